@@ -1,0 +1,6 @@
+#include "core/Hoofdmodule.h"
+
+Hoofdmodule& HM() {
+  static Hoofdmodule state;
+  return state;
+}

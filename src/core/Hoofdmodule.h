@@ -1,0 +1,25 @@
+#pragma once
+// The public variables shared by the whole program (the standard module):
+// selection variables through which windows pass results, buffer keys of the
+// record classes, the active data set, and every setting. One struct, so that
+// a test resets all of it with one assignment: HM() = Hoofdmodule{}.
+#include <cstdint>
+#include <string>
+
+struct Hoofdmodule {
+  // Chosen or current records; -1 means cancelled or "new", 0 nothing entered.
+  int16_t PersNr = 0;
+  int16_t RelNr = 0;
+  int16_t OpmNr = 0;
+
+  // Record number held by the buffer read or written last (-1: none known).
+  int16_t BufPersNr = 0;
+  int16_t BufRelNr = 0;
+  int16_t BufOpmNr = 0;
+  int16_t BufPltsNr = 0;
+
+  std::string ActieveSetNaam;
+  std::string TekstFile;
+};
+
+Hoofdmodule& HM();

@@ -1,0 +1,54 @@
+#include "platform/files/Faults.h"
+
+#include <vector>
+
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Unicode.h"
+
+namespace files::faults {
+
+namespace {
+
+struct Rule {
+  Op op;
+  int countdown;  // 0: every operation on the file
+  std::string suffix;
+  int errorNumber;
+};
+
+std::vector<Rule>& rules() {
+  static std::vector<Rule> all;
+  return all;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+void FailNth(Op op, int n, int errorNumber) { rules().push_back({op, n < 1 ? 1 : n, {}, errorNumber}); }
+
+void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber) {
+  rules().push_back({op, 0, rt::UCase(nameSuffix), errorNumber});
+}
+
+void Clear() { rules().clear(); }
+
+std::optional<Error> Check(Op op, const std::string& systemPath) {
+  std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
+  std::optional<Error> result;
+  for (auto it = rules().begin(); it != rules().end();) {
+    if (it->op == op && it->countdown == 0 && endsWith(upper, it->suffix)) {
+      if (!result) result = MakeError(it->errorNumber);
+    } else if (it->op == op && it->countdown > 0 && --it->countdown == 0) {
+      if (!result) result = MakeError(it->errorNumber);
+      it = rules().erase(it);
+      continue;
+    }
+    ++it;
+  }
+  return result;
+}
+
+}  // namespace files::faults

@@ -1,0 +1,24 @@
+#pragma once
+// Injected failures for tests: a full disk or a device error on the n-th read
+// or write from now, or on every one on a given file, so that each write path
+// can be shown to report its failure and leave the data consistent.
+#include <optional>
+#include <string>
+
+#include "platform/files/Error.h"
+
+namespace files::faults {
+
+enum class Op { Open, Read, Write };
+
+// The n-th operation of the kind from now (1 = the next one) fails once.
+void FailNth(Op op, int n, int errorNumber);
+// Every operation of the kind on a file whose path ends with the given name
+// (letter case ignored) fails until Clear().
+void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber);
+void Clear();
+
+// Called by the file layer before an operation; an error when it must fail.
+std::optional<Error> Check(Op op, const std::string& systemPath);
+
+}  // namespace files::faults

@@ -1,0 +1,185 @@
+#include "platform/files/FileSystem.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+
+#include "platform/files/Faults.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Unicode.h"
+
+namespace files {
+
+namespace {
+
+std::string& currentDirectory() {
+  static std::string dir = [] {
+    char buffer[PATH_MAX];
+    return std::string(::getcwd(buffer, sizeof buffer) ? buffer : "/");
+  }();
+  return dir;
+}
+
+std::string& programDirectory() {
+  static std::string dir = currentDirectory();
+  return dir;
+}
+
+bool lexists(const std::string& systemPath) {
+  struct stat st {};
+  return ::lstat(systemPath.c_str(), &st) == 0;
+}
+
+// The entry of a directory whose name equals the wanted one but for case.
+std::string findByCase(const std::string& directory, const std::string& wanted) {
+  DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
+  if (!dir) return {};
+  std::string wantedUpper = rt::UCase(rt::Utf8ToCp1252(wanted));
+  std::string found;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (rt::UCase(rt::Utf8ToCp1252(name)) == wantedUpper) {
+      found = name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+Error systemError(const std::string& systemPath) {
+  return MakeError(NumberOfSystemError(errno, systemPath));
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  if (directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+std::string SystemPath(const std::string& path) {
+  std::string utf8 = rt::Cp1252ToUtf8(path);
+  std::string absolute = !utf8.empty() && utf8[0] == '/' ? utf8 : JoinPath(rt::Cp1252ToUtf8(currentDirectory()), utf8);
+
+  std::string resolved;
+  bool exists = true;  // every component so far exists as resolved
+  size_t pos = 1;
+  while (pos <= absolute.size()) {
+    size_t next = absolute.find('/', pos);
+    if (next == std::string::npos) next = absolute.size();
+    std::string part = absolute.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      auto slash = resolved.find_last_of('/');
+      resolved = slash == std::string::npos ? std::string() : resolved.substr(0, slash);
+      continue;
+    }
+    std::string candidate = resolved + "/" + part;
+    if (exists && !lexists(candidate)) {
+      std::string other = findByCase(resolved, part);
+      if (!other.empty()) {
+        candidate = resolved + "/" + other;
+      } else {
+        exists = false;
+      }
+    }
+    resolved = candidate;
+  }
+  return resolved.empty() ? "/" : resolved;
+}
+
+std::string ProgramName(const std::string& systemName) { return rt::Utf8ToCp1252(systemName); }
+
+Error ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
+  entries.clear();
+  std::string sys = SystemPath(path);
+  DIR* dir = ::opendir(sys.c_str());
+  if (!dir) return systemError(sys);
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    bool isDir = ::stat((sys + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    entries.push_back({ProgramName(name), isDir});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return Ok();
+}
+
+Error MkDir(const std::string& path) {
+  std::string sys = SystemPath(path);
+  if (auto fault = faults::Check(faults::Op::Write, sys)) return *fault;
+  if (::mkdir(sys.c_str(), 0777) != 0) return systemError(sys);
+  return Ok();
+}
+
+Error RmDir(const std::string& path) {
+  std::string sys = SystemPath(path);
+  if (auto fault = faults::Check(faults::Op::Write, sys)) return *fault;
+  if (::rmdir(sys.c_str()) != 0) return errno == ENOENT ? MakeError(kPathNotFound) : systemError(sys);
+  return Ok();
+}
+
+Error Kill(const std::string& path) {
+  std::string sys = SystemPath(path);
+  if (auto fault = faults::Check(faults::Op::Write, sys)) return *fault;
+  struct stat st {};
+  if (::lstat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return MakeError(kFileNotFound);
+  if (::unlink(sys.c_str()) != 0) return systemError(sys);
+  return Ok();
+}
+
+Error Rename(const std::string& from, const std::string& to) {
+  std::string sysFrom = SystemPath(from);
+  std::string sysTo = SystemPath(to);
+  if (auto fault = faults::Check(faults::Op::Write, sysTo)) return *fault;
+  if (!lexists(sysFrom)) return MakeError(NumberOfSystemError(ENOENT, sysFrom));
+  if (lexists(sysTo)) return MakeError(kFileAlreadyExists);
+  if (::rename(sysFrom.c_str(), sysTo.c_str()) != 0) return systemError(sysTo);
+  return Ok();
+}
+
+Error ChDir(const std::string& path) {
+  std::string sys = SystemPath(path);
+  struct stat st {};
+  if (::stat(sys.c_str(), &st) != 0) return MakeError(kPathNotFound);
+  if (!S_ISDIR(st.st_mode)) return MakeError(kPathNotFound);
+  currentDirectory() = ProgramName(sys);
+  return Ok();
+}
+
+std::string CurDir() { return currentDirectory(); }
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(SystemPath(path).c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(SystemPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(SystemPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string ProgramDir() { return programDirectory(); }
+
+void SetProgramDir(const std::string& path) {
+  programDirectory() = path;
+  currentDirectory() = path;
+}
+
+}  // namespace files

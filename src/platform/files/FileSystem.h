@@ -1,0 +1,48 @@
+#pragma once
+// File-system operations with the original runtime's error numbers. Names are
+// texts of the program's character set; relative names are taken from the
+// current directory, which is the program's own (not the process's), and a
+// path component that does not exist with the exact spelling is found by an
+// entry differing only in letter case, as the original file system did.
+#include <string>
+#include <vector>
+
+#include "platform/files/Error.h"
+
+namespace files {
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+// The entries of a directory, sorted by name, without "." and "..".
+Error ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
+
+Error MkDir(const std::string& path);  // one level; an existing one is error 75
+Error RmDir(const std::string& path);
+Error Kill(const std::string& path);  // deletes a file
+Error Rename(const std::string& from, const std::string& to);
+Error ChDir(const std::string& path);
+std::string CurDir();
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// True for a symbolic link itself (not followed).
+bool IsSymbolicLink(const std::string& path);
+
+// The directory of the running program; tests and the scenario runner set
+// their own. Setting it also makes it the current directory.
+std::string ProgramDir();
+void SetProgramDir(const std::string& path);
+
+// The absolute name in the system's form (UTF-8) that a path stands for, after
+// the letter-case resolution.
+std::string SystemPath(const std::string& path);
+// A system name (UTF-8) as a text of the program's character set.
+std::string ProgramName(const std::string& systemName);
+
+// Joins a directory and a name with "/".
+std::string JoinPath(const std::string& directory, const std::string& name);
+
+}  // namespace files

@@ -1,0 +1,266 @@
+#include "platform/files/NumberedFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/files/Faults.h"
+#include "platform/files/FileSystem.h"
+
+namespace files {
+
+namespace {
+
+enum class Mode { Random, Input, Output, Binary };
+
+struct OpenFile {
+  Mode mode;
+  int fd = -1;
+  std::string systemPath;
+  int recordLength = 0;
+  std::string content;  // input: the whole file; output: bytes not yet written
+  size_t position = 0;  // input: next byte to read
+};
+
+constexpr size_t kOutputBuffer = 64 * 1024;
+
+std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1>& table() {
+  static std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files;
+  return files;
+}
+
+Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
+
+bool validNumber(int number) { return number >= 1 && number <= kMaxFileNumber; }
+
+OpenFile* find(int number) { return validNumber(number) ? table()[number].get() : nullptr; }
+
+Error open(int number, const std::string& path, Mode mode, int flags, int recordLength) {
+  if (!validNumber(number)) return MakeError(kBadFileNameOrNumber);
+  if (table()[number]) return MakeError(kFileAlreadyOpen);
+  if (path.empty()) return MakeError(kBadFileNameOrNumber);
+  std::string sys = SystemPath(path);
+  if (auto fault = faults::Check(faults::Op::Open, sys)) return *fault;
+
+  struct stat st {};
+  if (::stat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return MakeError(kPathFileAccessError);
+
+  int fd = ::open(sys.c_str(), flags | O_CLOEXEC, 0666);
+  // Random and binary files fall back to read-only access, as the runtime did
+  // when no access was named.
+  if (fd < 0 && (errno == EACCES || errno == EROFS) && (mode == Mode::Random || mode == Mode::Binary)) {
+    fd = ::open(sys.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd < 0) return systemError(sys);
+
+  auto file = std::make_unique<OpenFile>();
+  file->mode = mode;
+  file->fd = fd;
+  file->systemPath = sys;
+  file->recordLength = recordLength;
+  if (mode == Mode::Input) {
+    char chunk[65536];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) file->content.append(chunk, static_cast<size_t>(n));
+    if (n < 0) {
+      Error error = systemError(sys);
+      ::close(fd);
+      return error;
+    }
+  }
+  table()[number] = std::move(file);
+  return Ok();
+}
+
+Error writeAll(OpenFile& file, const char* data, size_t size, off_t offset, bool positional) {
+  while (size > 0) {
+    ssize_t n = positional ? ::pwrite(file.fd, data, size, offset) : ::write(file.fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EBADF) return MakeError(kPathFileAccessError);
+      return systemError(file.systemPath);
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+    offset += n;
+  }
+  return Ok();
+}
+
+Error flush(OpenFile& file) {
+  if (file.mode != Mode::Output || file.content.empty()) return Ok();
+  Error error = writeAll(file, file.content.data(), file.content.size(), 0, false);
+  file.content.clear();
+  return error;
+}
+
+Error readAt(OpenFile& file, char* buffer, size_t size, off_t offset, size_t& got) {
+  got = 0;
+  while (got < size) {
+    ssize_t n = ::pread(file.fd, buffer + got, size - got, offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return systemError(file.systemPath);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return Ok();
+}
+
+}  // namespace
+
+int FreeFile() {
+  for (int number = 1; number <= kMaxFileNumber; ++number) {
+    if (!table()[number]) return number;
+  }
+  return 0;
+}
+
+Error OpenRandom(int number, const std::string& path, int recordLength) {
+  if (recordLength < 1) return MakeError(kBadFileNameOrNumber);
+  return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength);
+}
+
+Error OpenInput(int number, const std::string& path) { return open(number, path, Mode::Input, O_RDONLY, 0); }
+
+Error OpenOutput(int number, const std::string& path) {
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_TRUNC, 0);
+}
+
+Error OpenAppend(int number, const std::string& path) {
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_APPEND, 0);
+}
+
+Error OpenBinary(int number, const std::string& path) { return open(number, path, Mode::Binary, O_RDWR | O_CREAT, 0); }
+
+Error Close(int number) {
+  OpenFile* file = find(number);
+  if (!file) return Ok();
+  Error error = flush(*file);
+  if (::close(file->fd) != 0 && error.ok()) error = systemError(file->systemPath);
+  table()[number].reset();
+  return error;
+}
+
+void CloseAll() {
+  for (int number = 1; number <= kMaxFileNumber; ++number) Close(number);
+}
+
+bool IsOpen(int number) { return find(number) != nullptr; }
+
+Error Get(int number, long record, char* buffer) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Random) return MakeError(kBadFileMode);
+  if (record < 1) return MakeError(kBadRecordNumber);
+  if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
+  size_t length = static_cast<size_t>(file->recordLength);
+  std::string scratch(length, '\0');
+  size_t got = 0;
+  Error error = readAt(*file, scratch.data(), length, static_cast<off_t>(record - 1) * static_cast<off_t>(length), got);
+  if (error.failed()) return error;
+  std::memcpy(buffer, scratch.data(), got);
+  return Ok();
+}
+
+Error Put(int number, long record, const char* buffer) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Random) return MakeError(kBadFileMode);
+  if (record < 1) return MakeError(kBadRecordNumber);
+  if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
+  size_t length = static_cast<size_t>(file->recordLength);
+  return writeAll(*file, buffer, length, static_cast<off_t>(record - 1) * static_cast<off_t>(length), true);
+}
+
+Error Print(int number, std::string_view text) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Output) return MakeError(kBadFileMode);
+  if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
+  file->content.append(text);
+  if (file->content.size() >= kOutputBuffer) return flush(*file);
+  return Ok();
+}
+
+Error PrintLine(int number, std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  return Print(number, line);
+}
+
+Error LineInput(int number, std::string& line) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Input) return MakeError(kBadFileMode);
+  if (file->position >= file->content.size()) return MakeError(kInputPastEnd);
+  if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
+  const std::string& content = file->content;
+  size_t end = content.find_first_of("\r\n", file->position);
+  if (end == std::string::npos) end = content.size();
+  line = content.substr(file->position, end - file->position);
+  if (end < content.size() && content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n') {
+    file->position = end + 2;
+  } else {
+    file->position = end + 1;
+  }
+  return Ok();
+}
+
+Error InputBytes(int number, size_t count, std::string& bytes) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Input) return MakeError(kBadFileMode);
+  if (file->position >= file->content.size()) return MakeError(kInputPastEnd);
+  if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
+  bytes = file->content.substr(file->position, count);
+  file->position += bytes.size();
+  return Ok();
+}
+
+bool Eof(int number) {
+  OpenFile* file = find(number);
+  if (!file) return true;
+  if (file->mode == Mode::Input) return file->position >= file->content.size();
+  return true;
+}
+
+long Lof(int number) {
+  OpenFile* file = find(number);
+  if (!file) return 0;
+  if (file->mode == Mode::Input) return static_cast<long>(file->content.size());
+  struct stat st {};
+  long size = ::fstat(file->fd, &st) == 0 ? static_cast<long>(st.st_size) : 0;
+  if (file->mode == Mode::Output) size += static_cast<long>(file->content.size());
+  return size;
+}
+
+Error GetBytes(int number, long position, size_t count, std::string& bytes) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Binary) return MakeError(kBadFileMode);
+  if (position < 1) return MakeError(kBadRecordNumber);
+  if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
+  bytes.assign(count, '\0');
+  size_t got = 0;
+  Error error = readAt(*file, bytes.data(), count, static_cast<off_t>(position - 1), got);
+  bytes.resize(got);
+  return error;
+}
+
+Error PutBytes(int number, long position, std::string_view bytes) {
+  OpenFile* file = find(number);
+  if (!file) return MakeError(kBadFileNameOrNumber);
+  if (file->mode != Mode::Binary) return MakeError(kBadFileMode);
+  if (position < 1) return MakeError(kBadRecordNumber);
+  if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
+  return writeAll(*file, bytes.data(), bytes.size(), static_cast<off_t>(position - 1), true);
+}
+
+}  // namespace files

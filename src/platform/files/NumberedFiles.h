@@ -1,0 +1,56 @@
+#pragma once
+// Files opened on numbers, as the original runtime offered them: random access
+// with a fixed record length, sequential input, output and append, and binary
+// byte access. Every operation answers an Error (number 0 when it went well).
+#include <string>
+#include <string_view>
+
+#include "platform/files/Error.h"
+
+namespace files {
+
+inline constexpr int kMaxFileNumber = 511;
+
+// The lowest file number not in use (0 when all are taken).
+int FreeFile();
+
+// Random access for reading and writing; a missing file is created.
+Error OpenRandom(int number, const std::string& path, int recordLength);
+// Sequential input; the file must exist.
+Error OpenInput(int number, const std::string& path);
+// Sequential output; the file is created or emptied.
+Error OpenOutput(int number, const std::string& path);
+// Sequential output at the end; a missing file is created.
+Error OpenAppend(int number, const std::string& path);
+// Byte access for reading and writing; a missing file is created.
+Error OpenBinary(int number, const std::string& path);
+
+// Closing a number that is not open is silent.
+Error Close(int number);
+void CloseAll();
+bool IsOpen(int number);
+
+// Record n (from 1) of a random-access file. Reading past the end reads
+// nothing and leaves the buffer as it was; writing past the end extends the
+// file, the gap filled with zero bytes; a record number below 1 is error 63.
+Error Get(int number, long record, char* buffer);
+Error Put(int number, long record, const char* buffer);
+
+// Sequential output; PrintLine ends the line with CR LF.
+Error Print(int number, std::string_view text);
+Error PrintLine(int number, std::string_view text);
+
+// The next line of a sequential input file; a line ends at CR, CR LF or LF
+// and a last line without an end is still a line. Past the end: error 62.
+Error LineInput(int number, std::string& line);
+// The next count bytes of a sequential input file (fewer at its end).
+Error InputBytes(int number, size_t count, std::string& bytes);
+bool Eof(int number);
+// The length of an open file in bytes (0 when the number is not open).
+long Lof(int number);
+
+// Bytes of a binary file from a position (from 1); fewer at the end.
+Error GetBytes(int number, long position, size_t count, std::string& bytes);
+Error PutBytes(int number, long position, std::string_view bytes);
+
+}  // namespace files

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "platform/files/Faults.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class Files : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    files::CloseAll();
+    files::faults::Clear();
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(Files, RandomAccessExtendsWithZeroBytesAndReadsNothingPastTheEnd) {
+  ASSERT_TRUE(files::OpenRandom(1, "NEW.DAT", 4).ok());
+  ASSERT_TRUE(files::Put(1, 5, "ABCD").ok());
+  EXPECT_EQ(files::Lof(1), 20);
+
+  char buffer[4] = {'x', 'x', 'x', 'x'};
+  for (long record = 1; record <= 4; ++record) {
+    ASSERT_TRUE(files::Get(1, record, buffer).ok());
+    EXPECT_EQ(std::string(buffer, 4), std::string(4, '\0')) << record;
+  }
+  ASSERT_TRUE(files::Get(1, 5, buffer).ok());
+  EXPECT_EQ(std::string(buffer, 4), "ABCD");
+
+  char untouched[4] = {'q', 'q', 'q', 'q'};
+  ASSERT_TRUE(files::Get(1, 6, untouched).ok());
+  EXPECT_EQ(std::string(untouched, 4), "qqqq");
+
+  for (long bad : {0L, -1L}) {
+    auto error = files::Get(1, bad, buffer);
+    EXPECT_EQ(error.number, 63);
+    EXPECT_EQ(files::Put(1, bad, buffer).number, 63);
+  }
+  files::Close(1);
+  EXPECT_EQ(dir.read("NEW.DAT"), std::string(16, '\0') + "ABCD");
+}
+
+TEST_F(Files, LineInputEndsLinesAtCrCrLfAndLf) {
+  dir.write("IN.TXT", std::string("one\rtwo\r\nthree\nfour\r\n\r\nlast"));
+  ASSERT_TRUE(files::OpenInput(2, "IN.TXT").ok());
+  std::vector<std::string> lines;
+  std::string line;
+  while (!files::Eof(2)) {
+    ASSERT_TRUE(files::LineInput(2, line).ok());
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "", "last"}));
+  EXPECT_EQ(files::LineInput(2, line).number, 62);
+}
+
+TEST_F(Files, SequentialOutputWritesCrLfAndAppendAddsAtTheEnd) {
+  ASSERT_TRUE(files::OpenOutput(3, "OUT.TXT").ok());
+  files::PrintLine(3, "regel 1");
+  files::Print(3, "deel ");
+  files::PrintLine(3, "2");
+  ASSERT_TRUE(files::Close(3).ok());
+  ASSERT_TRUE(files::OpenAppend(3, "OUT.TXT").ok());
+  files::PrintLine(3, "regel 3");
+  files::Close(3);
+  EXPECT_EQ(dir.read("OUT.TXT"), "regel 1\r\ndeel 2\r\nregel 3\r\n");
+}
+
+TEST_F(Files, NumbersAreManagedLikeTheRuntime) {
+  EXPECT_EQ(files::FreeFile(), 1);
+  ASSERT_TRUE(files::OpenOutput(1, "A.TXT").ok());
+  EXPECT_EQ(files::FreeFile(), 2);
+  EXPECT_EQ(files::OpenOutput(1, "B.TXT").number, 55);
+  EXPECT_TRUE(files::Close(9).ok());  // not open: silent
+  EXPECT_EQ(files::PrintLine(9, "x").number, 52);
+  char buffer[1];
+  EXPECT_EQ(files::Get(1, 1, buffer).number, 54);  // not a random-access file
+}
+
+TEST_F(Files, BinaryBytesFromAPosition) {
+  dir.write("B.DBF", "0123456789");
+  ASSERT_TRUE(files::OpenBinary(4, "B.DBF").ok());
+  std::string bytes;
+  ASSERT_TRUE(files::GetBytes(4, 3, 4, bytes).ok());
+  EXPECT_EQ(bytes, "2345");
+  ASSERT_TRUE(files::GetBytes(4, 9, 4, bytes).ok());
+  EXPECT_EQ(bytes, "89");
+}
+
+TEST_F(Files, NamesAreFoundRegardlessOfLetterCase) {
+  ASSERT_TRUE(files::MkDir("Tekst").ok());
+  dir.write("Tekst/Verslag.txt", "inhoud\r\n");
+  ASSERT_TRUE(files::OpenInput(1, "TEKST/VERSLAG.TXT").ok());
+  std::string line;
+  files::LineInput(1, line);
+  EXPECT_EQ(line, "inhoud");
+  EXPECT_TRUE(files::IsDirectory("tekst"));
+  // A new file gets the spelling given, in the directory found by case.
+  ASSERT_TRUE(files::OpenOutput(2, "TEKST/Nieuw.TXT").ok());
+  files::Close(2);
+  EXPECT_TRUE(std::filesystem::exists(dir / "Tekst/Nieuw.TXT"));
+}
+
+TEST_F(Files, ErrorsCarryTheRuntimeNumberAndDescription) {
+  struct Case {
+    files::Error error;
+    int number;
+    const char* description;
+  } cases[] = {
+      {files::OpenInput(1, "MISSING.TXT"), 53, "Bestand niet gevonden"},
+      {files::OpenInput(1, "NODIR/MISSING.TXT"), 76, "Pad niet gevonden"},
+      {files::OpenRandom(1, "NODIR/X.PRS", 128), 76, "Pad niet gevonden"},
+      {(files::MkDir("SET"), files::MkDir("SET")), 75, "Fout bij toegang tot pad/bestand"},
+      {files::Kill("MISSING.TXT"), 53, "Bestand niet gevonden"},
+      {files::RmDir("MISSING"), 76, "Pad niet gevonden"},
+      {files::ChDir("MISSING"), 76, "Pad niet gevonden"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.error.number, c.number) << c.description;
+    EXPECT_EQ(c.error.description, c.description);
+  }
+  EXPECT_EQ(files::Description(61), "Schijf vol");
+}
+
+TEST_F(Files, FileSystemOperations) {
+  ASSERT_TRUE(files::MkDir("DATA").ok());
+  dir.write("DATA/A.TXT", "a");
+  ASSERT_TRUE(files::MkDir("DATA/SUB").ok());
+  std::vector<files::DirEntry> entries;
+  ASSERT_TRUE(files::ListDirectory("DATA", entries).ok());
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "A.TXT");
+  EXPECT_FALSE(entries[0].isDirectory);
+  EXPECT_EQ(entries[1].name, "SUB");
+  EXPECT_TRUE(entries[1].isDirectory);
+
+  ASSERT_TRUE(files::Rename("DATA/A.TXT", "DATA/B.TXT").ok());
+  EXPECT_TRUE(files::Exists("DATA/B.TXT"));
+  EXPECT_FALSE(files::Exists("DATA/A.TXT"));
+  ASSERT_TRUE(files::ChDir("DATA").ok());
+  EXPECT_TRUE(files::Exists("B.TXT"));
+  ASSERT_TRUE(files::Kill("B.TXT").ok());
+  ASSERT_TRUE(files::RmDir("SUB").ok());
+  EXPECT_EQ(files::CurDir(), dir.path() + "/DATA");
+  EXPECT_EQ(files::ProgramDir(), dir.path());
+}
+
+TEST_F(Files, InjectedFailuresReachTheCaller) {
+  ASSERT_TRUE(files::OpenRandom(1, "X.PRS", 8).ok());
+  files::faults::FailNth(files::faults::Op::Write, 2, files::kDiskFull);
+  EXPECT_TRUE(files::Put(1, 2, "12345678").ok());
+  auto error = files::Put(1, 3, "12345678");
+  EXPECT_EQ(error.number, 61);
+  EXPECT_EQ(error.description, "Schijf vol");
+  EXPECT_TRUE(files::Put(1, 4, "12345678").ok());  // only once
+
+  files::faults::FailOnFile("x.prs", files::faults::Op::Read, files::kDeviceIoError);
+  char buffer[8];
+  EXPECT_EQ(files::Get(1, 2, buffer).number, 57);
+  EXPECT_EQ(files::Get(1, 3, buffer).number, 57);
+  files::faults::Clear();
+  EXPECT_TRUE(files::Get(1, 2, buffer).ok());
+
+  files::faults::FailOnFile("OUT.TXT", files::faults::Op::Open, files::kPermissionDenied);
+  EXPECT_EQ(files::OpenOutput(2, "OUT.TXT").number, 70);
+}
+
+}  // namespace
