@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-struct Hoofdmodule {
+#include "core/Instellingen.h"
+
+struct Hoofdmodule : Instellingen {
   // Chosen or current records; -1 means cancelled or "new", 0 nothing entered.
   int16_t PersNr = 0;
   int16_t RelNr = 0;
@@ -17,6 +19,9 @@ struct Hoofdmodule {
   int16_t BufRelNr = 0;
   int16_t BufOpmNr = 0;
   int16_t BufPltsNr = 0;
+
+  // One character, "-" or ".", taken from the settings when the main window loads.
+  std::string DatumSep = "-";
 
   std::string ActieveSetNaam;
   std::string TekstFile;

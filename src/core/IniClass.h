@@ -1,0 +1,30 @@
+#pragma once
+// The only reader and writer of the settings file MORIVANT.INI. It holds no
+// state of its own: the settings live in the shared variables (Hoofdmodule),
+// so any number of instances may exist.
+#include <cstdint>
+#include <string>
+
+class IniClass {
+ public:
+  std::string IniWaarde(const std::string& sectie, const std::string& sleutel) const;
+  void IniLees() const;
+  void IniSchrijf() const;
+  void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
+
+  std::string DataDir() const;
+  std::string bestandenset(int16_t index) const;
+  std::string BestandenSetOms(int16_t index) const;
+  std::string ActieveSet() const;
+  std::string ActieveSetOms() const;
+  std::string SetOmschrijving(int16_t index) const;
+  std::string ToonTrouw() const;
+  int16_t BestandenSetIndex(const std::string& naam) const;
+  int16_t AantalBestandenSets() const;
+  std::string ProgDir() const;
+  std::string TekstDir() const;
+  std::string IndexDir() const;
+  std::string TempDir() const;
+  std::string TekstF(int16_t index) const;
+  std::string separator() const;
+};
