@@ -23,6 +23,16 @@ struct Hoofdmodule : Instellingen {
   // One character, "-" or ".", taken from the settings when the main window loads.
   std::string DatumSep = "-";
 
+  // The text writer: output file number, characters on the current line,
+  // line width, left margin, the margin when the held-back word was held
+  // back, and that word.
+  int16_t UitvoerNr = 0;
+  int16_t UitvoerKolom = 0;
+  int16_t RegelBreedte = 0;
+  int16_t HangInspr = 0;
+  int16_t VorigeInspr = 0;
+  std::string RestTekst;
+
   std::string ActieveSetNaam;
   std::string TekstFile;
 };

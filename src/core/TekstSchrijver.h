@@ -1,0 +1,18 @@
+#pragma once
+// The word-wrapping writer through which every report is written, and the
+// escaping of text for the HTML reports. The writer's state lives in the
+// shared variables (UitvoerNr, UitvoerKolom, RegelBreedte, HangInspr,
+// VorigeInspr, RestTekst) and carries over from one call to the next: the last
+// word of a call is held back so that the next call can join to it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Einde (-1) ends the paragraph after the text; Aaneen (-1) joins the text to
+// the preceding one without a blank.
+void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen);
+
+// Modus -1 sets the margin to n, any other mode moves it by n.
+void ZetInspringing(int16_t modus, int16_t n);
+
+std::string HtmlTekst(std::string_view tekst);
