@@ -96,7 +96,8 @@ void PasGrensToe(const Sleutel& sleutel, Instellingen& instellingen) {
   if (!sleutel.grens) return;
   const Grens& grens = *sleutel.grens;
   auto begrens = [&](auto& getal) {
-    if (getal < grens.onder || getal > grens.boven) getal = static_cast<std::remove_reference_t<decltype(getal)>>(grens.vervanging);
+    using Getal = std::remove_reference_t<decltype(getal)>;
+    if (getal < grens.onder || getal > grens.boven) getal = static_cast<Getal>(grens.vervanging);
   };
   if (auto lid = std::get_if<Getal16>(&sleutel.variabele)) begrens(instellingen.**lid);
   if (auto lid = std::get_if<Getal32>(&sleutel.variabele)) begrens(instellingen.**lid);

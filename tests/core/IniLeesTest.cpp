@@ -19,8 +19,10 @@ TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
   ini.IniLees();
 
   ASSERT_EQ(backend.Messages().size(), 1u);
-  EXPECT_EQ(backend.Messages()[0].text, kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\r"
-                                                    "Druk op CANCEL om te stoppen");
+  EXPECT_EQ(backend.Messages()[0].text, kOpenFout +
+                                            "Bestand niet gevonden\r"
+                                            "Druk op OK om een nieuw IniBestand te maken\r"
+                                            "Druk op CANCEL om te stoppen");
   EXPECT_EQ(backend.Messages()[0].style, 49);
   EXPECT_EQ(dir.read("MORIVANT.INI"), golden("MORIVANT_NIEUW.INI"));
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
@@ -54,6 +56,14 @@ TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
   EXPECT_EQ(backend.Messages()[0].style, 49);
   EXPECT_EQ(backend.Messages()[1].text, kOpenFout + "Toegang geweigerd");
   EXPECT_EQ(backend.Messages()[1].style, 18);
+}
+
+TEST_F(IniLees, StopsAtAReadErrorWithTheDefaults) {
+  files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Read, files::kDeviceIoError);
+  lees("[Gebruiker]\r\nLidnr=7\r\n");
+  EXPECT_EQ(HM().GebruikerLidnr, "");
+  EXPECT_EQ(HM().OpslaanVelden, "J");
+  EXPECT_TRUE(backend.Messages().empty());
 }
 
 TEST_F(IniLees, ReadsLinesByTheirRules) {
