@@ -1,0 +1,89 @@
+#pragma once
+// The catalogue of the settings file: every section and key in the order in
+// which they are written, with the variable that holds the setting, its
+// default and the way it is read. Reading, writing, IniWaarde and IniZet all
+// work from this one table.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/Instellingen.h"
+
+namespace ini {
+
+// The operations a catalogue line takes part in.
+enum Gebruik : unsigned {
+  kSchrijven = 1,  // written by IniSchrijf; its variable gets the line's default
+  kLezen = 2,      // taken from the file by IniLees
+  kVragen = 4,     // answered by IniWaarde
+  kZetten = 8,     // set by IniZet
+  kAlles = kSchrijven | kLezen | kVragen | kZetten,
+};
+
+// Special handling of a value read from the file.
+enum class Regel {
+  Gewoon,
+  AlleenAlsLeeg,       // taken only while the variable is still empty
+  LeegGeeftStandaard,  // an empty value gives the default
+};
+
+// A number read from the file outside onder..boven becomes vervanging.
+struct Grens {
+  int32_t onder;
+  int32_t boven;
+  int32_t vervanging;
+};
+
+using Tekst = std::string Instellingen::*;
+using Getal16 = int16_t Instellingen::*;
+using Getal32 = int32_t Instellingen::*;
+// The date separator, held as "-" or "." and shown as "0" or "1".
+struct Scheiding {
+  Tekst lid;
+};
+// Entries 1..aantal of a list, under the keys prefix + number.
+struct Lijst {
+  std::string& (*element)(Instellingen&, int16_t);
+  int16_t aantal;
+};
+using Variabele = std::variant<Tekst, Getal16, Getal32, Scheiding, Lijst>;
+
+struct Sleutel {
+  std::string_view sectie;
+  std::string_view naam;  // the key, or the prefix of a list's keys
+  Variabele variabele;
+  std::string_view standaard;      // as it would stand in the file
+  bool onderProgrammaMap = false;  // the default is the program directory + standaard
+  bool dos437 = false;             // the value is stored in code page 437
+  Regel regel = Regel::Gewoon;
+  std::optional<Grens> grens;
+  unsigned gebruik = kAlles;
+};
+
+// Every line in write order.
+std::span<const Sleutel> Catalogus();
+
+// A catalogue line with the entry number of a list (0 for a single key).
+struct Plaats {
+  const Sleutel* sleutel;
+  int16_t index;
+};
+
+// The line that serves the operation for a section and key, compared
+// exactly; a list key is its prefix followed by an entry number in range.
+std::optional<Plaats> Zoek(std::string_view sectie, std::string_view naam, Gebruik gebruik);
+
+// The value as IniWaarde shows it and the file holds it (before code page 437).
+std::string AlsTekst(const Plaats& plaats, Instellingen& instellingen);
+// Stores a value given in that form; false when a number does not fit its
+// variable, which then keeps its value.
+bool ZetTekst(const Plaats& plaats, std::string_view waarde, Instellingen& instellingen);
+// Gives the line's variable its default; a list becomes empty.
+void ZetStandaard(const Sleutel& sleutel, Instellingen& instellingen);
+// Applies the line's read floor to its variable.
+void PasGrensToe(const Sleutel& sleutel, Instellingen& instellingen);
+
+}  // namespace ini
