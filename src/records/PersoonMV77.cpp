@@ -193,7 +193,7 @@ void PersoonMV77::Periode(int16_t PersNr, std::string& periode) {
       return;
     }
     if (!Lees(PersNr)) {
-      periode = "????-????";
+      periode = "????" "-????";  // two literals: "??-" is a trigraph to older compilers
       return;
     }
   }
