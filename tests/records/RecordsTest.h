@@ -58,6 +58,19 @@ class RecordsTest : public ::testing::Test {
     ASSERT_TRUE(files::Put(bestand, nr, record.data()).ok());
   }
 
+  // A remark record as the file holds it.
+  static std::string opmRegel(int16_t rubriek, int16_t bijRecord, int16_t bijProg, int16_t volgRegel,
+                              int16_t bijZelfde, const std::string& tekst) {
+    std::string record;
+    for (int16_t getal : {rubriek, bijRecord, bijProg, volgRegel, bijZelfde}) {
+      record += static_cast<char>(getal & 0xFF);
+      record += static_cast<char>((getal >> 8) & 0xFF);
+    }
+    record += tekst;
+    record.resize(96, ' ');
+    return record;
+  }
+
   // The next n message boxes are answered with this button.
   void antwoord(int knop, int n = 1) {
     for (int i = 0; i < n; ++i) backend.AnswerMessage(knop);
