@@ -255,7 +255,9 @@ class OpmSchrijver {
     int16_t inGebruik = veld(veld::AantalInGebruik);
     int16_t v = veld(veld::EersteLege);
     if (v > aantal) {
-      opm_.Nieuw(v);
+      // A record that the administration record does not count must not be
+      // linked: readers would take the link for a broken one.
+      if (!opm_.Nieuw(v)) return false;
       ++aantal;
     }
     if (!lees(v) || opm_.Rubriek() != 0) {
