@@ -286,13 +286,11 @@ class OpmSchrijver {
     if (!zetEersteLege(volgendeVrije(v, aantal))) return false;
     records_[k] = v;
 
+    // The owner's category is recorded before the line is linked, so that no
+    // remark in the chain is ever missing from the owner's mask.
     if (k > 0) return voegCategorieToe() && koppel(records_[k - 1], veld::VolgRegel, v);
-    if (einde >= 2) {
-      if (!koppel(einde, veld::BijZelfde, v)) return false;
-    } else if (!maakEersteOpmerking(v)) {
-      return false;
-    }
-    return voegCategorieToe();
+    if (einde >= 2) return voegCategorieToe() && koppel(einde, veld::BijZelfde, v);
+    return maakEersteOpmerking(v) && voegCategorieToe();
   }
 
   // The lowest free record above v, or aantal + 1 when there is none.

@@ -31,6 +31,11 @@ class RecordsTest : public ::testing::Test {
   void SetUp() override {
     HM() = Hoofdmodule{};
     forms::SetBackend(&backend);
+    openBestanden();
+  }
+
+  // Opens the four files on their numbers, as the shell leaves them.
+  void openBestanden() {
     ASSERT_TRUE(files::OpenRandom(1, kPrs, 128).ok());
     ASSERT_TRUE(files::OpenRandom(2, kRlt, 64).ok());
     ASSERT_TRUE(files::OpenRandom(3, kOpm, 96).ok());
