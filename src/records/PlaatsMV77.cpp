@@ -51,7 +51,7 @@ Plaatscode ontleed(int16_t code) {
   return plaats;
 }
 
-bool isProef(const char* buffer) { return buffer[kProv] == kLeesproef[0] && buffer[kProv + 1] == kLeesproef[1]; }
+bool isProef(const char* veld) { return veld[0] == kLeesproef[0] && veld[1] == kLeesproef[1]; }
 
 // A record inside the file that was never written holds only zero bytes.
 bool isGat(const std::array<char, PlaatsMV77::kLengte>& buffer) {
@@ -74,7 +74,7 @@ int16_t PlaatsMV77::Lees(int16_t PltsNr) {
                   forms::vbCritical);
     return Onwaar;
   }
-  if (isProef(buffer_.data()) || isGat(buffer_)) return Onwaar;
+  if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return Onwaar;
   HM().BufPltsNr = PltsNr;
   return Waar;
 }
@@ -105,10 +105,13 @@ int16_t PlaatsMV77::SchrijfAdmin() {
 
 int16_t PlaatsMV77::LeesAdmin() {
   LeegPltsBuffer();
-  std::copy_n(kLeesproef, 2, buffer_.data() + kProv);
+  // The counter lies where a place has its province code and takes every
+  // value, the probe's bytes included (9510 places): the probe goes into the
+  // name, which holds the marker "87" here.
+  std::copy_n(kLeesproef, 2, buffer_.data() + kNaam);
   HM().BufPltsNr = -1;
   files::Error fout = files::Get(kBestand, 1, buffer_.data());
-  if (fout.failed() || isProef(buffer_.data())) {
+  if (fout.failed() || isProef(buffer_.data() + kNaam)) {
     forms::MsgBox(records::MetFout("Fout bij het lezen van het administratierecord van het Plaatsbestand", fout),
                   forms::vbCritical);
     return Onwaar;

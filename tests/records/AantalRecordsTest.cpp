@@ -177,9 +177,13 @@ TEST_F(RecordsTest, PlaceFileCountsUpToItsCounterAndMayFindNothing) {
   EXPECT_EQ(plaats.AantalRecords(), 3);
   EXPECT_EQ(plaats.MaxRecordNr(), 3);
 
-  // A counter of 300 is stored as the bytes 44 and 1.
+  // A counter of 300 is stored as the bytes 44 and 1; 9510 as the bytes of
+  // the read probe "&%", which must not make the record read as absent.
   put(4, 1, testsupport::GoldenBytes("2c 01 \"87\"/25"));
   EXPECT_EQ(plaats.AantalInAdmin(), 300);
+  put(4, 1, testsupport::GoldenBytes("\"&%87\"/27"));
+  EXPECT_EQ(plaats.AantalInAdmin(), 9510);
+  EXPECT_EQ(HM().BufPltsNr, 1);
 
   // Numbers below 2 are never read.
   EXPECT_EQ(plaats.Lees(1), 0);
