@@ -30,7 +30,7 @@ constexpr size_t Teller = 0, Merkteken = 6;
 
 constexpr int kKinderen = 15;
 
-constexpr size_t kind(int volgnr) { return veld::Kind1 + 2 * static_cast<size_t>(volgnr - 1); }
+constexpr size_t kindPositie(int volgnr) { return veld::Kind1 + 2 * static_cast<size_t>(volgnr - 1); }
 
 const std::array<char, RelatieMV77::kLengte>& leegRecord() {
   static const auto leeg = [] {
@@ -41,7 +41,7 @@ const std::array<char, RelatieMV77::kLengte>& leegRecord() {
                            veld::KHuwDagMaand, veld::KHuwJaar, veld::OpmRecord, veld::OpmCode}) {
       records::ZetGetal(record.data() + positie, 0);
     }
-    for (int k = 1; k <= kKinderen; ++k) records::ZetGetal(record.data() + kind(k), 0);
+    for (int k = 1; k <= kKinderen; ++k) records::ZetGetal(record.data() + kindPositie(k), 0);
     return record;
   }();
   return leeg;
@@ -68,21 +68,21 @@ constexpr VeldSleutel kSleutels[] = {
     {"KHuwPlaats", VeldSoort::Getal, veld::KHuwPlaatsNr},
     {"KHuwSch", VeldSoort::Vlag, veld::KHuwSch, 0, {' ', 'S', 'S'}},
     {"KHuwDatum", VeldSoort::Datum, veld::KHuwDagMaand, veld::KHuwJaar},
-    {"Kind1", VeldSoort::Getal, kind(1)},
-    {"Kind2", VeldSoort::Getal, kind(2)},
-    {"Kind3", VeldSoort::Getal, kind(3)},
-    {"Kind4", VeldSoort::Getal, kind(4)},
-    {"Kind5", VeldSoort::Getal, kind(5)},
-    {"Kind6", VeldSoort::Getal, kind(6)},
-    {"Kind7", VeldSoort::Getal, kind(7)},
-    {"Kind8", VeldSoort::Getal, kind(8)},
-    {"Kind9", VeldSoort::Getal, kind(9)},
-    {"Kind10", VeldSoort::Getal, kind(10)},
-    {"Kind11", VeldSoort::Getal, kind(11)},
-    {"Kind12", VeldSoort::Getal, kind(12)},
-    {"Kind13", VeldSoort::Getal, kind(13)},
-    {"Kind14", VeldSoort::Getal, kind(14)},
-    {"Kind15", VeldSoort::Getal, kind(15)},
+    {"Kind1", VeldSoort::Getal, kindPositie(1)},
+    {"Kind2", VeldSoort::Getal, kindPositie(2)},
+    {"Kind3", VeldSoort::Getal, kindPositie(3)},
+    {"Kind4", VeldSoort::Getal, kindPositie(4)},
+    {"Kind5", VeldSoort::Getal, kindPositie(5)},
+    {"Kind6", VeldSoort::Getal, kindPositie(6)},
+    {"Kind7", VeldSoort::Getal, kindPositie(7)},
+    {"Kind8", VeldSoort::Getal, kindPositie(8)},
+    {"Kind9", VeldSoort::Getal, kindPositie(9)},
+    {"Kind10", VeldSoort::Getal, kindPositie(10)},
+    {"Kind11", VeldSoort::Getal, kindPositie(11)},
+    {"Kind12", VeldSoort::Getal, kindPositie(12)},
+    {"Kind13", VeldSoort::Getal, kindPositie(13)},
+    {"Kind14", VeldSoort::Getal, kindPositie(14)},
+    {"Kind15", VeldSoort::Getal, kindPositie(15)},
     {"OpmRecord", VeldSoort::Getal, veld::OpmRecord},
     {"OpmCode", VeldSoort::Getal, veld::OpmCode},
 };
@@ -110,7 +110,7 @@ int16_t RelatieMV77::OpmRecord() const { return getal(veld::OpmRecord); }
 
 std::string RelatieMV77::kind(int16_t volgnr) const {
   if (volgnr < 1 || volgnr > kKinderen) return {};
-  return rt::CStr(getal(::kind(volgnr)));
+  return rt::CStr(getal(kindPositie(volgnr)));
 }
 
 std::string RelatieMV77::Religie() const { return rt::Trim(std::string_view(buffer_.data() + veld::Religie, 2)); }
@@ -131,14 +131,14 @@ int16_t RelatieMV77::VulKindtab(int16_t RelatieNr, Kindtab& kindtab) {
   HM().RelNr = RelatieNr;
   kindtab.fill(0);
   if (!Lees(RelatieNr)) return 0;
-  for (int k = 1; k <= kKinderen; ++k) kindtab[k] = getal(::kind(k));
+  for (int k = 1; k <= kKinderen; ++k) kindtab[k] = getal(kindPositie(k));
   if (kindtab[kKinderen] < 0) {
     HM().RelNr = static_cast<int16_t>(-kindtab[kKinderen]);
     if (!Lees(HM().RelNr)) {
       std::fill(kindtab.begin() + kKinderen, kindtab.end(), 0);
       return 14;
     }
-    for (int k = 1; k <= kKinderen; ++k) kindtab[kKinderen - 1 + k] = getal(::kind(k));
+    for (int k = 1; k <= kKinderen; ++k) kindtab[kKinderen - 1 + k] = getal(kindPositie(k));
   }
   int16_t aantal = 0;
   for (size_t i = 1; i < kindtab.size(); ++i) aantal += kindtab[i] > 0 ? 1 : 0;
