@@ -104,6 +104,47 @@ TEST_F(RecordsTest, FailedWritesAreReportedAndTheKeyForgetsTheRecord) {
   EXPECT_EQ(bytes(kRlt), rlt);
 }
 
+TEST_F(RecordsTest, ReadErrorsAreReportedWithTheSystemsDescription) {
+  PersoonMV77 persoon;
+  RelatieMV77 relatie;
+  PlaatsMV77 plaats;
+  OpmMV77 opm;
+  persoon.NieuwAdm();
+  persoon.Nieuw(2);
+  relatie.NieuwAdm();
+  relatie.Nieuw(2);
+  plaats.NieuwAdm();
+  plaats.Nieuw(2);
+  opm.NieuwAdm();
+  opm.Nieuw(2);
+  const std::string io = files::Description(files::kDeviceIoError);
+  struct Geval {
+    const char* bestand;
+    std::function<int16_t()> lees;
+    std::string melding;
+  } gevallen[] = {
+      {".PRS", [&] { return persoon.Lees(2); }, "Fout bij het lezen van Persoonsrecord 2\r" + io},
+      {".PRS", [&] { return persoon.AantalInAdmin(); },
+       "Fout bij het lezen van het Administratierecord van het Persoonsbestand\r" + io},
+      {".RLT", [&] { return relatie.Lees(2); }, "Fout bij het lezen van Relatierecord 2\r" + io},
+      {".RLT", [&] { return relatie.LeesAdmin(); },
+       "Fout bij het lezen van het Administratierecord van het Relatiebestand\r" + io},
+      {".PLT", [&] { return plaats.Lees(2); }, "Fout bij het lezen van Plaatsrecord 2\r" + io},
+      {".PLT", [&] { return plaats.LeesAdmin(); },
+       "Fout bij het lezen van het administratierecord van het Plaatsbestand\r" + io},
+      {".PLT", [&] { return plaats.MaxRecordNr(); }, "Fout bij het lezen van het adm. record v.h. Plaatsbestand\r" + io},
+      {".OPM", [&] { return HM().OpmNr = 2, opm.Lees(); }, "Fout bij het lezen van Opmrecord 2\r" + io},
+      {".OPM", [&] { return opm.LeesAdmin(); }, "Fout bij het lezen van Opmrecord 1\r" + io},
+  };
+  for (const auto& g : gevallen) {
+    files::faults::FailOnFile(g.bestand, files::faults::Op::Read, files::kDeviceIoError);
+    antwoord(forms::vbOK);
+    EXPECT_EQ(g.lees(), 0) << g.melding;
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{g.melding, forms::vbCritical}}));
+    files::faults::Clear();
+  }
+}
+
 // A new record whose counting fails stays in the file uncounted; the next
 // Nieuw at the counted end takes its place, as if it had never been there.
 TEST_F(RecordsTest, ANewRecordThatCouldNotBeCountedIsTakenAgain) {
