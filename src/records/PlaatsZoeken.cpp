@@ -8,6 +8,10 @@
 #include "records/VraagProvincie.h"
 #include "records/Vlag.h"
 
+namespace {
+const int kVraag = forms::vbYesNo + forms::vbQuestion;
+}
+
 int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std::string& provincie,
                        int16_t toevoegen) {
   int16_t aantal = AantalRecords();
@@ -36,11 +40,10 @@ int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std
     if (wild_card == Waar) vergelijk = rt::Left(vergelijk, static_cast<long>(zoekGroot.size()));
     if (vergelijk != zoekGroot) continue;
     if (wild_card == 0) break;
-    if (forms::MsgBox("Gevonden: " + naam + " (" + prov + "). Is deze Plaats bedoeld ?", forms::vbYesNo + forms::vbQuestion) ==
-        forms::vbYes) {
+    if (forms::MsgBox("Gevonden: " + naam + " (" + prov + "). Is deze Plaats bedoeld ?", kVraag) == forms::vbYes) {
       break;
     }
-    if (forms::MsgBox("Nog verder zoeken ?", forms::vbYesNo + forms::vbQuestion) == forms::vbNo) {
+    if (forms::MsgBox("Nog verder zoeken ?", kVraag) == forms::vbNo) {
       nr = -1;
       break;
     }
@@ -57,8 +60,8 @@ int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std
     forms::MsgBox("Plaatsnaam niet gevonden", forms::vbExclamation);
     return -1;
   }
-  if (forms::MsgBox("Plaats \"" + naam + "\" is onbekend.\r\nPlaats toevoegen aan het Plaatsbestand ?",
-                    forms::vbYesNo + forms::vbQuestion) == forms::vbNo) {
+  if (forms::MsgBox("Plaats \"" + naam + "\" is onbekend.\r\nPlaats toevoegen aan het Plaatsbestand ?", kVraag) ==
+      forms::vbNo) {
     return -1;
   }
   if (!Nieuw(nieuw)) return -1;

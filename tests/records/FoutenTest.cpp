@@ -132,7 +132,8 @@ TEST_F(RecordsTest, ReadErrorsAreReportedWithTheSystemsDescription) {
       {".PLT", [&] { return plaats.Lees(2); }, "Fout bij het lezen van Plaatsrecord 2\r" + io},
       {".PLT", [&] { return plaats.LeesAdmin(); },
        "Fout bij het lezen van het administratierecord van het Plaatsbestand\r" + io},
-      {".PLT", [&] { return plaats.MaxRecordNr(); }, "Fout bij het lezen van het adm. record v.h. Plaatsbestand\r" + io},
+      {".PLT", [&] { return plaats.MaxRecordNr(); },
+       "Fout bij het lezen van het adm. record v.h. Plaatsbestand\r" + io},
       {".OPM", [&] { return HM().OpmNr = 2, opm.Lees(); }, "Fout bij het lezen van Opmrecord 2\r" + io},
       {".OPM", [&] { return opm.LeesAdmin(); }, "Fout bij het lezen van Opmrecord 1\r" + io},
   };
