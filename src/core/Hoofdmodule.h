@@ -35,6 +35,11 @@ struct Hoofdmodule : Instellingen {
 
   std::string ActieveSetNaam;
   std::string TekstFile;
+
+  // The place lookup hands a new place's name to the province prompt and
+  // gets the two-character province code back.
+  std::string ProvPlaatsNm;
+  std::string ProvCode;
 };
 
 Hoofdmodule& HM();

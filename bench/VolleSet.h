@@ -1,0 +1,37 @@
+#pragma once
+// A full-size data set for the benchmark: 32,766 persons, 16,000 relations
+// with three children each, places 2 to 9999 and 3,000 remarks of ten lines,
+// filled and read back once through the record classes and once directly on
+// the file bytes, with the same reads and writes.
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+constexpr int16_t kLaatstePersoon = 32767;
+constexpr int16_t kLaatsteRelatie = 16001;
+constexpr int16_t kLaatstePlaats = 9999;
+constexpr int16_t kOpmerkingen = 3000;  // for persons 2 to 3001
+constexpr int kRegels = 10;
+constexpr int16_t kRubriek = 4096;
+
+// The values every run stores (plain ASCII, so that both ways store the same
+// bytes).
+std::string Achternaam(int nr);
+std::string Voornaam(int nr);
+std::string Datum(int nr);  // "dd-mm-yyyy"
+int16_t DagMaand(int nr);
+int16_t Jaar(int nr);
+int16_t Plaats(int nr);
+int16_t Ouders(int nr);
+int16_t Kind(int nr, int k);
+std::string Plaatsnaam(int nr);
+std::string Regel(int eigenaar, int k);
+
+// Each returns a checksum of what it read, so that nothing is left out.
+void VulViaKlassen();
+long LeesViaKlassen();
+void VulDirect();
+long LeesDirect();
+
+}  // namespace bench

@@ -1,0 +1,82 @@
+#pragma once
+// The person file (number 1, 128-byte records) through one record buffer:
+// getters for every field and for derived values, the setter Zet, and the
+// file operations. Getters never read the file; the operations that take a
+// person number do.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// A person's relations, elements 1 to 5 (element 0 unused).
+using Huwtab = std::array<int16_t, 6>;
+
+class PersoonMV77 {
+ public:
+  static constexpr size_t kLengte = 128;
+
+  PersoonMV77();
+
+  int16_t AantalHuw(int16_t PersNr);
+  int32_t GebDatum() const;
+  int32_t DoopDatum() const;
+  int32_t OvlDatum() const;
+  int32_t BegrDatum() const;
+  int16_t GebDagMaand() const;
+  int16_t OvDagMaand() const;
+  int16_t BegrDagMaand() const;
+  int16_t DoopDagMaand() const;
+  int16_t GebJaar() const;
+  int16_t OvJaar() const;
+  int16_t DoopJaar() const;
+  int16_t BegrJaar() const;
+  int16_t BegrCrem() const;
+  int16_t GebPlaatsNr() const;
+  int16_t DoopPlaatsNr() const;
+  int16_t OvlPlaatsNr() const;
+  int16_t BegrPlaatsNr() const;
+  int16_t RelNrOuders() const;
+  int16_t OpmRecord() const;
+  int16_t OpmCode() const;
+  std::string VoorNaamTrue() const;
+  // Reads the person and its continuation record into the buffer and sets
+  // the module variable PersNr to the record read last.
+  int16_t VulHuwtab(int16_t PersNr, Huwtab& huwtab);
+  void HeleNaam(int16_t PersNr, std::string& pers_voornaam, std::string& pers_achternaam,
+                const std::string& default_naam);
+  std::string NaamVoluit() const;
+  int16_t IsMan(int16_t PersNr);
+  void Periode(int16_t PersNr, std::string& periode);
+  std::string AchterNaamTrue() const;
+  std::string AchterNaamVVC() const;
+  std::string beroep() const;
+  void Zet(const std::string& Veld, const std::string& NieuweWaarde);
+  std::string Religie() const;
+  std::string relatie1() const;
+  std::string relatie2() const;
+  std::string relatie3() const;
+  std::string Geslacht() const;
+  std::string GebCorr() const;
+  std::string OvlCorr() const;
+  std::string GebDatum10() const;
+  std::string OvlDatum10() const;
+  std::string DoopDatum10() const;
+  std::string BegrDatum10() const;
+  int16_t Lees(int16_t PersNr);
+  int16_t LeesAdmin();
+  // Writes the record named by the module variable PersNr.
+  int16_t Schrijf();
+  int16_t SchrijfAdmin();
+  int16_t Nieuw(int16_t PersNr);
+  int16_t NieuwAdm();
+  void LeegPersBuffer();
+  int16_t AantalRecords();
+  int16_t AantalInAdmin();
+  int16_t MaxRecordNr();
+  int16_t IsVolgRecord() const;
+
+ private:
+  int16_t getal(size_t positie) const;
+  std::string tekst(size_t positie, size_t breedte) const;
+
+  std::array<char, kLengte> buffer_;
+};

@@ -1,0 +1,230 @@
+#include "records/PlaatsMV77.h"
+
+#include <algorithm>
+
+#include "core/CodePage.h"
+#include "core/Hoofdmodule.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/RecordBestand.h"
+#include "records/RecordBytes.h"
+#include "records/VeldZetten.h"
+#include "records/Vlag.h"
+
+namespace {
+
+constexpr int kBestand = 4;
+// The province code, and in the administration record the counter.
+constexpr size_t kProv = 0;
+constexpr size_t kNaam = 2;
+constexpr size_t kNaamBreedte = 25;
+
+const char kLeesproef[] = "&%";
+
+const records::RecordBestand& bestand() {
+  static const records::RecordBestand plaatsbestand{
+      kBestand, PlaatsMV77::kLengte, kProv, &Hoofdmodule::BufPltsNr, nullptr, "Plaatsrecord", "Plaatsbestand"};
+  return plaatsbestand;
+}
+
+enum class Kwalificatie { Zeker, Vermoedelijk, Onzeker };
+
+struct Plaatscode {
+  int16_t nr;
+  Kwalificatie kwalificatie;
+};
+
+// A code above 30000 counts as presumed: the uncertain offset is taken off
+// first, then the presumed one.
+Plaatscode ontleed(int16_t code) {
+  Plaatscode plaats{code, Kwalificatie::Zeker};
+  if (plaats.nr > 20000) {
+    plaats.nr = static_cast<int16_t>(plaats.nr - 20000);
+    plaats.kwalificatie = Kwalificatie::Onzeker;
+  }
+  if (plaats.nr > 10000) {
+    plaats.nr = static_cast<int16_t>(plaats.nr - 10000);
+    plaats.kwalificatie = Kwalificatie::Vermoedelijk;
+  }
+  return plaats;
+}
+
+bool isProef(const char* veld) { return veld[0] == kLeesproef[0] && veld[1] == kLeesproef[1]; }
+
+// A record inside the file that was never written holds only zero bytes.
+bool isGat(const std::array<char, PlaatsMV77::kLengte>& buffer) {
+  return std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == '\0'; });
+}
+
+}  // namespace
+
+PlaatsMV77::PlaatsMV77() {
+  buffer_.fill(' ');
+}
+
+int16_t PlaatsMV77::Lees(int16_t PltsNr) {
+  LeegPltsBuffer();
+  if (PltsNr < 2) return Onwaar;
+  std::copy_n(kLeesproef, 2, buffer_.data() + kProv);
+  files::Error fout = files::Get(kBestand, PltsNr, buffer_.data());
+  if (fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), fout),
+                  forms::vbCritical);
+    return Onwaar;
+  }
+  if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return Onwaar;
+  HM().BufPltsNr = PltsNr;
+  return Waar;
+}
+
+int16_t PlaatsMV77::AantalInAdmin() {
+  if (!LeesAdmin()) return 0;
+  return static_cast<int16_t>(static_cast<uint8_t>(buffer_[kProv]) + 256 * static_cast<uint8_t>(buffer_[kProv + 1]));
+}
+
+int16_t PlaatsMV77::Schrijf(int16_t plaatsnr) {
+  HM().BufPltsNr = 0;
+  return records::SchrijfRecord(bestand(), buffer_.data(), plaatsnr);
+}
+
+int16_t PlaatsMV77::SchrijfAdmin() {
+  Hoofdmodule& hm = HM();
+  hm.BufPltsNr = 0;
+  files::Error fout = files::Put(kBestand, 1, buffer_.data());
+  if (fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het schrijven van het administratierecord van het Plaatsbestand", fout),
+                  forms::vbCritical);
+    hm.BufPltsNr = -1;
+    return Onwaar;
+  }
+  hm.BufPltsNr = 1;
+  return Waar;
+}
+
+int16_t PlaatsMV77::LeesAdmin() {
+  LeegPltsBuffer();
+  // The counter lies where a place has its province code and takes every
+  // value, the probe's bytes included (9510 places): the probe goes into the
+  // name, which holds the marker "87" here.
+  std::copy_n(kLeesproef, 2, buffer_.data() + kNaam);
+  HM().BufPltsNr = -1;
+  files::Error fout = files::Get(kBestand, 1, buffer_.data());
+  if (fout.failed() || isProef(buffer_.data() + kNaam)) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van het administratierecord van het Plaatsbestand", fout),
+                  forms::vbCritical);
+    return Onwaar;
+  }
+  if (isGat(buffer_)) return Onwaar;
+  HM().BufPltsNr = 1;
+  return Waar;
+}
+
+int16_t PlaatsMV77::AantalRecords() {
+  HM().BufPltsNr = -1;
+  if (!LeesAdmin()) return 0;
+  int laatste = AantalInAdmin() + 1;
+  return records::GecontroleerdAantal(laatste, 2, [this](int16_t nr) { return Lees(nr) != 0; }, "plaatsrecords");
+}
+
+int16_t PlaatsMV77::MaxRecordNr() {
+  HM().BufPltsNr = -1;
+  files::Error fout = files::Get(kBestand, 1, buffer_.data());
+  if (fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van het adm. record v.h. Plaatsbestand", fout),
+                  forms::vbCritical);
+    return 0;
+  }
+  return records::LaatsteLeesbare([this](int16_t nr) { return Lees(nr) != 0; });
+}
+
+void PlaatsMV77::LeegPltsBuffer() {
+  buffer_.fill(' ');
+  HM().BufPltsNr = 0;
+}
+
+std::string PlaatsMV77::Naam(int16_t PltsNr) {
+  Plaatscode plaats = ontleed(PltsNr);
+  if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
+  return DosNaarWindows(rt::Trim(std::string_view(buffer_.data() + kNaam, kNaamBreedte)));
+}
+
+std::string PlaatsMV77::Naam2(int16_t PltsNr) {
+  Plaatscode plaats = ontleed(PltsNr);
+  if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
+  std::string naam = rt::Trim(std::string_view(buffer_.data() + kNaam, kNaamBreedte));
+  if (plaats.kwalificatie == Kwalificatie::Onzeker) naam += "(?)";
+  if (plaats.kwalificatie == Kwalificatie::Vermoedelijk) naam = "verm. " + naam;
+  return DosNaarWindows(naam);
+}
+
+int16_t PlaatsMV77::Nieuw(int16_t PltsNr) {
+  Hoofdmodule& hm = HM();
+  hm.BufPltsNr = 0;
+  if (records::NieuwGeweigerd(PltsNr, "Plaatsrecord")) {
+    hm.BufPltsNr = -1;
+    return Onwaar;
+  }
+  if (PltsNr > kHoogstePlaatsNr) {
+    // From 10000 on a place number would read back as a presumed or
+    // uncertain place.
+    forms::MsgBox("Plaatsrecord " + rt::CStr(PltsNr) +
+                      " kan niet worden aangemaakt: het Plaatsbestand is vol (plaatsnummers lopen tot " +
+                      rt::CStr(kHoogstePlaatsNr) + ")",
+                  forms::vbExclamation);
+    hm.BufPltsNr = -1;
+    return Onwaar;
+  }
+  buffer_.fill(' ');
+  if (!records::SchrijfRecord(bestand(), buffer_.data(), PltsNr)) return Onwaar;
+  if (!LeesAdmin()) {
+    hm.BufPltsNr = -1;
+    return Onwaar;
+  }
+  auto teller = static_cast<uint16_t>(static_cast<uint16_t>(AantalInAdmin()) + 1);
+  buffer_[kProv] = static_cast<char>(teller % 256);
+  buffer_[kProv + 1] = static_cast<char>(teller / 256);
+  if (!SchrijfAdmin()) {
+    hm.BufPltsNr = -1;
+    return Onwaar;
+  }
+  hm.BufPltsNr = PltsNr;
+  return Waar;
+}
+
+int16_t PlaatsMV77::NieuwAdm() {
+  LeegPltsBuffer();
+  records::VulTekst(buffer_.data() + kNaam, kNaamBreedte, "87");
+  buffer_[kProv] = buffer_[kProv + 1] = '\0';
+  files::Error fout = files::Put(kBestand, 1, buffer_.data());
+  if (fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het schrijven van het Administratierecord van het Plaatsbestand", fout),
+                  forms::vbCritical);
+    HM().BufPltsNr = -1;
+    return Onwaar;
+  }
+  return Waar;
+}
+
+std::string PlaatsMV77::Prov(int16_t PltsNr) {
+  Plaatscode plaats = ontleed(PltsNr);
+  if (!Lees(plaats.nr)) return {};
+  return DosNaarWindows(rt::Trim(std::string_view(buffer_.data() + kProv, 2)));
+}
+
+void PlaatsMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
+  if (Veld == "Plaatsnaam") {
+    records::ZetTekstVeld(buffer_.data() + kNaam, kNaamBreedte, NieuweWaarde);
+  } else if (Veld == "Provcode") {
+    records::VulTekst(buffer_.data() + kProv, 2, rt::Trim(NieuweWaarde));
+  } else {
+    records::MeldOnbekendVeld(Veld);
+  }
+}
+
+int16_t PlaatsMV77::voegToe(int16_t nr, const std::string& naam, const std::string& provincie) {
+  records::ZetTekstVeld(buffer_.data() + kNaam, kNaamBreedte, naam);
+  records::VulTekst(buffer_.data() + kProv, 2, provincie);
+  return Schrijf(nr) ? nr : -1;
+}

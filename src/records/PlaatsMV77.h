@@ -1,0 +1,43 @@
+#pragma once
+// The place file (number 4, 27-byte records): a province code and a place
+// name per place number. Besides the record operations it turns a place
+// code (the number, plus 10000 for a presumed and 20000 for an uncertain
+// place) into a name, and looks a place up by name, adding it on request.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class PlaatsMV77 {
+ public:
+  static constexpr size_t kLengte = 27;
+  // Place numbers stay below the offset that marks a presumed place.
+  static constexpr int16_t kHoogstePlaatsNr = 9999;
+
+  PlaatsMV77();
+
+  int16_t Lees(int16_t PltsNr);
+  int16_t AantalInAdmin();
+  int16_t Schrijf(int16_t plaatsnr);
+  int16_t SchrijfAdmin();
+  int16_t LeesAdmin();
+  int16_t AantalRecords();
+  int16_t MaxRecordNr();
+  void LeegPltsBuffer();
+  std::string Naam(int16_t PltsNr);
+  std::string Naam2(int16_t PltsNr);
+  // Leaves the administration record as written in the buffer: the caller
+  // sets the fields and writes the new record with Schrijf.
+  int16_t Nieuw(int16_t PltsNr);
+  int16_t NieuwAdm();
+  // The place number found or added, -1 when none. wild_card True (-1)
+  // matches names that begin with the text; toevoegen 1 adds silently, -1
+  // refuses, anything else asks (and then asks for the province code).
+  int16_t Nr(const std::string& PltsNaam, int16_t wild_card, const std::string& provincie, int16_t toevoegen);
+  std::string Prov(int16_t PltsNr);
+  void Zet(const std::string& Veld, const std::string& NieuweWaarde);
+
+ private:
+  int16_t voegToe(int16_t nr, const std::string& naam, const std::string& provincie);
+
+  std::array<char, kLengte> buffer_;
+};

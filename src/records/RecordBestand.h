@@ -1,0 +1,76 @@
+#pragma once
+// What the record files have in common: reading a record with a probe
+// letter, writing records and the administration record with their
+// messages, the verified count and the last readable record.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Hoofdmodule.h"
+#include "platform/files/Error.h"
+
+namespace records {
+
+// One of the files whose records carry a probe letter (persons, relations).
+struct RecordBestand {
+  int nummer;                     // file number
+  size_t lengte;                  // record length
+  size_t proef;                   // position of the probe letter
+  int16_t Hoofdmodule::*sleutel;  // the class's buffer key
+  const char* leeg;               // the empty record
+  std::string_view record;        // "Persoonsrecord"
+  std::string_view bestand;       // "Persoonsbestand"
+};
+
+// Clears the buffer, then reads record nr: False without a message past the
+// end of the file or in a gap of zero bytes; the buffer key follows.
+int16_t LeesRecord(const RecordBestand& bestand, char* buffer, int16_t nr);
+// Writes record nr; the buffer key becomes nr, or -1 after a failure.
+int16_t SchrijfRecord(const RecordBestand& bestand, const char* buffer, int16_t nr);
+// Writes record 1; leaves the buffer key alone.
+int16_t SchrijfAdminRecord(const RecordBestand& bestand, const char* buffer);
+
+// Data records start at 2: a new record below that is refused with a message
+// (it would overwrite the administration record or fail halfway).
+bool NieuwGeweigerd(int16_t nr, std::string_view record);
+void MeldAdminNietGeschreven();
+
+// The text of a failed file operation: what failed, a carriage return and
+// the system's description.
+std::string MetFout(std::string tekst, const files::Error& fout);
+
+// The verified count: from `verwacht` down to the first record that `lees`
+// finds, scanning only when `verwacht` is at least `ondergrens`; a different
+// result is reported with the counter message.
+template <class Lees>
+int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string_view soort);
+// The last record that `lees` finds counting up from 2.
+template <class Lees>
+int16_t LaatsteLeesbare(Lees lees);
+
+void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht);
+
+inline constexpr int kHoogsteRecordNr = 32767;
+
+template <class Lees>
+int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string_view soort) {
+  int r = verwacht;
+  if (r >= ondergrens) {
+    do {
+      if (r <= kHoogsteRecordNr && lees(static_cast<int16_t>(r))) break;
+      --r;
+    } while (r > 0);
+  }
+  if (r != verwacht) MeldOnjuistAantal(soort, r, verwacht);
+  return static_cast<int16_t>(r);
+}
+
+template <class Lees>
+int16_t LaatsteLeesbare(Lees lees) {
+  int r = 2;
+  while (r <= kHoogsteRecordNr && lees(static_cast<int16_t>(r))) ++r;
+  return static_cast<int16_t>(r - 1);
+}
+
+}  // namespace records

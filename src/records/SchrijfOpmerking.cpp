@@ -1,0 +1,368 @@
+// The remark writer: the only operation that adds, frees and links remark
+// lines. It never lets a chain lead into a freed record: a line is unlinked
+// before it is freed, and a new line is linked only after it has been
+// written. What it has written stays written; a step that fails stops it
+// with a message, leaving at worst a record in use that nothing refers to.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/CodePage.h"
+#include "core/Hoofdmodule.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
+#include "records/OpmKetting.h"
+#include "records/OpmMV77.h"
+#include "records/OpmVelden.h"
+#include "records/PersoonMV77.h"
+#include "records/RelatieMV77.h"
+
+namespace veld = records::opmveld;
+
+namespace {
+
+void melding(const std::string& tekst, int16_t nr, int stijl) { forms::MsgBox(tekst + rt::Str(nr), stijl); }
+
+// The person or relation whose remark is written, through an instance of
+// its own class.
+class Eigenaar {
+ public:
+  Eigenaar(int16_t persoons_nummer, int16_t relatie_nummer)
+      : isPersoon_(persoons_nummer != 0), nummer_(isPersoon_ ? persoons_nummer : relatie_nummer) {}
+
+  int16_t nummer() const { return nummer_; }
+  bool isPersoon() const { return isPersoon_; }
+
+  bool lees() {
+    if (isPersoon_) {
+      HM().PersNr = nummer_;
+      if (persoon_.Lees(nummer_)) return true;
+    } else {
+      HM().RelNr = nummer_;
+      if (relatie_.Lees(nummer_)) return true;
+    }
+    melding(isPersoon_ ? "Fout bij het lezen van Persoon" : "Fout bij het lezen van Relatie", nummer_,
+            forms::vbExclamation);
+    return false;
+  }
+
+  int16_t opmCode() const { return isPersoon_ ? persoon_.OpmCode() : relatie_.OpmCode(); }
+
+  void zet(const std::string& veld, int waarde) {
+    std::string tekst = rt::CStr(waarde);
+    if (isPersoon_) {
+      persoon_.Zet(veld, tekst);
+    } else {
+      relatie_.Zet(veld, tekst);
+    }
+  }
+
+  // `schrijven` is the verb of the message: the messages after an addition
+  // have always read "schrijvan".
+  bool schrijf(const std::string& schrijven) {
+    bool gelukt;
+    if (isPersoon_) {
+      HM().PersNr = nummer_;
+      gelukt = persoon_.Schrijf() != 0;
+    } else {
+      HM().RelNr = nummer_;
+      gelukt = relatie_.Schrijf() != 0;
+    }
+    if (!gelukt) {
+      melding("Fout bij het " + schrijven + " van " + (isPersoon_ ? "Persoon" : "Relatie"), nummer_,
+              forms::vbExclamation);
+    }
+    return gelukt;
+  }
+
+ private:
+  bool isPersoon_;
+  int16_t nummer_;
+  PersoonMV77 persoon_;
+  RelatieMV77 relatie_;
+};
+
+}  // namespace
+
+class OpmSchrijver {
+ public:
+  OpmSchrijver(OpmMV77& opm, OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record,
+               int16_t vorige_opmerking, int16_t persoons_nummer, int16_t relatie_nummer, int16_t eerste_record,
+               int16_t prog_code, int16_t is_rubriek)
+      : opm_(opm),
+        tekst_(tekst_regel),
+        records_(opm_regel_record),
+        vorigeOpmerking_(vorige_opmerking),
+        eerste_(eerste_record),
+        prog_(prog_code),
+        rubriek_(is_rubriek),
+        eigenaar_(persoons_nummer, relatie_nummer) {}
+
+  void schrijf() {
+    if (rubriek_ == 0) {
+      // A line of category 0 would read as a free record and be handed out again.
+      forms::MsgBox("Opmerking zonder rubriek kan niet worden opgeslagen", forms::vbExclamation);
+      return;
+    }
+    // The lines move to the front; the records stay where they are, so the
+    // old records are reused in their old order.
+    std::stable_partition(tekst_.begin(), tekst_.end(), [](const std::string& t) { return !t.empty(); });
+    opm_.AantalRecords();
+    for (int k = 0; k < 10; ++k) {
+      int16_t r = records_[k];
+      if (tekst_[k].empty()) {
+        if (r < 2) continue;
+        if (k == 0) {
+          if (!verwijderOpmerking(r)) return;
+        } else if (ontkoppelVorigeRegel(k) && !geefVrij(r)) {
+          return;
+        }
+      } else if (r != 0) {
+        herschrijf(k);
+      } else if (!voegToe(k)) {
+        return;
+      }
+    }
+  }
+
+ private:
+  bool lees(int16_t nr) {
+    HM().OpmNr = nr;
+    return opm_.Lees() != 0;
+  }
+  bool schrijfOpm(int16_t nr) {
+    HM().OpmNr = nr;
+    return opm_.Schrijf() != 0;
+  }
+  bool leesAdmin() {
+    HM().OpmNr = 1;
+    return opm_.LeesAdmin() != 0;
+  }
+  int16_t veld(size_t positie) const { return opm_.veld(positie); }
+  void zet(size_t positie, int waarde) { opm_.zetVeld(positie, static_cast<int16_t>(waarde)); }
+  void zetTekst(const std::string& tekst) { opm_.zetRegel(WindowsNaarDos(tekst)); }
+
+  // The whole remark goes (every line is empty). Everything the removal
+  // relies on is read before anything is written, so that a record that
+  // cannot be read leaves the owner's chain, OpmRecord and OpmCode as they
+  // were instead of cutting the chain.
+  bool verwijderOpmerking(int16_t r) {
+    if (!lees(r)) {
+      melding("Fout bij het lezen van Opmerking", r, forms::vbOKOnly);
+      return false;
+    }
+    int16_t opvolger = opm_.BijZelfde();
+    if (vorigeOpmerking_ != 0 && !lees(vorigeOpmerking_)) {
+      melding("Fout bij het lezen van Opmerking", vorigeOpmerking_, forms::vbExclamation);
+      return false;
+    }
+    int16_t eersteNieuw = vorigeOpmerking_ != 0 ? eerste_ : opvolger;
+    int16_t code = 0;
+    if (eersteNieuw != 0) {
+      records::KettingCode ketting =
+          records::BepaalKettingCode(opm_, eersteNieuw, opm_.AantalRecords(), vorigeOpmerking_, opvolger);
+      if (!ketting.heel) return false;
+      code = ketting.code;
+    }
+    if (!eigenaar_.lees()) return false;
+
+    if (vorigeOpmerking_ != 0) {
+      if (!lees(vorigeOpmerking_)) {
+        melding("Fout bij het lezen van Opmerking", vorigeOpmerking_, forms::vbExclamation);
+        return false;
+      }
+      zet(veld::BijZelfde, opvolger);
+      if (!schrijfOpm(vorigeOpmerking_)) {
+        melding("Fout bij het schrijven van Opmerking", vorigeOpmerking_, forms::vbOKOnly);
+        return false;
+      }
+    }
+    eigenaar_.zet("OpmRecord", eersteNieuw);
+    eigenaar_.zet("OpmCode", code);
+    if (!eigenaar_.schrijf("schrijven")) return false;
+    return geefVrij(r);
+  }
+
+  // The line before index k no longer continues. False when that cannot be
+  // written: the line at k then stays in use, as it is still linked.
+  bool ontkoppelVorigeRegel(int k) {
+    int16_t vorige = records_[k - 1];
+    if (!lees(vorige)) {
+      melding("Fout bij het lezen van Opmerking", vorige, forms::vbOKOnly);
+      return false;
+    }
+    zet(veld::VolgRegel, 0);
+    if (!schrijfOpm(vorige)) {
+      melding("Fout bij het schrijven van Opmerking", vorige, forms::vbOKOnly);
+      return false;
+    }
+    return true;
+  }
+
+  // Frees record r and counts it in the administration record. False when
+  // the writer must stop.
+  bool geefVrij(int16_t r) {
+    if (!lees(r)) {
+      melding("Fout bij het lezen van Opmerking", r, forms::vbOKOnly);
+      return true;
+    }
+    zet(veld::Rubriek, 0);
+    opm_.zetRegel("");
+    if (!schrijfOpm(r)) {
+      melding("Schrijffout bij opmerking", r, forms::vbExclamation);
+      return false;
+    }
+    if (!leesAdmin()) {
+      forms::MsgBox("Fatale fout bij bijwerken v.h. Adm.record v.h. Opm.bestand", forms::vbExclamation);
+      return false;
+    }
+    zet(veld::AantalInGebruik, veld(veld::AantalInGebruik) - 1);
+    if (r < veld(veld::EersteLege)) zet(veld::EersteLege, r);
+    if (!schrijfOpm(1)) {
+      forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    return true;
+  }
+
+  void herschrijf(int k) {
+    int16_t r = records_[k];
+    // Record 1 is the administration record, never a line.
+    if (r == 1 || !lees(r)) {
+      melding("Fout bij het lezen van Opmerking", r, forms::vbExclamation);
+      return;
+    }
+    tekst_[k].resize(veld::TekstBreedte, ' ');
+    zetTekst(tekst_[k]);
+    zet(veld::BijProg, prog_);
+    if (!schrijfOpm(r)) melding("Fout bij het schrijven van Opmerking", r, forms::vbExclamation);
+  }
+
+  // Fills the line at k into a free record and links it. False when the
+  // writer must stop.
+  bool voegToe(int k) {
+    int16_t einde = 0;
+    if (k == 0) {
+      // A new remark goes to the end of the owner's chain. A chain that
+      // cannot be followed is not replaced: that would hide the remarks in it.
+      einde = opm_.RecordnrEindeKetting(eerste_);
+      if (einde == -1) return false;
+    }
+    int aantal = opm_.AantalRecords();
+    if (!leesAdmin()) {
+      forms::MsgBox("Fatale fout bij het lezen v.h. adm. record v.h. opm-bestand", forms::vbCritical);
+      return false;
+    }
+    int16_t inGebruik = veld(veld::AantalInGebruik);
+    int16_t v = veld(veld::EersteLege);
+    if (v > aantal) {
+      // A record that the administration record does not count must not be
+      // linked: readers would take the link for a broken one.
+      if (!opm_.Nieuw(v)) return false;
+      ++aantal;
+    }
+    if (!lees(v) || opm_.Rubriek() != 0) {
+      melding("Fout bij het lezen van Opmerking", v, forms::vbExclamation);
+      return false;
+    }
+    zetTekst(tekst_[k]);
+    zet(veld::Rubriek, rubriek_);
+    zet(veld::VolgRegel, 0);
+    zet(veld::BijZelfde, 0);
+    zet(veld::BijProg, prog_);
+    zet(veld::BijRecord, eigenaar_.nummer());
+    if (!schrijfOpm(v)) {
+      melding("Fout bij het schrijven van Opmerking", v, forms::vbExclamation);
+      return false;
+    }
+    if (!leesAdmin()) {
+      forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    zet(veld::AantalInGebruik, inGebruik + 1);
+    if (!schrijfOpm(1)) {
+      forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    if (!zetEersteLege(volgendeVrije(v, aantal))) return false;
+    records_[k] = v;
+
+    // The owner's category is recorded before the line is linked, so that no
+    // remark in the chain is ever missing from the owner's mask.
+    if (k > 0) return voegCategorieToe() && koppel(records_[k - 1], veld::VolgRegel, v);
+    if (einde >= 2) return voegCategorieToe() && koppel(einde, veld::BijZelfde, v);
+    return maakEersteOpmerking(v) && voegCategorieToe();
+  }
+
+  // The lowest free record above v, or aantal + 1 when there is none.
+  int16_t volgendeVrije(int16_t v, int aantal) {
+    for (int b = v; b <= aantal; ++b) {
+      if (!lees(static_cast<int16_t>(b))) {
+        melding("Fout bij het lezen van Opmerking", static_cast<int16_t>(b), forms::vbExclamation);
+        break;
+      }
+      if (opm_.Rubriek() == 0) return static_cast<int16_t>(b);
+    }
+    return static_cast<int16_t>(aantal + 1);
+  }
+
+  bool zetEersteLege(int16_t vrij) {
+    if (!leesAdmin()) {
+      forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    zet(veld::EersteLege, vrij);
+    if (!schrijfOpm(1)) {
+      forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    return true;
+  }
+
+  // Points the link field of record `van` at `naar`.
+  bool koppel(int16_t van, size_t link, int16_t naar) {
+    if (!lees(van)) {
+      melding("Fout bij het lezen van Opmerking", van, forms::vbExclamation);
+      return false;
+    }
+    zet(link, naar);
+    if (!schrijfOpm(van)) {
+      melding("Fout bij het schrijven van Opmerking", van, forms::vbExclamation);
+      return false;
+    }
+    return true;
+  }
+
+  bool maakEersteOpmerking(int16_t v) {
+    if (!eigenaar_.lees()) return false;
+    int categorie = std::abs(rubriek_);
+    eigenaar_.zet("OpmRecord", v);
+    eigenaar_.zet("OpmCode", eigenaar_.isPersoon() ? categorie : -categorie);
+    return eigenaar_.schrijf("schrijvan");
+  }
+
+  bool voegCategorieToe() {
+    if (!eigenaar_.lees()) return false;
+    int categorie = std::abs(rubriek_);
+    int code = eigenaar_.isPersoon() ? (eigenaar_.opmCode() | categorie)
+                                     : -(std::abs(eigenaar_.opmCode()) | categorie);
+    eigenaar_.zet("OpmCode", code);
+    return eigenaar_.schrijf("schrijvan");
+  }
+
+  OpmMV77& opm_;
+  OpmTekstRegels& tekst_;
+  OpmRegelRecords& records_;
+  int16_t vorigeOpmerking_;
+  int16_t eerste_;
+  int16_t prog_;
+  int16_t rubriek_;
+  Eigenaar eigenaar_;
+};
+
+void OpmMV77::SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record,
+                               int16_t vorige_opmerking, int16_t persoons_nummer, int16_t relatie_nummer,
+                               int16_t eerste_record, int16_t prog_code, int16_t is_rubriek) {
+  OpmSchrijver(*this, tekst_regel, opm_regel_record, vorige_opmerking, persoons_nummer, relatie_nummer,
+               eerste_record, prog_code, is_rubriek)
+      .schrijf();
+}
