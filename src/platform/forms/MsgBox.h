@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -16,5 +17,12 @@ enum Style : int {
 
 // Shows a message box without a title of its own and answers the button.
 int MsgBox(const std::string& text, int style = vbOKOnly);
+
+// What backends need to show one: the answers of the style's buttons, in
+// their order on the screen; the icon (0 for none, else 16, 32, 48 or 64);
+// the lines of the text.
+std::vector<int> MessageButtons(int style);
+int MessageIcon(int style);
+std::vector<std::string> MessageLines(const std::string& text);
 
 }  // namespace forms
