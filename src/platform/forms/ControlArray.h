@@ -18,9 +18,9 @@ namespace forms {
 
 struct Element {
   int Index = 0;
-  Rect Geometry;
-  std::string Caption;  // the caption, or a text box's text
-  Props Options;
+  Rect Geometry = {};
+  std::string Caption = {};  // the caption, or a text box's text
+  Props Options = {};
 };
 
 template <class T>
