@@ -60,12 +60,12 @@ void HeadlessBackend::TakeUserStep(const forms::Form& waiting) {
   const Step& next = steps_.front();
   switch (next.kind) {
     case Step::Kind::Answer:
-      throw Unexpected(next.description + ": no message box is shown; " + describeWindow(waiting) + " waits for the user");
+      throw Unexpected(next.description, "no message box is shown; " + describeWindow(waiting) + " waits for the user");
     case Step::Kind::File:
-      throw Unexpected(next.description + ": no file dialog is shown; " + describeWindow(waiting) + " waits for the user");
+      throw Unexpected(next.description, "no file dialog is shown; " + describeWindow(waiting) + " waits for the user");
     case Step::Kind::Input:
       if (next.afterDoEvents > 0) {
-        throw Unexpected(next.description + ": no DoEvents came; " + describeWindow(waiting) + " waits for the user");
+        throw Unexpected(next.description, "no DoEvents came; " + describeWindow(waiting) + " waits for the user");
       }
       break;
     case Step::Kind::Check: break;
@@ -90,7 +90,7 @@ void HeadlessBackend::Run() {
     } else if (steps_.front().kind == Step::Kind::Check) {
       Take().run();
     } else {
-      throw Unexpected(steps_.front().description + ": no window is open");
+      throw Unexpected(steps_.front().description, "no window is open");
     }
   }
   forms::user::Idle();
