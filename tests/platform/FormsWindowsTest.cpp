@@ -141,6 +141,11 @@ class Child : public forms::Form {
   Child() : Form("Child") { Sluit.Click = [this] { Hide(); }; }
 };
 
+class Later : public forms::Form {
+ public:
+  Later() : Form("Later") {}
+};
+
 class Parent : public forms::Form {
  public:
   forms::CommandButton Vraag{*this, "Vraag", {0, 0, 1000, 375}, "&Vraag"};
@@ -151,6 +156,7 @@ class Parent : public forms::Form {
     Vraag.Click = [] { forms::MsgBox("Doorgaan", 36); };
     Open.Click = [] {
       forms::get<Child>().Show(forms::vbModal);
+      forms::get<Later>();  // loading a window is no moment for the pending Activate
       Note("child closed");
     };
     Bestand.Click = [this] { VraagFile.ShowOpen(); };

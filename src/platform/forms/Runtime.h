@@ -27,6 +27,9 @@ class Runtime {
   static void Show(Form& form, int modal);
   static void Hide(Form& form);
   static Form* ActiveWindow();
+  // Destroys the unloaded windows none of whose handlers runs any more.
+  static void Collect();
+  // Collects, and runs the Activate of a window that became active again.
   static void Idle();
 
   static void SetMainWindow(Form* form);

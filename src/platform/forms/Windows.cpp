@@ -49,7 +49,7 @@ Form* Runtime::Instance(std::type_index type) {
 }
 
 Form& Runtime::Load(std::type_index type, std::unique_ptr<Form> owned) {
-  Idle();
+  Collect();
   Form& form = *owned;
   windows().instances[type] = std::move(owned);
   form.state_ = Form::State::Loading;
@@ -88,7 +88,7 @@ void Runtime::UnloadAll() {
   Windows& w = windows();
   while (!w.instances.empty()) Unload(*w.instances.begin()->second, false);
   w.pendingActivate = nullptr;
-  Idle();
+  Collect();
 }
 
 void Runtime::Show(Form& form, int modal) {
@@ -127,9 +127,13 @@ Form* Runtime::ActiveWindow() {
   return shown.empty() ? nullptr : shown.back();
 }
 
+void Runtime::Collect() {
+  std::erase_if(windows().unloaded, [](const std::unique_ptr<Form>& form) { return form->busy_ == 0; });
+}
+
 void Runtime::Idle() {
+  Collect();
   Windows& w = windows();
-  std::erase_if(w.unloaded, [](const std::unique_ptr<Form>& form) { return form->busy_ == 0; });
   Form* form = w.pendingActivate;
   if (form && form == ActiveWindow()) {
     w.pendingActivate = nullptr;
