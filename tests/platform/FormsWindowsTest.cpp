@@ -214,6 +214,28 @@ TEST_F(Windows, UnloadMayBeCancelledAndEndClosesEverythingWithoutAsking) {
   EXPECT_FALSE(files::IsOpen(3));
 }
 
+class Sized : public forms::Form {
+ public:
+  Sized() : Form("Sized") {}
+
+ protected:
+  void Form_Load() override { forms::Place(*this, forms::Placement::Full); }
+  void Form_Resize() override { Note("resize " + std::to_string(Width()) + "x" + std::to_string(Height())); }
+};
+
+TEST_F(Windows, ResizeOnFirstShowAndWhenTheSizeOrStateChanges) {
+  auto& window = forms::get<Sized>();
+  EXPECT_TRUE(Log().empty());  // placed in Load, before it is shown
+  window.Show();
+  window.Move(100, 100, 9500, 6675);  // moved, same size
+  window.SetWidth(9000);
+  window.SetWindowState(forms::vbMaximized);
+  window.Hide();
+  window.SetHeight(5000);
+  window.Show();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"resize 9500x6675", "resize 9000x6675", "resize 9000x6675"}));
+}
+
 TEST_F(Windows, AModalWindowNobodyExpectedFailsWithWhatItWas) {
   forms::get<Child>().SetCaption("Kind");
   try {

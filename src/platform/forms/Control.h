@@ -112,7 +112,8 @@ class Control {
   bool HasFocus() const;
   // Moves the focus here: LostFocus of the control that had it, then
   // GotFocus here. On a window not shown yet it only marks the control that
-  // gets the focus when the window is shown.
+  // gets the focus when the window is shown. A control that cannot take the
+  // focus (hidden, disabled) leaves it where it is.
   void SetFocus();
   // Repaints the control at once (long work shows its counters this way).
   void Refresh();

@@ -6,6 +6,7 @@
 // change the key code or swallow it (0); a key with a character then goes
 // the same way as KeyPress, and what is left reaches the control itself.
 #include <algorithm>
+#include <vector>
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Events.h"

@@ -24,6 +24,8 @@ class Runtime {
   static Form& Load(std::type_index type, std::unique_ptr<Form> form);
   static void Unload(Form& form, bool raiseEvents);
   static void UnloadAll();
+  // Marks the window unloaded, hides it and moves it among the unloaded.
+  static void Release(Form& form);
   static void Show(Form& form, int modal);
   static void Hide(Form& form);
   static Form* ActiveWindow();

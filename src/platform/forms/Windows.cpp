@@ -71,6 +71,10 @@ void Runtime::Unload(Form& form, bool raiseEvents) {
     }
     if (cancel != 0 || !form.Loaded()) return;
   }
+  Release(form);
+}
+
+void Runtime::Release(Form& form) {
   form.state_ = Form::State::Unloaded;
   Hide(form);
   Windows& w = windows();
@@ -86,7 +90,7 @@ void Runtime::Unload(Form& form, bool raiseEvents) {
 
 void Runtime::UnloadAll() {
   Windows& w = windows();
-  while (!w.instances.empty()) Unload(*w.instances.begin()->second, false);
+  while (!w.instances.empty()) Release(*w.instances.begin()->second);
   w.pendingActivate = nullptr;
   Collect();
 }
