@@ -78,6 +78,18 @@ TEST_F(Events, TheUsersClicksAndPicks) {
   // A pick from the list of an editable box sets its text without Change.
   EXPECT_EQ(w.Plaats.Text(), "Leiden");
   EXPECT_EQ(w.Plaats.ListIndex(), 1);
+
+  // Typing into it changes the text; the list index follows an exact match.
+  backend.Queue({headless::Type("Plaats", "Del")});
+  backend.Run();
+  EXPECT_EQ(w.Plaats.ListIndex(), -1);
+  backend.Queue({headless::Type("", "ft")});
+  backend.Run();
+  EXPECT_EQ(w.Plaats.ListIndex(), 0);
+  // A letter in a drop-down list chooses the next item starting with it.
+  backend.Queue({headless::Type("Soort", "d")});  // from Dood on
+  backend.Run();
+  EXPECT_EQ(w.Soort.Text(), "Doop");
 }
 
 TEST_F(Events, ListsKeepTheirChoiceWhenItemsComeAndGo) {

@@ -71,17 +71,7 @@ void ComboBox::SetText(const std::string& text) {
 void ComboBox::DefaultKey(int16_t keyCode, int16_t) {
   if (keyCode == vbKeyDown && listIndex_ + 1 < ListCount()) SetListIndex(listIndex_ + 1);
   if (keyCode == vbKeyUp && listIndex_ > 0) SetListIndex(listIndex_ - 1);
-  if (style_ == vbComboDropdownList) return;
-  bool changed = false;
-  switch (keyCode) {
-    case vbKeyLeft: edit_.CaretLeft(); break;
-    case vbKeyRight: edit_.CaretRight(); break;
-    case vbKeyHome: edit_.CaretHome(); break;
-    case vbKeyEnd: edit_.CaretEnd(); break;
-    case vbKeyDelete: changed = edit_.Delete(); break;
-    default: break;
-  }
-  if (changed) Raise(Parent(), Change);
+  if (style_ != vbComboDropdownList && edit_.Key(keyCode, true)) Raise(Parent(), Change);
 }
 
 void ComboBox::DefaultChar(int16_t keyAscii) {
@@ -94,10 +84,7 @@ void ComboBox::DefaultChar(int16_t keyAscii) {
     }
     return;
   }
-  bool changed = keyAscii == vbKeyBack ? edit_.Backspace()
-                 : keyAscii >= 32 ? edit_.Type(std::string(1, typed), 0)
-                                                    : false;
-  if (!changed) return;
+  if (!edit_.Character(keyAscii, 0, false)) return;
   listIndex_ = -1;
   for (int i = 0; i < ListCount(); ++i) {
     if (items_[i] == edit_.Text()) listIndex_ = i;

@@ -12,23 +12,17 @@ CommandButton::CommandButton(Form& form, std::string name, const Rect& rect, Cap
   SetCancel(props.Cancel);
 }
 
-void CommandButton::SetDefault(bool isDefault) {
-  if (isDefault) {
+void CommandButton::TakeRole(bool CommandButton::*role, bool value) {
+  if (value) {
     for (Control* control : Parent().Controls()) {
-      if (auto* button = dynamic_cast<CommandButton*>(control)) button->default_ = false;
+      if (auto* button = dynamic_cast<CommandButton*>(control)) button->*role = false;
     }
   }
-  default_ = isDefault;
+  this->*role = value;
 }
 
-void CommandButton::SetCancel(bool isCancel) {
-  if (isCancel) {
-    for (Control* control : Parent().Controls()) {
-      if (auto* button = dynamic_cast<CommandButton*>(control)) button->cancel_ = false;
-    }
-  }
-  cancel_ = isCancel;
-}
+void CommandButton::SetDefault(bool isDefault) { TakeRole(&CommandButton::default_, isDefault); }
+void CommandButton::SetCancel(bool isCancel) { TakeRole(&CommandButton::cancel_, isCancel); }
 
 void CommandButton::Press() { Raise(Parent(), Click); }
 

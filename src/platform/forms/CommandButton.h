@@ -23,6 +23,8 @@ class CommandButton : public CaptionedControl {
 
  private:
   void DefaultChar(int16_t keyAscii) override;
+  // Gives this button the role (Default or Cancel), taking it from the others.
+  void TakeRole(bool CommandButton::*role, bool value);
   bool default_ = false;
   bool cancel_ = false;
 };

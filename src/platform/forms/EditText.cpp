@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/Keys.h"
+
 namespace forms {
 
 void EditText::Assign(const std::string& text) {
@@ -58,9 +60,22 @@ bool EditText::Delete() {
   return ReplaceSelection("");
 }
 
-void EditText::CaretLeft() { SetSelStart(selLength_ > 0 ? selStart_ : selStart_ - 1); }
-void EditText::CaretRight() { SetSelStart(selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1); }
-void EditText::CaretHome() { SetSelStart(0); }
-void EditText::CaretEnd() { SetSelStart(static_cast<int>(text_.size())); }
+bool EditText::Key(int16_t keyCode, bool mayChange) {
+  switch (keyCode) {
+    case vbKeyLeft: SetSelStart(selLength_ > 0 ? selStart_ : selStart_ - 1); return false;
+    case vbKeyRight: SetSelStart(selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1); return false;
+    case vbKeyHome: SetSelStart(0); return false;
+    case vbKeyEnd: SetSelStart(static_cast<int>(text_.size())); return false;
+    case vbKeyDelete: return mayChange && Delete();
+    default: return false;
+  }
+}
+
+bool EditText::Character(int16_t keyAscii, int maxLength, bool multiLine) {
+  if (keyAscii == vbKeyBack) return Backspace();
+  if (keyAscii == vbKeyReturn) return multiLine && Type("\r\n", maxLength);
+  if (keyAscii < 32) return false;
+  return Type(std::string(1, static_cast<char>(keyAscii)), maxLength);
+}
 
 }  // namespace forms

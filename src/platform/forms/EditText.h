@@ -1,6 +1,7 @@
 #pragma once
 // The editable text of a text box or an editable combo box, with its caret
 // and selection, as the user's typing changes it.
+#include <cstdint>
 #include <string>
 
 namespace forms {
@@ -26,10 +27,12 @@ class EditText {
   // Replaces the selection whatever its length (code's SelText).
   bool ReplaceSelection(const std::string& characters);
 
-  void CaretLeft();
-  void CaretRight();
-  void CaretHome();
-  void CaretEnd();
+  // A key without a character: the arrows and Home and End move the caret,
+  // Delete deletes when changes are allowed. Answers whether the text changed.
+  bool Key(int16_t keyCode, bool mayChange);
+  // A typed character: Backspace, Enter (a line break when multiLine) or a
+  // character to insert. Answers whether the text changed.
+  bool Character(int16_t keyAscii, int maxLength, bool multiLine);
 
  private:
   std::string text_;

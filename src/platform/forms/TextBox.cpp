@@ -1,8 +1,6 @@
 #include "platform/forms/TextBox.h"
 
-#include "platform/forms/CommandButton.h"
 #include "platform/forms/Events.h"
-#include "platform/forms/Keys.h"
 
 namespace forms {
 
@@ -27,28 +25,10 @@ void TextBox::Changed(bool changed) {
   if (changed) Raise(Parent(), Change);
 }
 
-void TextBox::DefaultKey(int16_t keyCode, int16_t) {
-  switch (keyCode) {
-    case vbKeyLeft: edit_.CaretLeft(); break;
-    case vbKeyRight: edit_.CaretRight(); break;
-    case vbKeyHome: edit_.CaretHome(); break;
-    case vbKeyEnd: edit_.CaretEnd(); break;
-    case vbKeyDelete:
-      if (!locked_) Changed(edit_.Delete());
-      break;
-    default: break;
-  }
-}
+void TextBox::DefaultKey(int16_t keyCode, int16_t) { Changed(edit_.Key(keyCode, !locked_)); }
 
 void TextBox::DefaultChar(int16_t keyAscii) {
-  if (locked_) return;
-  if (keyAscii == vbKeyBack) {
-    Changed(edit_.Backspace());
-  } else if (keyAscii == vbKeyReturn) {
-    if (multiLine_) Changed(edit_.Type("\r\n", maxLength_));
-  } else if (keyAscii >= 32) {
-    Changed(edit_.Type(std::string(1, static_cast<char>(keyAscii)), maxLength_));
-  }
+  if (!locked_) Changed(edit_.Character(keyAscii, maxLength_, multiLine_));
 }
 
 }  // namespace forms
