@@ -56,9 +56,9 @@ TEST_F(Events, CodeThatSetsADifferentValueRaisesTheControlsEvent) {
   w.Plaats.SetText("Delft");
   w.B.SetValue(true);
   w.Schuif.SetValue(5);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.Change Piet", "Crematie.Click 1", "Crematie.Click 2",
-                                             "Soort.Click Doop", "Soort.Click ", "Plaats.Change Delft", "B.Click",
-                                             "Schuif.Change 5"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"Naam.Change Piet", "Crematie.Click 1", "Crematie.Click 2", "Soort.Click Doop",
+                                      "Soort.Click ", "Plaats.Change Delft", "B.Click", "Schuif.Change 5"}));
   // Option buttons form a group per container.
   EXPECT_FALSE(w.A.Value());
   EXPECT_TRUE(w.C.Value());
@@ -70,11 +70,13 @@ TEST_F(Events, CodeThatSetsADifferentValueRaisesTheControlsEvent) {
 TEST_F(Events, TheUsersClicksAndPicks) {
   auto& w = forms::get<Fields>();
   w.Show();
-  backend.Queue({Click("Crematie"), Click("Crematie"), headless::Pick("Soort", "Dood"), headless::Pick("Plaats", "Leiden"),
-                 Click("A"), headless::Scroll("Schuif", 99), headless::Key(forms::vbKeyPageUp)});
+  backend.Queue({Click("Crematie"), Click("Crematie"), headless::Pick("Soort", "Dood"),
+                 headless::Pick("Plaats", "Leiden"), Click("A"), headless::Scroll("Schuif", 99),
+                 headless::Key(forms::vbKeyPageUp)});
   backend.Run();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Crematie.Click 1", "Crematie.Click 0", "Soort.Click Dood",
-                                             "Plaats.Click Leiden", "A.Click", "Schuif.Change 50", "Schuif.Change 40"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"Crematie.Click 1", "Crematie.Click 0", "Soort.Click Dood", "Plaats.Click Leiden",
+                                      "A.Click", "Schuif.Change 50", "Schuif.Change 40"}));
   // A pick from the list of an editable box sets its text without Change.
   EXPECT_EQ(w.Plaats.Text(), "Leiden");
   EXPECT_EQ(w.Plaats.ListIndex(), 1);
@@ -109,14 +111,17 @@ TEST_F(Events, ListsKeepTheirChoiceWhenItemsComeAndGo) {
 
 class Rows : public forms::Form {
  public:
-  forms::ControlArray<forms::CommandButton> RelNrP{*this, "RelNrP", {
-      {1, {1800, 4560, 735, 255}, "12"},
-      {2, {1800, 4800, 735, 255}, "<+>"},
-      {5, {1800, 5520, 735, 255}, "", {.Visible = false}},
-  }};
-  forms::ControlArray<forms::TextBox> Plaatsnaam{*this, "Plaatsnaam", 0, 9, [](int i) {
-    return forms::Element{i, {1665, 1080 + 405 * i, 3030, 315}, "", {.MaxLength = 40}};
-  }};
+  forms::ControlArray<forms::CommandButton> RelNrP{*this,
+                                                   "RelNrP",
+                                                   {
+                                                       {1, {1800, 4560, 735, 255}, "12"},
+                                                       {2, {1800, 4800, 735, 255}, "<+>"},
+                                                       {5, {1800, 5520, 735, 255}, "", {.Visible = false}},
+                                                   }};
+  forms::ControlArray<forms::TextBox> Plaatsnaam{
+      *this, "Plaatsnaam", 0, 9, [](int i) {
+        return forms::Element{i, {1665, 1080 + 405 * i, 3030, 315}, "", {.MaxLength = 40}};
+      }};
 
   Rows() : Form("Rows") {
     RelNrP.Click = Bind(&Rows::RelNrP_Click);

@@ -90,8 +90,8 @@ TEST_F(Keys, KeyPreviewSeesTheKeyFirstAndHandlersRewriteOrSwallowIt) {
   window().swallowInNummer = forms::vbKeyA + 23;  // X
   play({Type("Nummer", ""), Key(forms::vbKeyNumpad0 + 7)});
   // The form turned the keypad 7 into the digit 7 before the box saw it.
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.LostFocus", "Form.KeyDown 103", "Nummer.KeyDown 55 0", "Form.KeyPress 55",
-                                             "Nummer.KeyPress 55", "Nummer.Change 7"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.LostFocus", "Form.KeyDown 103", "Nummer.KeyDown 55 0",
+                                             "Form.KeyPress 55", "Nummer.KeyPress 55", "Nummer.Change 7"}));
 
   play({Type("", "x")});
   // Swallowed in KeyDown: no KeyPress, no text.
@@ -121,9 +121,9 @@ TEST_F(Keys, EnterAndEscapePressDefaultAndCancelWithoutReachingTheField) {
   // Without a Default button Enter is a key like any other.
   window().OKButton.SetDefault(false);
   play({Type("Nummer", ""), Key(forms::vbKeyReturn)});
-  EXPECT_EQ(std::vector<std::string>(Log().end() - 4, Log().end()),
-            (std::vector<std::string>{"Form.KeyDown 13", "Nummer.KeyDown 13 0", "Form.KeyPress 13",
-                                      "Nummer.KeyPress 13"}));
+  EXPECT_EQ(
+      std::vector<std::string>(Log().end() - 4, Log().end()),
+      (std::vector<std::string>{"Form.KeyDown 13", "Nummer.KeyDown 13 0", "Form.KeyPress 13", "Nummer.KeyPress 13"}));
   EXPECT_EQ(window().Nummer.Text(), "");
 }
 

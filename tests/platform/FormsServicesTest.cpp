@@ -103,7 +103,9 @@ TEST_F(Services, DoEventsLetsAQueuedEscapeReachTheWindowsKeyDown) {
 class CancellableBuild : public forms::Form {
  public:
   forms::CommandButton BackButton{*this, "BackButton", {60, 3660, 1455, 375}, "&Terug", {.Cancel = true}};
-  CancellableBuild() : Form("CancellableBuild") { BackButton.Click = [this] { forms::Unload(*this); }; }
+  CancellableBuild() : Form("CancellableBuild") {
+    BackButton.Click = [this] { forms::Unload(*this); };
+  }
 
  protected:
   void Form_Activate() override {
@@ -153,7 +155,8 @@ TEST_F(Services, FilterStringsAndPatterns) {
       {"stamboom.ged", "*.GED", true}, {"STAMBOOM.GED", "*.ged", true}, {"stamboom.gedx", "*.GED", false},
       {"LEESMIJ", "*.*", true},        {"a.txt", "?.TXT", true},        {"ab.txt", "?.txt", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(forms::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+  for (const Case& c : cases)
+    EXPECT_EQ(forms::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }
 
 TEST_F(Services, EachEndedDocumentIsOnePrintJobAndFailuresAreReported) {

@@ -19,7 +19,9 @@ class QuitsInLoad : public forms::Form {
  public:
   static inline int loads = 0;
   forms::TextBox Veld{*this, "Veld", {0, 0, 1000, 285}};
-  QuitsInLoad() : Form("QuitsInLoad") { Veld.Change = [] { Note("Veld.Change"); }; }
+  QuitsInLoad() : Form("QuitsInLoad") {
+    Veld.Change = [] { Note("Veld.Change"); };
+  }
 
  protected:
   void Form_Load() override {
@@ -74,10 +76,12 @@ class Person : public forms::Form {
 };
 
 TEST_F(Windows, AWindowThatUnloadsItselfAndShowsAnotherFromAClick) {
-  backend.Queue({Click("RelNr"), headless::Check("relation shown", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "Relation"); }),
+  backend.Queue({Click("RelNr"),
+                 headless::Check("relation shown", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "Relation"); }),
                  headless::Key(forms::vbKeyEscape)});
   forms::get<Person>().Show(forms::vbModal);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"person loaded: no", "Relation closes", "back in the person's click, name Jan"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"person loaded: no", "Relation closes", "back in the person's click, name Jan"}));
   EXPECT_FALSE(forms::isLoaded<Person>());
   EXPECT_FALSE(forms::isLoaded<Relation>());
   ASSERT_EQ(backend.Windows().size(), 2u);
@@ -138,7 +142,9 @@ TEST_F(Windows, ModalWindowsNestFiveDeepAndReturnInOrder) {
 class Child : public forms::Form {
  public:
   forms::CommandButton Sluit{*this, "Sluit", {0, 0, 1000, 375}, "&Sluit"};
-  Child() : Form("Child") { Sluit.Click = [this] { Hide(); }; }
+  Child() : Form("Child") {
+    Sluit.Click = [this] { Hide(); };
+  }
 };
 
 class Later : public forms::Form {
@@ -175,8 +181,8 @@ TEST_F(Windows, ActivateOnFirstShowAndAfterAChildWindowNotAfterMessageBoxesOrDia
                  Click("Open"), Click("Sluit")});
   backend.Run();
   // Activate again only once the handler that showed the child has finished.
-  EXPECT_EQ(Log(), (std::vector<std::string>{"activate", "Vraag.GotFocus", "Vraag.LostFocus", "child closed",
-                                             "activate"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"activate", "Vraag.GotFocus", "Vraag.LostFocus", "child closed", "activate"}));
   EXPECT_EQ(parent.VraagFile.FileName, "");
   // A hidden window keeps its state and is the same instance next time.
   EXPECT_TRUE(forms::isLoaded<Child>());

@@ -57,8 +57,9 @@ std::optional<int> answerCode(const std::string& text) {
   static const struct {
     const char* name;
     int answer;
-  } names[] = {{"OK", forms::vbOK},       {"Cancel", forms::vbCancel}, {"Abort", forms::vbAbort}, {"Retry", forms::vbRetry},
-               {"Ignore", forms::vbIgnore}, {"Yes", forms::vbYes},       {"No", forms::vbNo}};
+  } names[] = {{"OK", forms::vbOK},       {"Cancel", forms::vbCancel}, {"Abort", forms::vbAbort},
+               {"Retry", forms::vbRetry}, {"Ignore", forms::vbIgnore}, {"Yes", forms::vbYes},
+               {"No", forms::vbNo}};
   for (const auto& name : names) {
     if (text == name.name) return name.answer;
   }
@@ -277,7 +278,8 @@ headless::Step Session::Expectation(const Line& line) {
     if (count == 4) caption = Word(line, 3, true);
     return Checking(line, [name, caption, activeName] {
       forms::Form* window = forms::ActiveWindow();
-      if (!window || window->Name() != name || (caption && window->Caption() != *caption)) throw Failed{"saw " + activeName()};
+      if (!window || window->Name() != name || (caption && window->Caption() != *caption))
+        throw Failed{"saw " + activeName()};
     });
   }
   if (what == "text") {
@@ -319,7 +321,8 @@ headless::Step Session::Expectation(const Line& line) {
         got = enabledCheck ? c.Enabled() : c.Visible();
       }
       if (got != want) {
-        throw Failed{"saw it " + std::string(enabledCheck ? (got ? "enabled" : "disabled") : (got ? "visible" : "hidden"))};
+        throw Failed{"saw it " +
+                     std::string(enabledCheck ? (got ? "enabled" : "disabled") : (got ? "visible" : "hidden"))};
       }
     });
   }
@@ -407,8 +410,8 @@ headless::Step Session::Expectation(const Line& line) {
         static const char* digits = "0123456789ABCDEF";
         std::string seen;
         for (unsigned char c : part) seen += std::string{digits[c >> 4], digits[c & 15]};
-        throw Failed{"saw " + (seen.empty() ? std::string("nothing") : seen) + " (file of " + std::to_string(got->size()) +
-                     " bytes)"};
+        throw Failed{"saw " + (seen.empty() ? std::string("nothing") : seen) + " (file of " +
+                     std::to_string(got->size()) + " bytes)"};
       }
     });
   }

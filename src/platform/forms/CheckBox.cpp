@@ -9,7 +9,8 @@ namespace forms {
 
 CheckBox::CheckBox(Form& form, std::string name, const Rect& rect, CaptionText caption, const Props& props)
     : CaptionedControl(form, std::move(name), rect, std::move(caption), props), value_(0) {
-  if (props.Value < 0 || props.Value > 2) throw std::out_of_range("check box " + Name() + ": value " + std::to_string(props.Value));
+  if (props.Value < 0 || props.Value > 2)
+    throw std::out_of_range("check box " + Name() + ": value " + std::to_string(props.Value));
   value_ = props.Value;
 }
 

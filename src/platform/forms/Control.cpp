@@ -27,9 +27,7 @@ Control::Control(Form& form, std::string name, const Rect& rect, const Props& pr
   Runtime::Register(form, *this);
 }
 
-std::string Control::FullName() const {
-  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::FullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 bool Control::Shown() const {
   for (const Control* c = this; c; c = c->container_) {

@@ -23,27 +23,27 @@ struct Rect {
 // Designated initializers must follow the order below: it is alphabetical.
 // Options that do not apply to a kind of control are ignored by it.
 struct Props {
-  int Alignment = 0;              // 0 left, 1 right, 2 centred
+  int Alignment = 0;  // 0 left, 1 right, 2 centred
   bool Bold = false;
-  int BorderStyle = 0;            // 0 none, 1 fixed single
-  bool Cancel = false;            // command button pressed by Escape
+  int BorderStyle = 0;                 // 0 none, 1 fixed single
+  bool Cancel = false;                 // command button pressed by Escape
   class Control* Container = nullptr;  // the frame or picture box holding the control
-  bool Default = false;           // command button pressed by Enter
+  bool Default = false;                // command button pressed by Enter
   bool Enabled = true;
   std::string FontName = {};
   double FontSize = 0;
   int LargeChange = 1;
-  bool Locked = false;            // text box that cannot be typed into
+  bool Locked = false;  // text box that cannot be typed into
   int Max = 32767;
-  int MaxLength = 0;              // 0: no limit; limits typing, not code
+  int MaxLength = 0;  // 0: no limit; limits typing, not code
   int Min = 0;
   bool MultiLine = false;
-  int ScrollBars = 0;             // 0 none, 1 horizontal, 2 vertical, 3 both
+  int ScrollBars = 0;  // 0 none, 1 horizontal, 2 vertical, 3 both
   int SmallChange = 1;
-  int Style = 0;                  // combo box: 0 editable, 2 drop-down list
-  int TabIndex = -1;              // -1: after the controls declared before it
+  int Style = 0;      // combo box: 0 editable, 2 drop-down list
+  int TabIndex = -1;  // -1: after the controls declared before it
   bool TabStop = true;
-  int Value = 0;                  // check box 0/1/2, option button 0/1, scroll bar
+  int Value = 0;  // check box 0/1/2, option button 0/1, scroll bar
   bool Visible = true;
   bool WordWrap = false;
 };
@@ -130,7 +130,8 @@ class Control {
 
  private:
   friend class Runtime;
-  template <class> friend class ControlArray;
+  template <class>
+  friend class ControlArray;
   // What the control does itself with a key that no handler swallowed (a key
   // without a character: arrows, Delete), with a character, and with a
   // user's click once the focus is on it.

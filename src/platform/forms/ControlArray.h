@@ -63,17 +63,32 @@ class ControlArray {
  private:
   void Add(const Element& element) {
     int index = element.Index;
-    if (Contains(index)) throw std::logic_error("control array " + name_ + " declares element " + std::to_string(index) + " twice");
+    if (Contains(index))
+      throw std::logic_error("control array " + name_ + " declares element " + std::to_string(index) + " twice");
     auto control = std::make_unique<T>(form_, name_, element.Geometry, element.Caption, element.Options);
     control->index_ = index;
-    control->Click = [this, index] { if (Click) Click(index); };
-    control->DblClick = [this, index] { if (DblClick) DblClick(index); };
-    control->GotFocus = [this, index] { if (GotFocus) GotFocus(index); };
-    control->LostFocus = [this, index] { if (LostFocus) LostFocus(index); };
-    control->KeyDown = [this, index](int16_t& keyCode, int16_t shift) { if (KeyDown) KeyDown(index, keyCode, shift); };
-    control->KeyPress = [this, index](int16_t& keyAscii) { if (KeyPress) KeyPress(index, keyAscii); };
+    control->Click = [this, index] {
+      if (Click) Click(index);
+    };
+    control->DblClick = [this, index] {
+      if (DblClick) DblClick(index);
+    };
+    control->GotFocus = [this, index] {
+      if (GotFocus) GotFocus(index);
+    };
+    control->LostFocus = [this, index] {
+      if (LostFocus) LostFocus(index);
+    };
+    control->KeyDown = [this, index](int16_t& keyCode, int16_t shift) {
+      if (KeyDown) KeyDown(index, keyCode, shift);
+    };
+    control->KeyPress = [this, index](int16_t& keyAscii) {
+      if (KeyPress) KeyPress(index, keyAscii);
+    };
     if constexpr (requires { control->Change; }) {
-      control->Change = [this, index] { if (Change) Change(index); };
+      control->Change = [this, index] {
+        if (Change) Change(index);
+      };
     }
     elements_[index] = std::move(control);
   }

@@ -11,7 +11,7 @@ struct FileDialogRequest {
   enum class Kind { Open, Save };
   Kind kind = Kind::Open;
   std::string title;
-  std::string filter;  // "description|pattern|description|pattern..."
+  std::string filter;   // "description|pattern|description|pattern..."
   int filterIndex = 1;  // from 1
   std::string initDir;
   std::string fileName;

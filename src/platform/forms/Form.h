@@ -118,7 +118,7 @@ class Form {
   State state_ = State::Created;
   int busy_ = 0;  // handlers of this window on the stack
   Control* active_ = nullptr;
-  bool movingFocus_ = false;  // a LostFocus of a focus move is running
+  bool movingFocus_ = false;     // a LostFocus of a focus move is running
   Control* redirect_ = nullptr;  // where that LostFocus sent the focus
   std::vector<Control*> controls_;
   std::vector<Menu*> menus_;

@@ -9,7 +9,8 @@ class Frame : public CaptionedControl {
  public:
   Frame(Form& form, std::string name, const Rect& rect, CaptionText caption = {}, const Props& props = {})
       : CaptionedControl(form, std::move(name), rect, std::move(caption), props) {}
-  Frame(Form& form, std::string name, const Rect& rect, const Props& props) : Frame(form, std::move(name), rect, {}, props) {}
+  Frame(Form& form, std::string name, const Rect& rect, const Props& props)
+      : Frame(form, std::move(name), rect, {}, props) {}
 };
 
 }  // namespace forms

@@ -27,10 +27,12 @@ class Menu {
  public:
   // A menu of the menu bar.
   Menu(Form& form, std::string name, std::string caption, Shortcut shortcut = {}, const Props& props = {});
-  Menu(Form& form, std::string name, std::string caption, const Props& props) : Menu(form, std::move(name), std::move(caption), {}, props) {}
+  Menu(Form& form, std::string name, std::string caption, const Props& props)
+      : Menu(form, std::move(name), std::move(caption), {}, props) {}
   // An item of a menu.
   Menu(Menu& parent, std::string name, std::string caption, Shortcut shortcut = {}, const Props& props = {});
-  Menu(Menu& parent, std::string name, std::string caption, const Props& props) : Menu(parent, std::move(name), std::move(caption), {}, props) {}
+  Menu(Menu& parent, std::string name, std::string caption, const Props& props)
+      : Menu(parent, std::move(name), std::move(caption), {}, props) {}
   Menu(const Menu&) = delete;
   Menu& operator=(const Menu&) = delete;
 

@@ -22,7 +22,7 @@ struct Step {
     File,    // the name given to a file dialog ("" cancels it)
   };
   Kind kind = Kind::Input;
-  std::string description;  // how messages name the step
+  std::string description;    // how messages name the step
   std::function<void()> run;  // Input and Check
   int answer = 0;
   std::string fileName;

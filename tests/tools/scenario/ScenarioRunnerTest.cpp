@@ -71,15 +71,13 @@ class ScenarioRunner : public ::testing::Test {
   std::ostringstream output;
 };
 
-TEST_F(ScenarioRunner, FilesViewersAndPrintJobsAsExpected) {
-  EXPECT_EQ(run(source("files.scn")), 0) << output.str();
-}
+TEST_F(ScenarioRunner, FilesViewersAndPrintJobsAsExpected) { EXPECT_EQ(run(source("files.scn")), 0) << output.str(); }
 
 TEST_F(ScenarioRunner, AWrongTextFailsWithItsLineAndWhatWasSeen) {
   std::string path = source("wrong_text.scn");
   EXPECT_EQ(run(path), 1);
-  EXPECT_EQ(output.str(), path + ":6: expect text Keuze \"Persoon 13\"\n    saw \"Persoon 12\"\n" + path +
-                              ": 1 failing line(s)\n");
+  EXPECT_EQ(output.str(),
+            path + ":6: expect text Keuze \"Persoon 13\"\n    saw \"Persoon 12\"\n" + path + ": 1 failing line(s)\n");
 }
 
 TEST_F(ScenarioRunner, FailuresNameTheLineAndWhatHappened) {
@@ -89,12 +87,16 @@ TEST_F(ScenarioRunner, FailuresNameTheLineAndWhatHappened) {
   } cases[] = {
       {"start Voorbeeld\nclick KiesButton\ntype RecordNr \"1\"\nclick OKButton\n",
        ":4: click OKButton\n    unexpected message box (style 48): Recordnummer bestaat niet"},
-      {"start Voorbeeld\nclick KiesButton\n", ":2: click KiesButton\n    window VraagNummer \"Persoon Kiezen\" waits for the user, but no step is left"},
-      {"start Voorbeeld\nanswer OK\n", ":2: answer OK\n    no message box is shown; window ToonVoorbeeld \"Voorbeeld\" waits for the user"},
+      {"start Voorbeeld\nclick KiesButton\n",
+       ":2: click KiesButton\n    window VraagNummer \"Persoon Kiezen\" waits for the user, but no step is left"},
+      {"start Voorbeeld\nanswer OK\n",
+       ":2: answer OK\n    no message box is shown; window ToonVoorbeeld \"Voorbeeld\" waits for the user"},
       {"start Voorbeeld\nclick Nergens\n", ":2: click Nergens\n    window ToonVoorbeeld has no control Nergens"},
-      {"start Voorbeeld\nexpect text Nergens \"x\"\n", ":2: expect text Nergens \"x\"\n    window ToonVoorbeeld \"Voorbeeld\" has no control Nergens"},
+      {"start Voorbeeld\nexpect text Nergens \"x\"\n",
+       ":2: expect text Nergens \"x\"\n    window ToonVoorbeeld \"Voorbeeld\" has no control Nergens"},
       {"start Voorbeeld\nkey Escape\nclick KiesButton\n", ":3: click KiesButton\n    no window is open"},
-      {"start Voorbeeld\nexpect end\n", ":2: expect end\n    the program runs on; window ToonVoorbeeld \"Voorbeeld\" is active"},
+      {"start Voorbeeld\nexpect end\n",
+       ":2: expect end\n    the program runs on; window ToonVoorbeeld \"Voorbeeld\" is active"},
       {"start Voorbeeld\njump Keuze\n", ":2: jump Keuze\n    unknown action jump"},
       {"start Voorbeeld\nkey Shift+F13\n", ":2: key Shift+F13\n    unknown key Shift+F13"},
       {"start Voorbeeld\ntype RecordNr 12\n", ":2: type RecordNr 12\n    word 3 must be a quoted text"},
@@ -116,9 +118,8 @@ TEST_F(ScenarioRunner, KeyNames) {
     const char* name;
     int16_t keyCode, shift;
   } cases[] = {
-      {"Enter", 13, 0},      {"escape", 27, 0},           {"F2", 113, 0},   {"F12", 123, 0},
-      {"Numpad7", 103, 0},   {"Shift+F3", 114, 1},        {"Ctrl+S", 'S', 2}, {"Alt+Shift+W", 'W', 5},
-      {"Separator", 108, 0}, {"7", '7', 0},
+      {"Enter", 13, 0},     {"escape", 27, 0},  {"F2", 113, 0},          {"F12", 123, 0},       {"Numpad7", 103, 0},
+      {"Shift+F3", 114, 1}, {"Ctrl+S", 'S', 2}, {"Alt+Shift+W", 'W', 5}, {"Separator", 108, 0}, {"7", '7', 0},
   };
   for (const Case& c : cases) {
     auto key = scenario::ParseKey(c.name);
