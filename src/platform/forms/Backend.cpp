@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/forms/MsgBox.h"
-
 namespace forms {
 
 namespace {
@@ -12,11 +10,11 @@ Backend* current = nullptr;
 
 void SetBackend(Backend* backend) { current = backend; }
 
+Backend* InstalledBackend() { return current; }
+
 Backend& CurrentBackend() {
   if (!current) throw std::logic_error("no forms backend installed");
   return *current;
 }
-
-int MsgBox(const std::string& text, int style) { return CurrentBackend().MessageBox(text, style); }
 
 }  // namespace forms

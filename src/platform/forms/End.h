@@ -6,7 +6,12 @@ namespace forms {
 // Thrown by End(); the program's main loop (or a test) catches it.
 struct ProgramEnd {};
 
-// Closes every open file and ends the program.
+// Closes every window (without running their Unload events) and every open
+// file, and ends the program.
 [[noreturn]] void End();
+
+// Closes every window without running their Unload events; windows whose
+// handlers are still on the stack are destroyed once those have returned.
+void UnloadAll();
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -10,11 +11,26 @@ enum Answer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore =
 // 4 Yes/No, 5 Retry/Cancel) plus an icon (16 critical, 32 question,
 // 48 exclamation, 64 information). CR, LF and CR LF break lines.
 enum Style : int {
-  vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-  vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbAbortRetryIgnore = 2,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbRetryCancel = 5,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
 };
 
 // Shows a message box without a title of its own and answers the button.
 int MsgBox(const std::string& text, int style = vbOKOnly);
+
+// What backends need to show one: the answers of the style's buttons, in
+// their order on the screen; the icon (0 for none, else 16, 32, 48 or 64);
+// the lines of the text.
+std::vector<int> MessageButtons(int style);
+int MessageIcon(int style);
+std::vector<std::string> MessageLines(const std::string& text);
 
 }  // namespace forms

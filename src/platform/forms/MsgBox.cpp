@@ -1,0 +1,35 @@
+#include "platform/forms/MsgBox.h"
+
+#include "platform/forms/Backend.h"
+
+namespace forms {
+
+int MsgBox(const std::string& text, int style) { return CurrentBackend().MessageBox(text, style); }
+
+std::vector<int> MessageButtons(int style) {
+  switch (style & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+int MessageIcon(int style) { return style & 0x70; }
+
+std::vector<std::string> MessageLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += text[i];
+    }
+  }
+  return lines;
+}
+
+}  // namespace forms

@@ -1,0 +1,194 @@
+// The way of keys through a window: KeyDown, KeyPress, the text box, Change,
+// and the keys that never reach a control (Enter and Escape on the Default
+// and Cancel buttons, Ctrl shortcuts, Tab).
+#include <gtest/gtest.h>
+
+#include "platform/forms/Forms.h"
+#include "support/HeadlessFixture.h"
+
+namespace {
+
+using headless::Key;
+using headless::Type;
+using testsupport::HeadlessTest;
+using testsupport::Log;
+using testsupport::Note;
+
+class KeyWindow : public forms::Form {
+ public:
+  forms::TextBox Naam{*this, "Naam", {120, 120, 2000, 285}, {.MaxLength = 5}};
+  forms::TextBox Nummer{*this, "Nummer", {120, 480, 2000, 285}};
+  forms::CommandButton OKButton{*this, "OKButton", {120, 900, 1200, 375}, "&OK", {.Default = true}};
+  forms::CommandButton BackButton{*this, "BackButton", {1440, 900, 1200, 375}, "&Terug", {.Cancel = true}};
+  forms::CommandButton Wis{*this, "Wis", {2760, 900, 1200, 375}, "&Wis"};
+
+  // What the test makes the handlers do with a key code.
+  int16_t formRewrite[2] = {0, 0};  // form KeyDown: from, to
+  int16_t swallowInNummer = 0;      // Nummer KeyDown sets this key's code to 0
+
+  KeyWindow() : Form("KeyWindow") {
+    for (forms::TextBox* box : {&Naam, &Nummer}) {
+      std::string name = box->Name();
+      box->KeyDown = [this, name](int16_t& keyCode, int16_t shift) {
+        if (name == "Nummer" && keyCode == swallowInNummer) keyCode = 0;
+        Note(name + ".KeyDown " + std::to_string(keyCode) + " " + std::to_string(shift));
+      };
+      box->KeyPress = [name](int16_t& keyAscii) { Note(name + ".KeyPress " + std::to_string(keyAscii)); };
+      box->Change = [box, name] { Note(name + ".Change " + box->Text()); };
+      box->LostFocus = [name] { Note(name + ".LostFocus"); };
+    }
+    OKButton.Click = [] { Note("OKButton.Click"); };
+    BackButton.Click = [] { Note("BackButton.Click"); };
+    Wis.Click = [] { Note("Wis.Click"); };
+  }
+
+ protected:
+  void Form_KeyDown(int16_t& KeyCode, int16_t) override {
+    Note("Form.KeyDown " + std::to_string(KeyCode));
+    if (KeyCode == formRewrite[0]) KeyCode = formRewrite[1];
+  }
+  void Form_KeyPress(int16_t& KeyAscii) override { Note("Form.KeyPress " + std::to_string(KeyAscii)); }
+};
+
+class Keys : public HeadlessTest {
+ protected:
+  KeyWindow& window() { return forms::get<KeyWindow>(); }
+  void play(std::vector<headless::Step> steps) {
+    if (!window().Visible()) window().Show();
+    Log().clear();
+    backend.Queue(std::move(steps));
+    backend.Run();
+  }
+};
+
+TEST_F(Keys, TypingGoesKeyDownKeyPressChangeAndStopsAtMaxLength) {
+  play({Type("Naam", "aB")});
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.KeyDown 65 0", "Naam.KeyPress 97", "Naam.Change a",
+                                             "Naam.KeyDown 66 1", "Naam.KeyPress 66", "Naam.Change aB"}));
+
+  play({Type("", "cdefg")});
+  EXPECT_EQ(window().Naam.Text(), "aBcde");
+  // The sixth and seventh characters still raise KeyDown and KeyPress, but
+  // the full box takes them no more and nothing changes.
+  std::vector<std::string> tail(Log().end() - 4, Log().end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Naam.KeyDown 70 0", "Naam.KeyPress 102", "Naam.KeyDown 71 0",
+                                            "Naam.KeyPress 103"}));
+
+  // Code is not limited by MaxLength.
+  window().Naam.SetText("een lange naam");
+  EXPECT_EQ(window().Naam.Text(), "een lange naam");
+
+  // Typing into a box whose text is selected (tabbing in) replaces it.
+  play({Type("Naam", "xy")});
+  EXPECT_EQ(window().Naam.Text(), "xy");
+}
+
+TEST_F(Keys, KeyPreviewSeesTheKeyFirstAndHandlersRewriteOrSwallowIt) {
+  window().SetKeyPreview(true);
+  window().formRewrite[0] = forms::vbKeyNumpad0 + 7;
+  window().formRewrite[1] = forms::vbKey0 + 7;
+  window().swallowInNummer = forms::vbKeyA + 23;  // X
+  play({Type("Nummer", ""), Key(forms::vbKeyNumpad0 + 7)});
+  // The form turned the keypad 7 into the digit 7 before the box saw it.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.LostFocus", "Form.KeyDown 103", "Nummer.KeyDown 55 0",
+                                             "Form.KeyPress 55", "Nummer.KeyPress 55", "Nummer.Change 7"}));
+
+  play({Type("", "x")});
+  // Swallowed in KeyDown: no KeyPress, no text.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Form.KeyDown 88", "Nummer.KeyDown 0 0"}));
+  EXPECT_EQ(window().Nummer.Text(), "7");
+}
+
+TEST_F(Keys, AKeyCodeChangedToAnotherKeyTypesThatKeysCharacter) {
+  window().SetKeyPreview(true);
+  window().formRewrite[0] = forms::vbKeyF10;
+  window().formRewrite[1] = forms::vbKeyA;
+  play({Type("Nummer", ""), Key(forms::vbKeyF10)});
+  EXPECT_EQ(window().Nummer.Text(), "a");
+}
+
+TEST_F(Keys, EnterAndEscapePressDefaultAndCancelWithoutReachingTheField) {
+  window().SetKeyPreview(true);
+  play({Type("Naam", "ab"), Key(forms::vbKeyReturn), Key(forms::vbKeyEscape)});
+  std::vector<std::string> tail(Log().end() - 2, Log().end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"OKButton.Click", "BackButton.Click"}));
+  EXPECT_TRUE(window().Naam.HasFocus());
+
+  // Enter on a focused button clicks that button, not the Default one.
+  play({headless::Click("Wis"), Key(forms::vbKeyReturn)});
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.LostFocus", "Wis.Click", "Wis.Click"}));
+
+  // Without a Default button Enter is a key like any other.
+  window().OKButton.SetDefault(false);
+  play({Type("Nummer", ""), Key(forms::vbKeyReturn)});
+  EXPECT_EQ(
+      std::vector<std::string>(Log().end() - 4, Log().end()),
+      (std::vector<std::string>{"Form.KeyDown 13", "Nummer.KeyDown 13 0", "Form.KeyPress 13", "Nummer.KeyPress 13"}));
+  EXPECT_EQ(window().Nummer.Text(), "");
+}
+
+TEST_F(Keys, EditingKeysAndLockedBoxes) {
+  play({Type("Nummer", "abc"), Key(forms::vbKeyLeft), Key(forms::vbKeyBack), Key(forms::vbKeyHome),
+        Key(forms::vbKeyDelete), Type("", "X")});
+  EXPECT_EQ(window().Nummer.Text(), "Xc");
+
+  window().Nummer.SetLocked(true);
+  play({Type("", "yz"), Key(forms::vbKeyBack)});
+  EXPECT_EQ(window().Nummer.Text(), "Xc");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Nummer.KeyDown 89 0", "Nummer.KeyPress 121", "Nummer.KeyDown 90 0",
+                                             "Nummer.KeyPress 122", "Nummer.KeyDown 8 0", "Nummer.KeyPress 8"}));
+}
+
+TEST_F(Keys, AltWithAnAccessKeyClicksItsButton) {
+  play({Type("Naam", ""), Key(forms::vbKeyA + 22, forms::vbAltMask)});  // Alt+W
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.LostFocus", "Wis.Click"}));
+}
+
+class MultiLine : public forms::Form {
+ public:
+  forms::TextBox Tekst{*this, "Tekst", {0, 0, 4000, 2000}, {.MaxLength = 4, .MultiLine = true, .ScrollBars = 3}};
+  MultiLine() : Form("MultiLine") {}
+};
+
+TEST_F(Keys, EnterBreaksTheLineOfAMultiLineBoxWithoutDefaultButton) {
+  forms::get<MultiLine>().Show();
+  backend.Queue({Type("Tekst", "a\rb\rc")});
+  backend.Run();
+  // CR LF counts two characters against MaxLength.
+  EXPECT_EQ(forms::get<MultiLine>().Tekst.Text(), "a\r\nb");
+}
+
+class MenuWindow : public forms::Form {
+ public:
+  forms::Menu Bestand{*this, "Bestand", "&Bestand"};
+  forms::Menu Open{Bestand, "Open", "&Open", forms::Ctrl('S')};
+  forms::Menu Akten{Bestand, "Akten", "&Akten", forms::Ctrl('A'), {.Enabled = false}};
+  forms::Menu Rapport{*this, "Rapport", "&Rapport"};
+  forms::Menu Kaart{Rapport, "Kaart", "&Kaart", forms::Ctrl('K')};
+  forms::TextBox Veld{*this, "Veld", {0, 0, 1000, 285}};
+  MenuWindow() : Form("MenuWindow") {
+    Open.Click = [] { Note("Open.Click"); };
+    Akten.Click = [] { Note("Akten.Click"); };
+    Kaart.Click = [] { Note("Kaart.Click"); };
+    Veld.KeyDown = [](int16_t& keyCode, int16_t) { Note("Veld.KeyDown " + std::to_string(keyCode)); };
+  }
+};
+
+TEST_F(Keys, ShortcutsChooseOnlyAvailableMenuItems) {
+  auto& window = forms::get<MenuWindow>();
+  window.Show();
+  backend.Queue({Key('S', forms::vbCtrlMask), Key('A', forms::vbCtrlMask), Key('K', forms::vbCtrlMask)});
+  backend.Run();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Open.Click", "Kaart.Click"}));
+
+  // A disabled menu makes its items' shortcuts do nothing as well.
+  window.Rapport.SetEnabled(false);
+  Log().clear();
+  backend.Queue({Key('K', forms::vbCtrlMask), headless::ChooseMenu("Open")});
+  backend.Run();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Open.Click"}));
+  backend.Queue({headless::ChooseMenu("Kaart")});
+  EXPECT_THROW(backend.Run(), headless::Unexpected);
+}
+
+}  // namespace
