@@ -14,6 +14,7 @@
 #include "scenario/EntryPoints.h"
 #include "scenario/KeyNames.h"
 #include "scenario/Script.h"
+#include "scenario/UserInterface.h"
 
 namespace scenario {
 
@@ -92,8 +93,8 @@ std::string difference(const std::string& got, const std::string& want) {
 
 class Session {
  public:
-  Session(const Script& script, std::ostream& out)
-      : script_(script), out_(out), scenarioDir_(fs::path(script.path).parent_path()) {}
+  Session(const Script& script, std::ostream& out, UserInterface& ui)
+      : script_(script), out_(out), ui_(ui), scenarioDir_(fs::path(script.path).parent_path()) {}
 
   int Run(const Options& options);
 
@@ -126,6 +127,7 @@ class Session {
 
   const Script& script_;
   std::ostream& out_;
+  UserInterface& ui_;
   fs::path scenarioDir_;
   int failures_ = 0;
   const Line* start_ = nullptr;
@@ -180,37 +182,37 @@ headless::Step Session::Action(const Line& line, size_t verb) {
     if (count != words) throw BadLine{what + " takes " + std::to_string(words - 1) + " word(s)"};
   };
   if (what == "type") {
-    if (count == 2) return headless::Type("", Word(line, verb + 1, true));
+    if (count == 2) return ui_.Type("", Word(line, verb + 1, true));
     exact(3);
-    return headless::Type(Word(line, verb + 1), Word(line, verb + 2, true));
+    return ui_.Type(Word(line, verb + 1), Word(line, verb + 2, true));
   }
   if (what == "key") {
     exact(2);
     auto key = ParseKey(Word(line, verb + 1));
     if (!key) throw BadLine{"unknown key " + Word(line, verb + 1)};
-    return headless::Key(key->keyCode, key->shift);
+    return ui_.Key(key->keyCode, key->shift);
   }
   if (what == "click" || what == "dblclick") {
     exact(2);
-    return what == "click" ? headless::Click(Word(line, verb + 1)) : headless::DoubleClick(Word(line, verb + 1));
+    return what == "click" ? ui_.Click(Word(line, verb + 1)) : ui_.DoubleClick(Word(line, verb + 1));
   }
   if (what == "pick") {
     exact(3);
-    return headless::Pick(Word(line, verb + 1), Word(line, verb + 2, true));
+    return ui_.Pick(Word(line, verb + 1), Word(line, verb + 2, true));
   }
   if (what == "scroll") {
     exact(3);
     auto value = number(Word(line, verb + 2));
     if (!value) throw BadLine{"scroll needs a number"};
-    return headless::Scroll(Word(line, verb + 1), *value);
+    return ui_.Scroll(Word(line, verb + 1), *value);
   }
   if (what == "menu") {
     exact(2);
-    return headless::ChooseMenu(Word(line, verb + 1));
+    return ui_.ChooseMenu(Word(line, verb + 1));
   }
   if (what == "close") {
     exact(1);
-    return headless::CloseBox();
+    return ui_.CloseBox();
   }
   if (what == "answer" && verb == 0) {
     exact(2);
@@ -482,7 +484,7 @@ int Session::Run(const Options& options) {
     }
   }
   files::SetProgramDir(rt::Utf8ToCp1252(directory.string()));
-  forms::SetBackend(&backend_);
+  forms::SetBackend(&ui_.Backend(backend_));
   RunSteps(*entry);
   forms::UnloadAll();
   files::CloseAll();
@@ -507,7 +509,12 @@ int RunScenario(const std::string& path, std::ostream& out, const Options& optio
     for (const std::string& error : errors) out << error << "\n";
     return 1;
   }
-  return Session(script, out).Run(options);
+  std::unique_ptr<UserInterface> ui = MakeUserInterface(options.backend);
+  if (!ui) {
+    out << path << ": no backend " << options.backend << "\n";
+    return 1;
+  }
+  return Session(script, out, *ui).Run(options);
 }
 
 }  // namespace scenario

@@ -1,5 +1,10 @@
 // The scenario runner for the program's own entry points, which are
-// registered here before the runner starts.
+// registered here before the runner starts; it plays scenarios headless or
+// on the desktop (--backend qt).
 #include "scenario/Cli.h"
+#include "scenario/QtUserInterface.h"
 
-int main(int argc, char** argv) { return scenario::Main(argc, argv); }
+int main(int argc, char** argv) {
+  scenario::RegisterQtUserInterface();
+  return scenario::Main(argc, argv);
+}

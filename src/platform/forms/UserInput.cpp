@@ -38,9 +38,14 @@ void PressKey(Form& form, int16_t keyCode, int16_t shift, char character) {
 void Click(Control& control) { Runtime::UserClick(control); }
 
 void DoubleClick(Control& control) {
+  EventScope scope(control.Parent());
+  Runtime::UserClick(control);
+  SecondClick(control);
+}
+
+void SecondClick(Control& control) {
   Form& form = control.Parent();
   EventScope scope(form);
-  Runtime::UserClick(control);
   if (control.HasFocus() || !control.Focusable()) Raise(form, control.DblClick);
 }
 

@@ -1,0 +1,192 @@
+#include "platform/qt/Desktop.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QWindow>
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/forms/Forms.h"
+#include "platform/forms/UserInput.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/WindowView.h"
+
+namespace qtui {
+
+namespace {
+
+Desktop* current = nullptr;
+
+// The PDF file that printing goes into when there is no printer.
+forms::FileDialogRequest pdfRequest() {
+  forms::FileDialogRequest request;
+  request.kind = forms::FileDialogRequest::Kind::Save;
+  request.title = "Afdrukken naar PDF-bestand";
+  request.filter = "PDF-bestanden (*.pdf)|*.pdf";
+  return request;
+}
+
+}  // namespace
+
+Desktop::Desktop(std::string programName)
+    : programName_(std::move(programName)),
+      printing_([this] { return ShowFileDialog(ActiveTop(), pdfRequest(), NextFileName()); }) {
+  if (!qApp) throw std::logic_error("the desktop needs the toolkit's application");
+  current = this;
+  qApp->installEventFilter(this);
+}
+
+Desktop::~Desktop() {
+  qApp->removeEventFilter(this);
+  if (hourglass_) QApplication::restoreOverrideCursor();
+  views_.clear();
+  closed_.clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (current == this) current = nullptr;
+}
+
+Desktop& Desktop::Current() {
+  if (!current) throw std::logic_error("no desktop backend installed");
+  return *current;
+}
+
+void Desktop::Deliver(const std::function<void()>& action) {
+  // Once an action has thrown, further input waits until that has unwound.
+  if (pending_) return;
+  ++depth_;
+  try {
+    forms::user::Idle();
+    action();
+  } catch (...) {
+    pending_ = std::current_exception();
+  }
+  if (--depth_ == 0) printing_.EndAction();
+  SyncAll();
+}
+
+void Desktop::RethrowPending() {
+  if (!pending_) return;
+  std::exception_ptr error = pending_;
+  pending_ = nullptr;
+  std::rethrow_exception(error);
+}
+
+void Desktop::SyncAll() {
+  closed_.clear();
+  for (auto& view : views_) view->Sync();
+}
+
+WindowView* Desktop::ViewOf(const forms::Form& form) const {
+  for (const auto& view : views_) {
+    if (&view->Form() == &form) return view.get();
+  }
+  return nullptr;
+}
+
+QWidget* Desktop::ActiveTop() const {
+  forms::Form* active = forms::ActiveWindow();
+  WindowView* view = active ? ViewOf(*active) : nullptr;
+  return view ? view->Top() : nullptr;
+}
+
+void Desktop::RunModal(forms::Form& form) {
+  QEventLoop loop;
+  for (;;) {
+    forms::user::Idle();
+    if (!form.Loaded() || !form.Visible()) return;
+    SyncAll();
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    RethrowPending();
+  }
+}
+
+void Desktop::Run() {
+  QEventLoop loop;
+  for (;;) {
+    forms::user::Idle();
+    if (!forms::ActiveWindow()) return;
+    SyncAll();
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    RethrowPending();
+  }
+}
+
+void Desktop::DoEvents() {
+  forms::user::Idle();
+  SyncAll();
+  QCoreApplication::processEvents();
+  RethrowPending();
+}
+
+int Desktop::MessageBox(const std::string& text, int style) {
+  SyncAll();
+  std::optional<int> click;
+  if (!messageAnswers_.empty()) {
+    click = messageAnswers_.front();
+    messageAnswers_.pop_front();
+  }
+  return ShowMessageBox(ActiveTop(), ToQt(programName_), text, style, click);
+}
+
+std::optional<std::string> Desktop::NextFileName() {
+  if (fileNames_.empty()) return std::nullopt;
+  std::string name = fileNames_.front();
+  fileNames_.pop_front();
+  return name;
+}
+
+std::string Desktop::FileDialog(const forms::FileDialogRequest& request) {
+  SyncAll();
+  return ShowFileDialog(ActiveTop(), request, NextFileName());
+}
+
+files::Error Desktop::Print(const forms::PrintJob& job) { return printing_.Print(job, depth_ > 0); }
+
+void Desktop::WindowShown(forms::Form& form, bool modal) {
+  if (ViewOf(form)) return;
+  QWidget* below = ActiveTop();
+  auto view = std::make_unique<WindowView>(form, &form == forms::MainWindow(), *this);
+  QWidget* top = view->Top();
+  if (modal) top->setWindowModality(Qt::ApplicationModal);
+  byTop_[top] = view.get();
+  views_.push_back(std::move(view));
+  views_.back()->Sync();
+  // A window belongs to the one it was opened from, so that it stays above it.
+  top->winId();
+  if (below && below->windowHandle()) top->windowHandle()->setTransientParent(below->windowHandle());
+  top->show();
+  top->raise();
+  top->activateWindow();
+}
+
+void Desktop::WindowHidden(forms::Form& form) {
+  auto found = std::find_if(views_.begin(), views_.end(), [&](const auto& view) { return &view->Form() == &form; });
+  if (found == views_.end()) return;
+  byTop_.erase((*found)->Top());
+  // The view is kept until no handler of its widgets can be running.
+  closed_.push_back(std::move(*found));
+  views_.erase(found);
+  if (QWidget* next = ActiveTop()) {
+    next->raise();
+    next->activateWindow();
+  }
+}
+
+void Desktop::Repaint(forms::Form& form, forms::Control* control) {
+  WindowView* view = ViewOf(form);
+  if (!view) return;
+  view->Sync();
+  ControlView* controlView = control ? view->ViewOf(*control) : nullptr;
+  QWidget* widget = controlView ? controlView->Widget() : view->Top();
+  if (widget) widget->repaint();
+}
+
+void Desktop::SetMousePointer(int pointer) {
+  bool busy = pointer == forms::vbHourglass;
+  if (busy && !hourglass_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!busy && hourglass_) QApplication::restoreOverrideCursor();
+  hourglass_ = busy;
+}
+
+}  // namespace qtui

@@ -1,0 +1,92 @@
+#pragma once
+// The desktop as the forms runtime sees it through QtBackend: the shown
+// windows' realizations, the user's input from the toolkit turned into the
+// shared dispatch of the runtime, the modal and main event loops, and the
+// toolkit's dialogs and printing.
+//
+// What a handler throws (forms::End's ProgramEnd above all) must not cross
+// the toolkit's event handling: it is kept, the loops stop, and the loop the
+// program waits in throws it on, so that it unwinds the program's own stack.
+#include <QObject>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files/Error.h"
+#include "platform/qt/ControlView.h"
+#include "platform/qt/Printing.h"
+
+class QKeyEvent;
+
+namespace forms {
+class Control;
+class Form;
+struct FileDialogRequest;
+struct PrintJob;
+}  // namespace forms
+
+namespace qtui {
+
+class WindowView;
+
+class Desktop : public QObject, public InputSink {
+ public:
+  explicit Desktop(std::string programName);
+  ~Desktop() override;
+  // The desktop in use; std::logic_error when there is none.
+  static Desktop& Current();
+
+  int MessageBox(const std::string& text, int style);
+  void RunModal(forms::Form& form);
+  std::string FileDialog(const forms::FileDialogRequest& request);
+  files::Error Print(const forms::PrintJob& job);
+  void DoEvents();
+  void WindowShown(forms::Form& form, bool modal);
+  void WindowHidden(forms::Form& form);
+  void Repaint(forms::Form& form, forms::Control* control);
+  void SetMousePointer(int pointer);
+  // The program's event loop: returns when no window is shown any more.
+  void Run();
+
+  // Runs an action of the user through the runtime, then brings every
+  // window in step.
+  void Deliver(const std::function<void()>& action) override;
+  // Throws what an action of the user threw, if anything.
+  void RethrowPending();
+  // Brings every shown window in step with the runtime; deletes what is
+  // left of closed ones.
+  void SyncAll();
+  WindowView* ViewOf(const forms::Form& form) const;
+  // The top-level widget of the runtime's active window, or null.
+  QWidget* ActiveTop() const;
+
+  // The player's answers to the toolkit's next message box and file dialog.
+  void ClickNextMessage(int answer) { messageAnswers_.push_back(answer); }
+  void TypeNextFileName(const std::string& name) { fileNames_.push_back(name); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool KeyPress(WindowView& view, QKeyEvent& event);
+  bool OpensMenu(const WindowView& view, const QKeyEvent& event) const;
+  bool WindowEvent(WindowView& view, QEvent& event);
+  std::optional<std::string> NextFileName();
+
+  std::string programName_;
+  std::vector<std::unique_ptr<WindowView>> views_;
+  std::vector<std::unique_ptr<WindowView>> closed_;
+  std::unordered_map<const QWidget*, WindowView*> byTop_;
+  std::exception_ptr pending_;
+  int depth_ = 0;  // actions of the user running, nested in modal windows
+  bool hourglass_ = false;
+  std::deque<int> messageAnswers_;
+  std::deque<std::string> fileNames_;
+  Printing printing_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,152 @@
+// The user's input on the shown windows: keys, the mouse, the close box and
+// moving a window, each handed to the shared dispatch of the runtime. The
+// widgets themselves never see a key, so that focus, tab order, Default and
+// Cancel buttons and the key events go exactly as with every backend.
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QWindowStateChangeEvent>
+
+#include "platform/forms/Forms.h"
+#include "platform/forms/UserInput.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/KeyMap.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/WindowView.h"
+
+namespace qtui {
+
+namespace {
+
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+    case QEvent::Move:
+    case QEvent::WindowStateChange: return true;
+    default: return false;
+  }
+}
+
+int windowState(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return forms::vbMinimized;
+  if (states & Qt::WindowMaximized) return forms::vbMaximized;
+  return forms::vbNormal;
+}
+
+}  // namespace
+
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  auto found = byTop_.find(widget->window());
+  if (found == byTop_.end()) return false;
+  WindowView& view = *found->second;
+  if (widget == view.Top() && WindowEvent(view, *event)) return true;
+
+  // The menu bar works on its own; it opens menus whose items the runtime
+  // then chooses.
+  for (QWidget* w = widget; w && w != view.Top(); w = w->parentWidget()) {
+    if (qobject_cast<QMenuBar*>(w)) return false;
+  }
+
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // The toolkit's shortcuts stay out of it: the runtime has the keys
+      // first, and a menu title's access key opens its menu.
+      auto& key = static_cast<QKeyEvent&>(*event);
+      if (OpensMenu(view, key)) return false;
+      key.accept();
+      return true;
+    }
+    case QEvent::KeyPress: return KeyPress(view, static_cast<QKeyEvent&>(*event));
+    case QEvent::InputMethod: {
+      // Characters composed outside the keyboard (dead keys, input methods).
+      forms::Form& form = view.Form();
+      QString typed = static_cast<QInputMethodEvent&>(*event).commitString();
+      for (QChar c : typed) {
+        if (forms::ActiveWindow() != &form) break;
+        char character = FromQt(QString(c)).front();
+        Deliver([&form, character] { forms::user::PressKey(form, 0, 0, character); });
+      }
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      ControlView* control = view.ViewOfInput(widget);
+      if (!control) return false;
+      // Pressing a control the user cannot reach does nothing.
+      if (!forms::user::Unreachable(control->Control()).empty()) return true;
+      return control->Mouse(static_cast<QMouseEvent&>(*event), widget);
+    }
+    case QEvent::Wheel: {
+      ControlView* control = view.ViewOfInput(widget);
+      return control && !control->TakesWheel();
+    }
+    case QEvent::ContextMenu: return view.ViewOfInput(widget) != nullptr;
+    default: return event->type() == QEvent::KeyRelease;
+  }
+}
+
+bool Desktop::KeyPress(WindowView& view, QKeyEvent& event) {
+  forms::Form& form = view.Form();
+  if (forms::ActiveWindow() != &form) return true;
+  std::optional<RuntimeKey> key = TranslateKey(event);
+  if (!key) return true;
+  RuntimeKey pressed = *key;
+  Deliver([&form, pressed] { forms::user::PressKey(form, pressed.keyCode, pressed.shift, pressed.character); });
+  return true;
+}
+
+// Alt with the access key of a menu title that no control of the window
+// claims.
+bool Desktop::OpensMenu(const WindowView& view, const QKeyEvent& event) const {
+  if (!view.MenuBar() || event.modifiers() != Qt::AltModifier) return false;
+  std::optional<RuntimeKey> key = TranslateKey(event);
+  if (!key || key->keyCode < forms::vbKey0 || key->keyCode > forms::vbKeyA + 25) return false;
+  for (forms::Control* control : view.Form().Controls()) {
+    auto* captioned = dynamic_cast<forms::CaptionedControl*>(control);
+    if (captioned && captioned->Shown() && captioned->Usable() && forms::AccessKey(captioned->Caption()) == key->keyCode)
+      return false;
+  }
+  for (forms::Menu* menu : view.Form().Menus()) {
+    if (!menu->ParentMenu() && menu->Available() && forms::AccessKey(menu->Caption()) == key->keyCode) return true;
+  }
+  return false;
+}
+
+// The events of the window itself: the close box asks the runtime (whose
+// Unload may refuse), moving it and minimising it are told to the runtime.
+bool Desktop::WindowEvent(WindowView& view, QEvent& event) {
+  forms::Form& form = view.Form();
+  switch (event.type()) {
+    case QEvent::Close:
+      event.ignore();
+      Deliver([&form] { forms::user::CloseBox(form); });
+      return true;
+    case QEvent::Move:
+      if (event.spontaneous()) view.MovedTo(view.Top()->pos());
+      return false;
+    case QEvent::WindowStateChange: {
+      int state = windowState(view.Top()->windowState());
+      if (state != form.WindowState()) Deliver([&form, state] { form.SetWindowState(state); });
+      return false;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace qtui

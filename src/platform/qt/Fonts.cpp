@@ -1,0 +1,50 @@
+#include "platform/qt/Fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <cmath>
+
+#include "platform/qt/QtText.h"
+#include "platform/runtime/Text.h"
+
+namespace qtui {
+
+namespace {
+
+constexpr double kDefaultPoints = 8.25;
+
+bool fixedPitchName(const std::string& name) {
+  std::string upper = rt::UCase(name);
+  return upper.find("COURIER") != std::string::npos || upper == "LUCIDA CONSOLE" || upper == "TERMINAL" ||
+         upper == "FIXEDSYS";
+}
+
+QFont resolved(const std::string& name) {
+  QFont font = QApplication::font();
+  if (name.empty()) return font;
+  QString family = ToQt(name);
+  if (QFontDatabase::hasFamily(family)) {
+    font.setFamily(family);
+  } else if (fixedPitchName(name)) {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  }
+  return font;
+}
+
+}  // namespace
+
+QFont ScreenFont(const std::string& name, double points, bool bold) {
+  QFont font = resolved(name);
+  if (points <= 0) points = kDefaultPoints;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+  font.setBold(bold);
+  return font;
+}
+
+QFont PrintFont(const std::string& name, double points) {
+  QFont font = resolved(name);
+  font.setPointSizeF(points > 0 ? points : kDefaultPoints);
+  return font;
+}
+
+}  // namespace qtui

@@ -1,0 +1,104 @@
+#include "platform/qt/Printing.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPrinterInfo>
+
+#include "platform/files/FileSystem.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/QtText.h"
+
+namespace qtui {
+
+namespace {
+
+constexpr int kDeviceUnavailable = 68;
+constexpr int kDeviceIoError = 57;
+
+// The lines of a job: every printed text ends with CR LF, and a text may
+// hold line breaks of its own.
+std::vector<std::string> jobLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += text[i];
+    }
+  }
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// Draws the job from the top of the current page, going on to new pages.
+void draw(QPrinter& printer, QPainter& painter, const forms::PrintJob& job) {
+  QFont font = PrintFont(job.fontName, job.fontSize);
+  painter.setFont(font);
+  QFontMetrics metrics(font, &printer);
+  int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  int y = metrics.ascent();
+  for (const std::string& line : jobLines(job.text)) {
+    if (y + metrics.descent() > pageHeight) {
+      printer.newPage();
+      y = metrics.ascent();
+    }
+    painter.drawText(0, y, ToQt(line));
+    y += metrics.lineSpacing();
+  }
+}
+
+}  // namespace
+
+Printing::Printing(std::function<std::string()> askFile) : askFile_(std::move(askFile)) {}
+
+Printing::~Printing() { EndAction(); }
+
+files::Error Printing::Print(const forms::PrintJob& job, bool inAction) {
+  QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+  if (!printerInfo.isNull()) {
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    QPainter painter;
+    if (!painter.begin(&printer)) return files::MakeError(kDeviceUnavailable);
+    draw(printer, painter, job);
+    return painter.end() ? files::Ok() : files::MakeError(kDeviceIoError);
+  }
+  files::Error result = ToPdf(job);
+  if (!inAction) EndAction();
+  return result;
+}
+
+files::Error Printing::ToPdf(const forms::PrintJob& job) {
+  if (!asked_) {
+    asked_ = true;
+    std::string name = askFile_();
+    if (name.empty()) return pdfError_ = files::MakeError(kDeviceUnavailable);
+    QString path = QString::fromStdString(files::SystemPath(name));
+    if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
+    pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf_->setOutputFormat(QPrinter::PdfFormat);
+    pdf_->setOutputFileName(path);
+    pdfPainter_ = std::make_unique<QPainter>();
+    if (!pdfPainter_->begin(pdf_.get())) {
+      pdfPainter_.reset();
+      pdf_.reset();
+      return pdfError_ = files::MakeError(kDeviceIoError);
+    }
+    pdfError_ = files::Ok();
+    draw(*pdf_, *pdfPainter_, job);
+    return files::Ok();
+  }
+  if (!pdfPainter_) return pdfError_;
+  pdf_->newPage();
+  draw(*pdf_, *pdfPainter_, job);
+  return files::Ok();
+}
+
+void Printing::EndAction() {
+  if (pdfPainter_) pdfPainter_->end();
+  pdfPainter_.reset();
+  pdf_.reset();
+  asked_ = false;
+}
+
+}  // namespace qtui

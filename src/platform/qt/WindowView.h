@@ -1,0 +1,66 @@
+#pragma once
+// The realization of one shown window: the main window with its menu bar,
+// or a dialog, holding a widget for every control at its place and size. It
+// lives while the window is shown; Sync brings it in step with the window
+// and its controls after every action.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/qt/ControlView.h"
+
+class QAction;
+class QMenuBar;
+
+namespace forms {
+class Control;
+class Form;
+class Menu;
+}  // namespace forms
+
+namespace qtui {
+
+class WindowView {
+ public:
+  WindowView(forms::Form& form, bool mainWindow, InputSink& sink);
+  // Hides the window; its widgets are deleted once the toolkit is back in
+  // its event loop.
+  ~WindowView();
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  forms::Form& Form() const { return form_; }
+  QWidget* Top() const { return top_; }
+  QMenuBar* MenuBar() const { return menuBar_; }
+  QAction* ActionOf(const forms::Menu& menu) const;
+  ControlView* ViewOf(const forms::Control& control) const;
+  // The control view whose input widget this is, or null.
+  ControlView* ViewOfInput(const QWidget* widget) const;
+  // The widget that holds the keyboard focus: the focused control's, or the
+  // window's own when no control has the focus.
+  QWidget* FocusTarget() const;
+
+  void Sync();
+  // The window was moved by the user to this place (in pixels).
+  void MovedTo(QPoint place);
+
+ private:
+  void BuildMenus(InputSink& sink);
+  void SyncMenus();
+  void SyncFocus();
+
+  forms::Form& form_;
+  QPointer<QWidget> top_;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;  // the area below the menu bar holding the controls
+  std::vector<std::unique_ptr<ControlView>> controls_;
+  std::unordered_map<const forms::Control*, ControlView*> byControl_;
+  std::unordered_map<const QWidget*, ControlView*> byInput_;
+  std::vector<std::pair<forms::Menu*, QAction*>> actions_;
+  std::vector<QMetaObject::Connection> connections_;
+  QPoint placed_{-1000000, -1000000};  // where the window was last put, in pixels
+};
+
+}  // namespace qtui
