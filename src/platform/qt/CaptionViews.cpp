@@ -56,7 +56,8 @@ Qt::Alignment horizontal(int alignment) {
 }
 
 void setBorder(QFrame& frame, int borderStyle) {
-  frame.setFrameStyle(borderStyle == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  int style = borderStyle == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+  if (frame.frameStyle() != style) frame.setFrameStyle(style);
 }
 
 class LabelView : public ControlView {
@@ -74,7 +75,8 @@ class LabelView : public ControlView {
       widget_->setTextFormat(marked ? Qt::RichText : Qt::PlainText);
       widget_->setText(marked ? labelHtml(caption_) : captionText(caption_));
     }
-    widget_->setAlignment(horizontal(label_.Alignment()) | Qt::AlignTop);
+    Qt::Alignment alignment = horizontal(label_.Alignment()) | Qt::AlignTop;
+    if (widget_->alignment() != alignment) widget_->setAlignment(alignment);
     setBorder(*widget_, label_.BorderStyle());
   }
 
@@ -122,7 +124,7 @@ class CheckBoxView : public ControlView {
   void SyncKind(bool) override {
     setButtonText(*widget_, check_.Caption());
     static constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-    widget_->setCheckState(states[check_.Value()]);
+    if (widget_->checkState() != states[check_.Value()]) widget_->setCheckState(states[check_.Value()]);
   }
 
   forms::CheckBox& check_;
@@ -140,7 +142,7 @@ class OptionView : public ControlView {
  private:
   void SyncKind(bool) override {
     setButtonText(*widget_, option_.Caption());
-    widget_->setChecked(option_.Value());
+    if (widget_->isChecked() != option_.Value()) widget_->setChecked(option_.Value());
   }
 
   forms::OptionButton& option_;

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/UserInput.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/Printing.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowView.h"
 
@@ -31,7 +32,8 @@ forms::FileDialogRequest pdfRequest() {
 
 Desktop::Desktop(std::string programName)
     : programName_(std::move(programName)),
-      printing_([this] { return ShowFileDialog(ActiveTop(), pdfRequest(), NextFileName()); }) {
+      printing_(std::make_unique<Printing>(
+          [this] { return ShowFileDialog(ActiveTop(), pdfRequest(), NextFileName()); })) {
   if (!qApp) throw std::logic_error("the desktop needs the toolkit's application");
   current = this;
   qApp->installEventFilter(this);
@@ -61,7 +63,7 @@ void Desktop::Deliver(const std::function<void()>& action) {
   } catch (...) {
     pending_ = std::current_exception();
   }
-  if (--depth_ == 0) printing_.EndAction();
+  if (--depth_ == 0) printing_->EndAction();
   SyncAll();
 }
 
@@ -91,6 +93,11 @@ QWidget* Desktop::ActiveTop() const {
 }
 
 void Desktop::RunModal(forms::Form& form) {
+  modalLoops_.push_back(&form);
+  struct Leave {
+    std::vector<const forms::Form*>& loops;
+    ~Leave() { loops.pop_back(); }
+  } leave{modalLoops_};
   QEventLoop loop;
   for (;;) {
     forms::user::Idle();
@@ -99,6 +106,12 @@ void Desktop::RunModal(forms::Form& form) {
     loop.processEvents(QEventLoop::WaitForMoreEvents);
     RethrowPending();
   }
+}
+
+bool Desktop::ModalLoopEnding() const {
+  if (modalLoops_.empty()) return false;
+  const forms::Form& form = *modalLoops_.back();
+  return !form.Loaded() || !form.Visible();
 }
 
 void Desktop::Run() {
@@ -141,7 +154,7 @@ std::string Desktop::FileDialog(const forms::FileDialogRequest& request) {
   return ShowFileDialog(ActiveTop(), request, NextFileName());
 }
 
-files::Error Desktop::Print(const forms::PrintJob& job) { return printing_.Print(job, depth_ > 0); }
+files::Error Desktop::Print(const forms::PrintJob& job) { return printing_->Print(job, depth_ > 0); }
 
 void Desktop::WindowShown(forms::Form& form, bool modal) {
   if (ViewOf(form)) return;

@@ -18,7 +18,6 @@
 
 #include "platform/files/Error.h"
 #include "platform/qt/ControlView.h"
-#include "platform/qt/Printing.h"
 
 class QKeyEvent;
 
@@ -31,6 +30,7 @@ struct PrintJob;
 
 namespace qtui {
 
+class Printing;
 class WindowView;
 
 class Desktop : public QObject, public InputSink {
@@ -70,23 +70,29 @@ class Desktop : public QObject, public InputSink {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   bool KeyPress(WindowView& view, QKeyEvent& event);
   bool OpensMenu(const WindowView& view, const QKeyEvent& event) const;
   bool WindowEvent(WindowView& view, QEvent& event);
   std::optional<std::string> NextFileName();
+  // The innermost modal window has closed, but its loop has not returned
+  // yet: input waits until the code that showed it has gone on.
+  bool ModalLoopEnding() const;
 
   std::string programName_;
   std::vector<std::unique_ptr<WindowView>> views_;
   std::vector<std::unique_ptr<WindowView>> closed_;
   std::unordered_map<const QWidget*, WindowView*> byTop_;
+  // The windows whose modal loops run, the innermost last.
+  std::vector<const forms::Form*> modalLoops_;
   std::exception_ptr pending_;
   int depth_ = 0;  // actions of the user running, nested in modal windows
   bool hourglass_ = false;
   std::deque<int> messageAnswers_;
   std::deque<std::string> fileNames_;
-  Printing printing_;
+  std::unique_ptr<Printing> printing_;
 };
 
 }  // namespace qtui

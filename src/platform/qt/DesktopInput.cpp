@@ -2,6 +2,7 @@
 // moving a window, each handed to the shared dispatch of the runtime. The
 // widgets themselves never see a key, so that focus, tab order, Default and
 // Cancel buttons and the key events go exactly as with every backend.
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -39,6 +40,10 @@ bool isInput(QEvent::Type type) {
   }
 }
 
+bool isKey(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
 int windowState(Qt::WindowStates states) {
   if (states & Qt::WindowMinimized) return forms::vbMinimized;
   if (states & Qt::WindowMaximized) return forms::vbMaximized;
@@ -51,8 +56,20 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (!isInput(event->type()) || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   auto found = byTop_.find(widget->window());
-  if (found == byTop_.end()) return false;
+  if (found == byTop_.end()) {
+    if (!WindowView::IsFormWindow(widget->window())) return false;
+    // A window that has closed: keys typed ahead go to the window active
+    // when they are handled, as the window system hands them out.
+    if (isKey(event->type())) QCoreApplication::postEvent(this, event->clone());
+    return event->type() != QEvent::Move;
+  }
   WindowView& view = *found->second;
+  if (ModalLoopEnding() && event->type() != QEvent::Move) {
+    // Input waits until the code that showed the closed modal window has
+    // gone on; keys then go to the window active, the mouse to its widget.
+    QCoreApplication::postEvent(isKey(event->type()) ? static_cast<QObject*>(this) : watched, event->clone());
+    return true;
+  }
   if (widget == view.Top() && WindowEvent(view, *event)) return true;
 
   // The menu bar works on its own; it opens menus whose items the runtime
@@ -99,6 +116,17 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu: return view.ViewOfInput(widget) != nullptr;
     default: return event->type() == QEvent::KeyRelease;
   }
+}
+
+// Keys typed ahead while a modal window closed, for the window active now.
+bool Desktop::event(QEvent* event) {
+  if (!isKey(event->type())) return QObject::event(event);
+  if (ModalLoopEnding()) {
+    QCoreApplication::postEvent(this, event->clone());
+  } else if (QWidget* top = ActiveTop()) {
+    QCoreApplication::sendEvent(byTop_.at(top)->FocusTarget(), event);
+  }
+  return true;
 }
 
 bool Desktop::KeyPress(WindowView& view, QKeyEvent& event) {

@@ -75,9 +75,10 @@ class LineView : public TextView {
   void SyncKind(bool focused) override {
     QString text = ToQt(box_.Text());
     if (widget_->text() != text) widget_->setText(text);
-    widget_->setReadOnly(box_.Locked());
+    if (widget_->isReadOnly() != box_.Locked()) widget_->setReadOnly(box_.Locked());
     static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    widget_->setAlignment(alignments[std::clamp(box_.Alignment(), 0, 2)] | Qt::AlignVCenter);
+    Qt::Alignment alignment = alignments[std::clamp(box_.Alignment(), 0, 2)] | Qt::AlignVCenter;
+    if (widget_->alignment() != alignment) widget_->setAlignment(alignment);
     if (!focused) return;
     if (box_.SelLength() > 0) {
       if (widget_->selectionStart() != box_.SelStart() || widget_->selectedText().size() != box_.SelLength())
@@ -138,7 +139,7 @@ class AreaView : public TextView {
   void SyncKind(bool focused) override {
     QString text = areaText(box_.Text());
     if (widget_->toPlainText() != text) widget_->setPlainText(text);
-    widget_->setReadOnly(box_.Locked());
+    if (widget_->isReadOnly() != box_.Locked()) widget_->setReadOnly(box_.Locked());
     if (!focused) return;
     int start = areaPosition(box_.Text(), box_.SelStart());
     int end = areaPosition(box_.Text(), box_.SelStart() + box_.SelLength());

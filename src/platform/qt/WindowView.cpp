@@ -16,6 +16,8 @@ namespace qtui {
 
 namespace {
 
+constexpr char kFormWindow[] = "mv77FormWindow";
+
 // The caption of a menu item with its shortcut shown beside it. The runtime
 // handles shortcuts itself, so the toolkit is only told how to show it.
 QString menuText(const forms::Menu& menu) {
@@ -45,6 +47,7 @@ WindowView::WindowView(forms::Form& form, bool mainWindow, InputSink& sink) : fo
     client_ = new QWidget(dialog);
     top_ = dialog;
   }
+  top_->setProperty(kFormWindow, true);
   top_->setAttribute(Qt::WA_DeleteOnClose, false);
   top_->setFocusPolicy(Qt::NoFocus);
   client_->setFocusPolicy(Qt::NoFocus);
@@ -97,6 +100,8 @@ void WindowView::BuildMenus(InputSink& sink) {
     if (!menu->ParentMenu()) add(*menu, menuBar_);
   }
 }
+
+bool WindowView::IsFormWindow(const QWidget* top) { return top && top->property(kFormWindow).toBool(); }
 
 QAction* WindowView::ActionOf(const forms::Menu& menu) const {
   for (const auto& [item, action] : actions_) {

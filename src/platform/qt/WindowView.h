@@ -31,6 +31,10 @@ class WindowView {
   WindowView(const WindowView&) = delete;
   WindowView& operator=(const WindowView&) = delete;
 
+  // Whether the widget is the top of a window of the forms runtime (also
+  // one that has closed and waits to be deleted).
+  static bool IsFormWindow(const QWidget* top);
+
   forms::Form& Form() const { return form_; }
   QWidget* Top() const { return top_; }
   QMenuBar* MenuBar() const { return menuBar_; }

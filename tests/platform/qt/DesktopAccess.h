@@ -1,0 +1,53 @@
+#pragma once
+// What the desktop backend's tests look at and do on the toolkit's side:
+// the widgets of a shown window, and input posted to them for the event
+// loop the program waits in.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/WindowView.h"
+
+namespace desktoptest {
+
+inline qtui::WindowView& ViewOf(const forms::Form& form) {
+  qtui::Desktop& desktop = qtui::Desktop::Current();
+  desktop.SyncAll();
+  qtui::WindowView* view = desktop.ViewOf(form);
+  if (!view) throw std::logic_error("window " + form.Name() + " is not shown");
+  return *view;
+}
+
+inline QWidget* TopOf(const forms::Form& form) { return ViewOf(form).Top(); }
+
+inline QWidget* WidgetOf(const forms::Control& control) {
+  return ViewOf(control.Parent()).ViewOf(control)->Widget();
+}
+
+// Runs the action once the program waits for the user again.
+inline void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
+// Actions posted for the event loop, as the window system delivers them.
+inline void PostClick(QWidget* widget) {
+  QPointF centre = QRectF(widget->rect()).center();
+  QPointF global = widget->mapToGlobal(centre);
+  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
+}
+
+inline void PostKey(const forms::Form& form, int key, const QString& text = {},
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = ViewOf(form).FocusTarget();
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
+}  // namespace desktoptest

@@ -1,0 +1,146 @@
+// The desktop's own event loops, with input posted as the window system
+// delivers it: modal windows nest in the toolkit's modal loop, End unwinds
+// every loop and leaves the program's loop with ProgramEnd, DoEvents lets
+// Escape through during long work, the close box asks the window's Unload,
+// and typed characters arrive in code page 1252.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QInputMethodEvent>
+#include <thread>
+
+#include "DesktopAccess.h"
+#include "platform/forms/Forms.h"
+#include "support/ExampleWindows.h"
+#include "support/OffscreenDesktop.h"
+
+namespace {
+
+using desktoptest::Later;
+using desktoptest::PostClick;
+using desktoptest::PostKey;
+using desktoptest::TopOf;
+using desktoptest::WidgetOf;
+
+class EventLoop : public testsupport::DesktopTest {};
+
+TEST_F(EventLoop, ModalWindowsNestAndEndLeavesEveryLoop) {
+  example::Start();
+  std::string chosen;
+  auto& view = forms::get<example::ToonVoorbeeld>();
+  // What the view shows when Escape reaches it.
+  view.BackButton.Click = [&view, &chosen, back = view.BackButton.Click] {
+    chosen = view.Keuze.Caption();
+    back();
+  };
+  // Kies opens the prompt modally; "12" and Enter confirm it; Escape on
+  // the view closes it, which ends the program.
+  Later([&] {
+    PostClick(WidgetOf(view.KiesButton));
+    Later([&] {
+      auto& prompt = forms::get<example::VraagNummer>();
+      EXPECT_TRUE(prompt.Visible());
+      PostKey(prompt, Qt::Key_1, "1");
+      PostKey(prompt, Qt::Key_2, "2");
+      PostKey(prompt, Qt::Key_Return, "\r");
+      // Escape typed ahead waits until Kies has gone on after the prompt.
+      PostKey(prompt, Qt::Key_Escape, "\x1b");
+    });
+  });
+  EXPECT_THROW(screen.Run(), forms::ProgramEnd);
+  EXPECT_EQ(chosen, "Persoon 12");
+  EXPECT_EQ(example::SV().PersNr, 12);
+  EXPECT_FALSE(forms::isLoaded<example::ToonVoorbeeld>());
+}
+
+// Long work that looks at the user's input now and then, as the report
+// writers do, with the hourglass up meanwhile.
+class Werk : public forms::Form {
+ public:
+  forms::CommandButton Start{*this, "Start", {120, 120, 1200, 375}, "&Start"};
+  forms::CommandButton Stop{*this, "Stop", {1440, 120, 1200, 375}, "Sto&p", {.Cancel = true}};
+  bool stopped = false;
+  int rounds = 0;
+  bool hourglassShown = false;
+
+  Werk() : Form("Werk") {
+    Start.Click = [this] {
+      forms::SetMousePointer(forms::vbHourglass);
+      for (rounds = 0; rounds < 500 && !stopped; ++rounds) {
+        forms::DoEvents();
+        hourglassShown = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      forms::SetMousePointer(forms::vbDefault);
+    };
+    Stop.Click = [this] { stopped = true; };
+  }
+
+ protected:
+  void Form_Load() override { forms::Place(*this, forms::Placement::Small); }
+  // Closing asks first; the answer No keeps the window.
+  void Form_Unload(int16_t& Cancel) override {
+    if (forms::MsgBox("Stoppen?", forms::vbYesNo + forms::vbQuestion) == forms::vbNo) Cancel = 1;
+  }
+};
+
+TEST_F(EventLoop, EscapeDuringLongWorkIsHandledByDoEvents) {
+  Werk& werk = forms::get<Werk>();
+  werk.Show();
+  Later([&] {
+    PostClick(WidgetOf(werk.Start));
+    Later([&] { PostKey(werk, Qt::Key_Escape, "\x1b"); });
+  });
+  Later([&] {
+    // Back in the window's loop once the work is over.
+    Later([&] { forms::Unload(werk); });
+  });
+  screen.ClickNextMessage(forms::vbYes);
+  screen.Run();
+  EXPECT_TRUE(werk.stopped);
+  EXPECT_LT(werk.rounds, 500);
+  EXPECT_TRUE(werk.hourglassShown);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(EventLoop, TheCloseBoxAsksTheWindowsUnload) {
+  Werk& werk = forms::get<Werk>();
+  werk.Show();
+  screen.ClickNextMessage(forms::vbNo);
+  screen.ClickNextMessage(forms::vbYes);
+  bool keptAfterNo = false;
+  Later([&] {
+    QCoreApplication::postEvent(TopOf(werk), new QCloseEvent);
+    Later([&] {
+      keptAfterNo = forms::isLoaded<Werk>() && werk.Visible();
+      QCoreApplication::postEvent(TopOf(werk), new QCloseEvent);
+    });
+  });
+  screen.Run();
+  EXPECT_TRUE(keptAfterNo);
+  EXPECT_FALSE(forms::isLoaded<Werk>());
+}
+
+class Invoer : public forms::Form {
+ public:
+  forms::TextBox Veld{*this, "Veld", {120, 120, 3000, 285}};
+  Invoer() : Form("Invoer") {}
+};
+
+TEST_F(EventLoop, TypedCharactersArriveInCodePage1252) {
+  Invoer& invoer = forms::get<Invoer>();
+  invoer.Show();
+  Later([&] {
+    PostKey(invoer, Qt::Key_Eacute, QString::fromUtf8("é"));
+    PostKey(invoer, Qt::Key_unknown, QString::fromUtf8("ł"));  // not in code page 1252
+    auto* composed = new QInputMethodEvent;
+    composed->setCommitString(QString::fromUtf8("€ü"));
+    QCoreApplication::postEvent(desktoptest::ViewOf(invoer).FocusTarget(), composed);
+    Later([&] { forms::Unload(invoer); });
+  });
+  screen.Run();
+  EXPECT_EQ(invoer.Veld.Text(), "\xE9?\x80\xFC");
+}
+
+}  // namespace
