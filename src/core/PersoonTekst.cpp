@@ -64,14 +64,20 @@ std::string PersoonTekst(int16_t persoonNr) {
   if (!p.Lees(persoonNr)) return std::string(kGeenGegevens);
 
   std::string tekst = p.VoorNaamTrue() + " " + p.AchterNaamTrue() + "(" + rt::CStr(persoonNr) + ")";
-  tekst += paarTekst({"geb.", "ged." + GezindteNaam(p.Religie()),
-                      {p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar()}, p.GebCorr(),
-                      {p.DoopPlaatsNr(), p.DoopDagMaand(), p.DoopJaar()}, 4 | 8 | 16 | 32},
+  tekst += paarTekst({"geb.",
+                      "ged." + GezindteNaam(p.Religie()),
+                      {p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar()},
+                      p.GebCorr(),
+                      {p.DoopPlaatsNr(), p.DoopDagMaand(), p.DoopJaar()},
+                      4 | 8 | 16 | 32},
                      p.OpmCode());
   if (std::string beroep = p.beroep(); !beroep.empty()) tekst += ", " + beroep;
-  tekst += paarTekst({"overl.", p.BegrCrem() ? "crematie" : "begr.",
-                      {p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar()}, p.OvlCorr(),
-                      {p.BegrPlaatsNr(), p.BegrDagMaand(), p.BegrJaar()}, 128 | 256 | 512 | 1024},
+  tekst += paarTekst({"overl.",
+                      p.BegrCrem() ? "crematie" : "begr.",
+                      {p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar()},
+                      p.OvlCorr(),
+                      {p.BegrPlaatsNr(), p.BegrDagMaand(), p.BegrJaar()},
+                      128 | 256 | 512 | 1024},
                      p.OpmCode());
   return tekst;
 }

@@ -113,7 +113,8 @@ TEST_F(DatumPlaatsTekstTest, JoinedDatesNeverLoseTheFirstDate) {
 
 TEST_F(DatumPlaatsTekstTest, DatesTakeTheSeparatorOfTheSettings) {
   HM().DatumSep = ".";
-  EXPECT_EQ(DatumPlaatsTekst("geb.", "ged.", "", 5, 1203, 1990, " ", 5, 1503, 1990), "geb./ged. Amsterdam 12/15.3.1990");
+  EXPECT_EQ(DatumPlaatsTekst("geb.", "ged.", "", 5, 1203, 1990, " ", 5, 1503, 1990),
+            "geb./ged. Amsterdam 12/15.3.1990");
   EXPECT_EQ(DatumAlleenTekst(1203, 1990, ""), "12.3.1990");
 }
 

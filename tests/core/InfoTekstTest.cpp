@@ -208,12 +208,12 @@ TEST_F(InfoTekstTest, RelationWithThreeEvents) {
 }
 
 TEST_F(InfoTekstTest, RelationBetweenTwoDates) {
-  const Velden tussen = {{"WHuwPlaats", "2"}, {"WHuwDatum", "10-05-1975"}, {"HuwCorr", "T"},
-                         {"KHuwPlaats", "3"}, {"KHuwDatum", "11-06-1975"}, {"HuwSoort", "HV"}};
-  int16_t nr = relatie(tussen);
+  int16_t nr = relatie({{"WHuwPlaats", "2"}, {"WHuwDatum", "10-05-1975"}, {"HuwCorr", "T"}, {"KHuwPlaats", "3"},
+                        {"KHuwDatum", "11-06-1975"}, {"HuwSoort", "HV"}});
   EXPECT_EQ(RelatieTekst(nr, 1, 2), ", tr.(1)voorwaarden \xe9\xe9n Amsterdam tussen 10-5-1975 en Utrecht 11-6-1975");
   HM().HtmlUitvoer = -1;
-  EXPECT_EQ(RelatieTekst(nr, 1, 1), ", tr.voorwaarden &eacute;&eacute;n Amsterdam tussen 10-5-1975 en Utrecht 11-6-1975");
+  EXPECT_EQ(RelatieTekst(nr, 1, 1),
+            ", tr.voorwaarden &eacute;&eacute;n Amsterdam tussen 10-5-1975 en Utrecht 11-6-1975");
   HM().HtmlUitvoer = 0;
 
   wijzigRelatie(nr, {{"OtrDatum", "01-04-1975"}, {"OpmCode", "-64"}});
