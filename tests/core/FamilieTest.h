@@ -14,7 +14,7 @@
 namespace testsupport {
 
 // Field keys of Zet with their values.
-using Velden = std::initializer_list<std::pair<const char*, std::string>>;
+using Velden = std::initializer_list<std::pair<std::string, std::string>>;
 
 class FamilieTest : public RecordsTest {
  protected:
