@@ -36,6 +36,18 @@ struct Hoofdmodule : Instellingen {
   std::string ActieveSetNaam;
   std::string TekstFile;
 
+  // The remark screens: heading, field value and first line of the page
+  // shown, and the context the remark edit window keeps.
+  std::string OpmKop;
+  std::string OpmVeldWaarde;
+  int16_t OpmRegelStart = 0;
+  int16_t WijzigOpmRecord = 0;
+  int16_t WijzigOpmCode = 0;
+  int16_t WijzigOpmVeld = 0;
+  int16_t WijzigOpmRegel = 0;
+  // True (-1) while an existing person is edited.
+  int16_t BestaandPers = 0;
+
   // The place lookup hands a new place's name to the province prompt and
   // gets the two-character province code back.
   std::string ProvPlaatsNm;
