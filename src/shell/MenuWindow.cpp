@@ -2,6 +2,12 @@
 
 #include "core/Hoofdmodule.h"
 #include "core/IniClass.h"
+#include "core/IniFunctie.h"
+#include "core/IniGebruiker.h"
+#include "core/IniGezindte.h"
+#include "core/IniSysteem.h"
+#include "core/IniVoorkeur.h"
+#include "core/IniVoorvoeg.h"
 #include "platform/runtime/Number.h"
 #include "shell/BestandenSet.h"
 #include "shell/OpenSetForm.h"
@@ -9,6 +15,12 @@
 MenuWindow::MenuWindow() : Form("MenuWindow") {
   OpenSet.Click = Bind(&MenuWindow::OpenSet_Click);
   KeuzeAfsluiten.Click = Bind(&MenuWindow::KeuzeAfsluiten_Click);
+  SetupGebruiker.Click = Bind(&MenuWindow::SetupGebruiker_Click);
+  SetupGezindte.Click = Bind(&MenuWindow::SetupGezindte_Click);
+  SetupVoorvoeg.Click = Bind(&MenuWindow::SetupVoorvoeg_Click);
+  SetupVoorkeur.Click = Bind(&MenuWindow::SetupVoorkeur_Click);
+  SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
+  SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
 }
 
 void MenuWindow::Form_Load() {
@@ -83,6 +95,18 @@ void MenuWindow::OpenSet_Click() {
   Statusbalk.SetText("Open ");
   forms::get<OpenSetForm>().Show(forms::vbModal);
 }
+
+void MenuWindow::SetupGebruiker_Click() { forms::get<IniGebruiker>().Show(forms::vbModal); }
+
+void MenuWindow::SetupGezindte_Click() { forms::get<IniGezindte>().Show(forms::vbModal); }
+
+void MenuWindow::SetupVoorvoeg_Click() { forms::get<IniVoorvoeg>().Show(forms::vbModal); }
+
+void MenuWindow::SetupVoorkeur_Click() { forms::get<IniVoorkeur>().Show(forms::vbModal); }
+
+void MenuWindow::SetupToetsen_Click() { forms::get<IniFunctie>().Show(forms::vbModal); }
+
+void MenuWindow::SetupSysteem_Click() { forms::get<IniSysteem>().Show(forms::vbModal); }
 
 void MenuWindow::KeuzeAfsluiten_Click() {
   IniClass ini;

@@ -121,6 +121,12 @@ class MenuWindow : public forms::Form {
   void MaakSet_Click();
   void OpenSet_Click();
   void VerwijderSet_Click();
+  void SetupGebruiker_Click();
+  void SetupGezindte_Click();
+  void SetupVoorvoeg_Click();
+  void SetupVoorkeur_Click();
+  void SetupToetsen_Click();
+  void SetupSysteem_Click();
   void ViewTekst_Click();
   void KeuzeAfsluiten_Click();
   void AboutMV77_Click();
