@@ -14,6 +14,13 @@ struct Hoofdmodule : Instellingen {
   int16_t RelNr = 0;
   int16_t OpmNr = 0;
 
+  // The person picker's name filter: whether it is on, and the first-name
+  // and surname patterns (a trailing "*" matches by prefix). The name search
+  // also hands the person it asks about to the confirmation window in them.
+  int16_t FilterAan = 0;
+  std::string FilterVoorNm;
+  std::string FilterAchterNm;
+
   // Record number held by the buffer read or written last (-1: none known).
   int16_t BufPersNr = 0;
   int16_t BufRelNr = 0;
