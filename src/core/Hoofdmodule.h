@@ -3,6 +3,7 @@
 // selection variables through which windows pass results, buffer keys of the
 // record classes, the active data set, and every setting. One struct, so that
 // a test resets all of it with one assignment: HM() = Hoofdmodule{}.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,15 @@ struct Hoofdmodule : Instellingen {
   int16_t HangInspr = 0;
   int16_t VorigeInspr = 0;
   std::string RestTekst;
+
+  // The religion table, entries 1 to 20 (element 0 unused): a two-character
+  // code followed directly by the name; loaded from the settings Gez1..Gez20.
+  std::array<std::string, 21> GezNamen;
+
+  // Options of the ahnentafel reports that the information texts obey too:
+  // HTML output, and record numbers shown in square brackets (True -1).
+  int16_t HtmlUitvoer = 0;
+  int16_t KwOokNummers = 0;
 
   std::string ActieveSetNaam;
   std::string TekstFile;
