@@ -12,6 +12,7 @@
 #include "core/IniSysteem.h"
 #include "core/IniVoorkeur.h"
 #include "core/IniVoorvoeg.h"
+#include "core/InvoerToetsen.h"
 
 namespace {
 
@@ -333,14 +334,19 @@ TEST_F(IniDialogen, SystemKeepsTheProgramDirectoryAndEditorAndMakesTheTemporaryD
   EXPECT_TRUE(backend.Messages().empty());
 }
 
-TEST_F(IniDialogen, UserDataIsAssignedAndNewKeyTextsWorkAtOnce) {
+TEST_F(IniDialogen, UserDataIsAssignedAndNewFunctionKeyTextsWorkAtOnce) {
   Speel(Toon<IniGebruiker>, {Type("VoorlettersTekst", " Jan "), Type("WoonplaatsTekst", "Luik"), Click("OKButton")});
   EXPECT_EQ(HM().GebruikerVoornaam, "Jan");
   EXPECT_EQ(HM().GebruikerPlaats, "Luik");
   EXPECT_EQ(HM().GebruikerGeslacht, "M");
 
+  // The key filter of every entry field gives the new text with Shift+F3.
   Speel(Toon<IniFunctie>, {Type("FtoetsTekst(3)", "Delft"), Click("OKButton")});
-  EXPECT_EQ(ini.TekstF(3), "Delft");
+  int16_t toets = forms::vbKeyF3;
+  int16_t actie = 0;
+  std::string tekst = "oud";
+  VerwerkToets(toets, tekst, actie, forms::vbShiftMask, kTekstVeld);
+  EXPECT_EQ(tekst, "Delft");
   EXPECT_EQ(ini.TekstF(9), "negen");
   EXPECT_EQ(ini.TekstF(12), "twaalf");
 }
