@@ -15,6 +15,13 @@ struct Hoofdmodule : Instellingen {
   int16_t RelNr = 0;
   int16_t OpmNr = 0;
 
+  // The person picker's name filter: whether it is on, and the first-name
+  // and surname patterns (a trailing "*" matches by prefix). The name search
+  // also hands the person it asks about to the confirmation window in them.
+  int16_t FilterAan = 0;
+  std::string FilterVoorNm;
+  std::string FilterAchterNm;
+
   // Record number held by the buffer read or written last (-1: none known).
   int16_t BufPersNr = 0;
   int16_t BufRelNr = 0;
@@ -45,6 +52,18 @@ struct Hoofdmodule : Instellingen {
 
   std::string ActieveSetNaam;
   std::string TekstFile;
+
+  // The remark screens: heading, field value and first line of the page
+  // shown, and the context the remark edit window keeps.
+  std::string OpmKop;
+  std::string OpmVeldWaarde;
+  int16_t OpmRegelStart = 0;
+  int16_t WijzigOpmRecord = 0;
+  int16_t WijzigOpmCode = 0;
+  int16_t WijzigOpmVeld = 0;
+  int16_t WijzigOpmRegel = 0;
+  // True (-1) while an existing person is edited.
+  int16_t BestaandPers = 0;
 
   // The place lookup hands a new place's name to the province prompt and
   // gets the two-character province code back.

@@ -1,10 +1,12 @@
-// The scenario runner of the tests: the program's scenario runner with the
-// test windows' entry points registered as well.
+// The scenario runner of the tests: the program's entry point and the test
+// windows' entry points.
 #include "scenario/Cli.h"
 #include "scenario/EntryPoints.h"
+#include "shell/Main.h"
 #include "support/ExampleWindows.h"
 
 int main(int argc, char** argv) {
+  scenario::RegisterEntryPoint("Main", &Main);
   scenario::RegisterEntryPoint("Voorbeeld", example::Start);
   return scenario::Main(argc, argv);
 }

@@ -1,0 +1,41 @@
+#include "shell/Main.h"
+
+#include "core/Hoofdmodule.h"
+#include "core/IniClass.h"
+#include "platform/files/FileSystem.h"
+#include "platform/forms/Forms.h"
+#include "shell/BestandenSet.h"
+#include "shell/MenuWindow.h"
+
+void Main() {
+  // The settings file is found by its bare name in the program directory.
+  files::ChDir(files::ProgramDir());
+
+  Hoofdmodule& hm = HM();
+  hm.BufPersNr = -1;
+  hm.BufRelNr = -1;
+  hm.PersNr = -1;
+  hm.RelNr = -1;
+  hm.OpmKop.clear();
+  hm.OpmVeldWaarde.clear();
+  hm.OpmRegelStart = 0;
+  hm.WijzigOpmRecord = 0;
+  hm.WijzigOpmCode = 0;
+  hm.WijzigOpmVeld = 0;
+  hm.WijzigOpmRegel = 0;
+  hm.BestaandPers = 0;
+  hm.ActieveSetNaam = kGeenSetAanwezig;
+
+  IniClass ini;
+  ini.IniLees();
+  // An existing temporary directory is the usual case; a report that
+  // cannot write there reports it itself.
+  files::MkDir(ini.TempDir());
+
+  hm.RegelBreedte = hm.Tekstbr;
+  hm.UitvoerKolom = 0;
+  hm.VorigeInspr = 0;
+  hm.RestTekst.clear();
+
+  forms::get<MenuWindow>().Show();
+}
