@@ -19,8 +19,8 @@ class VraagFilter : public forms::Form {
       "TipTekst",
       {{0, {360, 1800, 6015, 255}, "Het filter maakt onderscheid tussen HOOFDLETTERS en kleine letters"},
        {1, {360, 2100, 6015, 255}, "Gebruik een sterretje aan het eind als joker"}}};
-  forms::CommandButton OKButton{*this, "OKButton", {360, 3540, 1215, 375}, "&OK",
-                                {.Cancel = true, .Default = true, .TabIndex = 2}};
+  forms::CommandButton OKButton{
+      *this, "OKButton", {360, 3540, 1215, 375}, "&OK", {.Cancel = true, .Default = true, .TabIndex = 2}};
 
  protected:
   void Form_Load() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "browse/PersInfoForm.h"
 #include "browse/VraagFilter.h"
 #include "core/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
@@ -67,6 +68,7 @@ void ToonOuder(forms::CommandButton& knop, int16_t nr) {
 
 ZoekPrs::ZoekPrs() : Form("ZoekPrs") {
   RecordNrPrs.Click = Bind(&ZoekPrs::RecordNrPrs_Click);
+  InfoPersoon.Click = Bind(&ZoekPrs::InfoPersoon_Click);
   NaarPa.Click = Bind(&ZoekPrs::NaarPa_Click);
   NaarMa.Click = Bind(&ZoekPrs::NaarMa_Click);
   FilterButton.Click = Bind(&ZoekPrs::FilterButton_Click);
@@ -193,9 +195,7 @@ void ZoekPrs::LeegRij(int rij) {
   NaarMa(rij).SetVisible(false);
 }
 
-int16_t ZoekPrs::RijNr(int rij) const {
-  return static_cast<int16_t>(rt::Val(rt::Trim(RecordNrPrs(rij).Caption())));
-}
+int16_t ZoekPrs::RijNr(int rij) const { return static_cast<int16_t>(rt::Val(rt::Trim(RecordNrPrs(rij).Caption()))); }
 
 void ZoekPrs::Sluit(int16_t PersNr) {
   HM().PersNr = PersNr;
@@ -211,6 +211,12 @@ void ZoekPrs::BackButton_Click() { Sluit(-1); }
 // person the user picked.
 void ZoekPrs::Form_Unload(int16_t&) {
   if (!gesloten_) HM().PersNr = 0;
+}
+
+// The page is not rebuilt: the next page move starts from this person.
+void ZoekPrs::InfoPersoon_Click(int Index) {
+  HM().PersNr = RijNr(Index);
+  forms::get<PersInfoForm>().Show(forms::vbModal);
 }
 
 void ZoekPrs::NaarPa_Click(int Index) {

@@ -16,10 +16,19 @@ void Meld(const std::string& tekst) { forms::MsgBox(tekst, forms::vbExclamation)
 
 int16_t HoogsteRecordNr(int16_t Soort) {
   switch (Soort) {
-    case kPersoonsbestand: return PersoonMV77().AantalRecords();
-    case kRelatiebestand: return RelatieMV77().AantalRecords();
-    case kOpmerkingenbestand: return OpmMV77().AantalRecords();
-    default: return PlaatsMV77().AantalRecords();
+    case kPersoonsbestand:
+      return PersoonMV77().AantalRecords();
+    case kRelatiebestand:
+      return RelatieMV77().AantalRecords();
+    case kOpmerkingenbestand: {
+      // The remark count works through OpmNr; a check answers only its result.
+      int16_t opmNr = HM().OpmNr;
+      int16_t aantal = OpmMV77().AantalRecords();
+      HM().OpmNr = opmNr;
+      return aantal;
+    }
+    default:
+      return PlaatsMV77().AantalRecords();
   }
 }
 
@@ -35,8 +44,8 @@ bool LeesRecord(int16_t nr, bool& isVervolg) {
 
 bool SoortKlopt(int16_t nr, int16_t Soort, int16_t Vervolg) {
   bool isVervolg = false;
-  bool gelezen = Soort == kPersoonsbestand ? LeesRecord<PersoonMV77>(nr, isVervolg)
-                                           : LeesRecord<RelatieMV77>(nr, isVervolg);
+  bool gelezen =
+      Soort == kPersoonsbestand ? LeesRecord<PersoonMV77>(nr, isVervolg) : LeesRecord<RelatieMV77>(nr, isVervolg);
   if (!gelezen) {
     Meld("Recordnummer bestaat niet");
     return false;

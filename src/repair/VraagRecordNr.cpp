@@ -66,21 +66,51 @@ void VraagRecordNr::Form_Unload(int16_t&) {
 
 namespace {
 
-const RecordVraag kPersRecord{"VraagPersRecord", "", "PersNrLabel", "Pers Nr:",
-                              "Geef het nummer van het Persoonsrecord", &Hoofdmodule::PersNr,
-                              kPersoonsbestand, kNormaalRecord, kPersoonNrVeld};
-const RecordVraag kRelRecord{"VraagRelRecord", "", "RelNrLabel", "Rel Nr:",
-                             "Geef het nummer van het Relatierecord", &Hoofdmodule::RelNr,
-                             kRelatiebestand, kNormaalRecord, kPersoonNrVeld};
-const RecordVraag kOpmRecord{"VraagOpmRecord", "Corrigeren van een normaal Opmerkingenrecord", "OpmNrLabel",
-                             "Opm Nr:", "Geef het nummer van het Opmerkingenrecord", &Hoofdmodule::OpmNr,
-                             kOpmerkingenbestand, kNormaalRecord, kPersoonNrVeld};
-const RecordVraag kPersVervolg{"VraagPersVervolg", "Corrigeren van een vervolgrecord in het Persoonsbestand",
-                               "PersNrLabel", "Pers Nr:", "Geef het nummer van het vervolgrecord",
-                               &Hoofdmodule::PersNr, kPersoonsbestand, kVervolgRecord, kPersoonNrVeld};
-const RecordVraag kRelVervolg{"VraagRelVervolg", "Corrigeren van een vervolgrecord in het Relatiebestand",
-                              "PersNrLabel", "Rel Nr:", "Geef het nummer van het vervolgrecord",
-                              &Hoofdmodule::RelNr, kRelatiebestand, kVervolgRecord, kTekstVeld};
+const RecordVraag kPersRecord{"VraagPersRecord",
+                              "",
+                              "PersNrLabel",
+                              "Pers Nr:",
+                              "Geef het nummer van het Persoonsrecord",
+                              &Hoofdmodule::PersNr,
+                              kPersoonsbestand,
+                              kNormaalRecord,
+                              kPersoonNrVeld};
+const RecordVraag kRelRecord{"VraagRelRecord",
+                             "",
+                             "RelNrLabel",
+                             "Rel Nr:",
+                             "Geef het nummer van het Relatierecord",
+                             &Hoofdmodule::RelNr,
+                             kRelatiebestand,
+                             kNormaalRecord,
+                             kPersoonNrVeld};
+const RecordVraag kOpmRecord{"VraagOpmRecord",
+                             "Corrigeren van een normaal Opmerkingenrecord",
+                             "OpmNrLabel",
+                             "Opm Nr:",
+                             "Geef het nummer van het Opmerkingenrecord",
+                             &Hoofdmodule::OpmNr,
+                             kOpmerkingenbestand,
+                             kNormaalRecord,
+                             kPersoonNrVeld};
+const RecordVraag kPersVervolg{"VraagPersVervolg",
+                               "Corrigeren van een vervolgrecord in het Persoonsbestand",
+                               "PersNrLabel",
+                               "Pers Nr:",
+                               "Geef het nummer van het vervolgrecord",
+                               &Hoofdmodule::PersNr,
+                               kPersoonsbestand,
+                               kVervolgRecord,
+                               kPersoonNrVeld};
+const RecordVraag kRelVervolg{"VraagRelVervolg",
+                              "Corrigeren van een vervolgrecord in het Relatiebestand",
+                              "PersNrLabel",
+                              "Rel Nr:",
+                              "Geef het nummer van het vervolgrecord",
+                              &Hoofdmodule::RelNr,
+                              kRelatiebestand,
+                              kVervolgRecord,
+                              kTekstVeld};
 
 }  // namespace
 

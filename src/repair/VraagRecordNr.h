@@ -11,9 +11,9 @@ struct Hoofdmodule;
 
 // What tells one prompt from another.
 struct RecordVraag {
-  const char* naam;        // the window's class name
-  const char* titel;       // the caption; empty when the caller sets it
-  const char* labelNaam;   // the number label: its name and caption
+  const char* naam;       // the window's class name
+  const char* titel;      // the caption; empty when the caller sets it
+  const char* labelNaam;  // the number label: its name and caption
   const char* labelTekst;
   const char* prompt;
   int16_t Hoofdmodule::*antwoord;

@@ -102,7 +102,11 @@ TEST_F(InvoerControle, ControleerPlaats) {
       {"", "1", 0, "0", "", {kNietGevonden}},
       // Names, exactly (in any case) or by prefix with a trailing "*".
       {"", " rotterdam ", -1, "3", "Rotterdam", {}},
-      {"", "Am*", -1, "4", "Amersfoort",
+      {"",
+       "Am*",
+       -1,
+       "4",
+       "Amersfoort",
        {{"Gevonden: Amsterdam (NH). Is deze Plaats bedoeld ?", kVraag},
         {"Nog verder zoeken ?", kVraag},
         {"Gevonden: Amersfoort (UT). Is deze Plaats bedoeld ?", kVraag}},

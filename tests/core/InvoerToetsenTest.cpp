@@ -89,8 +89,8 @@ TEST_F(InvoerToetsen, EveryRuleInEveryKindOfField) {
       std::string tekst = "oud";
       int16_t actie = 99;
       VerwerkToets(key, tekst, actie, g.shift, veld);
-      std::string wat = "key " + std::to_string(g.key) + " shift " + std::to_string(g.shift) + " field " +
-                        std::to_string(veld);
+      std::string wat =
+          "key " + std::to_string(g.key) + " shift " + std::to_string(g.shift) + " field " + std::to_string(veld);
       EXPECT_EQ(key, g.keyNa) << wat;
       EXPECT_EQ(tekst, g.tekstNa) << wat;
       EXPECT_EQ(actie, g.actie) << wat;
@@ -103,8 +103,8 @@ TEST_F(InvoerToetsen, FunctieToetsTekstGivesOnlyF1ToF8) {
   struct Geval {
     int16_t key;
     const char* tekst;
-  } gevallen[] = {{vbKeyF1, ""}, {vbKeyF3, "Amsterdam"}, {vbKeyF8, "Zie akte"}, {vbKeyF9, "blijft"},
-                  {vbKeyF10, "blijft"}, {vbKeyA, "blijft"}};
+  } gevallen[] = {{vbKeyF1, ""},       {vbKeyF3, "Amsterdam"}, {vbKeyF8, "Zie akte"},
+                  {vbKeyF9, "blijft"}, {vbKeyF10, "blijft"},   {vbKeyA, "blijft"}};
   for (const Geval& g : gevallen) {
     std::string tekst = "blijft";
     FunctieToetsTekst(g.key, tekst);

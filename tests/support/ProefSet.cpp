@@ -78,9 +78,11 @@ void BouwProefSet() {
   OpenLegeSet();
   for (const Persoon& p : Personen()) {
     if (p.nr == kPersoonVervolg + 1) VoegPersoonToe({{"GebCorr", "Z"}});
-    std::vector<std::pair<std::string, std::string>> velden = {
-        {"Voornaam", p.voornaam}, {"Achternaam", p.achternaam}, {"Geslacht", p.geslacht},
-        {"GebJaar", rt::CStr(p.gebJaar)}, {"Ouders", rt::CStr(p.ouders)}};
+    std::vector<std::pair<std::string, std::string>> velden = {{"Voornaam", p.voornaam},
+                                                               {"Achternaam", p.achternaam},
+                                                               {"Geslacht", p.geslacht},
+                                                               {"GebJaar", rt::CStr(p.gebJaar)},
+                                                               {"Ouders", rt::CStr(p.ouders)}};
     if (p.ovlJaar != 0) velden.emplace_back("OvlDatum", "  -  -" + rt::CStr(p.ovlJaar));
     if (p.nr == 5) velden.emplace_back("Relatie1", "5");
     if (p.nr == 9) {
@@ -90,8 +92,8 @@ void BouwProefSet() {
     Verwacht(VoegPersoonToe(velden) == p.nr, "numbering of person " + rt::CStr(p.nr));
   }
 
-  VoegRelatieToe(2, {{"ManNr", "3"}, {"VrouwNr", "4"}, {"Kind1", "2"}, {"Kind2", "6"}, {"Kind3", "11"},
-                     {"Kind4", "15"}});
+  VoegRelatieToe(2,
+                 {{"ManNr", "3"}, {"VrouwNr", "4"}, {"Kind1", "2"}, {"Kind2", "6"}, {"Kind3", "11"}, {"Kind4", "15"}});
   VoegRelatieToe(3, {{"VrouwNr", "7"}, {"Kind1", "8"}});
   VoegRelatieToe(kRelatieVervolg, {{"HuwCorr", "Z"}});
   VoegRelatieToe(5, {{"ManNr", "9"}, {"VrouwNr", "5"}});
