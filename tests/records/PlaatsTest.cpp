@@ -1,7 +1,7 @@
 // The place record: place codes with their qualifiers, and the lookup that
 // finds a place by name and adds what it does not find.
 #include "ProvincieSpeler.h"
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "records/PlaatsMV77.h"
 
 namespace {
