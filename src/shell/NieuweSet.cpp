@@ -39,7 +39,10 @@ void NieuweSet::SetNaam_KeyDown(int16_t& KeyCode, int16_t Shift) {
   std::string nieuw = rt::Trim(tekst);
   if (nieuw != oud) {
     int caret = static_cast<int>(nieuw.size());
-    if (tekst == oud) caret = std::clamp(SetNaam.SelStart() - static_cast<int>(oud.find_first_not_of(' ')), 0, caret);
+    if (tekst == oud) {
+      int voorloop = static_cast<int>(oud.size() - rt::LTrim(oud).size());
+      caret = std::clamp(SetNaam.SelStart() - voorloop, 0, caret);
+    }
     SetNaam.SetText(nieuw);
     SetNaam.SetSelStart(caret);
   }
