@@ -15,17 +15,6 @@ namespace {
 
 constexpr const char* kCentraalPlaatsbestand = "PLAATS.PLT";
 
-// The administration record of a new, empty file, by the file's place in
-// RecordBestanden(); true when it was written.
-bool NieuweAdministratie(size_t soort) {
-  switch (soort) {
-    case 0: return PersoonMV77().NieuwAdm() != 0;
-    case 1: return RelatieMV77().NieuwAdm() != 0;
-    case 2: return OpmMV77().NieuwAdm() != 0;
-    default: return PlaatsMV77().NieuwAdm() != 0;
-  }
-}
-
 void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const files::Error& fout) {
   forms::MsgBox(std::string("Fout bij het openen van het ") + soort.naam + " (" + pad + ", " + rt::CStr(fout.number) +
                     " " + fout.description + ")",
@@ -34,12 +23,11 @@ void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const
 
 // Opens one record file, creating its administration record when the file
 // was not there; false after a failure, which has been shown.
-bool OpenEen(size_t i, const std::string& pad, files::Error& fout) {
-  const RecordBestandSoort& soort = RecordBestanden()[i];
+bool OpenEen(const RecordBestandSoort& soort, const std::string& pad, files::Error& fout) {
   bool bestond = files::Exists(pad);
   fout = files::OpenRandom(soort.nummer, pad, soort.lengte);
   if (fout.failed()) return false;
-  return bestond || NieuweAdministratie(i);
+  return bestond || soort.nieuwAdm() != 0;
 }
 
 }  // namespace
@@ -50,10 +38,10 @@ bool SetIsOpen() { return !IsPlaatshouder(HM().ActieveSetNaam); }
 
 const std::array<RecordBestandSoort, 4>& RecordBestanden() {
   static const std::array<RecordBestandSoort, 4> soorten = {{
-      {1, 128, ".PRS", "Persoonsbestand"},
-      {2, 64, ".RLT", "Relatiebestand"},
-      {3, 96, ".OPM", "Opmerkingenbestand"},
-      {4, 27, ".PLT", "Plaatsbestand"},
+      {1, 128, ".PRS", "Persoonsbestand", [] { return PersoonMV77().NieuwAdm(); }},
+      {2, 64, ".RLT", "Relatiebestand", [] { return RelatieMV77().NieuwAdm(); }},
+      {3, 96, ".OPM", "Opmerkingenbestand", [] { return OpmMV77().NieuwAdm(); }},
+      {4, 27, ".PLT", "Plaatsbestand", [] { return PlaatsMV77().NieuwAdm(); }},
   }};
   return soorten;
 }
@@ -95,10 +83,10 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
     files::Close(soort.nummer);
     std::string pad = paden.bestanden[i];
     files::Error fout;
-    bool gelukt = OpenEen(i, pad, fout);
+    bool gelukt = OpenEen(soort, pad, fout);
     if (fout.failed() && soort.nummer == 4 && plaats == Plaatsbestand::OfCentraal) {
       pad = files::JoinPath(IniClass().DataDir(), kCentraalPlaatsbestand);
-      gelukt = OpenEen(i, pad, fout);
+      gelukt = OpenEen(soort, pad, fout);
     }
     if (!gelukt) {
       if (fout.failed()) MeldOpenFout(soort, pad, fout);
@@ -112,8 +100,8 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
 bool MaakMap(const std::string& pad) {
   files::Error fout = files::MkDir(pad);
   if (fout.ok() || files::IsDirectory(pad)) return true;
-  forms::MsgBox("Fout bij het maken van de directory " + pad + "\r(" + rt::CStr(fout.number) + " " +
-                    fout.description + ")",
-                forms::vbCritical);
+  forms::MsgBox(
+      "Fout bij het maken van de directory " + pad + "\r(" + rt::CStr(fout.number) + " " + fout.description + ")",
+      forms::vbCritical);
   return false;
 }

@@ -4,6 +4,7 @@
 // names a set may have, the paths of its parts, and its record files opened
 // on file numbers 1 to 4.
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The two values of ActieveSetNaam that name no set.
@@ -18,19 +19,21 @@ bool SetIsOpen();
 inline constexpr const char* kStatusTekst = "Actieve bestandenset: ";
 
 // The four record files in their order: file number, record length,
-// extension and the file's name in messages.
+// extension, the file's name in messages, and the writing of the
+// administration record of a new, empty file (True when it was written).
 struct RecordBestandSoort {
   int nummer;
   int lengte;
   const char* extensie;
   const char* naam;  // "Persoonsbestand"
+  int16_t (*nieuwAdm)();
 };
 const std::array<RecordBestandSoort, 4>& RecordBestanden();
 
 struct SetPaden {
-  std::string map;    // DataDir/NAME
-  std::string tekst;  // DataDir/NAME/TEKST
-  std::string index;  // DataDir/NAME/INDEX
+  std::string map;                       // DataDir/NAME
+  std::string tekst;                     // DataDir/NAME/TEKST
+  std::string index;                     // DataDir/NAME/INDEX
   std::array<std::string, 4> bestanden;  // in the order of RecordBestanden()
 };
 SetPaden PadenVanSet(const std::string& naam);

@@ -4,8 +4,14 @@
 #include "core/IniClass.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
+#include "platform/runtime/Number.h"
 #include "shell/BestandenSet.h"
 #include "shell/MenuWindow.h"
+
+void LaadGezNamen() {
+  IniClass ini;
+  for (int16_t i = 1; i <= 20; ++i) HM().GezNamen[i] = ini.IniWaarde("Namenfile", "Gez" + rt::CStr(i));
+}
 
 void Main() {
   // The settings file is found by its bare name in the program directory.
@@ -31,6 +37,7 @@ void Main() {
   // An existing temporary directory is the usual case; a report that
   // cannot write there reports it itself.
   files::MkDir(ini.TempDir());
+  LaadGezNamen();
 
   hm.RegelBreedte = hm.Tekstbr;
   hm.UitvoerKolom = 0;

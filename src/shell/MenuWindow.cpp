@@ -9,11 +9,18 @@
 #include "core/IniVoorkeur.h"
 #include "core/IniVoorvoeg.h"
 #include "platform/runtime/Number.h"
+#include "shell/BekijkTekst.h"
 #include "shell/BestandenSet.h"
+#include "shell/NieuweSet.h"
 #include "shell/OpenSetForm.h"
+#include "shell/OverMV77Form.h"
+#include "shell/VerwijderSetForm.h"
 
 MenuWindow::MenuWindow() : Form("MenuWindow") {
+  MaakSet.Click = Bind(&MenuWindow::MaakSet_Click);
   OpenSet.Click = Bind(&MenuWindow::OpenSet_Click);
+  VerwijderSet.Click = Bind(&MenuWindow::VerwijderSet_Click);
+  ViewTekst.Click = Bind(&MenuWindow::ViewTekst_Click);
   KeuzeAfsluiten.Click = Bind(&MenuWindow::KeuzeAfsluiten_Click);
   SetupGebruiker.Click = Bind(&MenuWindow::SetupGebruiker_Click);
   SetupGezindte.Click = Bind(&MenuWindow::SetupGezindte_Click);
@@ -21,6 +28,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupVoorkeur.Click = Bind(&MenuWindow::SetupVoorkeur_Click);
   SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
+  AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
 }
 
 void MenuWindow::Form_Load() {
@@ -57,8 +65,7 @@ void MenuWindow::Form_Load() {
 void MenuWindow::ZetOpPlaats() {
   IniClass ini;
   Move(static_cast<int>(rt::Val(ini.IniWaarde("Scherm", "MainX"))),
-       static_cast<int>(rt::Val(ini.IniWaarde("Scherm", "MainY"))), forms::kMainWindowWidth,
-       forms::kMainWindowHeight);
+       static_cast<int>(rt::Val(ini.IniWaarde("Scherm", "MainY"))), forms::kMainWindowWidth, forms::kMainWindowHeight);
 }
 
 // The window keeps its fixed size: in the normal state every change of size
@@ -72,9 +79,8 @@ void MenuWindow::Form_Resize() {
 void MenuWindow::Form_Unload(int16_t&) { forms::End(); }
 
 void MenuWindow::ZetSetMenus(bool aan) {
-  for (forms::Menu* item :
-       {&MenuInvoer, &MenuUitvTekst, &MenuUitvSchema, &Rapport, &ExportData, &ImportData, &Corrigeer, &Controle,
-        &ViewTekst}) {
+  for (forms::Menu* item : {&MenuInvoer, &MenuUitvTekst, &MenuUitvSchema, &Rapport, &ExportData, &ImportData,
+                            &Corrigeer, &Controle, &ViewTekst}) {
     item->SetEnabled(aan);
   }
 }
@@ -90,6 +96,8 @@ void MenuWindow::GeenSetGeopend() {
   ZetIni.SetEnabled(false);
   OpenSet.SetEnabled(HM().ActieveSetNaam != kGeenSetAanwezig);
 }
+
+void MenuWindow::MaakSet_Click() { forms::get<NieuweSet>().Show(forms::vbModal); }
 
 void MenuWindow::OpenSet_Click() {
   Statusbalk.SetText("Open ");
@@ -107,6 +115,15 @@ void MenuWindow::SetupVoorkeur_Click() { forms::get<IniVoorkeur>().Show(forms::v
 void MenuWindow::SetupToetsen_Click() { forms::get<IniFunctie>().Show(forms::vbModal); }
 
 void MenuWindow::SetupSysteem_Click() { forms::get<IniSysteem>().Show(forms::vbModal); }
+
+void MenuWindow::VerwijderSet_Click() {
+  Statusbalk.SetText("Verwijder ");
+  forms::get<VerwijderSetForm>().Show(forms::vbModal);
+}
+
+void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbModal); }
+
+void MenuWindow::AboutMV77_Click() { forms::get<OverMV77Form>().Show(forms::vbModal); }
 
 void MenuWindow::KeuzeAfsluiten_Click() {
   IniClass ini;

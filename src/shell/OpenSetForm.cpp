@@ -2,12 +2,14 @@
 
 #include "core/Hoofdmodule.h"
 #include "core/IniClass.h"
+#include "core/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
 #include "shell/BestandenSet.h"
 #include "shell/MenuWindow.h"
 #include "shell/SetLijst.h"
 
 OpenSetForm::OpenSetForm() : Form("OpenSetForm") {
+  SetPicklist.KeyDown = Bind(&OpenSetForm::SetPicklist_KeyDown);
   OKButton.Click = Bind(&OpenSetForm::OKButton_Click);
   CancelButton.Click = Bind(&OpenSetForm::CancelButton_Click);
 }
@@ -18,6 +20,15 @@ void OpenSetForm::Form_Load() {
   std::string vorigeNaam = HM().ActieveSetNaam;
   VulSetLijst(SetPicklist);
   ToonActieveSet(SetPicklist, vorigeNaam);
+}
+
+// Escape and F10 leave the dialog as Terug does; Enter does not confirm it.
+void OpenSetForm::SetPicklist_KeyDown(int16_t& KeyCode, int16_t Shift) {
+  std::string tekst = SetPicklist.Text();
+  int16_t actie = kActieGeen;
+  VerwerkToets(KeyCode, tekst, actie, Shift, kTekstVeld);
+  if (actie == kActieAnnuleren) return CancelButton_Click();
+  SetPicklist.SetText(tekst);
 }
 
 void OpenSetForm::OKButton_Click() {

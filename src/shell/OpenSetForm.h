@@ -20,5 +20,6 @@ class OpenSetForm : public forms::Form {
   void Form_Load() override;
 
  private:
+  void SetPicklist_KeyDown(int16_t& KeyCode, int16_t Shift);
   void CancelButton_Click();
 };
