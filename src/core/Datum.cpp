@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "core/Gebeurtenis.h"
 #include "core/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
 
 namespace {
 
@@ -22,6 +24,41 @@ std::string metNullen(int waarde, int breedte) {
 }
 
 bool schrikkeljaar(int jaar) { return jaar % 4 == 0 && (jaar % 100 != 0 || jaar % 400 == 0); }
+
+int16_t dag(const Gebeurtenis& g) { return static_cast<int16_t>(g.dagMaand / 100); }
+int16_t maand(const Gebeurtenis& g) { return static_cast<int16_t>(g.dagMaand % 100); }
+
+std::string datumTekst(const Gebeurtenis& g) {
+  std::string tekst;
+  VoegDatumDeelToe(tekst, HM().DatumSep, dag(g), maand(g), g.jaar);
+  return tekst;
+}
+
+// The date without what it shares with a later date of the same year ("12"
+// before "15-3-1990", "12-3" before "15-4-1990"). A date that would keep
+// nothing of its own (a bare year, or a month without a day in the same
+// month) stays whole, so that the phrase never loses it.
+std::string datumTekstVoor(const Gebeurtenis& g, const Gebeurtenis& later) {
+  if (g.jaar != later.jaar) return datumTekst(g);
+  const bool zelfdeMaand = maand(g) == maand(later);
+  if (dag(g) != 0) return zelfdeMaand ? rt::CStr(dag(g)) : rt::CStr(dag(g)) + HM().DatumSep + rt::CStr(maand(g));
+  if (maand(g) != 0 && !zelfdeMaand) return rt::CStr(maand(g));
+  return datumTekst(g);
+}
+
+std::string_view kwalificatieWoord(std::string_view corr) {
+  if (corr == "C") return "ca.";
+  if (corr == "N") return "na";
+  if (corr == "V") return "voor";
+  if (corr == "T") return "tussen";
+  return {};
+}
+
+// Appends a part, with a blank before it when the phrase already holds text.
+void voegDeelToe(std::string& zin, std::string_view deel) {
+  if (!zin.empty()) zin += ' ';
+  zin += deel;
+}
 
 }  // namespace
 
@@ -99,4 +136,68 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
   } else {
     tekst += rt::CStr(jaar);
   }
+}
+
+std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3,
+                             int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr,
+                             int16_t plaats2, int16_t dagMaand2, int16_t jaar2) {
+  const bool alleenDatum = plaats1 == -1;
+  Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
+  Gebeurtenis tweede{plaats2, dagMaand2, jaar2};
+  std::string l1(label1), l2(label2), q = corr.empty() ? " " : std::string(corr);
+
+  PlaatsMV77 plaatsen;
+  const std::string plaatsNaam1 = plaatsen.Naam2(eerste.plaats);
+  const std::string plaatsNaam2 = plaatsen.Naam2(tweede.plaats);
+
+  if (!eerste.heeftGegevens()) {
+    l1.clear();
+    q = " ";
+  }
+  if (!tweede.heeftGegevens()) l2.clear();
+  // "Between" needs both bounds; without them it is no qualifier at all
+  // (otherwise the phrase would end in "en 0").
+  if (q == "T" && !(eerste.heeftDatum() && tweede.heeftDatum())) q = " ";
+  if (q == "T") {
+    // The second date is only the upper bound of the first event.
+    l2.clear();
+    tweede.plaats = 0;
+  }
+  if (l1.empty() && l2.empty() && !alleenDatum) return {};
+
+  if (!l2.empty() && l1.empty()) {
+    std::string zin = l2 + std::string(label3);
+    if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
+    if (tweede.heeftDatum()) voegDeelToe(zin, datumTekst(tweede));
+    return zin;
+  }
+
+  const bool samen = !l2.empty() && q == " " &&
+                     ((eerste.plaats == 0 && tweede.plaats == 0 && tweede.heeftDatum()) ||
+                      (eerste.plaats != 0 && tweede.plaats != 0 && eerste.heeftDatum() && tweede.heeftDatum()));
+  if (!samen) {
+    std::string zin = l1 + std::string(label3);
+    if (eerste.plaats != 0) voegDeelToe(zin, plaatsNaam1);
+    if (std::string_view woord = kwalificatieWoord(q); !woord.empty()) voegDeelToe(zin, woord);
+    if (eerste.heeftDatum()) voegDeelToe(zin, datumTekst(eerste));
+    if (q == "T") {
+      voegDeelToe(zin, "en");
+      voegDeelToe(zin, datumTekst(tweede));
+    }
+    if (l2.empty()) return zin;
+    zin += ", " + l2;
+    if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
+    if (tweede.heeftDatum()) voegDeelToe(zin, datumTekst(tweede));
+    return zin;
+  }
+
+  std::string plaats;
+  if (eerste.plaats != 0) plaats += " " + plaatsNaam1;
+  if (tweede.plaats != 0 && tweede.plaats != eerste.plaats) plaats += "/" + plaatsNaam2;
+  if (jaar1 == jaar2 && dagMaand1 == dagMaand2) return l1 + " en " + l2 + plaats + " " + datumTekst(eerste);
+  return l1 + "/" + l2 + std::string(label3) + plaats + " " + datumTekstVoor(eerste, tweede) + "/" + datumTekst(tweede);
+}
+
+std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr) {
+  return DatumPlaatsTekst("", "", "", -1, dagMaand, jaar, corr, 0, 0, 0);
 }

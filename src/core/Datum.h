@@ -16,5 +16,17 @@ int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2);
 // Appends day, month and year (those present) joined by deel.
 void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar);
 
+// The date-and-place phrase of an event and the event that may stand in for
+// it (birth and baptism, death and burial, betrothal and marriage), as
+// reports print it: "geb. Amsterdam ca. 12-3-1990", "geb./ged. Amsterdam
+// 12/15-3-1990". corr is the first event's qualifier (C, N, V, T). A place
+// code of -1 for the first event asks for the date phrase alone.
+std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3,
+                             int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr,
+                             int16_t plaats2, int16_t dagMaand2, int16_t jaar2);
+
+// The date phrase alone: the date with its qualifier word, empty for no date.
+std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr);
+
 // The empty mask of a date field with the current separator.
 std::string LegeDatum();

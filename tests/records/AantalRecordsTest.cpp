@@ -1,7 +1,7 @@
 // Reading records by number and counting them: records past the end and in
 // gaps, bad record numbers, and administration counters that are too high or
 // too low.
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "platform/files/Error.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"

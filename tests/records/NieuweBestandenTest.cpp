@@ -1,6 +1,6 @@
 // A data set's files as they are created: the administration record of each
 // file, then the first data record appended with Nieuw.
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"

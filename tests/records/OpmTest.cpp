@@ -1,7 +1,7 @@
 // Reading remarks: an owner's chain of remarks and the lines of a remark by
 // category and line number, over a small remark file written record by
 // record.
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "records/OpmMV77.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The person record: its relations across the continuation record, names,
 // sex and life period.
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "core/IniClass.h"
 #include "records/PersoonMV77.h"
 

@@ -1,7 +1,8 @@
 // The place record: place codes with their qualifiers, and the lookup that
 // finds a place by name and adds what it does not find.
-#include "ProvincieSpeler.h"
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
+#include "browse/VraagProv.h"
+#include "platform/headless/Steps.h"
 #include "records/PlaatsMV77.h"
 
 namespace {
@@ -20,7 +21,7 @@ class PlaatsTest : public RecordsTest {
   }
 
   void TearDown() override {
-    EXPECT_TRUE(testsupport::ProvincieVragen().empty()) << "a province prompt nobody expected";
+    EXPECT_TRUE(backend.AllStepsDone()) << "a province prompt that was expected did not come";
     RecordsTest::TearDown();
   }
 
@@ -72,13 +73,15 @@ TEST_F(PlaatsTest, LookupAddsAnUnknownPlaceWithTheProvinceTyped) {
   voegToe("Amsterdam", "NH");
   voegToe("Zwolle", "OV");
   antwoord(forms::vbYes);
-  testsupport::TypProvincie(" OV ");
+  backend.Queue({headless::Check("the prompt names the place",
+                                 [] {
+                                   EXPECT_EQ(headless::ActiveWindow().Name(), "VraagProv");
+                                   EXPECT_EQ(forms::get<VraagProv>().PltsLabel.Caption(), "Kampen");
+                                 }),
+                 headless::Type("ProvCode", " OV "), headless::Key(forms::vbKeyReturn)});
   EXPECT_EQ(plaats.Nr(" Kampen ", 0, "GE", 0), 4);
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{onbekend("Kampen"), kVraag}}));
-  auto vragen = testsupport::ProvincieVragen();
-  ASSERT_EQ(vragen.size(), 1u);
-  EXPECT_EQ(vragen[0].plaats, " Kampen ");
-  EXPECT_EQ(vragen[0].code, "  ");
+  EXPECT_EQ(HM().ProvPlaatsNm, " Kampen ");
   expectGolden(kPlt, "plaats_opzoeken.golden", 27);
 
   // No adds nothing.

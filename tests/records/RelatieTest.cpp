@@ -1,6 +1,6 @@
 // The relation record: its children across the continuation record, and the
 // getters that differ from the person's.
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 

@@ -1,6 +1,6 @@
 // Setting fields by key: every key of each record class, with the
 // conversions of text, numbers, dates and flags.
-#include "RecordsTest.h"
+#include "support/RecordsTest.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"

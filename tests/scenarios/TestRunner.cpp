@@ -1,15 +1,19 @@
-// The scenario runner of the tests: the program's scenario runner with the
-// test windows' entry points registered as well. Built twice: headless
-// only, and with the desktop backend (MV77_SCENARIO_QT) for --backend qt.
+// The scenario runner of the tests: the program's entry point and the test
+// windows' entry points. Built twice: headless only, and with the desktop
+// backend (MV77_SCENARIO_QT) for --backend qt.
 #include "scenario/Cli.h"
 #include "scenario/EntryPoints.h"
+#include "shell/Main.h"
 #include "support/ExampleWindows.h"
+#include "support/ProefInvoer.h"
 #ifdef MV77_SCENARIO_QT
 #include "scenario/QtUserInterface.h"
 #endif
 
 int main(int argc, char** argv) {
+  scenario::RegisterEntryPoint("Main", &Main);
   scenario::RegisterEntryPoint("Voorbeeld", example::Start);
+  scenario::RegisterEntryPoint("InvoerProef", proef::StartInvoer);
 #ifdef MV77_SCENARIO_QT
   scenario::RegisterQtUserInterface();
 #endif

@@ -1,14 +1,14 @@
 #pragma once
 // The four record files of a data set open on numbers 1 to 4 in a fresh
 // directory, a fresh shared state and a scripted user, for the tests of the
-// record classes.
+// record classes and of the routines that work on record files.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Golden.h"
+#include "support/Golden.h"
 #include "core/Hoofdmodule.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"

@@ -1,0 +1,107 @@
+#include "shell/BestandenSet.h"
+
+#include "core/Hoofdmodule.h"
+#include "core/IniClass.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+
+namespace {
+
+constexpr const char* kCentraalPlaatsbestand = "PLAATS.PLT";
+
+void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const files::Error& fout) {
+  forms::MsgBox(std::string("Fout bij het openen van het ") + soort.naam + " (" + pad + ", " + rt::CStr(fout.number) +
+                    " " + fout.description + ")",
+                forms::vbCritical);
+}
+
+// Opens one record file, creating its administration record when the file
+// was not there; false after a failure, which has been shown.
+bool OpenEen(const RecordBestandSoort& soort, const std::string& pad, files::Error& fout) {
+  bool bestond = files::Exists(pad);
+  fout = files::OpenRandom(soort.nummer, pad, soort.lengte);
+  if (fout.failed()) return false;
+  return bestond || soort.nieuwAdm() != 0;
+}
+
+}  // namespace
+
+bool IsPlaatshouder(const std::string& naam) { return naam == kGeenSetAanwezig || naam == kGeenSetActief; }
+
+bool SetIsOpen() { return !IsPlaatshouder(HM().ActieveSetNaam); }
+
+const std::array<RecordBestandSoort, 4>& RecordBestanden() {
+  static const std::array<RecordBestandSoort, 4> soorten = {{
+      {1, 128, ".PRS", "Persoonsbestand", [] { return PersoonMV77().NieuwAdm(); }},
+      {2, 64, ".RLT", "Relatiebestand", [] { return RelatieMV77().NieuwAdm(); }},
+      {3, 96, ".OPM", "Opmerkingenbestand", [] { return OpmMV77().NieuwAdm(); }},
+      {4, 27, ".PLT", "Plaatsbestand", [] { return PlaatsMV77().NieuwAdm(); }},
+  }};
+  return soorten;
+}
+
+SetPaden PadenVanSet(const std::string& naam) {
+  SetPaden paden;
+  paden.map = files::JoinPath(IniClass().DataDir(), naam);
+  paden.tekst = files::JoinPath(paden.map, "TEKST");
+  paden.index = files::JoinPath(paden.map, "INDEX");
+  for (size_t i = 0; i < paden.bestanden.size(); ++i) {
+    paden.bestanden[i] = files::JoinPath(paden.map, naam + RecordBestanden()[i].extensie);
+  }
+  return paden;
+}
+
+bool GeldigeSetNaam(const std::string& naam) {
+  if (naam.empty() || naam.front() == '.') return false;
+  if (naam.find_first_of("/\\:") != std::string::npos || naam.find("..") != std::string::npos) return false;
+  for (unsigned char c : naam) {
+    if (c < 32 || c == 127) return false;
+  }
+  return true;
+}
+
+void MeldOngeldigeSetNaam(const std::string& naam) {
+  forms::MsgBox("Ongeldige naam voor een bestandenset (" + naam + ")\r" +
+                    "Een naam mag niet leeg zijn, niet met een punt beginnen en geen /, \\, :, .. of " +
+                    "stuurtekens bevatten.",
+                forms::vbExclamation);
+}
+
+void SluitRecordBestanden() {
+  for (const RecordBestandSoort& soort : RecordBestanden()) files::Close(soort.nummer);
+}
+
+bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
+  for (size_t i = 0; i < paden.bestanden.size(); ++i) {
+    const RecordBestandSoort& soort = RecordBestanden()[i];
+    files::Close(soort.nummer);
+    std::string pad = paden.bestanden[i];
+    files::Error fout;
+    bool gelukt = OpenEen(soort, pad, fout);
+    if (fout.failed() && soort.nummer == 4 && plaats == Plaatsbestand::OfCentraal) {
+      pad = files::JoinPath(IniClass().DataDir(), kCentraalPlaatsbestand);
+      gelukt = OpenEen(soort, pad, fout);
+    }
+    if (!gelukt) {
+      if (fout.failed()) MeldOpenFout(soort, pad, fout);
+      SluitRecordBestanden();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool MaakMap(const std::string& pad) {
+  files::Error fout = files::MkDir(pad);
+  if (fout.ok() || files::IsDirectory(pad)) return true;
+  forms::MsgBox(
+      "Fout bij het maken van de directory " + pad + "\r(" + rt::CStr(fout.number) + " " + fout.description + ")",
+      forms::vbCritical);
+  return false;
+}

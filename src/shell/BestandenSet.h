@@ -1,0 +1,60 @@
+#pragma once
+// A data set on disk: a directory named after the set under the data
+// directory, holding the four record files and the text directory. The
+// names a set may have, the paths of its parts, and its record files opened
+// on file numbers 1 to 4.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The two values of ActieveSetNaam that name no set.
+inline constexpr const char* kGeenSetAanwezig = "<geen bestandenset aanwezig>";
+inline constexpr const char* kGeenSetActief = "<geen bestandenset actief>";
+
+bool IsPlaatshouder(const std::string& naam);
+// A set is open when ActieveSetNaam names one.
+bool SetIsOpen();
+
+// What the status line shows before the set.
+inline constexpr const char* kStatusTekst = "Actieve bestandenset: ";
+
+// The four record files in their order: file number, record length,
+// extension, the file's name in messages, and the writing of the
+// administration record of a new, empty file (True when it was written).
+struct RecordBestandSoort {
+  int nummer;
+  int lengte;
+  const char* extensie;
+  const char* naam;  // "Persoonsbestand"
+  int16_t (*nieuwAdm)();
+};
+const std::array<RecordBestandSoort, 4>& RecordBestanden();
+
+struct SetPaden {
+  std::string map;                       // DataDir/NAME
+  std::string tekst;                     // DataDir/NAME/TEKST
+  std::string index;                     // DataDir/NAME/INDEX
+  std::array<std::string, 4> bestanden;  // in the order of RecordBestanden()
+};
+SetPaden PadenVanSet(const std::string& naam);
+
+// A set's name becomes a directory name directly under the data directory:
+// it must not be empty, hold "/", "\", "..", ":" or control characters, or
+// start with ".". The refusal is shown with the name.
+bool GeldigeSetNaam(const std::string& naam);
+void MeldOngeldigeSetNaam(const std::string& naam);
+
+void SluitRecordBestanden();
+
+// Opens the set's four record files on their numbers, each closed first; a
+// file that was missing is created with its administration record before
+// anything reads it. A place file that cannot be opened is replaced by the
+// central PLAATS.PLT of the data directory when asked. A failure is shown
+// and leaves all four numbers closed, so that no file of another set stays
+// open beside the new set's.
+enum class Plaatsbestand { AlleenEigen, OfCentraal };
+bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats);
+
+// Makes a directory unless it exists as one; any other failure is shown as
+// the directory message and answered false.
+bool MaakMap(const std::string& pad);

@@ -1,0 +1,134 @@
+#include "shell/MenuWindow.h"
+
+#include "core/Hoofdmodule.h"
+#include "core/IniClass.h"
+#include "core/IniFunctie.h"
+#include "core/IniGebruiker.h"
+#include "core/IniGezindte.h"
+#include "core/IniSysteem.h"
+#include "core/IniVoorkeur.h"
+#include "core/IniVoorvoeg.h"
+#include "platform/runtime/Number.h"
+#include "shell/BekijkTekst.h"
+#include "shell/BestandenSet.h"
+#include "shell/NieuweSet.h"
+#include "shell/OpenSetForm.h"
+#include "shell/OverMV77Form.h"
+#include "shell/VerwijderSetForm.h"
+
+MenuWindow::MenuWindow() : Form("MenuWindow") {
+  MaakSet.Click = Bind(&MenuWindow::MaakSet_Click);
+  OpenSet.Click = Bind(&MenuWindow::OpenSet_Click);
+  VerwijderSet.Click = Bind(&MenuWindow::VerwijderSet_Click);
+  ViewTekst.Click = Bind(&MenuWindow::ViewTekst_Click);
+  KeuzeAfsluiten.Click = Bind(&MenuWindow::KeuzeAfsluiten_Click);
+  SetupGebruiker.Click = Bind(&MenuWindow::SetupGebruiker_Click);
+  SetupGezindte.Click = Bind(&MenuWindow::SetupGezindte_Click);
+  SetupVoorvoeg.Click = Bind(&MenuWindow::SetupVoorvoeg_Click);
+  SetupVoorkeur.Click = Bind(&MenuWindow::SetupVoorkeur_Click);
+  SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
+  SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
+  AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
+}
+
+void MenuWindow::Form_Load() {
+  forms::SetMainWindow(this);
+  SetCaption("MV77 voor Windows");
+  ZetOpPlaats();
+  IniClass ini;
+  HM().DatumSep = ini.separator().substr(0, 1);
+
+  std::string naam = ini.ActieveSet();
+  if (naam == kGeenSetActief) naam = ini.bestandenset(1);
+  if (naam == kGeenSetAanwezig) {
+    HM().ActieveSetNaam = naam;
+  } else {
+    // The open-set dialog opens the set without being shown.
+    OpenSetForm& dialoog = forms::get<OpenSetForm>();
+    dialoog.SetPicklist.SetText(naam);
+    dialoog.OKButton_Click();
+  }
+
+  // These exports have no command.
+  ExpVVF.SetEnabled(false);
+  ExpTiny.SetEnabled(false);
+
+  if (SetIsOpen()) {
+    SetGeopend();
+  } else {
+    ZetSetMenus(false);
+    ZetIni.SetEnabled(true);
+    OpenSet.SetEnabled(HM().ActieveSetNaam == kGeenSetActief);
+  }
+}
+
+void MenuWindow::ZetOpPlaats() {
+  IniClass ini;
+  Move(static_cast<int>(rt::Val(ini.IniWaarde("Scherm", "MainX"))),
+       static_cast<int>(rt::Val(ini.IniWaarde("Scherm", "MainY"))), forms::kMainWindowWidth, forms::kMainWindowHeight);
+}
+
+// The window keeps its fixed size: in the normal state every change of size
+// puts it back where the settings hold it. Moving it is stored only by
+// Afsluiten.
+void MenuWindow::Form_Resize() {
+  if (WindowState() == forms::vbNormal) ZetOpPlaats();
+}
+
+// The close box ends the program without storing anything.
+void MenuWindow::Form_Unload(int16_t&) { forms::End(); }
+
+void MenuWindow::ZetSetMenus(bool aan) {
+  for (forms::Menu* item : {&MenuInvoer, &MenuUitvTekst, &MenuUitvSchema, &Rapport, &ExportData, &ImportData,
+                            &Corrigeer, &Controle, &ViewTekst}) {
+    item->SetEnabled(aan);
+  }
+}
+
+void MenuWindow::SetGeopend() {
+  ZetSetMenus(true);
+  ZetIni.SetEnabled(true);
+  OpenSet.SetEnabled(true);
+}
+
+void MenuWindow::GeenSetGeopend() {
+  ZetSetMenus(false);
+  ZetIni.SetEnabled(false);
+  OpenSet.SetEnabled(HM().ActieveSetNaam != kGeenSetAanwezig);
+}
+
+void MenuWindow::MaakSet_Click() { forms::get<NieuweSet>().Show(forms::vbModal); }
+
+void MenuWindow::OpenSet_Click() {
+  Statusbalk.SetText("Open ");
+  forms::get<OpenSetForm>().Show(forms::vbModal);
+}
+
+void MenuWindow::SetupGebruiker_Click() { forms::get<IniGebruiker>().Show(forms::vbModal); }
+
+void MenuWindow::SetupGezindte_Click() { forms::get<IniGezindte>().Show(forms::vbModal); }
+
+void MenuWindow::SetupVoorvoeg_Click() { forms::get<IniVoorvoeg>().Show(forms::vbModal); }
+
+void MenuWindow::SetupVoorkeur_Click() { forms::get<IniVoorkeur>().Show(forms::vbModal); }
+
+void MenuWindow::SetupToetsen_Click() { forms::get<IniFunctie>().Show(forms::vbModal); }
+
+void MenuWindow::SetupSysteem_Click() { forms::get<IniSysteem>().Show(forms::vbModal); }
+
+void MenuWindow::VerwijderSet_Click() {
+  Statusbalk.SetText("Verwijder ");
+  forms::get<VerwijderSetForm>().Show(forms::vbModal);
+}
+
+void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbModal); }
+
+void MenuWindow::AboutMV77_Click() { forms::get<OverMV77Form>().Show(forms::vbModal); }
+
+void MenuWindow::KeuzeAfsluiten_Click() {
+  IniClass ini;
+  ini.IniZet("Scherm", "MainY", rt::CStr(Top()));
+  ini.IniZet("Scherm", "MainX", rt::CStr(Left()));
+  ini.IniSchrijf();
+  forms::End();
+}

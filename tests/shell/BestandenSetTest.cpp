@@ -1,0 +1,240 @@
+// Data sets on disk: the names a set may have, record files opened or
+// created as a whole or not at all, directories made or reported, and a
+// deletion that never leaves the set's own directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ShellTest.h"
+#include "platform/files/FileSystem.h"
+#include "platform/forms/Forms.h"
+#include "platform/headless/Steps.h"
+#include "shell/BestandenSet.h"
+#include "shell/Main.h"
+#include "shell/MenuWindow.h"
+#include "shell/NieuweSet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using headless::Answer;
+using headless::ChooseMenu;
+using headless::Click;
+using headless::Pick;
+using headless::Type;
+using testsupport::Melding;
+
+TEST(SetNaam, ANameThatCouldLeaveTheDataDirectoryIsRefused) {
+  const struct {
+    const char* naam;
+    bool geldig;
+  } gevallen[] = {
+      {"TEST", true}, {"A.B", true},  {"-X_1", true},   {"\xC9\xC9N", true}, {"", false},      {"/", false},
+      {"A/B", false}, {"\\", false},  {"..\\X", false}, {"..", false},       {"A..B", false},  {".X", false},
+      {".", false},   {"A:B", false}, {"C:", false},    {"A\tB", false},     {"A\x01", false}, {"A\x7F", false},
+  };
+  for (const auto& geval : gevallen) EXPECT_EQ(GeldigeSetNaam(geval.naam), geval.geldig) << geval.naam;
+}
+
+class Sets : public testsupport::ShellTest {
+ protected:
+  // A settings file with the data directory DATA in the program directory,
+  // the sets listed and the active set recorded.
+  void instellingen(const std::vector<std::string>& sets, const std::string& actief = "") {
+    std::string ini = "[Systeem]\r\nSet=" + actief + "\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n";
+    for (size_t i = 0; i < sets.size(); ++i) ini += "Set" + std::to_string(i + 1) + "=" + sets[i] + "\r\n";
+    dir.write("MORIVANT.INI", ini);
+  }
+  void map(const std::string& pad) { fs::create_directories(dir / pad); }
+
+  // Starts the program and plays the steps in its main window.
+  void speel(std::vector<headless::Step> stappen) {
+    Main();
+    backend.Queue(std::move(stappen));
+    backend.Run();
+  }
+
+  MenuWindow& hoofd() { return forms::get<MenuWindow>(); }
+  static bool geenBestandOpen() {
+    for (int nr = 1; nr <= 4; ++nr) {
+      if (files::IsOpen(nr)) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(Sets, AnOpenThatFailsHalfWayClosesAllFourFiles) {
+  instellingen({"OUD,Vorige", "KAPOT,Stuk"}, "OUD");
+  map("DATA/OUD");
+  map("DATA/KAPOT/KAPOT.OPM");  // a directory where the remark file belongs
+  speel({ChooseMenu("OpenSet"), Pick("SetPicklist", "KAPOT,Stuk"), Click("OKButton"), Answer(forms::vbOK)});
+
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het openen van het Opmerkingenbestand "
+                                                "(DATA/KAPOT/KAPOT.OPM, 75 Fout bij toegang tot pad/bestand)",
+                                                16}}));
+  EXPECT_TRUE(geenBestandOpen());
+  EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+  EXPECT_EQ(hoofd().Statusbalk.Text(), "Actieve bestandenset: <geen bestandenset actief>");
+  EXPECT_FALSE(hoofd().MenuInvoer.Enabled());
+  EXPECT_FALSE(hoofd().ZetIni.Enabled());
+  EXPECT_TRUE(hoofd().OpenSet.Enabled());
+  EXPECT_TRUE(iniHeeftRegel("Set=OUD"));
+}
+
+TEST_F(Sets, ACreationWhoseAdministrationRecordFailsClosesAllFourFilesAndRecordsNothing) {
+  instellingen({"OUD,Vorige"}, "OUD");
+  map("DATA/OUD");
+  files::faults::FailOnFile("NIEUW.OPM", files::faults::Op::Write, files::kDiskFull);
+  speel({ChooseMenu("MaakSet"), Type("SetNaam", "nieuw"), Click("OKButton"), Answer(forms::vbOK)});
+
+  ASSERT_EQ(meldingen().size(), 1u);  // the record class's own message
+  EXPECT_FALSE(forms::isLoaded<NieuweSet>());
+  EXPECT_TRUE(geenBestandOpen());
+  EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+  EXPECT_EQ(hoofd().Statusbalk.Text(), "Actieve bestandenset: <geen bestandenset actief>,");
+  EXPECT_FALSE(hoofd().OpenSet.Enabled());
+  EXPECT_TRUE(iniHeeftRegel("Set=OUD"));
+  EXPECT_FALSE(iniHeeftRegel("Set2=NIEUW,"));
+}
+
+TEST_F(Sets, OnlyAnExistingDirectoryPassesSilentlyWhenTheSetIsMade) {
+  const struct {
+    const char* wat;
+    const char* bestand;  // a file where a directory belongs
+    const char* faalMap;  // a directory whose making fails
+    const char* melding;
+  } gevallen[] = {
+      {"a file in the set directory's place", "DATA/NIEUW", "",
+       "Fout bij het maken van de directory DATA/NIEUW\r(75 Fout bij toegang tot pad/bestand)"},
+      {"a file in the data directory's place", "DATA", "",
+       "Fout bij het maken van de directory DATA\r(75 Fout bij toegang tot pad/bestand)"},
+      {"the text directory refused", "", "NIEUW/TEKST",
+       "Fout bij het maken van de directory DATA/NIEUW/TEKST\r(70 Toegang geweigerd)"},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    HM() = Hoofdmodule{};
+    fs::remove_all(dir / "DATA");
+    instellingen({});
+    map("DATA");
+    if (*geval.bestand) {
+      fs::remove_all(dir / geval.bestand);
+      dir.write(geval.bestand, "");
+    }
+    if (*geval.faalMap) files::faults::FailOnFile(geval.faalMap, files::faults::Op::Write, files::kPermissionDenied);
+    speel({ChooseMenu("MaakSet"), Type("SetNaam", "nieuw"), Click("OKButton"), Answer(forms::vbOK)});
+
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{geval.melding, 16}}));
+    EXPECT_TRUE(geenBestandOpen());
+    EXPECT_FALSE(fs::exists(dir / "DATA/NIEUW/NIEUW.PRS"));
+    EXPECT_EQ(hoofd().Statusbalk.Text(), "Actieve bestandenset: <geen bestandenset actief>,");
+    EXPECT_FALSE(iniHeeftRegel("Set1=NIEUW,"));
+    files::faults::Clear();
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(Sets, ASetWhosePlaceFileCannotBeOpenedUsesTheCentralPlaceFile) {
+  instellingen({"EIGEN,Met centraal plaatsbestand"}, "EIGEN");
+  map("DATA/EIGEN/EIGEN.PLT");  // cannot be opened as a file
+  std::string centraal(27, ' ');
+  centraal[0] = 5;
+  dir.write("DATA/PLAATS.PLT", centraal);
+  speel({});
+
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(HM().ActieveSetNaam, "EIGEN");
+  EXPECT_TRUE(files::IsOpen(4));
+  EXPECT_EQ(files::Lof(4), 27);
+  EXPECT_EQ(dir.read("DATA/PLAATS.PLT"), centraal);
+}
+
+TEST_F(Sets, DeletingNeverFollowsALinkOutOfTheDataDirectory) {
+  instellingen({"LINK,Gekoppeld", "TEKSTLNK,Tekst gekoppeld"});
+  map("BUITEN/TEKST");
+  dir.write("BUITEN/LINK.PRS", "blijft");
+  dir.write("BUITEN/TEKST/LOG.TXT", "blijft");
+  map("DATA");
+  fs::create_directory_symlink(dir / "BUITEN", dir / "DATA/LINK");
+  map("DATA/TEKSTLNK");
+  for (const char* bestand : {"PRS", "RLT", "OPM", "PLT"})
+    dir.write(std::string("DATA/TEKSTLNK/TEKSTLNK.") + bestand, "");
+  fs::create_directory_symlink(dir / "BUITEN/TEKST", dir / "DATA/TEKSTLNK/TEKST");
+
+  // The linked set directory is refused; the set with a linked text
+  // directory loses its own files, and the link and the directory holding
+  // it stay, each reported.
+  speel({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "LINK,Gekoppeld"), Click("OKButton"), Answer(forms::vbOK),
+         Click("CancelButton"), ChooseMenu("VerwijderSet"), Pick("SetPicklist", "TEKSTLNK,Tekst gekoppeld"),
+         Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK), Answer(forms::vbOK)});
+
+  std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 4u);
+  EXPECT_EQ(getoond[0], (Melding{"De directory van de bestandenset is een koppeling naar een andere plaats en wordt "
+                                 "niet verwijderd (DATA/LINK).",
+                                 48}));
+  EXPECT_EQ(getoond.back(), (Melding{"Verwijderen van de data-directory voor bestandenset is niet gelukt "
+                                     "(DATA/TEKSTLNK).\r\n Verwijder de directory zelf via de Windows Verkenner.",
+                                     48}));
+  EXPECT_EQ(dir.read("BUITEN/LINK.PRS"), "blijft");
+  EXPECT_EQ(dir.read("BUITEN/TEKST/LOG.TXT"), "blijft");
+  EXPECT_TRUE(fs::is_symlink(dir / "DATA/LINK"));
+  EXPECT_FALSE(fs::exists(dir / "DATA/TEKSTLNK/TEKSTLNK.PRS"));
+}
+
+TEST_F(Sets, DeletingReportsWhatItCouldNotRemoveAndGoesOn) {
+  instellingen({"VERBORG,Verborgen bestand"}, "VERBORG");
+  map("DATA/VERBORG/TEKST");
+  dir.write("DATA/VERBORG/TEKST/.verborgen", "");
+  dir.write("DATA/VERBORG/TEKST/GEDCOM.LOG", "log");
+  speel({});
+  files::Close(4);
+  fs::remove(dir / "DATA/VERBORG/VERBORG.PLT");  // as a set on the central place file
+  backend.Queue({ChooseMenu("VerwijderSet"), Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK),
+                 Answer(forms::vbOK), Answer(forms::vbOK), Answer(forms::vbOK)});
+  backend.Run();
+
+  auto verwijderen = [](const std::string& wat, const std::string& pad) {
+    return Melding{"Verwijderen van de " + wat + " voor bestandenset is niet gelukt (" + pad +
+                       ").\r\n Verwijder de directory zelf via de Windows Verkenner.",
+                   48};
+  };
+  EXPECT_EQ(
+      meldingen(),
+      (std::vector<Melding>{
+          {"Verwijderen gaat nog even niet uit van het gebruik van een centraal plaatsbestand.", 48},
+          {"Fout bij het verwijderen van het Plaatsbestand (DATA/VERBORG/VERBORG.PLT, 53 Bestand niet gevonden)", 16},
+          verwijderen("TEKST-directory", "DATA/VERBORG/TEKST"),
+          verwijderen("INDEX-directory", "DATA/VERBORG/INDEX"),
+          verwijderen("data-directory", "DATA/VERBORG"),
+      }));
+  EXPECT_FALSE(fs::exists(dir / "DATA/VERBORG/VERBORG.PRS"));
+  EXPECT_FALSE(fs::exists(dir / "DATA/VERBORG/TEKST/GEDCOM.LOG"));
+  EXPECT_TRUE(fs::exists(dir / "DATA/VERBORG/TEKST/.verborgen"));
+  EXPECT_EQ(hoofd().Statusbalk.Text(), "Actieve bestandenset: <geen bestandenset actief>");
+}
+
+TEST_F(Sets, NinetyNineListedSetsAreListedWithoutAskingForAHundredth) {
+  std::vector<std::string> sets;
+  for (int i = 1; i <= 99; ++i) sets.push_back("S" + std::to_string(i) + ",");
+  instellingen(sets);
+  map("DATA/S1");
+  int aantal = 0;
+  std::string laatste;
+  speel({ChooseMenu("VerwijderSet"),
+         headless::Check("the list",
+                         [&] {
+                           auto& lijst = dynamic_cast<forms::ComboBox&>(headless::Find("SetPicklist"));
+                           aantal = lijst.ListCount();
+                           laatste = lijst.List(aantal - 1);
+                         }),
+         Click("CancelButton")});
+
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(aantal, 100);
+  EXPECT_EQ(laatste, "S99");
+}
+
+}  // namespace
