@@ -1,7 +1,6 @@
 #include "platform/qt/Dialogs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -159,14 +158,16 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
       QPushButton* button = buttons ? buttons->button(which) : nullptr;
       if (!button || !edit) return dialog.reject();
       if (accept) {
+        // A name below the directory shown is typed from there.
         std::string typed = name;
-        size_t slash = name.find_last_of('/');
-        if (slash != std::string::npos &&
-            QDir(QString::fromStdString(files::SystemPath(name.substr(0, slash)))) == dialog.directory()) {
-          typed = name.substr(slash + 1);
-        }
+        std::string shown = files::ProgramName(dialog.directory().absolutePath().toStdString()) + "/";
+        if (typed.compare(0, shown.size(), shown) == 0) typed.erase(0, shown.size());
         // The list of names the field proposes while typing is left shut.
         edit->setCompleter(nullptr);
+        // The dialog is the active window, as the window system makes it;
+        // the field takes the focus from a click.
+        QApplication::setActiveWindow(&dialog);
+        clickWidget(edit);
         edit->selectAll();
         for (char c : typed) typeKey(edit, {0, 0, c});
       }
