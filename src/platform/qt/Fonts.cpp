@@ -19,14 +19,25 @@ bool fixedPitchName(const std::string& name) {
          upper == "FIXEDSYS";
 }
 
+// The windows were laid out for a narrow sans-serif font; the first of
+// these that the system has comes closest.
+const QStringList kNarrowSans = {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+                                 "DejaVu Sans Condensed"};
+
 QFont resolved(const std::string& name) {
   QFont font = QApplication::font();
-  if (name.empty()) return font;
   QString family = ToQt(name);
-  if (QFontDatabase::hasFamily(family)) {
+  if (!name.empty() && QFontDatabase::hasFamily(family)) {
     font.setFamily(family);
   } else if (fixedPitchName(name)) {
     font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  } else {
+    for (const QString& narrow : kNarrowSans) {
+      if (QFontDatabase::hasFamily(narrow)) {
+        font.setFamily(narrow);
+        break;
+      }
+    }
   }
   return font;
 }
