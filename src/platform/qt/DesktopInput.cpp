@@ -2,7 +2,7 @@
 // moving a window, each handed to the shared dispatch of the runtime. The
 // widgets themselves never see a key, so that focus, tab order, Default and
 // Cancel buttons and the key events go exactly as with every backend.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -64,6 +64,10 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     return event->type() != QEvent::Move;
   }
   WindowView& view = *found->second;
+  // While a message box or file dialog is up, the windows below take no
+  // input (the toolkit blocks the window system's; this blocks the rest).
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && !WindowView::IsFormWindow(modal) && event->type() != QEvent::Move) return true;
   if (ModalLoopEnding() && event->type() != QEvent::Move) {
     // Input waits until the code that showed the closed modal window has
     // gone on; keys then go to the window active, the mouse to its widget.

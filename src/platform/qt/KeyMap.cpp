@@ -74,23 +74,23 @@ std::optional<RuntimeKey> TranslateKey(const QKeyEvent& event) {
     result.character = forms::KeyCharacter(result.keyCode, result.shift);
     return result;
   }
-  if (keypad) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) result.keyCode = static_cast<int16_t>(forms::vbKeyNumpad0 + key - Qt::Key_0);
-    for (const auto& pad : kKeypadKeys) {
-      if (pad.qtKey == key) result.keyCode = pad.keyCode;
-    }
-    if (result.keyCode != 0) {
-      result.character = forms::KeyCharacter(result.keyCode, result.shift);
-      return result;
-    }
-  }
-
   // A key that types: its character in code page 1252 ("?" for one outside
   // it, which no single key of the runtime's keyboard types).
   QString text = event.text();
   std::string typed = FromQt(text.left(1));
   bool foreign = !text.isEmpty() && ToQt(typed) != text.left(1);
   if (!typed.empty() && static_cast<unsigned char>(typed[0]) >= 32 && typed[0] != 127) result.character = typed[0];
+  if (keypad) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) result.keyCode = static_cast<int16_t>(forms::vbKeyNumpad0 + key - Qt::Key_0);
+    for (const auto& pad : kKeypadKeys) {
+      if (pad.qtKey == key) result.keyCode = pad.keyCode;
+    }
+    // The keypad's decimal key types what the keyboard's layout gives it.
+    if (result.keyCode != 0) {
+      if (result.character == 0) result.character = forms::KeyCharacter(result.keyCode, result.shift);
+      return result;
+    }
+  }
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
     result.keyCode = static_cast<int16_t>(key);
   } else if (result.character != 0 && !foreign) {

@@ -43,6 +43,16 @@ inline void PostClick(QWidget* widget) {
                                                       Qt::NoButton, Qt::NoModifier));
 }
 
+// A click handled at once, while the program waits for the user.
+inline void Click(QWidget* widget) {
+  QPointF centre = QRectF(widget->rect()).center();
+  QPointF global = widget->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
 inline void PostKey(const forms::Form& form, int key, const QString& text = {},
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = ViewOf(form).FocusTarget();

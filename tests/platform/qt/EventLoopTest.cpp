@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QInputMethodEvent>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <thread>
 
 #include "DesktopAccess.h"
@@ -61,11 +63,13 @@ class Werk : public forms::Form {
   forms::CommandButton Start{*this, "Start", {120, 120, 1200, 375}, "&Start"};
   forms::CommandButton Stop{*this, "Stop", {1440, 120, 1200, 375}, "Sto&p", {.Cancel = true}};
   bool stopped = false;
+  bool working = false;
   int rounds = 0;
   bool hourglassShown = false;
 
   Werk() : Form("Werk") {
     Start.Click = [this] {
+      working = true;
       forms::SetMousePointer(forms::vbHourglass);
       for (rounds = 0; rounds < 500 && !stopped; ++rounds) {
         forms::DoEvents();
@@ -73,6 +77,7 @@ class Werk : public forms::Form {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       forms::SetMousePointer(forms::vbDefault);
+      working = false;
     };
     Stop.Click = [this] { stopped = true; };
   }
@@ -88,13 +93,17 @@ class Werk : public forms::Form {
 TEST_F(EventLoop, EscapeDuringLongWorkIsHandledByDoEvents) {
   Werk& werk = forms::get<Werk>();
   werk.Show();
+  // Closed once the work is over.
+  std::function<void()> closeWhenDone = [&] {
+    if (werk.working || !werk.stopped) return Later(closeWhenDone);
+    forms::Unload(werk);
+  };
   Later([&] {
     PostClick(WidgetOf(werk.Start));
-    Later([&] { PostKey(werk, Qt::Key_Escape, "\x1b"); });
-  });
-  Later([&] {
-    // Back in the window's loop once the work is over.
-    Later([&] { forms::Unload(werk); });
+    Later([&] {
+      PostKey(werk, Qt::Key_Escape, "\x1b");
+      Later(closeWhenDone);
+    });
   });
   screen.ClickNextMessage(forms::vbYes);
   screen.Run();
@@ -107,18 +116,26 @@ TEST_F(EventLoop, EscapeDuringLongWorkIsHandledByDoEvents) {
 TEST_F(EventLoop, TheCloseBoxAsksTheWindowsUnload) {
   Werk& werk = forms::get<Werk>();
   werk.Show();
-  screen.ClickNextMessage(forms::vbNo);
-  screen.ClickNextMessage(forms::vbYes);
   bool keptAfterNo = false;
   Later([&] {
     QCoreApplication::postEvent(TopOf(werk), new QCloseEvent);
+    // While the question is up, the window below takes no keys; then Nee.
     Later([&] {
-      keptAfterNo = forms::isLoaded<Werk>() && werk.Visible();
-      QCoreApplication::postEvent(TopOf(werk), new QCloseEvent);
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(box);
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+      QCoreApplication::sendEvent(desktoptest::ViewOf(werk).FocusTarget(), &escape);
+      desktoptest::Click(box->buttons().at(1));
+      Later([&] {
+        keptAfterNo = forms::isLoaded<Werk>() && werk.Visible();
+        screen.ClickNextMessage(forms::vbYes);
+        QCoreApplication::postEvent(TopOf(werk), new QCloseEvent);
+      });
     });
   });
   screen.Run();
   EXPECT_TRUE(keptAfterNo);
+  EXPECT_FALSE(werk.stopped);
   EXPECT_FALSE(forms::isLoaded<Werk>());
 }
 

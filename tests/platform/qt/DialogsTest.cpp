@@ -1,0 +1,175 @@
+// The toolkit's dialogs as the program asks for them: message boxes with the
+// style's icon and Dutch buttons in the style's order, titled with the
+// program's name only, Escape only where the style has a way out; file
+// dialogs with the converted filters, the filter index, the initial
+// directory and file name, answering the full name or "" when cancelled.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "DesktopAccess.h"
+#include "platform/files/FileSystem.h"
+#include "platform/forms/Forms.h"
+#include "support/OffscreenDesktop.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using desktoptest::Later;
+
+// What a shown message box looked like.
+struct Seen {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QString defaultButton;
+  QString escapeButton;
+};
+
+class Dialogs : public testsupport::DesktopTest {
+ protected:
+  Seen showMessage(const std::string& text, int style, int click, int& answer) {
+    Seen seen;
+    Later([&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen.title = box->windowTitle();
+      seen.text = box->text();
+      seen.icon = box->icon();
+      for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+      if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
+      if (box->escapeButton()) seen.escapeButton = box->escapeButton()->text();
+    });
+    screen.ClickNextMessage(click);
+    answer = forms::MsgBox(text, style);
+    return seen;
+  }
+};
+
+struct MessageCase {
+  int style;
+  QStringList buttons;
+  QMessageBox::Icon icon;
+  const char* escape;  // "" when Escape does nothing
+  int click;
+};
+
+const MessageCase kMessageCases[] = {
+    {forms::vbOKOnly, {"OK"}, QMessageBox::NoIcon, "OK", forms::vbOK},
+    {forms::vbOKCancel + forms::vbExclamation, {"OK", "Annuleren"}, QMessageBox::Warning, "Annuleren", forms::vbCancel},
+    {forms::vbAbortRetryIgnore + forms::vbCritical, {"Afbreken", "Opnieuw", "Negeren"}, QMessageBox::Critical, "",
+     forms::vbRetry},
+    {forms::vbYesNoCancel + forms::vbQuestion, {"Ja", "Nee", "Annuleren"}, QMessageBox::Question, "Annuleren",
+     forms::vbNo},
+    {forms::vbYesNo + forms::vbExclamation, {"Ja", "Nee"}, QMessageBox::Warning, "", forms::vbYes},
+    {forms::vbRetryCancel + forms::vbCritical, {"Opnieuw", "Annuleren"}, QMessageBox::Critical, "Annuleren",
+     forms::vbRetry},
+    {forms::vbInformation, {"OK"}, QMessageBox::Information, "OK", forms::vbOK},
+};
+
+TEST_F(Dialogs, MessageBoxesShowTheStylesIconAndDutchButtons) {
+  for (const MessageCase& c : kMessageCases) {
+    int answer = 0;
+    Seen seen = showMessage("Fout bij het lezen\r\nBestand niet gevonden", c.style, c.click, answer);
+    SCOPED_TRACE("style " + std::to_string(c.style));
+    EXPECT_EQ(seen.title, "Morivant");
+    EXPECT_EQ(seen.text, "Fout bij het lezen\nBestand niet gevonden");
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen.defaultButton, c.buttons.front());
+    EXPECT_EQ(seen.escapeButton, c.escape);
+    EXPECT_EQ(answer, c.click);
+  }
+}
+
+TEST_F(Dialogs, MessageTextKeepsItsCodePage1252Characters) {
+  int answer = 0;
+  Seen seen = showMessage("Caf\xE9 \x80 5,-", forms::vbOKOnly, forms::vbOK, answer);
+  EXPECT_EQ(seen.text, QString::fromUtf8("Café € 5,-"));
+}
+
+// What a shown file dialog asked for.
+struct SeenDialog {
+  QString title;
+  QStringList filters;
+  QString selectedFilter;
+  QString directory;
+  QString name;
+  bool save = false;
+};
+
+class FileDialogs : public Dialogs {
+ protected:
+  FileDialogs() {
+    program.write("a.txt", "a");
+    files::MkDir(program / "TEKST");
+  }
+
+  SeenDialog show(forms::FileDialog& dialog, bool save, const std::string& typed, std::string& chosen) {
+    SeenDialog seen;
+    Later([&seen] {
+      auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!shown) return;
+      seen.title = shown->windowTitle();
+      seen.filters = shown->nameFilters();
+      seen.selectedFilter = shown->selectedNameFilter();
+      seen.directory = shown->directory().absolutePath();
+      seen.name = shown->findChild<QLineEdit*>("fileNameEdit")->text();
+      seen.save = shown->acceptMode() == QFileDialog::AcceptSave;
+    });
+    screen.TypeNextFileName(typed);
+    save ? dialog.ShowSave() : dialog.ShowOpen();
+    chosen = dialog.FileName;
+    return seen;
+  }
+
+  testsupport::TempDir program;
+};
+
+TEST_F(FileDialogs, TheSaveDialogShowsFiltersIndexDirectoryAndName) {
+  forms::FileDialog dialog;
+  dialog.Filter = "Alle Bestanden (*.*)|*.*|Tekstbestanden (*.txt)|*.txt|Beide|*.txt;*.htm";
+  dialog.FilterIndex = 2;
+  dialog.InitDir = program / "TEKST";
+  dialog.FileName = "rapport.txt";
+  std::string chosen;
+  SeenDialog seen = show(dialog, true, program / "TEKST/KOPIE.TXT", chosen);
+  EXPECT_TRUE(seen.save);
+  EXPECT_EQ(seen.title, "Opslaan als");
+  EXPECT_EQ(seen.filters, QStringList({"Alle Bestanden (*.*)", "Tekstbestanden (*.txt)", "Beide (*.txt *.htm)"}));
+  EXPECT_EQ(seen.selectedFilter, "Tekstbestanden (*.txt)");
+  EXPECT_EQ(seen.directory, QString::fromStdString(program / "TEKST"));
+  EXPECT_EQ(seen.name, "rapport.txt");
+  EXPECT_EQ(chosen, program / "TEKST/KOPIE.TXT");
+}
+
+TEST_F(FileDialogs, TheOpenDialogStartsInTheCurrentDirectoryAndTakesNewNames) {
+  forms::FileDialog dialog;
+  dialog.DialogTitle = "Kies een GEDCOM-bestand";
+  dialog.Filter = "GEDCOM-bestanden (*.GED)|*.GED";
+  std::string chosen;
+  SeenDialog seen = show(dialog, false, program / "TEKST/NIEUW.GED", chosen);
+  EXPECT_FALSE(seen.save);
+  EXPECT_EQ(seen.title, "Kies een GEDCOM-bestand");
+  EXPECT_EQ(seen.directory, QString::fromStdString(program.path()));
+  EXPECT_EQ(seen.selectedFilter, "GEDCOM-bestanden (*.GED)");
+  EXPECT_EQ(chosen, program / "TEKST/NIEUW.GED");
+}
+
+TEST_F(FileDialogs, AnotherDirectoryByItsFullNameAndCancel) {
+  testsupport::TempDir elsewhere;
+  files::SetProgramDir(program.path());
+  forms::FileDialog dialog;
+  std::string chosen;
+  show(dialog, true, elsewhere / "ERGENS.TXT", chosen);
+  EXPECT_EQ(chosen, elsewhere / "ERGENS.TXT");
+  show(dialog, false, "", chosen);
+  EXPECT_EQ(chosen, "");
+}
+
+}  // namespace

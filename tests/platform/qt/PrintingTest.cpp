@@ -1,0 +1,99 @@
+// Printing on the desktop. Without a printer (as on the test machines) the
+// user is asked once per print action for a PDF file that takes every job
+// of that action, each from a new page; the next action asks again, and a
+// cancelled question fails that action's jobs. The printer's font is the
+// one asked for, Courier New falling back to the fixed-pitch font.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QPrinterInfo>
+#include <regex>
+
+#include "DesktopAccess.h"
+#include "platform/forms/Forms.h"
+#include "platform/qt/Fonts.h"
+#include "support/OffscreenDesktop.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using desktoptest::Later;
+using desktoptest::WidgetOf;
+
+// Prints two documents from one click, as Print Alles prints its pages.
+class Afdruk : public forms::Form {
+ public:
+  forms::CommandButton Twee{*this, "Twee", {120, 120, 1200, 375}, "&Twee"};
+  std::vector<int> errors;
+
+  Afdruk() : Form("Afdruk") {
+    Twee.Click = [this] {
+      for (const char* page : {"Eerste bladzijde", "Tweede bladzijde"}) {
+        forms::Printer().SetFontName("Courier New");
+        forms::Printer().SetFontSize(12);
+        forms::Printer().Print(page);
+        errors.push_back(forms::Printer().EndDoc().number);
+      }
+    };
+  }
+};
+
+class Printing : public testsupport::DesktopTest {
+ protected:
+  void SetUp() override {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  }
+
+  // Clicks the button of the window in as many separate actions.
+  void clickTimes(Afdruk& afdruk, int times) {
+    afdruk.Show();
+    Later([&] {
+      for (int i = 0; i < times; ++i) desktoptest::Click(WidgetOf(afdruk.Twee));
+      forms::Unload(afdruk);
+    });
+    screen.Run();
+  }
+
+  static int pages(const std::string& pdf) {
+    std::regex page("/Type\\s*/Page[^s]");
+    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+  }
+
+  testsupport::TempDir program;
+};
+
+TEST_F(Printing, OnePdfFilePerPrintAction) {
+  Afdruk& afdruk = forms::get<Afdruk>();
+  screen.TypeNextFileName(program / "eerste.pdf");
+  screen.TypeNextFileName(program / "tweede");
+  clickTimes(afdruk, 2);
+  EXPECT_EQ(afdruk.errors, std::vector<int>({0, 0, 0, 0}));
+  std::string first = program.read("eerste.pdf");
+  std::string second = program.read("tweede.pdf");
+  EXPECT_EQ(first.substr(0, 5), "%PDF-");
+  EXPECT_EQ(pages(first), 2);
+  EXPECT_EQ(pages(second), 2);
+}
+
+TEST_F(Printing, ACancelledQuestionFailsTheJobsOfThatAction) {
+  Afdruk& afdruk = forms::get<Afdruk>();
+  screen.TypeNextFileName("");
+  clickTimes(afdruk, 1);
+  EXPECT_EQ(afdruk.errors, std::vector<int>({68, 68}));
+}
+
+TEST(Fonts, MissingFixedPitchFontsFallBackToTheSystemsOne) {
+  testsupport::StartOffscreenDesktop();
+  QFont courier = qtui::PrintFont("Courier New", 12);
+  EXPECT_TRUE(QFontInfo(courier).fixedPitch());
+  EXPECT_DOUBLE_EQ(courier.pointSizeF(), 12);
+  QFont screenCourier = qtui::ScreenFont("Courier New", 8.25, false);
+  EXPECT_TRUE(QFontInfo(screenCourier).fixedPitch());
+  EXPECT_EQ(screenCourier.pixelSize(), 11);
+  QFont label = qtui::ScreenFont("", 9.75, true);
+  EXPECT_FALSE(QFontInfo(label).fixedPitch());
+  EXPECT_TRUE(label.bold());
+  EXPECT_EQ(label.pixelSize(), 13);
+}
+
+}  // namespace
