@@ -169,9 +169,7 @@ bool Desktop::WindowEvent(WindowView& view, QEvent& event) {
       event.ignore();
       Deliver([&form] { forms::user::CloseBox(form); });
       return true;
-    case QEvent::Move:
-      if (event.spontaneous()) view.MovedTo(view.Top()->pos());
-      return false;
+    case QEvent::Move: view.MovedTo(view.Top()->pos()); return false;
     case QEvent::WindowStateChange: {
       int state = windowState(view.Top()->windowState());
       if (state != form.WindowState()) Deliver([&form, state] { form.SetWindowState(state); });

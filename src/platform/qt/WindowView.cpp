@@ -129,6 +129,8 @@ QWidget* WindowView::FocusTarget() const {
 }
 
 void WindowView::MovedTo(QPoint place) {
+  // The window's own moves to where the runtime has it change nothing.
+  if (place == placed_) return;
   placed_ = place;
   form_.SetLeft(place.x() * kTwipsPerPixel);
   form_.SetTop(place.y() * kTwipsPerPixel);

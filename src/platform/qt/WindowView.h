@@ -47,7 +47,8 @@ class WindowView {
   QWidget* FocusTarget() const;
 
   void Sync();
-  // The window was moved by the user to this place (in pixels).
+  // The window was moved to this place (in pixels): by the user, or by the
+  // window system when it placed it.
   void MovedTo(QPoint place);
 
  private:

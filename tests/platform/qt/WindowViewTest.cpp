@@ -1,0 +1,142 @@
+// A shown window on the desktop: every control a widget at its place and
+// size (twips / 15), inside its frame; texts in Unicode from code page
+// 1252; captions with their access key; hidden and disabled as the
+// controls are; the menu bar with captions and shortcuts; the focus where
+// the runtime has it. A change in the runtime shows after the next action,
+// and the user moving the window moves it in the runtime.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "DesktopAccess.h"
+#include "platform/forms/Forms.h"
+#include "support/OffscreenDesktop.h"
+
+namespace {
+
+using desktoptest::TopOf;
+using desktoptest::ViewOf;
+using desktoptest::WidgetOf;
+
+class Venster : public forms::Form {
+ public:
+  forms::Label NaamLabel{*this, "NaamLabel", {120, 150, 1005, 255}, "&Naam && adres"};
+  forms::TextBox Naam{*this, "Naam", {1200, 120, 2010, 285}};
+  forms::TextBox Tekst{*this, "Tekst", {1200, 480, 3000, 900}, "a\r\nb", {.MultiLine = true, .ScrollBars = 2}};
+  forms::Frame Geslacht{*this, "Geslacht", {3300, 1500, 2400, 1005}, "Geslacht"};
+  forms::OptionButton Man{*this, "Man", {120, 240, 1500, 255}, "&Man", {.Container = &Geslacht}};
+  forms::ComboBox Plaats{*this, "Plaats", {120, 1500, 2000, 315}, {.Style = forms::vbComboDropdownList}};
+  forms::VScrollBar Schuif{*this, "Schuif", {6000, 120, 255, 2000}, {.Max = 20, .Min = 100}};
+  forms::CommandButton Verborgen{*this, "Verborgen", {120, 2400, 1200, 375}, "&Weg", {.Visible = false}};
+  forms::Menu Bestand{*this, "Bestand", "&Bestand"};
+  forms::Menu Opslaan{Bestand, "Opslaan", "&Opslaan", forms::Ctrl('S')};
+  forms::Menu Dicht{Bestand, "Dicht", "&Dicht", {.Enabled = false}};
+
+  Venster() : Form("Venster") {}
+
+ protected:
+  void Form_Load() override {
+    forms::SetMainWindow(this);
+    Move(1500, 750, forms::kMainWindowWidth, forms::kMainWindowHeight);
+    SetCaption("MV77 voor Windows");
+    Plaats.AddItem("Amsterdam");
+    Plaats.AddItem("Zwolle");
+  }
+};
+
+class WindowView : public testsupport::DesktopTest {
+ protected:
+  WindowView() { venster.Show(); }
+  ~WindowView() override { forms::SetMainWindow(nullptr); }
+  Venster& venster = forms::get<Venster>();
+};
+
+TEST_F(WindowView, ControlsLieAtTheirPlaceInPixels) {
+  EXPECT_EQ(WidgetOf(venster.Naam)->geometry(), QRect(80, 8, 134, 19));
+  EXPECT_EQ(WidgetOf(venster.Tekst)->geometry(), QRect(80, 32, 200, 60));
+  // Inside the frame, measured from the frame.
+  QWidget* man = WidgetOf(venster.Man);
+  EXPECT_EQ(man->parentWidget(), WidgetOf(venster.Geslacht));
+  EXPECT_EQ(man->geometry(), QRect(8, 16, 100, 17));
+  QWidget* top = TopOf(venster);
+  EXPECT_EQ(top->size(), QSize(633, 465));
+  EXPECT_EQ(top->pos(), QPoint(100, 50));
+  EXPECT_EQ(top->windowTitle(), "MV77 voor Windows");
+  EXPECT_TRUE(qobject_cast<QMenuBar*>(ViewOf(venster).MenuBar()));
+}
+
+TEST_F(WindowView, TextsCaptionsAndStatesAsTheRuntimeHasThem) {
+  venster.Naam.SetText("Caf\xE9 \x80");
+  venster.Plaats.SetListIndex(1);
+  venster.Schuif.SetValue(30);
+  venster.Geslacht.SetEnabled(false);
+  venster.Refresh();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(venster.Naam))->text(), QString::fromUtf8("Café €"));
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(venster.Tekst))->toPlainText(), "a\nb");
+  QString label = qobject_cast<QLabel*>(WidgetOf(venster.NaamLabel))->text();
+  EXPECT_TRUE(label.contains("<u>N</u>aam &amp; adres")) << label.toStdString();
+  EXPECT_EQ(qobject_cast<QGroupBox*>(WidgetOf(venster.Geslacht))->title(), "Geslacht");
+  auto* plaats = qobject_cast<QComboBox*>(WidgetOf(venster.Plaats));
+  EXPECT_FALSE(plaats->isEditable());
+  EXPECT_EQ(plaats->currentText(), "Zwolle");
+  auto* schuif = qobject_cast<QScrollBar*>(WidgetOf(venster.Schuif));
+  EXPECT_EQ(schuif->value(), 30);
+  EXPECT_TRUE(schuif->invertedAppearance());  // Min 100 at the top
+  EXPECT_FALSE(WidgetOf(venster.Verborgen)->isVisible());
+  EXPECT_FALSE(WidgetOf(venster.Man)->isEnabled());  // in a disabled frame
+  EXPECT_TRUE(WidgetOf(venster.Naam)->isEnabled());
+}
+
+TEST_F(WindowView, TheMenuBarShowsCaptionsShortcutsAndDisabledItems) {
+  QAction* opslaan = ViewOf(venster).ActionOf(venster.Opslaan);
+  QAction* dicht = ViewOf(venster).ActionOf(venster.Dicht);
+  EXPECT_EQ(opslaan->text(), "&Opslaan\tCtrl+S");
+  EXPECT_TRUE(opslaan->shortcut().isEmpty());  // the runtime handles Ctrl+S
+  EXPECT_FALSE(dicht->isEnabled());
+  venster.Dicht.SetEnabled(true);
+  venster.Bestand.SetCaption("&Bestanden");
+  venster.Refresh();
+  EXPECT_TRUE(dicht->isEnabled());
+  EXPECT_EQ(ViewOf(venster).ActionOf(venster.Bestand)->text(), "&Bestanden");
+}
+
+TEST_F(WindowView, TheFocusAndTheSelectionOfTheFocusedBox) {
+  venster.Naam.SetText("Jansen");
+  venster.Naam.SetFocus();
+  venster.Naam.SetSelStart(1);
+  venster.Naam.SetSelLength(3);
+  venster.Refresh();
+  auto* naam = qobject_cast<QLineEdit*>(WidgetOf(venster.Naam));
+  EXPECT_EQ(TopOf(venster)->focusWidget(), naam);
+  EXPECT_EQ(naam->selectedText(), "ans");
+  venster.Tekst.SetFocus();
+  venster.Tekst.SetSelStart(3);  // after CR LF: the start of the second line
+  venster.Refresh();
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(venster.Tekst))->textCursor().position(), 2);
+}
+
+TEST_F(WindowView, MovingTheWindowMovesItInTheRuntime) {
+  QWidget* top = TopOf(venster);
+  top->move(200, 120);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(venster.Left(), 3000);
+  EXPECT_EQ(venster.Top(), 1800);
+  // Moved by the program, it goes where the runtime says.
+  venster.Move(750, 1500, venster.Width(), venster.Height());
+  venster.Refresh();
+  EXPECT_EQ(top->pos(), QPoint(50, 100));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(venster.Left(), 750);
+}
+
+}  // namespace
