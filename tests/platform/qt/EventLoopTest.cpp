@@ -56,30 +56,37 @@ TEST_F(EventLoop, ModalWindowsNestAndEndLeavesEveryLoop) {
   EXPECT_FALSE(forms::isLoaded<example::ToonVoorbeeld>());
 }
 
+// What the long work did; it outlives the window.
+struct Werkstand {
+  bool stopped = false;
+  bool working = false;
+  int rounds = 0;
+  bool hourglassShown = false;
+};
+Werkstand stand;
+
 // Long work that looks at the user's input now and then, as the report
 // writers do, with the hourglass up meanwhile.
 class Werk : public forms::Form {
  public:
   forms::CommandButton Start{*this, "Start", {120, 120, 1200, 375}, "&Start"};
   forms::CommandButton Stop{*this, "Stop", {1440, 120, 1200, 375}, "Sto&p", {.Cancel = true}};
-  bool stopped = false;
-  bool working = false;
-  int rounds = 0;
-  bool hourglassShown = false;
 
   Werk() : Form("Werk") {
-    Start.Click = [this] {
-      working = true;
+    stand = {};
+    Start.Click = [] {
+      stand.working = true;
       forms::SetMousePointer(forms::vbHourglass);
-      for (rounds = 0; rounds < 500 && !stopped; ++rounds) {
+      for (stand.rounds = 0; stand.rounds < 500 && !stand.stopped; ++stand.rounds) {
         forms::DoEvents();
-        hourglassShown = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QCursor* cursor = QApplication::overrideCursor();
+        stand.hourglassShown = cursor && cursor->shape() == Qt::WaitCursor;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       forms::SetMousePointer(forms::vbDefault);
-      working = false;
+      stand.working = false;
     };
-    Stop.Click = [this] { stopped = true; };
+    Stop.Click = [] { stand.stopped = true; };
   }
 
  protected:
@@ -95,7 +102,7 @@ TEST_F(EventLoop, EscapeDuringLongWorkIsHandledByDoEvents) {
   werk.Show();
   // Closed once the work is over.
   std::function<void()> closeWhenDone = [&] {
-    if (werk.working || !werk.stopped) return Later(closeWhenDone);
+    if (stand.working || !stand.stopped) return Later(closeWhenDone);
     forms::Unload(werk);
   };
   Later([&] {
@@ -107,9 +114,9 @@ TEST_F(EventLoop, EscapeDuringLongWorkIsHandledByDoEvents) {
   });
   screen.ClickNextMessage(forms::vbYes);
   screen.Run();
-  EXPECT_TRUE(werk.stopped);
-  EXPECT_LT(werk.rounds, 500);
-  EXPECT_TRUE(werk.hourglassShown);
+  EXPECT_TRUE(stand.stopped);
+  EXPECT_LT(stand.rounds, 500);
+  EXPECT_TRUE(stand.hourglassShown);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -135,7 +142,7 @@ TEST_F(EventLoop, TheCloseBoxAsksTheWindowsUnload) {
   });
   screen.Run();
   EXPECT_TRUE(keptAfterNo);
-  EXPECT_FALSE(werk.stopped);
+  EXPECT_FALSE(stand.stopped);
   EXPECT_FALSE(forms::isLoaded<Werk>());
 }
 
@@ -148,16 +155,20 @@ class Invoer : public forms::Form {
 TEST_F(EventLoop, TypedCharactersArriveInCodePage1252) {
   Invoer& invoer = forms::get<Invoer>();
   invoer.Show();
+  std::string typed;
   Later([&] {
     PostKey(invoer, Qt::Key_Eacute, QString::fromUtf8("é"));
     PostKey(invoer, Qt::Key_unknown, QString::fromUtf8("ł"));  // not in code page 1252
     auto* composed = new QInputMethodEvent;
     composed->setCommitString(QString::fromUtf8("€ü"));
     QCoreApplication::postEvent(desktoptest::ViewOf(invoer).FocusTarget(), composed);
-    Later([&] { forms::Unload(invoer); });
+    Later([&] {
+      typed = invoer.Veld.Text();
+      forms::Unload(invoer);
+    });
   });
   screen.Run();
-  EXPECT_EQ(invoer.Veld.Text(), "\xE9?\x80\xFC");
+  EXPECT_EQ(typed, "\xE9?\x80\xFC");
 }
 
 }  // namespace

@@ -20,14 +20,17 @@ namespace {
 using desktoptest::Later;
 using desktoptest::WidgetOf;
 
+// The error numbers of the print jobs; they outlive the window.
+std::vector<int> errors;
+
 // Prints two documents from one click, as Print Alles prints its pages.
 class Afdruk : public forms::Form {
  public:
   forms::CommandButton Twee{*this, "Twee", {120, 120, 1200, 375}, "&Twee"};
-  std::vector<int> errors;
 
   Afdruk() : Form("Afdruk") {
-    Twee.Click = [this] {
+    errors.clear();
+    Twee.Click = [] {
       for (const char* page : {"Eerste bladzijde", "Tweede bladzijde"}) {
         forms::Printer().SetFontName("Courier New");
         forms::Printer().SetFontSize(12);
@@ -67,7 +70,7 @@ TEST_F(Printing, OnePdfFilePerPrintAction) {
   screen.TypeNextFileName(program / "eerste.pdf");
   screen.TypeNextFileName(program / "tweede");
   clickTimes(afdruk, 2);
-  EXPECT_EQ(afdruk.errors, std::vector<int>({0, 0, 0, 0}));
+  EXPECT_EQ(errors, std::vector<int>({0, 0, 0, 0}));
   std::string first = program.read("eerste.pdf");
   std::string second = program.read("tweede.pdf");
   EXPECT_EQ(first.substr(0, 5), "%PDF-");
@@ -79,7 +82,7 @@ TEST_F(Printing, ACancelledQuestionFailsTheJobsOfThatAction) {
   Afdruk& afdruk = forms::get<Afdruk>();
   screen.TypeNextFileName("");
   clickTimes(afdruk, 1);
-  EXPECT_EQ(afdruk.errors, std::vector<int>({68, 68}));
+  EXPECT_EQ(errors, std::vector<int>({68, 68}));
 }
 
 TEST(Fonts, MissingFixedPitchFontsFallBackToTheSystemsOne) {
