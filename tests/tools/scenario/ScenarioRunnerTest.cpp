@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Text.h"
+#include "scenario/Cli.h"
 #include "scenario/EntryPoints.h"
 #include "scenario/KeyNames.h"
 #include "scenario/Runner.h"
@@ -111,6 +113,22 @@ TEST_F(ScenarioRunner, FailuresNameTheLineAndWhatHappened) {
     EXPECT_EQ(run(path), 1) << c.script;
     EXPECT_NE(output.str().find(path + c.report), std::string::npos) << c.script << "\n" << output.str();
   }
+}
+
+TEST_F(ScenarioRunner, TheCommandLineChoosesARegisteredBackend) {
+  std::string path = source("files.scn");
+  auto main = [](std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    return scenario::Main(static_cast<int>(argv.size()), argv.data());
+  };
+  EXPECT_EQ(main({"scenario", "--backend", "headless", path}), 0);
+  EXPECT_EQ(main({"scenario", "--backend", "onbekend", path}), 2);
+  EXPECT_EQ(main({"scenario", "--backend"}), 2);
+  scenario::Options options;
+  options.backend = "onbekend";
+  EXPECT_EQ(scenario::RunScenario(path, output, options), 1);
+  EXPECT_EQ(output.str(), path + ": no backend onbekend\n");
 }
 
 TEST_F(ScenarioRunner, KeyNames) {
