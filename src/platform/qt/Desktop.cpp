@@ -177,6 +177,7 @@ void Desktop::WindowHidden(forms::Form& form) {
   auto found = std::find_if(views_.begin(), views_.end(), [&](const auto& view) { return &view->Form() == &form; });
   if (found == views_.end()) return;
   byTop_.erase((*found)->Top());
+  (*found)->Top()->hide();
   // The view is kept until no handler of its widgets can be running.
   closed_.push_back(std::move(*found));
   views_.erase(found);
