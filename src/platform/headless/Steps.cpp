@@ -22,27 +22,19 @@ Step input(std::string description, std::function<void()> run) {
   return step;
 }
 
-// The control the user can reach, or Unexpected saying why not.
-forms::Control& reachable(const std::string& name, const std::string& what) {
-  forms::Control& control = Find(name);
-  std::string why = forms::user::Unreachable(control);
-  if (!why.empty()) throw Unexpected(what + ": " + why);
-  return control;
-}
-
-template <class Kind>
-Kind& ofKind(const std::string& name, const std::string& what, const char* kindName) {
-  auto* control = dynamic_cast<Kind*>(&reachable(name, what));
-  if (!control) throw Unexpected(what + ": " + name + " is not a " + kindName);
-  return *control;
-}
-
 }  // namespace
 
 forms::Form& ActiveWindow() {
   forms::Form* window = forms::ActiveWindow();
   if (!window) throw Unexpected("no window is open");
   return *window;
+}
+
+forms::Control& Reachable(const std::string& name, const std::string& what) {
+  forms::Control& control = Find(name);
+  std::string why = forms::user::Unreachable(control);
+  if (!why.empty()) throw Unexpected(what + ": " + why);
+  return control;
 }
 
 forms::Control& Find(const std::string& name) {
@@ -67,7 +59,7 @@ Step Type(const std::string& control, const std::string& text) {
   return input(what, [control, text, what] {
     forms::Form& window = ActiveWindow();
     if (!control.empty()) {
-      forms::Control& target = reachable(control, what);
+      forms::Control& target = Reachable(control, what);
       forms::user::Focus(target);
       if (!target.HasFocus()) throw Unexpected(what + ": the focus did not go to " + control);
     }
@@ -89,18 +81,18 @@ Step Key(int16_t keyCode, int16_t shift) {
 
 Step Click(const std::string& control) {
   std::string what = "click " + control;
-  return input(what, [control, what] { forms::user::Click(reachable(control, what)); });
+  return input(what, [control, what] { forms::user::Click(Reachable(control, what)); });
 }
 
 Step DoubleClick(const std::string& control) {
   std::string what = "dblclick " + control;
-  return input(what, [control, what] { forms::user::DoubleClick(reachable(control, what)); });
+  return input(what, [control, what] { forms::user::DoubleClick(Reachable(control, what)); });
 }
 
 Step Pick(const std::string& control, const std::string& item) {
   std::string what = "pick " + control + " \"" + item + "\"";
   return input(what, [control, item, what] {
-    auto& combo = ofKind<forms::ComboBox>(control, what, "combo box");
+    auto& combo = OfKind<forms::ComboBox>(control, what, "combo box");
     for (int i = 0; i < combo.ListCount(); ++i) {
       if (combo.List(i) == item) return forms::user::Pick(combo, i);
     }
@@ -113,7 +105,7 @@ Step Pick(const std::string& control, const std::string& item) {
 Step Scroll(const std::string& control, int value) {
   std::string what = "scroll " + control + " " + std::to_string(value);
   return input(what, [control, value, what] {
-    forms::user::Scroll(ofKind<forms::VScrollBar>(control, what, "scroll bar"), value);
+    forms::user::Scroll(OfKind<forms::VScrollBar>(control, what, "scroll bar"), value);
   });
 }
 

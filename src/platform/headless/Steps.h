@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/headless/Unexpected.h"
+
 namespace forms {
 class Control;
 class Form;
@@ -52,5 +54,15 @@ Step AtDoEvents(int n, Step input);
 // headless::Unexpected when there is none.
 forms::Form& ActiveWindow();
 forms::Control& Find(const std::string& control);
+// The control, which the user must be able to reach now (on the active
+// window, shown and enabled); else headless::Unexpected naming the step
+// (what) and why not. OfKind also wants it to be of the kind.
+forms::Control& Reachable(const std::string& control, const std::string& what);
+template <class Kind>
+Kind& OfKind(const std::string& control, const std::string& what, const char* kindName) {
+  auto* found = dynamic_cast<Kind*>(&Reachable(control, what));
+  if (!found) throw Unexpected(what + ": " + control + " is not a " + kindName);
+  return *found;
+}
 
 }  // namespace headless

@@ -14,7 +14,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/FileDialog.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/qt/KeyMap.h"
+#include "platform/qt/SyntheticInput.h"
 #include "platform/qt/QtText.h"
 
 namespace qtui {
@@ -41,23 +41,6 @@ QMessageBox::Icon icon(int style) {
     case forms::vbExclamation: return QMessageBox::Warning;
     case forms::vbInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
-  }
-}
-
-// A click of the mouse in the middle of a widget.
-void clickWidget(QWidget* widget) {
-  QPointF centre = QRectF(widget->rect()).center();
-  QPointF global = widget->mapToGlobal(centre);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, centre, global, Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-  }
-}
-
-void typeKey(QWidget* widget, const RuntimeKey& key) {
-  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    if (auto event = MakeKeyEvent(type, key)) QCoreApplication::sendEvent(widget, event.get());
   }
 }
 
@@ -109,7 +92,7 @@ int ShowMessageBox(QWidget* parent, const QString& title, const std::string& tex
     if (click && *click == answer) toClick = button;
   }
   if (click && !toClick) throw std::logic_error("the message box has no button for answer " + std::to_string(*click));
-  if (toClick) QTimer::singleShot(0, &box, [toClick] { clickWidget(toClick); });
+  if (toClick) QTimer::singleShot(0, &box, [toClick] { Click(toClick); });
 
   box.exec();
   QAbstractButton* chosen = box.clickedButton() ? box.clickedButton() : box.escapeButton();
@@ -167,11 +150,11 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
         // The dialog is the active window, as the window system makes it;
         // the field takes the focus from a click.
         QApplication::setActiveWindow(&dialog);
-        clickWidget(edit);
+        Click(edit);
         edit->selectAll();
-        for (char c : typed) typeKey(edit, {0, 0, c});
+        for (char c : typed) SendKey(edit, {0, 0, c});
       }
-      clickWidget(button);
+      Click(button);
     });
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

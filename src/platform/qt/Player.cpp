@@ -17,6 +17,7 @@
 #include "platform/headless/Unexpected.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/SyntheticInput.h"
 #include "platform/qt/WindowView.h"
 
 namespace qtui::steps {
@@ -30,21 +31,6 @@ headless::Step input(std::string description, std::function<void()> run) {
   step.description = std::move(description);
   step.run = std::move(run);
   return step;
-}
-
-// The control the user can reach, or Unexpected saying why not.
-forms::Control& reachable(const std::string& name, const std::string& what) {
-  forms::Control& control = headless::Find(name);
-  std::string why = forms::user::Unreachable(control);
-  if (!why.empty()) throw Unexpected(what + ": " + why);
-  return control;
-}
-
-template <class Kind>
-Kind& ofKind(const std::string& name, const std::string& what, const char* kindName) {
-  auto* control = dynamic_cast<Kind*>(&reachable(name, what));
-  if (!control) throw Unexpected(what + ": " + name + " is not a " + kindName);
-  return *control;
 }
 
 // The screen as the user sees it now: the desktop with every window in step.
@@ -70,37 +56,14 @@ QWidget& widgetOf(Desktop& desktop, const forms::Control& control, const std::st
   return *widget;
 }
 
-void send(QWidget* widget, QEvent& event) { QCoreApplication::sendEvent(widget, &event); }
-
-void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
-  Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
-  send(widget, event);
-}
-
-void click(QWidget* widget, QPoint at) {
-  mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-  mouse(widget, QEvent::MouseButtonRelease, at);
-}
-
-void pressKey(QWidget* widget, const RuntimeKey& key) {
-  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    auto event = MakeKeyEvent(type, key);
-    if (!event) throw Unexpected("no key of the desktop has code " + std::to_string(key.keyCode));
-    send(widget, *event);
-  }
-}
-
 // A key pressed in the window: it goes to the widget with the focus.
 void pressKey(const forms::Form& window, const RuntimeKey& key, const std::string& what) {
   Desktop& desktop = screen();
-  QPointer<QWidget> target = viewOf(desktop, window, what).FocusTarget();
-  auto press = MakeKeyEvent(QEvent::KeyPress, key);
-  if (!press) throw Unexpected(what + ": no key of the desktop has code " + std::to_string(key.keyCode));
-  send(target, *press);
+  QWidget* target = viewOf(desktop, window, what).FocusTarget();
+  if (!MakeKeyEvent(QEvent::KeyPress, key))
+    throw Unexpected(what + ": no key of the desktop has code " + std::to_string(key.keyCode));
+  SendKey(target, key);
   desktop.RethrowPending();
-  auto release = MakeKeyEvent(QEvent::KeyRelease, key);
-  if (target) send(target, *release);
 }
 
 // Shuts a list or menu that an action left open, as a user moving on would.
@@ -120,7 +83,7 @@ void act(const std::function<void()>& events) {
 // pointer's arrival.
 void pointAt(QMenu& menu, QAction* item, const std::string& what) {
   QPoint at = menu.actionGeometry(item).center();
-  for (int move = 0; move < 8 && menu.activeAction() != item; ++move) mouse(&menu, QEvent::MouseMove, at);
+  for (int move = 0; move < 8 && menu.activeAction() != item; ++move) SendMouse(&menu, QEvent::MouseMove, at);
   if (menu.activeAction() != item) throw Unexpected(what + ": the pointer did not reach the item");
 }
 
@@ -131,7 +94,7 @@ headless::Step Type(const std::string& control, const std::string& text) {
   return input(what, [control, text, what] {
     forms::Form& window = headless::ActiveWindow();
     if (!control.empty()) {
-      forms::Control& target = reachable(control, what);
+      forms::Control& target = headless::Reachable(control, what);
       Desktop& desktop = screen();
       desktop.Deliver([&target] { forms::user::Focus(target); });
       desktop.RethrowPending();
@@ -157,23 +120,23 @@ headless::Step Key(int16_t keyCode, int16_t shift) {
 headless::Step Click(const std::string& control) {
   std::string what = "click " + control;
   return input(what, [control, what] {
-    QWidget& widget = widgetOf(screen(), reachable(control, what), what);
-    act([&] { click(&widget, widget.rect().center()); });
+    QWidget& widget = widgetOf(screen(), headless::Reachable(control, what), what);
+    act([&] { qtui::Click(&widget); });
   });
 }
 
 headless::Step DoubleClick(const std::string& control) {
   std::string what = "dblclick " + control;
   return input(what, [control, what] {
-    QWidget& widget = widgetOf(screen(), reachable(control, what), what);
+    QWidget& widget = widgetOf(screen(), headless::Reachable(control, what), what);
     QPoint at = widget.rect().center();
     // The toolkit gives a widget the second press of a double click as the
     // double click itself.
     act([&] {
       QPointer<QWidget> target = &widget;
-      click(target, at);
-      if (target) mouse(target, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-      if (target) mouse(target, QEvent::MouseButtonRelease, at);
+      ClickAt(target, at);
+      if (target) SendMouse(target, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+      if (target) SendMouse(target, QEvent::MouseButtonRelease, at);
     });
   });
 }
@@ -181,7 +144,7 @@ headless::Step DoubleClick(const std::string& control) {
 headless::Step Pick(const std::string& control, const std::string& item) {
   std::string what = "pick " + control + " \"" + item + "\"";
   return input(what, [control, item, what] {
-    auto& combo = ofKind<forms::ComboBox>(control, what, "combo box");
+    auto& combo = headless::OfKind<forms::ComboBox>(control, what, "combo box");
     int index = -1;
     for (int i = 0; i < combo.ListCount() && index < 0; ++i) {
       if (combo.List(i) == item) index = i;
@@ -194,7 +157,7 @@ headless::Step Pick(const std::string& control, const std::string& item) {
     auto* box = qobject_cast<QComboBox*>(&widgetOf(screen(), combo, what));
     act([&] {
       // The list opens with a click on the box's button at its right end.
-      click(box, QPoint(box->width() - 4, box->height() / 2));
+      ClickAt(box, QPoint(box->width() - 4, box->height() / 2));
       QAbstractItemView* list = box->view();
       if (!list->isVisible()) {
         if (combo.HasFocus()) throw Unexpected(what + ": the list did not open");
@@ -203,12 +166,12 @@ headless::Step Pick(const std::string& control, const std::string& item) {
       // Up and down through the list to the item, then Enter.
       int row = list->currentIndex().row();
       if (row < 0) {
-        pressKey(list, {forms::vbKeyHome, 0, 0});
+        SendKey(list, {forms::vbKeyHome, 0, 0});
         row = 0;
       }
-      for (; row < index; ++row) pressKey(list, {forms::vbKeyDown, 0, 0});
-      for (; row > index; --row) pressKey(list, {forms::vbKeyUp, 0, 0});
-      pressKey(list, {forms::vbKeyReturn, 0, '\r'});
+      for (; row < index; ++row) SendKey(list, {forms::vbKeyDown, 0, 0});
+      for (; row > index; --row) SendKey(list, {forms::vbKeyUp, 0, 0});
+      SendKey(list, {forms::vbKeyReturn, 0, '\r'});
     });
   });
 }
@@ -216,7 +179,7 @@ headless::Step Pick(const std::string& control, const std::string& item) {
 headless::Step Scroll(const std::string& control, int value) {
   std::string what = "scroll " + control + " " + std::to_string(value);
   return input(what, [control, value, what] {
-    auto& bar = ofKind<forms::VScrollBar>(control, what, "scroll bar");
+    auto& bar = headless::OfKind<forms::VScrollBar>(control, what, "scroll bar");
     auto* slider = qobject_cast<QScrollBar*>(&widgetOf(screen(), bar, what));
     act([&] {
       QStyleOptionSlider option;
@@ -234,11 +197,11 @@ headless::Step Scroll(const std::string& control, int value) {
           slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider).center();
       // Press on the handle (the focus moves to the bar), drag it to the
       // value, let go.
-      mouse(slider, QEvent::MouseButtonPress, handle, Qt::LeftButton);
+      SendMouse(slider, QEvent::MouseButtonPress, handle, Qt::LeftButton);
       if (bar.HasFocus() && slider->isSliderDown()) {
         slider->setSliderPosition(std::clamp(value, slider->minimum(), slider->maximum()));
       }
-      mouse(slider, QEvent::MouseButtonRelease, handle);
+      SendMouse(slider, QEvent::MouseButtonRelease, handle);
     });
   });
 }
@@ -260,13 +223,13 @@ headless::Step ChooseMenu(const std::string& menu) {
     act([&] {
       // The title in the menu bar opens its menu; in each menu the pointer
       // goes to the item and Enter opens its menu or chooses it.
-      click(bar, bar->actionGeometry(title).center());
+      ClickAt(bar, bar->actionGeometry(title).center());
       QMenu* open = title->menu();
       for (size_t level = 1; level < chain.size(); ++level) {
         if (!open || !open->isVisible()) throw Unexpected(what + ": the menu did not open");
         QAction* action = view.ActionOf(*chain[level]);
         pointAt(*open, action, what);
-        pressKey(open, {forms::vbKeyReturn, 0, '\r'});
+        SendKey(open, {forms::vbKeyReturn, 0, '\r'});
         open = action->menu();
       }
     });
@@ -278,7 +241,7 @@ headless::Step CloseBox() {
     WindowView& view = viewOf(screen(), headless::ActiveWindow(), "close");
     act([&] {
       QCloseEvent event;
-      send(view.Top(), event);
+      QCoreApplication::sendEvent(view.Top(), &event);
     });
   });
 }
