@@ -6,10 +6,11 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/QtBackend.h"
 #include "shell/Main.h"
+#include "shell/ProgrammaNaam.h"
 
 int main(int argc, char** argv) {
   qtui::Application application(argc, argv);
-  qtui::QtBackend desktop("Morivant");
+  qtui::QtBackend desktop(kProgrammaNaam);
   forms::SetBackend(&desktop);
   files::SetProgramDir(qtui::Application::ExecutableDir());
   try {

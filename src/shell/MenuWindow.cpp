@@ -14,6 +14,7 @@
 #include "shell/NieuweSet.h"
 #include "shell/OpenSetForm.h"
 #include "shell/OverMV77Form.h"
+#include "shell/ProgrammaNaam.h"
 #include "shell/VerwijderSetForm.h"
 
 MenuWindow::MenuWindow() : Form("MenuWindow") {
@@ -33,7 +34,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
 
 void MenuWindow::Form_Load() {
   forms::SetMainWindow(this);
-  SetCaption("MV77 voor Windows");
+  SetCaption(kProgrammaNaam);
   ZetOpPlaats();
   IniClass ini;
   HM().DatumSep = ini.separator().substr(0, 1);

@@ -5,6 +5,7 @@
 #include "platform/qt/Player.h"
 #include "platform/qt/QtBackend.h"
 #include "scenario/UserInterface.h"
+#include "shell/ProgrammaNaam.h"
 
 namespace scenario {
 
@@ -14,7 +15,7 @@ class QtUserInterface : public UserInterface {
  public:
   QtUserInterface() {
     qtui::EnsureApplication();
-    screen_ = std::make_unique<qtui::QtBackend>("Morivant");
+    screen_ = std::make_unique<qtui::QtBackend>(kProgrammaNaam);
   }
 
   forms::Backend& Backend(headless::HeadlessBackend& player) override {
