@@ -7,10 +7,18 @@
 namespace qtui {
 
 PlayedBackend::PlayedBackend(headless::HeadlessBackend& player, QtBackend& screen)
-    : player_(player), screen_(screen) {}
+    : player_(player), screen_(screen) {
+  screen_.SetPlayer([this](forms::Form* waiting) { return player_.TakeStep(waiting); });
+}
 
 PlayedBackend::~PlayedBackend() {
+  screen_.SetPlayer(nullptr);
   if (forms::InstalledBackend() == this) forms::SetBackend(nullptr);
+}
+
+void PlayedBackend::Run() {
+  screen_.Run();
+  player_.Run();
 }
 
 int PlayedBackend::MessageBox(const std::string& text, int style) {
@@ -24,7 +32,7 @@ int PlayedBackend::MessageBox(const std::string& text, int style) {
   return answer;
 }
 
-void PlayedBackend::RunModal(forms::Form& form) { player_.RunModal(form); }
+void PlayedBackend::RunModal(forms::Form& form) { screen_.RunModal(form); }
 
 std::string PlayedBackend::FileDialog(const forms::FileDialogRequest& request) {
   std::string name = player_.FileDialog(request);
@@ -55,5 +63,12 @@ void PlayedBackend::WindowHidden(forms::Form& form) {
 void PlayedBackend::Repaint(forms::Form& form, forms::Control* control) { screen_.Repaint(form, control); }
 
 void PlayedBackend::SetMousePointer(int pointer) { screen_.SetMousePointer(pointer); }
+
+}  // namespace qtui
+
+namespace qtui {
+
+std::string PlayedBackend::ClipboardText() const { return screen_.ClipboardText(); }
+void PlayedBackend::SetClipboardText(const std::string& text) { screen_.SetClipboardText(text); }
 
 }  // namespace qtui
