@@ -102,7 +102,8 @@ class MenuWindow : public forms::Form {
 
   // The status line across the bottom of the window.
   forms::TextBox Statusbalk{
-      *this, "Statusbalk", {0, 5955, 9380, 255}, "Actieve Bestandenset:", {.Locked = true, .TabStop = false}};
+      *this, "Statusbalk", {0, 5955, 9380, 255}, "Actieve Bestandenset:",
+      {.BackColor = forms::RGB(192, 192, 192), .Locked = true, .TabStop = false}};
 
   // The nine items that need an open data set.
   void ZetSetMenus(bool aan);
