@@ -11,8 +11,8 @@
 
 #include <QImage>
 
-#include "core/Hoofdmodule.h"
-#include "core/IniGebruiker.h"
+#include "base/Hoofdmodule.h"
+#include "settings/dialogs/IniGebruiker.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/WindowImage.h"
