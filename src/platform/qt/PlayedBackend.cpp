@@ -1,5 +1,7 @@
 #include "platform/qt/PlayedBackend.h"
 
+#include <filesystem>
+
 #include "platform/files/FileSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/qt/QtBackend.h"
@@ -38,7 +40,8 @@ std::string PlayedBackend::FileDialog(const forms::FileDialogRequest& request) {
   std::string name = player_.FileDialog(request);
   screen_.TypeNextFileName(name);
   std::string chosen = screen_.FileDialog(request);
-  bool same = name.empty() ? chosen.empty() : !chosen.empty() && files::SystemPath(chosen) == files::SystemPath(name);
+  auto normal = [](const std::string& path) { return std::filesystem::path(files::SystemPath(path)).lexically_normal(); };
+  bool same = name.empty() ? chosen.empty() : !chosen.empty() && normal(chosen) == normal(name);
   if (!same) throw headless::Unexpected("the file dialog gave \"" + chosen + "\" for the name \"" + name + "\"");
   return name;
 }
