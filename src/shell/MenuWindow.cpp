@@ -1,6 +1,7 @@
 #include "shell/MenuWindow.h"
 
 #include "base/Hoofdmodule.h"
+#include "browse/ToonPlaatsen.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
@@ -30,6 +31,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
+  InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
 }
 
 void MenuWindow::Form_Load() {
@@ -123,6 +125,8 @@ void MenuWindow::VerwijderSet_Click() {
 }
 
 void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbModal); }
+
+void MenuWindow::InvPlaats_Click() { forms::get<ToonPlaatsen>().Show(forms::vbModal); }
 
 void MenuWindow::AboutMV77_Click() { forms::get<OverMV77Form>().Show(forms::vbModal); }
 
