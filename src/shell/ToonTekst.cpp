@@ -1,12 +1,12 @@
 #include "shell/ToonTekst.h"
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
+#include "settings/IniClass.h"
+#include "settings/Uitvoerbestand.h"
 #include "shell/TekstPagina.h"
-#include "shell/Uitvoerbestand.h"
 
 namespace {
 
