@@ -32,19 +32,20 @@ Error FileImage::Share(int fd, const std::string& systemPath, std::shared_ptr<Fi
   }
 
   std::shared_ptr<FileImage> loaded(new FileImage(key));
-  loaded->bytes_.resize(static_cast<size_t>(st.st_size));
-  size_t got = 0;
+  // Room for one byte more than the size found, so that the end shows
+  // without copying, and more when the file grew in between.
+  loaded->reserve(static_cast<size_t>(st.st_size) + 1);
   for (;;) {
-    if (got == loaded->bytes_.size()) loaded->bytes_.resize(got + 65536);  // grown since the fstat
-    ssize_t n = ::pread(fd, loaded->bytes_.data() + got, loaded->bytes_.size() - got, static_cast<off_t>(got));
+    if (loaded->size_ == loaded->capacity_) loaded->reserve(2 * loaded->capacity_);
+    ssize_t n = ::pread(fd, loaded->data_.get() + loaded->size_, loaded->capacity_ - loaded->size_,
+                        static_cast<off_t>(loaded->size_));
     if (n < 0) {
       if (errno == EINTR) continue;
       return systemError(systemPath);
     }
     if (n == 0) break;
-    got += static_cast<size_t>(n);
+    loaded->size_ += static_cast<size_t>(n);
   }
-  loaded->bytes_.resize(got);
   images()[key] = loaded;
   image = std::move(loaded);
   return Ok();
@@ -53,9 +54,9 @@ Error FileImage::Share(int fd, const std::string& systemPath, std::shared_ptr<Fi
 FileImage::~FileImage() { images().erase(key_); }
 
 size_t FileImage::Read(size_t offset, char* buffer, size_t count) const {
-  if (offset >= bytes_.size()) return 0;
-  size_t n = std::min(count, bytes_.size() - offset);
-  std::memcpy(buffer, bytes_.data() + offset, n);
+  if (offset >= size_) return 0;
+  size_t n = std::min(count, size_ - offset);
+  std::memcpy(buffer, data_.get() + offset, n);
   return n;
 }
 
@@ -77,8 +78,21 @@ Error FileImage::Write(int fd, const std::string& systemPath, size_t offset, con
 
 void FileImage::take(size_t offset, const char* data, size_t count) {
   if (count == 0) return;
-  if (bytes_.size() < offset + count) bytes_.resize(offset + count, '\0');
-  std::memcpy(bytes_.data() + offset, data, count);
+  size_t end = offset + count;
+  if (end > capacity_) reserve(std::max(end, 2 * capacity_));
+  if (offset > size_) std::memset(data_.get() + size_, 0, offset - size_);  // the gap the file system fills
+  std::memcpy(data_.get() + offset, data, count);
+  size_ = std::max(size_, end);
+}
+
+void FileImage::reserve(size_t capacity) {
+  if (capacity <= capacity_) return;
+  // Left uncleared: only the bytes below size_ are ever read, and those came
+  // from the file or from a write.
+  auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+  data_ = std::move(bigger);
+  capacity_ = capacity;
 }
 
 }  // namespace files

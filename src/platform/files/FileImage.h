@@ -26,7 +26,7 @@ class FileImage {
   FileImage& operator=(const FileImage&) = delete;
   ~FileImage();
 
-  size_t size() const { return bytes_.size(); }
+  size_t size() const { return size_; }
 
   // Copies the bytes from offset (fewer at the end, none past it) and
   // answers how many.
@@ -43,9 +43,13 @@ class FileImage {
 
   // Memory takes the bytes the file took.
   void take(size_t offset, const char* data, size_t count);
+  void reserve(size_t capacity);
 
   Key key_;
-  std::string bytes_;
+  // Not a string: a whole file read into a string would be cleared first.
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
 }  // namespace files
