@@ -27,7 +27,7 @@
 
 #include "Toegang.h"
 #include "VolleSet.h"
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
