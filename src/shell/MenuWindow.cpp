@@ -2,6 +2,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
+#include "reports/ahnentafel/ProbandDialoog.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -30,6 +31,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
+  TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
