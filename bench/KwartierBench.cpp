@@ -12,7 +12,6 @@
 
 #include "KwartierSet.h"
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -23,6 +22,7 @@
 #include "reports/ahnentafel/KwartierSchrijver.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "settings/IniClass.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "reports/ahnentafel/HtmlKader.h"
 
-#include "text/TekstSchrijver.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "text/TekstSchrijver.h"
 
 namespace {
 

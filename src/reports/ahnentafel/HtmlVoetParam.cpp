@@ -1,11 +1,11 @@
 #include "reports/ahnentafel/HtmlVoetParam.h"
 
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/ProbandKop.h"
+#include "settings/IniClass.h"
 
 namespace {
 
@@ -89,9 +89,8 @@ void HtmlVoetParam::OKButton_Click() {
   if (const std::string adres = rt::Trim(EmailAdres.Text()); !adres.empty() && !AdresGoed(adres)) {
     return EmailAdres_LostFocus();
   }
-  const HtmlVoetTeksten teksten{rt::Trim(EmailAdres.Text()), rt::Trim(EmailTekst.Text()),
-                                rt::Trim(HomePageURL.Text()), rt::Trim(URLLabelTekst.Text()),
-                                rt::Trim(URLTekstTekst.Text())};
+  const HtmlVoetTeksten teksten{rt::Trim(EmailAdres.Text()), rt::Trim(EmailTekst.Text()), rt::Trim(HomePageURL.Text()),
+                                rt::Trim(URLLabelTekst.Text()), rt::Trim(URLTekstTekst.Text())};
   ZetOpties(teksten);
 
   IniClass ini;

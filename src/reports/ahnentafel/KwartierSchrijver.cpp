@@ -6,7 +6,6 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
-#include "text/TekstSchrijver.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "records/OpmMV77.h"
@@ -21,6 +20,8 @@
 #include "reports/ahnentafel/OpmerkingRegels.h"
 #include "reports/ahnentafel/RelatieRegel.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "settings/Uitvoerbestand.h"
+#include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
 using kwst::IsHtml;
@@ -392,6 +393,12 @@ SchrijfUitkomst Schrijver::Schrijf() {
 }  // namespace
 
 SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgang) {
+  // The temporary directory is a setting: the report never replaces one of
+  // the program's own files (the check has said why).
+  if (!UitvoerToegestaan(pad)) {
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
   const int nummer = files::FreeFile();
   if (nummer == 0 || files::OpenOutput(nummer, pad).failed()) {
     forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);

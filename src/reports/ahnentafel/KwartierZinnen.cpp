@@ -1,15 +1,15 @@
 #include "reports/ahnentafel/KwartierZinnen.h"
 
-#include "dates/Datum.h"
-#include "text/Gezindte.h"
 #include "base/Hoofdmodule.h"
-#include "text/TekstSchrijver.h"
+#include "dates/Datum.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/OpmerkingRegels.h"
 #include "reports/ahnentafel/RelatieRegel.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "text/Gezindte.h"
+#include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
 using kwst::Los;
@@ -47,8 +47,8 @@ void paar(const Paar& p, const PersoonMV77& persoon) {
   auto opm = [&](int16_t rubriek) { OpmerkingRegels(persoon.OpmRecord(), opmCode, rubriek, 0); };
   const int16_t bits = p.rubriekPlaats1 | p.rubriekDatum1 | p.rubriekPlaats2 | p.rubriekDatum2;
   if (KP().KwOokOpm == 0 || (opmCode & bits) == 0) {
-    const std::string zin = DatumPlaatsTekst(p.label1, p.label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr,
-                                             p.plaats2, p.dagMaand2, p.jaar2);
+    const std::string zin = DatumPlaatsTekst(p.label1, p.label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2,
+                                             p.dagMaand2, p.jaar2);
     if (!zin.empty()) Aaneen(", " + Omgezet(zin));
     return;
   }
@@ -111,8 +111,8 @@ void PersoonRegel(int16_t persnr) {
        p);
   if (const std::string beroep = p.beroep(); !beroep.empty()) Aaneen(", " + Omgezet(beroep));
   opm(2048);
-  paar({"overl.", "begr.", p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar(), p.OvlCorr(), p.BegrPlaatsNr(),
-        p.BegrDagMaand(), p.BegrJaar(), 128, 256, 512, 1024, 0},
+  paar({"overl.", "begr.", p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar(), p.OvlCorr(), p.BegrPlaatsNr(), p.BegrDagMaand(),
+        p.BegrJaar(), 128, 256, 512, 1024, 0},
        p);
 }
 

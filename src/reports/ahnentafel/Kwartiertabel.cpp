@@ -70,8 +70,7 @@ bool BouwKwartierstaat(Voortgang& voortgang, bool& maximumBereikt) {
     if (n < kMaxKwartieren) kt.KwPers[n] = 0;
   };
 
-  for (int i = 0; n < kMaxKwartieren && kt.KwPers[i] != 0 && (kt.KwGen[i] & kGeneratieBits) + g0 < kp.KwMaxGen;
-       ++i) {
+  for (int i = 0; n < kMaxKwartieren && kt.KwPers[i] != 0 && (kt.KwGen[i] & kGeneratieBits) + g0 < kp.KwMaxGen; ++i) {
     if (voortgang.Afbreken()) return false;
     int16_t p = kt.KwPers[i];
     if (p < 0) {

@@ -1,8 +1,8 @@
 #include "reports/ahnentafel/KwstMaakTemp.h"
 
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
 #include "reports/ahnentafel/KwartierSchrijver.h"
+#include "settings/IniClass.h"
 
 KwstMaakTemp::KwstMaakTemp() : KwstVoortgangVenster("KwstMaakTemp", "Kwartierstaat Schrijven") {}
 

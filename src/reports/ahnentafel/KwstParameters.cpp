@@ -1,8 +1,8 @@
 #include "reports/ahnentafel/KwstParameters.h"
 
-#include "settings/IniClass.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Text.h"
+#include "settings/IniClass.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "reports/ahnentafel/KwstTxtParam.h"
 
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
-#include "settings/dialogs/IniKeuzeLijst.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwartierNummer.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/ProbandKop.h"
+#include "settings/IniClass.h"
+#include "settings/dialogs/IniKeuzeLijst.h"
 
 namespace {
 
@@ -82,8 +82,7 @@ void KwstTxtParam::Form_Load() {
 
 void KwstTxtParam::NummerVeld_GotFocus() { annuleren_ = 0; }
 
-void KwstTxtParam::NummerToets(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift,
-                               void (KwstTxtParam::*verlaat)()) {
+void KwstTxtParam::NummerToets(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift, void (KwstTxtParam::*verlaat)()) {
   std::string tekst = veld.Text();
   int16_t actie = kActieGeen;
   VerwerkToets(KeyCode, tekst, actie, Shift, kTekstVeld);

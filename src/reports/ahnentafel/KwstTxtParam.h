@@ -28,8 +28,7 @@ class KwstTxtParam : public forms::Form {
   forms::Label MaxGenLabel{*this, "MaxGenLabel", {120, 1980, 3255, 255}, "Uitvoer t/m generatie:"};
   forms::TextBox MaxGen{*this, "MaxGen", {3480, 1920, 495, 285}, {.Alignment = 2, .MaxLength = 2, .TabIndex = 3}};
 
-  forms::Label OokNrsLabel{
-      *this, "OokNrsLabel", {120, 2460, 3255, 255}, "Ook Persoons- en Relatienummers uitvoeren ?"};
+  forms::Label OokNrsLabel{*this, "OokNrsLabel", {120, 2460, 3255, 255}, "Ook Persoons- en Relatienummers uitvoeren ?"};
   forms::ComboBox OokNrsBox{
       *this, "OokNrsBox", {3480, 2400, 855, 315}, {.Style = forms::vbComboDropdownList, .TabIndex = 4}};
   forms::Label CopyrightLabel{*this, "CopyrightLabel", {4680, 2460, 3615, 255}, "Ook uw copyright vermelden ?"};

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/Hoofdmodule.h"
-#include "text/TekstSchrijver.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "text/TekstSchrijver.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "reports/ahnentafel/ProbandDialoog.h"
 
 #include "base/Hoofdmodule.h"
-#include "text/PersoonTekst.h"
-#include "fields/InvoerControle.h"
-#include "fields/InvoerToetsen.h"
 #include "base/Opmaak.h"
 #include "browse/ZoekPersoon.h"
+#include "fields/InvoerControle.h"
+#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/HtmlVoetParam.h"
@@ -14,6 +13,7 @@
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "shell/ToonTekst.h"
+#include "text/PersoonTekst.h"
 
 ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter)
     : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter) {

@@ -21,8 +21,7 @@ class ProbandDialoog : public forms::Form {
   forms::TextBox AchterNm{*this, "AchterNm", {3420, 1920, 2775, 285}, {.MaxLength = 25, .TabIndex = 2}};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 3660, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 3}};
-  forms::CommandButton OKButton{
-      *this, "OKButton", {1620, 3660, 1455, 375}, "&OK", {.Default = true, .TabIndex = 4}};
+  forms::CommandButton OKButton{*this, "OKButton", {1620, 3660, 1455, 375}, "&OK", {.Default = true, .TabIndex = 4}};
 
  protected:
   // achterNmOpEnter: Enter in the surname field trims it at once.

@@ -4,8 +4,7 @@
 #include "records/PersoonMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
 
-ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam,
-                            forms::Label& periode) {
+ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode) {
   const int16_t proband = KP().ProbandNr;
   ProbandNamen namen;
   std::string leven;

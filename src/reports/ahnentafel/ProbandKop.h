@@ -13,5 +13,4 @@ struct ProbandNamen {
 // Fills the four labels from ProbandNr (an empty name part shows
 // "<onbekend>"; a person that cannot be read leaves both names empty) and
 // answers the names shown.
-ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam,
-                            forms::Label& periode);
+ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode);

@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "dates/Datum.h"
-#include "text/Gezindte.h"
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
+#include "dates/Datum.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/ahnentafel/KwartierZinnen.h"
 #include "reports/ahnentafel/OpmerkingRegels.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "settings/IniClass.h"
+#include "text/Gezindte.h"
 
 using kwst::Aaneen;
 using kwst::Los;
@@ -85,11 +85,15 @@ class Zin {
     const bool opmOW16 = opm(1 | 2 | 4 | 8 | 16), opmWK16 = opm(4 | 8 | 16 | 32 | 64);
     if (o && w && k) {
       if (huwData == "0") {
-        if (!opmOW16) d.ondertrouwEnWettelijk = true;
-        else d.ondertrouw = d.wettelijk = true;
+        if (!opmOW16)
+          d.ondertrouwEnWettelijk = true;
+        else
+          d.ondertrouw = d.wettelijk = true;
       } else if (huwData == "1") {
-        if (!opmWK16) d.wettelijkEnKerk = true;
-        else d.wettelijk = d.kerk = true;
+        if (!opmWK16)
+          d.wettelijkEnKerk = true;
+        else
+          d.wettelijk = d.kerk = true;
       } else if (!opmWK16) {
         d.ondertrouw = d.wettelijkEnKerk = true;
       } else if (!opmOW16) {
@@ -98,14 +102,20 @@ class Zin {
         d.ondertrouw = d.wettelijk = d.kerk = true;
       }
     } else if (o && w) {
-      if (!opmOW) d.ondertrouwEnWettelijk = true;
-      else d.ondertrouw = d.wettelijk = true;
+      if (!opmOW)
+        d.ondertrouwEnWettelijk = true;
+      else
+        d.ondertrouw = d.wettelijk = true;
     } else if (o && k) {
-      if (!opmOK) d.ondertrouwEnKerk = true;
-      else d.ondertrouw = d.kerk = true;
+      if (!opmOK)
+        d.ondertrouwEnKerk = true;
+      else
+        d.ondertrouw = d.kerk = true;
     } else if (w && k) {
-      if (!opmWK) d.wettelijkEnKerk = true;
-      else d.wettelijk = d.kerk = true;
+      if (!opmWK)
+        d.wettelijkEnKerk = true;
+      else
+        d.wettelijk = d.kerk = true;
     } else {
       d.ondertrouw = o;
       d.wettelijk = w;
@@ -149,8 +159,8 @@ class Zin {
     opmerkingen(-64);
   }
 
-  void samen(const std::string& label1, const std::string& label2, const Gebeurtenis3& eerste,
-             const std::string& corr, const Gebeurtenis3& tweede) {
+  void samen(const std::string& label1, const std::string& label2, const Gebeurtenis3& eerste, const std::string& corr,
+             const Gebeurtenis3& tweede) {
     Los(Omgezet(DatumPlaatsTekst(label1, label2, nummer(), eerste.plaats, eerste.dagMaand, eerste.jaar, corr,
                                  tweede.plaats, tweede.dagMaand, tweede.jaar)));
   }

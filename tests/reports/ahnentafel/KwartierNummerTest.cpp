@@ -62,9 +62,9 @@ TEST(KwstVergelijk, OrdersByValue) {
 
 TEST(KwstGeneratie, CountsTheBinaryDigits) {
   const std::pair<std::string, int16_t> gevallen[] = {
-      {"1", 1},   {"3", 2},         {"4", 3},           {"1023", 10}, {"1024", 11},    {k2tot80min1, 80},
-      {k2tot83, 84},  // beyond the first 25-digit power: its true generation
-      {k2tot100, 101}, {"0", 0},     {"007", 3},         {" 5 ", 3},
+      {"1", 1},        {"3", 2},          {"4", 3},      {"1023", 10},
+      {"1024", 11},    {k2tot80min1, 80}, {k2tot83, 84},  // beyond the first 25-digit power: its true generation
+      {k2tot100, 101}, {"0", 0},          {"007", 3},    {" 5 ", 3},
   };
   for (const auto& [n, g] : gevallen) EXPECT_EQ(KwstGeneratie(n), g) << n;
 }
@@ -75,7 +75,8 @@ TEST(KwartierNrVanPositie, NumbersChartPositionsFromTheProband) {
     int32_t positie;
     std::string uit;
   };
-  const Geval gevallen[] = {{"1", 6, "6"}, {"1", 1, "1"}, {"5", 6, "22"}, {"5", 7, "23"}, {"5", 1, "5"}, {"5", 2, "10"}};
+  const Geval gevallen[] = {{"1", 6, "6"},  {"1", 1, "1"}, {"5", 6, "22"},
+                            {"5", 7, "23"}, {"5", 1, "5"}, {"5", 2, "10"}};
   for (const Geval& g : gevallen) EXPECT_EQ(KwartierNrVanPositie(g.proband, g.positie), g.uit);
 }
 

@@ -25,17 +25,19 @@ class Kwartierstaat : public kwfam::KwstTest {
     const int16_t amsterdam = fam.Plaats("Amsterdam");
     const int16_t utrecht = fam.Plaats("Utrecht");
     const int16_t zwolle = fam.Plaats("Zwolle");
-    const int16_t jan = fam.Persoon("Jan", "Jansen", "M",
-                                    {{"GebDatum", "01-02-1950"}, {"GebPlaats", std::to_string(amsterdam)},
-                                     {"Beroep", "timmerman"}});
+    const int16_t jan =
+        fam.Persoon("Jan", "Jansen", "M",
+                    {{"GebDatum", "01-02-1950"}, {"GebPlaats", std::to_string(amsterdam)}, {"Beroep", "timmerman"}});
     const int16_t marie = fam.Persoon("Marie", "Bakker", "V", {{"GebDatum", "03-04-1952"}});
     const int16_t kees = fam.Persoon("Kees", "Bakker", "M", {{"Beroep", "bakker"}});
     const int16_t anna = fam.Persoon("Anna", "Smit", "V");
     const int16_t pieter = fam.Persoon("Pieter", "Jansen", "M",
-                                       {{"GebDatum", "05-06-1920"}, {"GebPlaats", std::to_string(utrecht)},
-                                        {"OvlDatum", "07-08-1990"}, {"OvlPlaats", std::to_string(zwolle)}});
-    const int16_t grietje = fam.Persoon("Grietje", "de Boer", "V",
-                                        {{"GebDatum", "09-10-1922"}, {"DoopDatum", "15-10-1922"}});
+                                       {{"GebDatum", "05-06-1920"},
+                                        {"GebPlaats", std::to_string(utrecht)},
+                                        {"OvlDatum", "07-08-1990"},
+                                        {"OvlPlaats", std::to_string(zwolle)}});
+    const int16_t grietje =
+        fam.Persoon("Grietje", "de Boer", "V", {{"GebDatum", "09-10-1922"}, {"DoopDatum", "15-10-1922"}});
     const int16_t trijntje = fam.Persoon("Trijntje", "Mulder", "V");
     const int16_t hendrik = fam.Persoon("Hendrik", "Jansen", "M", {{"GebJaar", "1890"}});
     const int16_t aaltje = fam.Persoon("Aaltje", "Visser", "V");
@@ -165,9 +167,9 @@ class Opmerkingen : public kwfam::KwstTest {
     const int16_t leiden = fam.Plaats("Leiden");
     const int16_t vader = fam.Persoon("Henk", "Dekker", "M");
     const int16_t moeder = fam.Persoon("Ida", "Vos", "V");
-    const int16_t proband = fam.Persoon("Joop", "Dekker", "M",
-                                        {{"GebDatum", "04-05-1960"}, {"GebPlaats", std::to_string(leiden)},
-                                         {"DoopDatum", "10-05-1960"}});
+    const int16_t proband =
+        fam.Persoon("Joop", "Dekker", "M",
+                    {{"GebDatum", "04-05-1960"}, {"GebPlaats", std::to_string(leiden)}, {"DoopDatum", "10-05-1960"}});
     const int16_t relatie =
         fam.Relatie(vader, moeder, {{"OtrDatum", "01-02-1958"}, {"WHuwDatum", "15-02-1958"}}, {proband});
     fam.Opmerking(proband, 0, 8, 1, {"Volgens de akte", "om 10 uur."});

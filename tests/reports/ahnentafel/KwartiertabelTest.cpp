@@ -4,8 +4,8 @@
 #include "KwstFamilie.h"
 #include "base/Hoofdmodule.h"
 #include "platform/headless/Steps.h"
-#include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
+#include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstParameters.h"
 
 namespace {

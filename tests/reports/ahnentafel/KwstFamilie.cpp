@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
@@ -17,6 +16,7 @@
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "settings/IniClass.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 
@@ -90,8 +90,8 @@ void KwstTest::SetUp() {
   KP() = KwstParameters{};
   KT() = Kwartiertabel{};
   rt::FixClock({2026, 12, 14, 10, 0, 0});
-  dir.write("MORIVANT.INI", "[Gebruiker]\r\nVoornaam=Jan\r\nNaam=de Vries\r\n[Systeem]\r\nTempdir=" + dir.path() +
-                                "/TEMP\r\n");
+  dir.write("MORIVANT.INI",
+            "[Gebruiker]\r\nVoornaam=Jan\r\nNaam=de Vries\r\n[Systeem]\r\nTempdir=" + dir.path() + "/TEMP\r\n");
   std::filesystem::create_directory(dir / "TEMP");
   IniClass().IniLees();
   HM().RegelBreedte = HM().Tekstbr;

@@ -6,13 +6,13 @@
 
 #include "KwstFamilie.h"
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
 #include "platform/headless/Steps.h"
 #include "reports/ahnentafel/HtmlVoetParam.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "settings/IniClass.h"
 #include "shell/MenuWindow.h"
 
 namespace {
@@ -43,11 +43,12 @@ TEST_F(Keten, CtrlKInTheMainWindowOpensTheProbandDialog) {
   MenuWindow& hoofd = forms::get<MenuWindow>();
   hoofd.SetGeopend();
   hoofd.Show();
-  backend.Queue({Key('K', forms::vbCtrlMask), Check("dialog",
-                                                    [] {
-                                                      EXPECT_EQ(forms::ActiveWindow()->Name(), "KwstTxtPrs");
-                                                      EXPECT_EQ(forms::ActiveWindow()->Caption(), "Nummer Proband");
-                                                    }),
+  backend.Queue({Key('K', forms::vbCtrlMask),
+                 Check("dialog",
+                       [] {
+                         EXPECT_EQ(forms::ActiveWindow()->Name(), "KwstTxtPrs");
+                         EXPECT_EQ(forms::ActiveWindow()->Caption(), "Nummer Proband");
+                       }),
                  Click("BackButton")});
   backend.Run();
   EXPECT_FALSE(forms::isLoaded<KwstTxtPrs>());
@@ -55,8 +56,7 @@ TEST_F(Keten, CtrlKInTheMainWindowOpensTheProbandDialog) {
 
 TEST_F(Keten, AReportWrittenInFullIsShownInTheViewer) {
   backend.Queue({Type("RecordNr", std::to_string(jan)), Click("OKButton"), Click("OKButton"),
-                 Check("viewer", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "ToonTekst"); }),
-                 Click("BackButton")});
+                 Check("viewer", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "ToonTekst"); }), Click("BackButton")});
   start();
   const auto getoond = viewers();
   ASSERT_EQ(getoond.size(), 1u);
@@ -101,9 +101,8 @@ TEST_F(Keten, EscapeDuringTheBuildWithYesShowsNothing) {
 }
 
 TEST_F(Keten, HtmlAsksForTheFooterTexts) {
-  backend.Queue({Type("RecordNr", std::to_string(jan)), Click("OKButton"), Pick("InHTMLBox", "Ja"),
-                 Click("OKButton"), Type("EmailAdres", "jan@voorbeeld.nl"), Click("OKButton"),
-                 Click("BackButton")});
+  backend.Queue({Type("RecordNr", std::to_string(jan)), Click("OKButton"), Pick("InHTMLBox", "Ja"), Click("OKButton"),
+                 Type("EmailAdres", "jan@voorbeeld.nl"), Click("OKButton"), Click("BackButton")});
   start();
   ASSERT_EQ(viewers().size(), 1u);
   EXPECT_NE(viewers()[0].document.find("HREF=\"mailto:jan@voorbeeld.nl\""), std::string::npos);
@@ -210,8 +209,7 @@ TEST_F(Keten, TheFooterDialogChecksTheAddress) {
     const char* adres;
     bool goed;
   };
-  const Geval gevallen[] = {{"a@b", true}, {"ab", false}, {"@ab", false}, {"ab@", false}, {"a@b@", true},
-                            {"", true}};
+  const Geval gevallen[] = {{"a@b", true}, {"ab", false}, {"@ab", false}, {"ab@", false}, {"a@b@", true}, {"", true}};
   KP().ProbandNr = jan;
   for (const Geval& g : gevallen) {
     backend.ClearRecords();
