@@ -206,10 +206,14 @@ int16_t RelatieMV77::NieuwAdm() {
   return Waar;
 }
 
+// The counter is read once: a count is only ever given from a counter that
+// was read, never from the 0 of a failed read.
 int16_t RelatieMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
-  int laatste = AantalInAdmin() + 1;
-  return records::GecontroleerdAantal(laatste, 2, [this](int16_t nr) { return Lees(nr) != 0; }, "relatierecords");
+  int laatste = getal(veld::Teller) + 1;
+  return records::GecontroleerdAantal(
+      laatste, 2, [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); },
+      "relatierecords");
 }
 
 int16_t RelatieMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }
