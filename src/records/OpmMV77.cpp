@@ -64,7 +64,10 @@ int16_t OpmMV77::Nieuw(int16_t n) {
     hm.BufOpmNr = -1;
     return Onwaar;
   }
-  if (files::Get(kBestand, 1, buffer_.data()).failed()) {
+  // A counter that cannot be read stops the new record with a word to the
+  // user, like every other failed read.
+  if (fout = files::Get(kBestand, 1, buffer_.data()); fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van Opmrecord 1", fout), forms::vbCritical);
     hm.BufOpmNr = -1;
     return Onwaar;
   }

@@ -180,7 +180,11 @@ int16_t RelatieMV77::Nieuw(int16_t rel_nr) {
   }
   LeegRelBuffer();
   if (!records::SchrijfRecord(bestand(), buffer_.data(), rel_nr)) return Onwaar;
-  if (files::Get(2, 1, buffer_.data()).failed()) {
+  // A counter that cannot be read stops the new record with a word to the
+  // user, like every other failed read.
+  if (files::Error fout = files::Get(2, 1, buffer_.data()); fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van het Administratierecord van het Relatiebestand", fout),
+                  forms::vbCritical);
     hm.BufRelNr = -1;
     return Onwaar;
   }
