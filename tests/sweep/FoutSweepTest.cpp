@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,9 +205,17 @@ class StapTeller {
   Op op_;
 };
 
-class FoutSweep : public ::testing::Test {
+// The sweep is cut into parts that run side by side: part k fails every
+// kDelen-th step from step k on.
+constexpr int kDelen = 4;
+
+class FoutSweep : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
+    // Every run makes and removes a data set; a file system in memory, where
+    // there is one, keeps that quick.
+    if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    dir_ = std::make_unique<testsupport::TempDir>();
     gebruiker_ = std::make_unique<Bevestiger>();
     forms::SetBackend(gebruiker_.get());
     maakBeginInstellingen();
@@ -226,7 +235,7 @@ class FoutSweep : public ::testing::Test {
     ini.IniZet("Gebruiker", "Naam", "Gebruiker van het program");
     ini.IniZet("Sets", "Set1", "OUD,Vorige set");
     ini.IniSchrijf();
-    beginIni_ = dir_.read("MORIVANT.INI");
+    beginIni_ = dir_->read("MORIVANT.INI");
     ASSERT_NE(beginIni_.find("\r\nSet1=OUD,Vorige set\r\n"), std::string::npos);
   }
 
@@ -235,16 +244,16 @@ class FoutSweep : public ::testing::Test {
     forms::UnloadAll();
     HM() = Hoofdmodule{};
     std::error_code genegeerd;
-    fs::remove_all(dir_ / "DATA", genegeerd);
-    for (const char* naam : {"MV77_INI.BAK", "MV77_INI.TMP"}) fs::remove(dir_ / naam, genegeerd);
-    dir_.write("MORIVANT.INI", beginIni_);
+    fs::remove_all(*dir_ / "DATA", genegeerd);
+    for (const char* naam : {"MV77_INI.BAK", "MV77_INI.TMP"}) fs::remove(*dir_ / naam, genegeerd);
+    dir_->write("MORIVANT.INI", beginIni_);
     gebruiker_->meldingen.clear();
   }
 
   Stand stand() const {
     Stand s;
-    for (int i = 0; i < 4; ++i) s.bestand[i] = dir_.read(kSetMap + kBestanden[i].naam);
-    s.ini = dir_.read("MORIVANT.INI");
+    for (int i = 0; i < 4; ++i) s.bestand[i] = dir_->read(kSetMap + kBestanden[i].naam);
+    s.ini = dir_->read("MORIVANT.INI");
     return s;
   }
 
@@ -261,10 +270,13 @@ class FoutSweep : public ::testing::Test {
     return true;
   }
 
+  // What a run left behind that it must not have; empty when all is well.
+  using Bevindingen = std::vector<std::string>;
+
   // The settings file must be whole (every section, up to the last line a
   // rewrite makes) and hold what the user had set.
-  void controleerIni(const std::string& wat) const {
-    std::string ini = dir_.read("MORIVANT.INI");
+  void controleerIni(Bevindingen& fout) const {
+    std::string ini = dir_->read("MORIVANT.INI");
     auto secties = [](const std::string& tekst) {
       std::vector<std::string> lijst;
       for (size_t b = tekst.find("\r\n["); b != std::string::npos; b = tekst.find("\r\n[", b + 1)) {
@@ -272,19 +284,22 @@ class FoutSweep : public ::testing::Test {
       }
       return lijst;
     };
-    EXPECT_EQ(secties(ini), secties(beginIni_)) << wat << ": the settings file is not whole";
     std::string slot = beginIni_.substr(beginIni_.rfind("\r\n", beginIni_.size() - 3));
-    EXPECT_TRUE(ini.size() >= slot.size() && ini.compare(ini.size() - slot.size(), slot.size(), slot) == 0)
-        << wat << ": the settings file does not end as a whole one does";
-    for (const char* regel : {"\r\nNaam=Gebruiker van het program\r\n", "\r\nSet1=OUD,Vorige set\r\n"}) {
-      EXPECT_NE(ini.find(regel), std::string::npos) << wat << ": the user's setting " << regel << " is lost";
+    if (secties(ini) != secties(beginIni_) || ini.size() < slot.size() ||
+        ini.compare(ini.size() - slot.size(), slot.size(), slot) != 0) {
+      fout.push_back("the settings file is not whole");
+    }
+    for (const char* regel : {"Naam=Gebruiker van het program", "Set1=OUD,Vorige set"}) {
+      if (ini.find(std::string("\r\n") + regel + "\r\n") == std::string::npos) {
+        fout.push_back(std::string("the user's setting ") + regel + " is lost");
+      }
     }
   }
 
   // Every record of `voor` is still there, each byte as it was before the
   // step or as the step meant to make it; the administration records are
   // checked by their counters.
-  void controleerRecords(const Stand& voor, const Stand& bedoeld, const std::string& wat) const {
+  void controleerRecords(const Stand& voor, const Stand& bedoeld, Bevindingen& fout) const {
     Stand na = stand();
     for (int i = 0; i < 4; ++i) {
       const BestandSoort& soort = kBestanden[i];
@@ -294,13 +309,13 @@ class FoutSweep : public ::testing::Test {
         std::string nu = record(na.bestand[i], soort.lengte, nr);
         bool goed = nu.size() == oud.size();
         for (size_t b = 0; goed && b < nu.size(); ++b) goed = nu[b] == oud[b] || (b < nieuw.size() && nu[b] == nieuw[b]);
-        EXPECT_TRUE(goed) << wat << ": record " << nr << " of " << soort.naam << " lost its bytes";
+        if (!goed) fout.push_back("record " + std::to_string(nr) + " of " + soort.naam + " lost its bytes");
       }
     }
-    controleerTellers(na, wat);
+    controleerTellers(na, fout);
   }
 
-  static void controleerTellers(const Stand& na, const std::string& wat) {
+  static void controleerTellers(const Stand& na, Bevindingen& fout) {
     // Persons, relations and places count their data records; whatever lies
     // beyond the counted end is free to be overwritten, so it must hold nothing.
     const size_t tellerPositie[] = {55, 0, 0, 0};
@@ -310,8 +325,10 @@ class FoutSweep : public ::testing::Test {
       if (bestand.empty()) continue;
       int teller = i == kPlt ? static_cast<uint16_t>(getal(bestand, 0)) : getal(bestand, tellerPositie[i]);
       for (int nr = teller + 2; nr <= aantalRecords(bestand, soort.lengte); ++nr) {
-        EXPECT_TRUE(isLeeg(record(bestand, soort.lengte, nr)))
-            << wat << ": " << soort.naam << " counts " << teller << " records but record " << nr << " is in use";
+        if (!isLeeg(record(bestand, soort.lengte, nr))) {
+          fout.push_back(soort.naam + " counts " + std::to_string(teller) + " records but record " +
+                         std::to_string(nr) + " is in use");
+        }
       }
     }
     const std::string& opm = na.bestand[kOpm];
@@ -321,22 +338,20 @@ class FoutSweep : public ::testing::Test {
     for (int nr = 2; nr <= aantalRecords(opm, 96); ++nr) {
       if (getal(record(opm, 96, nr), 0) == 0) continue;
       ++gebruikt;
-      EXPECT_LE(nr, totaal) << wat << ": remark line " << nr << " lies beyond the counted records";
+      if (nr > totaal) fout.push_back("remark line " + std::to_string(nr) + " lies beyond the counted records");
     }
-    EXPECT_GE(inGebruik, gebruikt) << wat << ": fewer remark lines counted in use than there are";
-    EXPECT_GE(eersteLege, 2) << wat;
-    if (eersteLege <= aantalRecords(opm, 96)) {
-      EXPECT_EQ(getal(record(opm, 96, eersteLege), 0), 0)
-          << wat << ": the first free remark record " << eersteLege << " is in use";
+    if (inGebruik < gebruikt) fout.push_back("fewer remark lines counted in use than there are");
+    if (eersteLege < 2 || (eersteLege <= aantalRecords(opm, 96) && getal(record(opm, 96, eersteLege), 0) != 0)) {
+      fout.push_back("the first free remark record " + std::to_string(eersteLege) + " is in use");
     }
   }
 
-  testsupport::TempDir dir_;
+  std::unique_ptr<testsupport::TempDir> dir_;
   std::unique_ptr<Bevestiger> gebruiker_;
   std::string beginIni_;
 };
 
-TEST_F(FoutSweep, NoSingleFailedReadOrWriteLosesData) {
+TEST_P(FoutSweep, NoSingleFailedReadOrWriteLosesData) {
   auto begin = std::chrono::steady_clock::now();
   const auto& werk = Werk();
 
@@ -357,40 +372,54 @@ TEST_F(FoutSweep, NoSingleFailedReadOrWriteLosesData) {
     files::faults::Clear();
   }
   ASSERT_TRUE(gebruiker_->meldingen.empty()) << "the work itself fails: " << gebruiker_->meldingen.front();
-  ASSERT_EQ(stand().ini.find("\r\nSet2=FAMILIE,Familie Jansen\r\n") != std::string::npos, true);
-  controleerTellers(stand(), "without failures");
+  ASSERT_NE(stand().ini.find("\r\nSet2=FAMILIE,Familie Jansen\r\n"), std::string::npos);
+  Bevindingen zonderFouten;
+  controleerTellers(stand(), zonderFouten);
+  ASSERT_TRUE(zonderFouten.empty()) << zonderFouten.front();
 
+  std::vector<std::string> fout;
   int gesweept = 0;
+  int volgnummer = 0;
   for (Op op : {Op::Read, Op::Write}) {
     const std::vector<int>& grenzen = totNa[op];
     size_t stap = 0;
     for (int n = 1; n <= grenzen.back(); ++n) {
       while (grenzen[stap] < n) ++stap;
-      std::string wat = std::string(op == Op::Read ? "read " : "write ") + std::to_string(n) + " failing (" +
-                        werk[stap].naam + ")";
-      SCOPED_TRACE(wat);
+      if (volgnummer++ % kDelen != GetParam()) continue;
       zetTerug();
       files::faults::FailNth(op, n, op == Op::Read ? files::kDeviceIoError : files::kDiskFull);
       speel(stap);
       files::faults::Clear();
       files::CloseAll();
+      ++gesweept;
+
+      Bevindingen bevindingen;
       if (gebruiker_->meldingen.empty()) {
         // A failure that may pass unreported (a backup that could not be
         // removed first) must have changed nothing.
+        Stand na = stand();
         for (int i = 0; i < 4; ++i) {
-          EXPECT_EQ(stand().bestand[i], standen[stap + 1].bestand[i]) << wat << ": an unreported failure changed "
-                                                                       << kBestanden[i].naam;
+          if (na.bestand[i] != standen[stap + 1].bestand[i]) {
+            bevindingen.push_back("an unreported failure changed " + kBestanden[i].naam);
+          }
         }
       }
-      controleerRecords(standen[stap], standen[stap + 1], wat);
-      controleerIni(wat);
-      ++gesweept;
-      if (HasFailure()) return;
+      controleerRecords(standen[stap], standen[stap + 1], bevindingen);
+      controleerIni(bevindingen);
+      for (const std::string& b : bevindingen) {
+        fout.push_back(std::string(op == Op::Read ? "read " : "write ") + std::to_string(n) + " failing (" +
+                       werk[stap].naam + "): " + b);
+      }
     }
   }
   auto duur = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-  std::cout << "swept " << gesweept << " steps (" << totNa[Op::Read].back() << " reads, " << totNa[Op::Write].back()
-            << " writes) in " << duur.count() << " ms\n";
+  std::cout << "swept " << gesweept << " of " << totNa[Op::Read].back() << " reads and " << totNa[Op::Write].back()
+            << " writes in " << duur.count() << " ms\n";
+  std::string lijst;
+  for (size_t i = 0; i < fout.size() && i < 30; ++i) lijst += fout[i] + "\n";
+  EXPECT_TRUE(fout.empty()) << fout.size() << " findings, the first ones:\n" << lijst;
 }
+
+INSTANTIATE_TEST_SUITE_P(Delen, FoutSweep, ::testing::Range(0, kDelen));
 
 }  // namespace
