@@ -25,13 +25,13 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "shell/BestandenSet.h"
+#include "support/Bevestiger.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -39,16 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using files::faults::Op;
 
-// A user who confirms every question and acknowledges every message; the
-// messages other than questions are kept.
-class Bevestiger : public headless::HeadlessBackend {
- public:
-  int MessageBox(const std::string& text, int style) override {
-    if ((style & 0x70) != forms::vbQuestion) meldingen.push_back(text);
-    return forms::MessageButtons(style).front();
-  }
-  std::vector<std::string> meldingen;
-};
+using testsupport::Bevestiger;
 
 constexpr const char* kSet = "FAMILIE";
 const std::string kSetMap = std::string("DATA/") + kSet + "/";
