@@ -12,7 +12,7 @@
 #include <string>
 
 #include "VolleSet.h"
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Backend.h"
 #include "platform/headless/HeadlessBackend.h"

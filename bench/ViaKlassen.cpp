@@ -1,7 +1,7 @@
 // The full set through the record classes, as every window and import
 // writes and reads it.
 #include "VolleSet.h"
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"

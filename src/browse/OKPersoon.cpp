@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/Hoofdmodule.h"
 #include "browse/PersoonInfo.h"
-#include "core/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 

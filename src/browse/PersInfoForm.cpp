@@ -1,7 +1,7 @@
 #include "browse/PersInfoForm.h"
 
+#include "base/Hoofdmodule.h"
 #include "browse/PersoonInfo.h"
-#include "core/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 
 PersInfoForm::PersInfoForm() : Form("PersInfoForm") { OKButton.Click = Bind(&PersInfoForm::OKButton_Click); }

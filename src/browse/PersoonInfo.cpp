@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/Hoofdmodule.h"
-#include "core/InfoTekst.h"
+#include "base/Hoofdmodule.h"
+#include "text/PersoonTekst.h"
 
 std::string InfoOverPersNr() {
   int16_t nr = HM().PersNr;

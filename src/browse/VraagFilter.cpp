@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
 
 namespace {

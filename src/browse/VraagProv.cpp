@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/Hoofdmodule.h"
-#include "core/InvoerToetsen.h"
+#include "base/Hoofdmodule.h"
+#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
-#include "records/VraagProvincie.h"
 
 namespace {
 
@@ -54,5 +53,3 @@ void VraagProv::OKButton_Click() {
   HM().ProvCode = TweeTekens(ProvCode.Text());
   forms::Unload(*this);
 }
-
-void VraagProvincie() { forms::get<VraagProv>().Show(forms::vbModal); }

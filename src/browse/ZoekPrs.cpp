@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Hoofdmodule.h"
 #include "browse/PersInfoForm.h"
 #include "browse/VraagFilter.h"
-#include "core/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"

@@ -2,7 +2,7 @@
 // addressed by category and line number.
 #include <cstdlib>
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmKetting.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/CodePage.h"
-#include "core/Hoofdmodule.h"
-#include "core/Opmaak.h"
+#include "base/CodePage.h"
+#include "base/Hoofdmodule.h"
+#include "base/Opmaak.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"

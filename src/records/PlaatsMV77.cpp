@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/CodePage.h"
-#include "core/Hoofdmodule.h"
+#include "base/CodePage.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"

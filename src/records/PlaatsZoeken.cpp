@@ -1,12 +1,12 @@
 // The place lookup: finds a place by name in record order, exactly or by
 // prefix, with confirmation questions, and adds a name it does not find.
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
-#include "records/VraagProvincie.h"
 #include "records/Vlag.h"
+#include "records/VraagProvincie.h"
 
 namespace {
 const int kVraag = forms::vbYesNo + forms::vbQuestion;

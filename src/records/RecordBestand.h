@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/Error.h"
 
 namespace records {

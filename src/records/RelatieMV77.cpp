@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/CodePage.h"
-#include "core/Hoofdmodule.h"
+#include "base/CodePage.h"
+#include "base/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmKetting.h"

@@ -1,6 +1,6 @@
 #include "records/VeldZetten.h"
 
-#include "core/CodePage.h"
+#include "base/CodePage.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Hoofdmodule.h"
-#include "core/InvoerControle.h"
-#include "core/InvoerToetsen.h"
+#include "base/Hoofdmodule.h"
+#include "fields/InvoerControle.h"
+#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 

@@ -1,6 +1,6 @@
 #include "shell/BekijkTekst.h"
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "shell/ToonTekst.h"
 

@@ -1,7 +1,6 @@
 #include "shell/BestandenSet.h"
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
@@ -10,6 +9,7 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "settings/IniClass.h"
 
 namespace {
 

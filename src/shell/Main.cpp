@@ -1,10 +1,11 @@
 #include "shell/Main.h"
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
+#include "base/Hoofdmodule.h"
+#include "browse/KoppelVensters.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"
+#include "settings/IniClass.h"
 #include "shell/BestandenSet.h"
 #include "shell/MenuWindow.h"
 
@@ -14,6 +15,7 @@ void LaadGezNamen() {
 }
 
 void Main() {
+  KoppelVensters();
   // The settings file is found by its bare name in the program directory.
   files::ChDir(files::ProgramDir());
 

@@ -1,9 +1,9 @@
 #include "shell/OpenSetForm.h"
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
-#include "core/InvoerToetsen.h"
+#include "base/Hoofdmodule.h"
+#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
+#include "settings/IniClass.h"
 #include "shell/BestandenSet.h"
 #include "shell/MenuWindow.h"
 #include "shell/SetLijst.h"

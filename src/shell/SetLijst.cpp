@@ -1,9 +1,9 @@
 #include "shell/SetLijst.h"
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
+#include "base/Hoofdmodule.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Text.h"
+#include "settings/IniClass.h"
 #include "shell/BestandenSet.h"
 #include "shell/MenuWindow.h"
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
+#include "settings/IniClass.h"
 #include "shell/TekstPagina.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/WindowImage.h"
 #include "shell/Main.h"

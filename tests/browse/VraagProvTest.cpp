@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/Hoofdmodule.h"
 #include "browse/VraagProv.h"
-#include "core/Hoofdmodule.h"
 #include "platform/headless/Steps.h"
 #include "records/VraagProvincie.h"
-#include "support/HeadlessFixture.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 
-class VraagProvTest : public testsupport::HeadlessTest {};
+// The prompt as the place lookup shows it.
+class VraagProvTest : public testsupport::ProgramTest {};
 
 TEST_F(VraagProvTest, AnswersExactlyTwoCharacters) {
   struct Case {

@@ -8,8 +8,8 @@
 
 #include "browse/PersInfoForm.h"
 #include "browse/VraagFilter.h"
+#include "browse/ZoekPersoon.h"
 #include "browse/ZoekPrs.h"
-#include "core/ZoekPersoon.h"
 #include "platform/headless/Steps.h"
 #include "repair/VraagRecordNr.h"
 #include "support/ProefSetFixture.h"

@@ -1,8 +1,8 @@
 // The person record: its relations across the continuation record, names,
 // sex and life period.
-#include "support/RecordsTest.h"
-#include "core/IniClass.h"
 #include "records/PersoonMV77.h"
+#include "settings/IniClass.h"
+#include "support/RecordsTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "OpmSchrijverTest.h"
-#include "core/Tabellen.h"
+#include "tables/Huwtabel.h"
 #include "platform/files/Error.h"
 #include "records/PlaatsMV77.h"
 #include "support/Bevestiger.h"

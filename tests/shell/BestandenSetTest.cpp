@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ShellTest.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "platform/headless/Steps.h"
@@ -15,6 +14,7 @@
 #include "shell/Main.h"
 #include "shell/MenuWindow.h"
 #include "shell/NieuweSet.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "ShellTest.h"
 #include "platform/forms/Forms.h"
 #include "platform/headless/Steps.h"
 #include "shell/Main.h"
 #include "shell/MenuWindow.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "ShellTest.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "shell/BekijkTekst.h"
 #include "shell/TekstPagina.h"
 #include "shell/ToonTekst.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

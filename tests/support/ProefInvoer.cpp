@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/Hoofdmodule.h"
-#include "core/InvoerToetsen.h"
-#include "core/ZoekPersoon.h"
+#include "base/Hoofdmodule.h"
+#include "browse/KoppelVensters.h"
+#include "browse/ZoekPersoon.h"
+#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "repair/VraagRecordNr.h"
 #include "support/ProefSet.h"
@@ -76,6 +77,7 @@ namespace proef {
 
 void StartInvoer() {
   HM() = Hoofdmodule{};
+  KoppelVensters();
   BouwProefSet();
   forms::get<ProefInvoer>().Show();
 }

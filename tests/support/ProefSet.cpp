@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/Hoofdmodule.h"
+#include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"

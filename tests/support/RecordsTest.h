@@ -1,27 +1,19 @@
 #pragma once
-// The four record files of a data set open on numbers 1 to 4 in a fresh
-// directory, a fresh shared state and a scripted user, for the tests of the
-// record classes and of the routines that work on record files.
-#include <gtest/gtest.h>
-
+// The four record files of a data set open on numbers 1 to 4 in the fresh
+// program directory, for the tests of the record classes and of the routines
+// that work on record files.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "support/Golden.h"
-#include "core/Hoofdmodule.h"
-#include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "support/TempDir.h"
+#include "support/Golden.h"
+#include "support/ProgramFixture.h"
 
 namespace testsupport {
 
-// A message box as shown: its text and style.
-using Melding = std::pair<std::string, int>;
-
-class RecordsTest : public ::testing::Test {
+class RecordsTest : public ProgramTest {
  protected:
   static constexpr const char* kPrs = "TEST.PRS";
   static constexpr const char* kRlt = "TEST.RLT";
@@ -29,8 +21,7 @@ class RecordsTest : public ::testing::Test {
   static constexpr const char* kPlt = "TEST.PLT";
 
   void SetUp() override {
-    HM() = Hoofdmodule{};
-    forms::SetBackend(&backend);
+    ProgramTest::SetUp();
     openBestanden();
   }
 
@@ -40,13 +31,6 @@ class RecordsTest : public ::testing::Test {
     ASSERT_TRUE(files::OpenRandom(2, kRlt, 64).ok());
     ASSERT_TRUE(files::OpenRandom(3, kOpm, 96).ok());
     ASSERT_TRUE(files::OpenRandom(4, kPlt, 27).ok());
-  }
-
-  void TearDown() override {
-    EXPECT_TRUE(backend.AllAnswersUsed()) << "a message box that was expected did not come";
-    files::CloseAll();
-    files::faults::Clear();
-    forms::SetBackend(nullptr);
   }
 
   // The file as it is on disk.
@@ -80,17 +64,6 @@ class RecordsTest : public ::testing::Test {
   void antwoord(int knop, int n = 1) {
     for (int i = 0; i < n; ++i) backend.AnswerMessage(knop);
   }
-
-  // The message boxes shown since the last call.
-  std::vector<Melding> meldingen() {
-    std::vector<Melding> getoond;
-    for (const auto& m : backend.Messages()) getoond.emplace_back(m.text, m.style);
-    backend.ClearRecords();
-    return getoond;
-  }
-
-  TempDir dir;
-  headless::HeadlessBackend backend;
 };
 
 }  // namespace testsupport

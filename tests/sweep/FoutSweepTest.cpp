@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Hoofdmodule.h"
-#include "core/IniClass.h"
-#include "core/Tabellen.h"
+#include "base/Hoofdmodule.h"
+#include "settings/IniClass.h"
+#include "tables/Huwtabel.h"
+#include "tables/VerplaatsKind.h"
 #include "platform/files/Error.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "golden/GoldenText.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Forms.h"
@@ -83,14 +84,6 @@ std::optional<int> valueOf(const forms::Control& control) {
 }
 
 // What was different between two byte strings, or "" when they are equal.
-std::string difference(const std::string& got, const std::string& want) {
-  if (got == want) return {};
-  size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  return "differs from byte " + std::to_string(at) + " on (" + std::to_string(got.size()) + " bytes, expected " +
-         std::to_string(want.size()) + ")";
-}
-
 class Session {
  public:
   Session(const Script& script, std::ostream& out, UserInterface& ui)
@@ -370,24 +363,20 @@ headless::Step Session::Expectation(const Line& line) {
     }
     exact(4);
     if (Word(line, 2) != "file") throw BadLine{"expect viewer takes a caption, or file and a golden file"};
-    fs::path golden = Golden(Word(line, 3));
-    return Checking(line, [golden, lastDocument] {
-      auto want = readFile(golden);
-      if (!want) throw Failed{"golden file " + golden.string() + " cannot be read"};
-      std::string diff = difference(lastDocument().document, *want);
+    fs::path goldenFile = Golden(Word(line, 3));
+    return Checking(line, [goldenFile, lastDocument] {
+      std::string diff = golden::Compare(lastDocument().document, goldenFile);
       if (!diff.empty()) throw Failed{"the file shown " + diff};
     });
   }
   if (what == "file") {
     exact(4);
     std::string name = Word(line, 2);
-    fs::path golden = Golden(Word(line, 3));
-    return Checking(line, [this, name, golden] {
-      auto want = readFile(golden);
-      if (!want) throw Failed{"golden file " + golden.string() + " cannot be read"};
+    fs::path goldenFile = Golden(Word(line, 3));
+    return Checking(line, [this, name, goldenFile] {
       auto got = readFile(ProgramFile(name));
       if (!got) throw Failed{"saw no file " + name};
-      std::string diff = difference(*got, *want);
+      std::string diff = golden::Compare(*got, goldenFile);
       if (!diff.empty()) throw Failed{name + " " + diff};
     });
   }

@@ -1,0 +1,68 @@
+#include "base/CodePage.h"
+
+namespace {
+
+// Code page 437 byte -> code page 1252 byte, 128..255.
+constexpr unsigned char kDosNaarWindowsHoog[128] = {
+    199, 252, 233, 226, 228, 224, 229, 231, 234, 235, 232, 239, 238, 236, 196, 197,  // 128..
+    201, 230, 198, 244, 246, 242, 251, 249, 255, 214, 220, 162, 163, 165, 158, 131,  // 144..
+    225, 237, 243, 250, 241, 209, 166, 167, 191, 169, 172, 189, 188, 161, 171, 187,  // 160..
+    176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191,  // 176..
+    192, 193, 194, 195, 151, 134, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207,  // 192..
+    208, 209, 210, 211, 212, 213, 214, 215, 135, 217, 218, 219, 220, 221, 222, 223,  // 208..
+    224, 223, 226, 227, 228, 229, 181, 231, 232, 233, 234, 235, 236, 248, 238, 239,  // 224..
+    240, 177, 242, 243, 244, 245, 247, 247, 176, 149, 183, 251, 252, 178, 254, 255,  // 240..
+};
+// Code page 1252 byte -> code page 437 text, 128..255.
+constexpr std::string_view kWindowsNaarDosHoog[128] = {
+    "C=", "?", ",", "\x9F", ",,", "...", "\xC5", "\xD8",  // 128..
+    "^", "0/00", "^S", "<", "OE", "?", "^Z", "?",  // 136..
+    "?", "'", "'", "\"", "\"", "\xF9", "-", "\xC4",  // 144..
+    "~", "TM", "^s", ">", "oe", "?", "^z", "\"Y",  // 152..
+    " ", "\xAD", "\x9B", "\x9C", "xo", "\x9D", "|", "$",  // 160..
+    "\"", "(C)", "?", "\xAE", "\xAA", "-", "(R)", "-",  // 168..
+    "\xF8", "\xF1", "\xFD", "3", "'", "\xE6", "q", "\xFA",  // 176..
+    ",", "1", "?", "\xAF", "\xAC", "\xAB", "3/4", "\xA8",  // 184..
+    "`A", "'A", "^A", "~A", "\x8E", "\x8F", "\x92", "\x80",  // 192..
+    "`E", "\x90", "^E", "\"E", "`I", "'I", "^I", "\"I",  // 200..
+    "-D", "\xA5", "`O", "'O", "^O", "~O", "\x99", "x",  // 208..
+    "/O", "`U", "'U", "^U", "\x9A", "'Y", "p", "\xE1",  // 216..
+    "\x85", "\xA0", "\x83", "~a", "\x84", "\x86", "\x91", "\x87",  // 224..
+    "\x8A", "\x82", "\x88", "\x89", "\x8D", "\xA1", "\x8C", "\x8B",  // 232..
+    "?", "\xA4", "\x95", "\xA2", "\x93", "~o", "\x94", "\xF6",  // 240..
+    "\xED", "\x97", "\xA3", "\x96", "\x81", "'y", "?", "\x98",  // 248..
+};
+
+}  // namespace
+
+std::string DosNaarWindows(std::string_view tekst) {
+  std::string result;
+  result.reserve(tekst.size());
+  for (char c : tekst) {
+    auto code = static_cast<unsigned char>(c);
+    // The DOS program shows these three ASCII codes as the Windows modifier
+    // letters, so they travel back to them.
+    switch (code) {
+      case 94: result += static_cast<char>(136); continue;
+      case 124: result += static_cast<char>(166); continue;
+      case 126: result += static_cast<char>(152); continue;
+      default: break;
+    }
+    result += code < 128 ? c : static_cast<char>(kDosNaarWindowsHoog[code - 128]);
+  }
+  return result;
+}
+
+std::string WindowsNaarDos(std::string_view tekst) {
+  std::string result;
+  result.reserve(tekst.size());
+  for (char c : tekst) {
+    auto code = static_cast<unsigned char>(c);
+    if (code < 128) {
+      result += c;
+    } else {
+      result += kWindowsNaarDosHoog[code - 128];
+    }
+  }
+  return result;
+}

@@ -1,0 +1,6 @@
+#include "base/Hoofdmodule.h"
+
+Hoofdmodule& HM() {
+  static Hoofdmodule state;
+  return state;
+}

@@ -1,6 +1,0 @@
-#include "core/Hoofdmodule.h"
-
-Hoofdmodule& HM() {
-  static Hoofdmodule state;
-  return state;
-}

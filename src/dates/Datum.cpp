@@ -1,0 +1,203 @@
+#include "dates/Datum.h"
+
+#include <cstdio>
+
+#include "base/Hoofdmodule.h"
+#include "dates/Gebeurtenis.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
+
+namespace {
+
+int getal(std::string_view tekst) {
+  auto waarde = rt::ToInt32(rt::Val(tekst));
+  return waarde ? *waarde : 0;
+}
+
+// A number with leading zeros to a width, the sign in front.
+std::string metNullen(int waarde, int breedte) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*d", waarde < 0 ? breedte + 1 : breedte, waarde);
+  return buffer;
+}
+
+bool schrikkeljaar(int jaar) { return jaar % 4 == 0 && (jaar % 100 != 0 || jaar % 400 == 0); }
+
+int16_t dag(const Gebeurtenis& g) { return static_cast<int16_t>(g.dagMaand / 100); }
+int16_t maand(const Gebeurtenis& g) { return static_cast<int16_t>(g.dagMaand % 100); }
+
+std::string datumTekst(const Gebeurtenis& g) {
+  std::string tekst;
+  VoegDatumDeelToe(tekst, HM().DatumSep, dag(g), maand(g), g.jaar);
+  return tekst;
+}
+
+// The date without what it shares with a later date of the same year ("12"
+// before "15-3-1990", "12-3" before "15-4-1990"). A date that would keep
+// nothing of its own (a bare year, or a month without a day in the same
+// month) stays whole, so that the phrase never loses it.
+std::string datumTekstVoor(const Gebeurtenis& g, const Gebeurtenis& later) {
+  if (g.jaar != later.jaar) return datumTekst(g);
+  const bool zelfdeMaand = maand(g) == maand(later);
+  if (dag(g) != 0) return zelfdeMaand ? rt::CStr(dag(g)) : rt::CStr(dag(g)) + HM().DatumSep + rt::CStr(maand(g));
+  if (maand(g) != 0 && !zelfdeMaand) return rt::CStr(maand(g));
+  return datumTekst(g);
+}
+
+std::string_view kwalificatieWoord(std::string_view corr) {
+  if (corr == "C") return "ca.";
+  if (corr == "N") return "na";
+  if (corr == "V") return "voor";
+  if (corr == "T") return "tussen";
+  return {};
+}
+
+// Appends a part, with a blank before it when the phrase already holds text.
+void voegDeelToe(std::string& zin, std::string_view deel) {
+  if (!zin.empty()) zin += ' ';
+  zin += deel;
+}
+
+}  // namespace
+
+std::string LegeDatum() {
+  const std::string& sep = HM().DatumSep;
+  return "  " + sep + "  " + sep + "    ";
+}
+
+int16_t ControleerDatum(std::string& tekst) {
+  const std::string sep = HM().DatumSep;
+  long p1 = rt::InStr(tekst, sep);
+  long p2 = p1 > 0 ? rt::InStr(tekst, sep, p1 + 1) : 0;
+
+  std::string dag, maand, jaar;
+  if (p1 > 0) {
+    dag = rt::Right("00" + rt::Trim(rt::Left(tekst, p1 - 1)), 2);
+    if (p2 > 0) {
+      maand = rt::Right("00" + rt::Trim(rt::Mid(tekst, p1 + 1, p2 - p1 - 1)), 2);
+      jaar = rt::Right("0000" + rt::Trim(rt::Mid(tekst, p2 + 1)), 4);
+    } else {
+      std::string rest = rt::Trim(rt::Mid(tekst, p1 + 1)) + "00000000";
+      maand = rt::Left(rest, 2);
+      jaar = rt::Mid(rest, 3, 4);
+    }
+  } else {
+    std::string cijfers = rt::Right("00000000" + tekst, 8);
+    dag = rt::Mid(cijfers, 1, 2);
+    maand = rt::Mid(cijfers, 3, 2);
+    jaar = rt::Mid(cijfers, 5, 4);
+  }
+  const int d = getal(dag), m = getal(maand), y = getal(jaar);
+
+  int16_t resultaat = -1;
+  auto fout = [&resultaat](const char* melding) {
+    forms::MsgBox(melding, forms::vbExclamation);
+    resultaat = 0;
+  };
+  if (y < 0 || y > 2100) fout("Alleen Jaartallen tussen 0 en 2100 toegestaan");
+  if (m < 0 || m > 12) fout("Maand bestaat niet");
+  if (d < 0 || d > 31) fout("Dag bestaat niet");
+  if (m == 2 && d > 29) fout("Dag bestaat niet");
+  if (m == 2 && d == 29 && !schrikkeljaar(y)) fout("Het jaar is geen schrikkeljaar");
+  if ((m == 4 || m == 6 || m == 9 || m == 11) && d == 31) fout("Dag bestaat niet");
+
+  tekst = (d == 0 && m == 0 && y == 0) ? LegeDatum() : metNullen(d, 2) + sep + metNullen(m, 2) + sep + metNullen(y, 4);
+  return resultaat;
+}
+
+int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2) {
+  struct Delen {
+    int jaar, maand, dag;
+  };
+  auto delen = [](std::string_view datum) {
+    std::string volgorde = rt::Mid(datum, 7) + rt::Mid(datum, 4, 2) + rt::Mid(datum, 1, 2);
+    for (size_t i = 0; i < volgorde.size() && i < 8; ++i) {
+      if (volgorde[i] == ' ') volgorde[i] = '0';
+    }
+    return Delen{getal(rt::Mid(volgorde, 1, 4)), getal(rt::Mid(volgorde, 5, 2)), getal(rt::Mid(volgorde, 7, 2))};
+  };
+  const Delen a = delen(datum1), b = delen(datum2);
+  if (a.jaar == 0 || b.jaar == 0) return 0;
+  if (a.jaar != b.jaar) return a.jaar > b.jaar ? -1 : 0;
+  if (a.maand == 0 || b.maand == 0) return 0;
+  if (a.maand != b.maand) return a.maand > b.maand ? -1 : 0;
+  if (a.dag == 0 || b.dag == 0) return 0;
+  return a.dag > b.dag ? -1 : 0;
+}
+
+void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
+  const std::string d(deel);
+  if (dag != 0) {
+    tekst += rt::CStr(dag) + d + rt::CStr(maand) + d + rt::CStr(jaar);
+  } else if (maand != 0) {
+    tekst += rt::CStr(maand) + d + rt::CStr(jaar);
+  } else {
+    tekst += rt::CStr(jaar);
+  }
+}
+
+std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3,
+                             int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr,
+                             int16_t plaats2, int16_t dagMaand2, int16_t jaar2) {
+  const bool alleenDatum = plaats1 == -1;
+  Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
+  Gebeurtenis tweede{plaats2, dagMaand2, jaar2};
+  std::string l1(label1), l2(label2), q = corr.empty() ? " " : std::string(corr);
+
+  PlaatsMV77 plaatsen;
+  const std::string plaatsNaam1 = plaatsen.Naam2(eerste.plaats);
+  const std::string plaatsNaam2 = plaatsen.Naam2(tweede.plaats);
+
+  if (!eerste.heeftGegevens()) {
+    l1.clear();
+    q = " ";
+  }
+  if (!tweede.heeftGegevens()) l2.clear();
+  // "Between" needs both bounds; without them it is no qualifier at all
+  // (otherwise the phrase would end in "en 0").
+  if (q == "T" && !(eerste.heeftDatum() && tweede.heeftDatum())) q = " ";
+  if (q == "T") {
+    // The second date is only the upper bound of the first event.
+    l2.clear();
+    tweede.plaats = 0;
+  }
+  if (l1.empty() && l2.empty() && !alleenDatum) return {};
+
+  if (!l2.empty() && l1.empty()) {
+    std::string zin = l2 + std::string(label3);
+    if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
+    if (tweede.heeftDatum()) voegDeelToe(zin, datumTekst(tweede));
+    return zin;
+  }
+
+  const bool samen = !l2.empty() && q == " " &&
+                     ((eerste.plaats == 0 && tweede.plaats == 0 && tweede.heeftDatum()) ||
+                      (eerste.plaats != 0 && tweede.plaats != 0 && eerste.heeftDatum() && tweede.heeftDatum()));
+  if (!samen) {
+    std::string zin = l1 + std::string(label3);
+    if (eerste.plaats != 0) voegDeelToe(zin, plaatsNaam1);
+    if (std::string_view woord = kwalificatieWoord(q); !woord.empty()) voegDeelToe(zin, woord);
+    if (eerste.heeftDatum()) voegDeelToe(zin, datumTekst(eerste));
+    if (q == "T") {
+      voegDeelToe(zin, "en");
+      voegDeelToe(zin, datumTekst(tweede));
+    }
+    if (l2.empty()) return zin;
+    zin += ", " + l2;
+    if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
+    if (tweede.heeftDatum()) voegDeelToe(zin, datumTekst(tweede));
+    return zin;
+  }
+
+  std::string plaats;
+  if (eerste.plaats != 0) plaats += " " + plaatsNaam1;
+  if (tweede.plaats != 0 && tweede.plaats != eerste.plaats) plaats += "/" + plaatsNaam2;
+  if (jaar1 == jaar2 && dagMaand1 == dagMaand2) return l1 + " en " + l2 + plaats + " " + datumTekst(eerste);
+  return l1 + "/" + l2 + std::string(label3) + plaats + " " + datumTekstVoor(eerste, tweede) + "/" + datumTekst(tweede);
+}
+
+std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr) {
+  return DatumPlaatsTekst("", "", "", -1, dagMaand, jaar, corr, 0, 0, 0);
+}

@@ -1,0 +1,195 @@
+// ANSEL, the character set of GEDCOM, to and from code page 1252. ANSEL
+// writes an accented letter as a combining mark followed by its base letter.
+#include <array>
+#include <utility>
+
+#include "exchange/Ansel.h"
+
+namespace {
+
+std::string byte(int code) { return std::string(1, static_cast<char>(code)); }
+
+// Accented code page 1252 letters by their ANSEL mark; letters[i] is written
+// as the mark followed by basis[i].
+struct Accent {
+  int teken;
+  std::string_view letters;
+  std::string_view basis;
+};
+
+constexpr Accent kAccenten[] = {
+    {0xE1, "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9", "AEIOUaeiou"},          // grave
+    {0xE2, "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD", "AEIOUYaeiouy"},  // acute
+    {0xE3, "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB", "AEIOUaeiou"},          // circumflex
+    {0xE4, "\xC3\xD1\xD5\xE3\xF1\xF5", "ANOano"},                              // tilde
+    {0xE8, "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC", "AEIOUaeiou"},          // diaeresis
+    {0xEA, "\xC5\xE5", "Aa"},                                                  // ring above
+    {0xF0, "\xC7\xE7", "Cc"},                                                  // cedilla
+    {0xE9, "\x8A\x9A", "Ss"},                                                  // caron
+};
+
+// Code page 1252 characters that ANSEL holds as one code of its own.
+constexpr std::pair<int, int> kEnkeleTekens[] = {
+    {'/', 0x7C},  {'#', 0xC4},  {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9},
+    {169, 0xC3},  {174, 0xAA},  {177, 0xAB}, {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5},
+    {230, 0xB5},  {208, 0xA3},  {240, 0xB3}, {216, 0xA2}, {248, 0xB2}, {222, 0xA4}, {254, 0xB4},
+    {223, 0xCF},
+};
+
+const std::array<std::string, 256>& naarAnsel() {
+  static const std::array<std::string, 256> tabel = [] {
+    std::array<std::string, 256> t;
+    for (int code = 0; code < 256; ++code) t[code] = byte(code);
+    for (auto [windows, ansel] : kEnkeleTekens) t[windows] = byte(ansel);
+    for (const Accent& accent : kAccenten) {
+      for (size_t i = 0; i < accent.letters.size(); ++i) {
+        t[static_cast<unsigned char>(accent.letters[i])] = byte(accent.teken) + accent.basis[i];
+      }
+    }
+    return t;
+  }();
+  return tabel;
+}
+
+// A combining mark waiting for the letter after it: what stands for it when
+// it does not join, and how it joins.
+struct Teken {
+  std::string_view tekst;
+  std::string_view letters;  // the letters it joins with ...
+  std::string_view samen;    // ... into these, in the same order
+  std::string_view voorElk;  // or, when set, put before every letter and digit
+};
+
+constexpr Teken kAcuut{"\x92", "aeiouyAEIOUY", "\xE1\xE9\xED\xF3\xFA\xFD\xC1\xC9\xCD\xD3\xDA\xDD", {}};
+constexpr Teken kGravis{"\x91", "aeiouAEIOU", "\xE0\xE8\xEC\xF2\xF9\xC0\xC8\xCC\xD2\xD9", {}};
+constexpr Teken kCirconflexe{"^", "aeiouAEIOU", "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\xDB", {}};
+constexpr Teken kTilde{"~", "anoANO", "\xE3\xF1\xF5\xC3\xD1\xD5", {}};
+constexpr Teken kMacron{"\xAF", {}, {}, {}};
+constexpr Teken kBreve{"<breve>", {}, {}, {}};
+constexpr Teken kPuntBoven{"<dot_above>", {}, {}, "\xB7"};
+constexpr Teken kTrema{"\xA8", "aeiouAEIOU", "\xE4\xEB\xEF\xF6\xFC\xC4\xCB\xCF\xD6\xDC", {}};
+constexpr Teken kHacek{"<hacek>", "sSzZ", "\x9A\x8A\x9E\x8E", {}};
+constexpr Teken kRing{"\xBA", "aA", "\xE5\xC5", {}};
+// There is no letter with a double acute; the diaeresis comes closest.
+constexpr Teken kDubbelAcuut{"\x94", "aeiouAEIOU", "\xE4\xEB\xEF\xF6\xFC\xC4\xCB\xCF\xD6\xDC", {}};
+constexpr Teken kCandrabindu{"<candrabindu>", {}, {}, {}};
+constexpr Teken kCedille{"\xB8", "cC", "\xE7\xC7", {}};
+constexpr Teken kOgonek{"<ogonek>", {}, {}, {}};
+constexpr Teken kPuntOnder{"<dot_below>", {}, {}, "."};
+constexpr Teken kDubbelPuntOnder{"<double_dot_below>", {}, {}, {}};
+constexpr Teken kRingOnder{"<ring_below>", {}, {}, {}};
+constexpr Teken kDubbelOnderstreept{"<double_underscore>", {}, {}, {}};
+constexpr Teken kOnderstreept{"_", {}, {}, {}};
+constexpr Teken kCedilleRechts{"<right_cedilla>", {}, {}, {}};
+constexpr Teken kBreveOnder{"<breve_below>", {}, {}, {}};
+constexpr Teken kDubbeleTildeLinks{"<double_tilde_l>", {}, {}, {}};
+constexpr Teken kDubbeleTildeRechts{"<double_tilde_r>", {}, {}, {}};
+
+const Teken* teken(int code) {
+  switch (code) {
+    case 0xE0: case 0xE2: case 0xEB: case 0xED: case 0xFE: return &kAcuut;
+    case 0xE1: case 0xEC: return &kGravis;
+    case 0xE3: case '^': return &kCirconflexe;
+    case 0xE4: case '~': return &kTilde;
+    case 0xE5: return &kMacron;
+    case 0xE6: return &kBreve;
+    case 0xE7: return &kPuntBoven;
+    case 0xE8: return &kTrema;
+    case 0xE9: return &kHacek;
+    case 0xEA: return &kRing;
+    case 0xEE: return &kDubbelAcuut;
+    case 0xEF: return &kCandrabindu;
+    case 0xF0: case 0xF7: return &kCedille;
+    case 0xF1: return &kOgonek;
+    case 0xF2: return &kPuntOnder;
+    case 0xF3: return &kDubbelPuntOnder;
+    case 0xF4: return &kRingOnder;
+    case 0xF5: return &kDubbelOnderstreept;
+    case 0xF6: return &kOnderstreept;
+    case 0xF8: return &kCedilleRechts;
+    case 0xF9: return &kBreveOnder;
+    case 0xFA: return &kDubbeleTildeLinks;
+    case 0xFB: return &kDubbeleTildeRechts;
+    default: return nullptr;
+  }
+}
+
+// ANSEL codes of one character that are not combining marks, 0xA1..0xDF and
+// 0xFC..0xFF; the ones without a character here are shown by their number.
+std::string enkelTeken(int code) {
+  switch (code) {
+    case 0xA1: return "-L";
+    case 0xA2: return byte(216);
+    case 0xA3: return byte(208);
+    case 0xA4: return byte(222);
+    case 0xA5: return byte(198);
+    case 0xA6: return byte(140);
+    case 0xA7: return "'";
+    case 0xA8: return byte(183);
+    case 0xA9: return "b";
+    case 0xAA: return byte(174);
+    case 0xAB: return byte(177);
+    case 0xAC: return "O'";
+    case 0xAD: return "U'";
+    case 0xAE: return byte(184);
+    case 0xB0: return "`";
+    case 0xB1: return "-l";
+    case 0xB2: return byte(248);
+    case 0xB3: return byte(240);
+    case 0xB4: case 0xBA: return byte(254);
+    case 0xB5: return byte(230);
+    case 0xB6: return byte(156);
+    case 0xB7: return byte(148);
+    case 0xB8: return "i";
+    case 0xB9: return byte(163);
+    case 0xBC: return "o'";
+    case 0xBD: return "u'";
+    case 0xC0: return byte(186);
+    case 0xC1: return "l";
+    case 0xC2: return "(p)";
+    case 0xC3: return byte(169);
+    case 0xC4: return "#";
+    case 0xC5: return byte(191);
+    case 0xC6: return byte(161);
+    case 0xCF: return byte(223);
+    default: return "?_" + std::to_string(code) + "_?";
+  }
+}
+
+bool letterOfCijfer(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+std::string verbind(const Teken& teken, char c) {
+  if (!teken.voorElk.empty()) return std::string(teken.voorElk) + c;
+  auto plaats = teken.letters.find(c);
+  if (plaats == std::string_view::npos) return std::string(teken.tekst) + c;
+  return std::string(1, teken.samen[plaats]);
+}
+
+}  // namespace
+
+std::string WindowsNaarAnsel(std::string_view tekst) {
+  std::string result;
+  result.reserve(tekst.size());
+  for (char c : tekst) result += naarAnsel()[static_cast<unsigned char>(c)];
+  return result;
+}
+
+std::string AnselNaarWindows(std::string_view tekst) {
+  std::string result;
+  result.reserve(tekst.size());
+  const Teken* wachtend = nullptr;
+  for (char c : tekst) {
+    if (letterOfCijfer(c)) {
+      result += wachtend ? verbind(*wachtend, c) : std::string(1, c);
+      wachtend = nullptr;
+      continue;
+    }
+    if (wachtend) result += wachtend->tekst;
+    auto code = static_cast<unsigned char>(c);
+    wachtend = teken(code);
+    if (wachtend) continue;
+    result += code > 0xA0 ? enkelTeken(code) : std::string(1, c);
+  }
+  // A mark at the very end has no letter to go with and is dropped.
+  return result;
+}

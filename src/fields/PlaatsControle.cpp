@@ -1,0 +1,59 @@
+#include "fields/PlaatsControle.h"
+
+#include "base/Hoofdmodule.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
+#include "records/Vlag.h"
+
+namespace {
+
+constexpr int kVermoedelijk = 10000;
+constexpr int kOnzeker = 20000;
+
+}  // namespace
+
+int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t Toevoegen) {
+  CodeTekst = rt::Trim(CodeTekst);
+  NaamTekst = rt::Trim(NaamTekst);
+  if (NaamTekst.empty()) {
+    int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
+    if (code != 0) CodeTekst.clear();
+    return Waar;
+  }
+
+  PlaatsMV77 plaats;
+  int aantal = plaats.AantalRecords();
+  double getypt = rt::Val(NaamTekst);
+  if (getypt > 1 && getypt <= kOnzeker + aantal) {
+    int nr = static_cast<int>(rt::RoundHalfEven(getypt));
+    int offset = 0;
+    if (nr > kOnzeker) offset = kOnzeker, nr -= kOnzeker;
+    if (nr > kVermoedelijk) offset = kVermoedelijk, nr -= kVermoedelijk;
+    // 10001 and 20001 would name record 1, the administration record.
+    if (nr > aantal || nr < 2) {
+      forms::MsgBox("Plaatscode " + rt::CStr(nr) + " komt niet voor", forms::vbExclamation);
+      return Onwaar;
+    }
+    CodeTekst = rt::CStr(nr + offset);
+    HM().BufPltsNr = -1;
+    NaamTekst = plaats.Naam(static_cast<int16_t>(nr));
+    return Waar;
+  }
+
+  int16_t prefix = Onwaar;
+  if (!NaamTekst.empty() && NaamTekst.back() == '*') {
+    NaamTekst.pop_back();
+    prefix = Waar;
+  }
+  int16_t nr = plaats.Nr(NaamTekst, prefix, "", Toevoegen);
+  if (nr < 1) {
+    CodeTekst = "0";
+    NaamTekst.clear();
+    return Onwaar;
+  }
+  CodeTekst = rt::CStr(nr);
+  NaamTekst = plaats.Naam(nr);
+  return Waar;
+}

@@ -1,0 +1,241 @@
+#include "settings/IniClass.h"
+
+#include "base/CodePage.h"
+#include "base/Hoofdmodule.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/End.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "settings/IniSleutel.h"
+
+namespace {
+
+constexpr const char* kIniBestand = "MORIVANT.INI";
+constexpr const char* kBackup = "MV77_INI.BAK";
+// The new file is written completely under this name before it replaces the
+// old one, so that a failed write never costs the settings.
+constexpr const char* kNieuw = "MV77_INI.TMP";
+constexpr char kCR = '\r';
+
+std::string openFout(const files::Error& fout) {
+  return std::string("Fout bij het openen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description;
+}
+
+void leesRegel(std::string_view sectie, std::string_view naam, const std::string& tekst, Instellingen& instellingen) {
+  auto plaats = ini::Zoek(sectie, naam, ini::kLezen);
+  if (!plaats) return;
+  const ini::Sleutel& sleutel = *plaats->sleutel;
+  std::string waarde = sleutel.dos437 ? DosNaarWindows(tekst) : tekst;
+  switch (sleutel.regel) {
+    case ini::Regel::Gewoon: break;
+    case ini::Regel::AlleenAlsLeeg:
+      if (!ini::AlsTekst(*plaats, instellingen).empty()) return;
+      break;
+    case ini::Regel::LeegGeeftStandaard:
+      if (waarde.empty()) waarde = sleutel.standaard;
+      break;
+  }
+  ini::ZetTekst(*plaats, waarde, instellingen);
+  ini::PasGrensToe(sleutel, instellingen);
+}
+
+// Reads up to the end of the file or its first read error, which it answers.
+files::Error leesBestand(int nr, Instellingen& instellingen) {
+  std::string sectie;
+  std::string regel;
+  while (!files::Eof(nr)) {
+    if (auto fout = files::LineInput(nr, regel); fout.failed()) return fout;
+    regel = rt::Trim(regel);
+    if (!regel.empty() && regel[0] == '[') {
+      // A lone "[" names nothing and leaves the section as it was.
+      if (regel.size() >= 2) sectie = rt::Trim(std::string_view(regel).substr(1, regel.size() - 2));
+      continue;
+    }
+    auto is = regel.find('=');
+    if (is == std::string::npos) continue;
+    std::string naam = rt::Trim(std::string_view(regel).substr(0, is));
+    if (!naam.empty()) leesRegel(sectie, naam, rt::Trim(std::string_view(regel).substr(is + 1)), instellingen);
+  }
+  return files::Ok();
+}
+
+// Writes every section in catalogue order; the first failure ends it.
+files::Error schrijfSecties(int nr, Instellingen& instellingen) {
+  std::string_view sectie;
+  auto regel = [&](const std::string& tekst) { return files::PrintLine(nr, tekst); };
+  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
+    if (!(sleutel.gebruik & ini::kSchrijven)) continue;
+    if (sleutel.sectie != sectie) {
+      if (!sectie.empty()) {
+        if (auto fout = regel(""); fout.failed()) return fout;
+      }
+      sectie = sleutel.sectie;
+      if (auto fout = regel("[" + std::string(sectie) + "]"); fout.failed()) return fout;
+    }
+    const auto* lijst = std::get_if<ini::Lijst>(&sleutel.variabele);
+    int16_t laatste = lijst ? lijst->aantal : 0;
+    for (int16_t index = lijst ? 1 : 0; index <= laatste; ++index) {
+      std::string waarde = ini::AlsTekst({&sleutel, index}, instellingen);
+      if (lijst && waarde.empty()) continue;
+      std::string naam(sleutel.naam);
+      if (lijst) naam += rt::CStr(index);
+      if (sleutel.dos437) waarde = WindowsNaarDos(waarde);
+      if (auto fout = regel(naam + "=" + waarde); fout.failed()) return fout;
+    }
+  }
+  return files::Ok();
+}
+
+// The new file takes the place of the old one, which becomes the backup. The
+// backup is only replaced when there is an old file to take its place, and
+// the old file goes back when the new one cannot take its name.
+files::Error vervangBestand() {
+  bool oudBestand = files::Exists(kIniBestand);
+  if (oudBestand) {
+    files::Kill(kBackup);
+    if (auto fout = files::Rename(kIniBestand, kBackup); fout.failed()) return fout;
+  }
+  files::Error fout = files::Rename(kNieuw, kIniBestand);
+  if (fout.failed() && oudBestand) files::Rename(kBackup, kIniBestand);
+  return fout;
+}
+
+}  // namespace
+
+std::string IniClass::IniWaarde(const std::string& sectie, const std::string& sleutel) const {
+  std::string resultaat = "???";
+  if (auto plaats = ini::Zoek(sectie, sleutel, ini::kVragen)) resultaat = ini::AlsTekst(*plaats, HM());
+  if (resultaat == "???") forms::MsgBox("Onbekende Sectie/Tag:" + sectie + "," + sleutel, forms::vbCritical);
+  return resultaat;
+}
+
+void IniClass::IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const {
+  auto plaats = ini::Zoek(sectie, sleutel, ini::kZetten);
+  if (!plaats) {
+    forms::MsgBox("Onbekende Sectie/Tag (in IniZet):" + sectie + "," + sleutel, forms::vbCritical);
+    return;
+  }
+  ini::ZetTekst(*plaats, waarde, HM());
+}
+
+void IniClass::IniLees() const {
+  Hoofdmodule& instellingen = HM();
+  instellingen.IniOnvolledig = false;
+  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
+    if (sleutel.gebruik & ini::kSchrijven) ini::ZetStandaard(sleutel, instellingen);
+  }
+
+  int nr = files::FreeFile();
+  files::Error fout = files::OpenInput(nr, kIniBestand);
+  if (fout.failed()) {
+    std::string vraag = openFout(fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR +
+                        "Druk op CANCEL om te stoppen";
+    if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
+    IniSchrijf();
+    fout = files::OpenInput(nr, kIniBestand);
+    if (fout.failed()) {
+      forms::MsgBox(openFout(fout), forms::vbAbortRetryIgnore + forms::vbCritical);
+      forms::End();
+    }
+  }
+  fout = leesBestand(nr, instellingen);
+  files::Close(nr);
+  if (fout.failed()) {
+    // The settings after the failing line keep their defaults; writing them
+    // back would put those defaults over the user's settings and the backup.
+    instellingen.IniOnvolledig = true;
+    forms::MsgBox(std::string("Fout bij het lezen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description +
+                      kCR + "Gewijzigde instellingen worden niet opgeslagen",
+                  forms::vbCritical);
+  }
+}
+
+void IniClass::IniSchrijf() const {
+  if (HM().IniOnvolledig) return;
+  int nr = files::FreeFile();
+  files::Error fout = files::OpenOutput(nr, kNieuw);
+  if (fout.failed()) {
+    if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) forms::End();
+  }
+  // After an open failure the first line fails as well and leads to the fatal
+  // message below.
+  fout = schrijfSecties(nr, HM());
+  files::Error sluiten = files::Close(nr);
+  if (fout.ok()) fout = sluiten;
+  if (fout.ok()) fout = vervangBestand();
+  if (fout.failed()) {
+    files::Kill(kNieuw);
+    forms::MsgBox("Fatale fout (" + fout.description + ")", forms::vbCritical);
+    forms::End();
+  }
+}
+
+// The getters: each asks IniWaarde, so a key it does not know gives "???"
+// with IniWaarde's message.
+namespace {
+
+constexpr const char* kGeenSetAanwezig = "<geen bestandenset aanwezig>";
+constexpr const char* kGeenSetActief = "<geen bestandenset actief>";
+constexpr int16_t kMaxSets = 99;
+
+std::string setSleutel(int16_t index) { return "Set" + rt::CStr(index); }
+
+}  // namespace
+
+std::string IniClass::DataDir() const { return IniWaarde("Systeem", "Data"); }
+
+std::string IniClass::ProgDir() const { return IniWaarde("Systeem", "Prog"); }
+
+std::string IniClass::TempDir() const { return IniWaarde("Systeem", "Tempdir"); }
+
+std::string IniClass::TekstDir() const { return DataDir() + "/" + ActieveSet() + "/TEKST"; }
+
+std::string IniClass::IndexDir() const { return DataDir() + "/" + ActieveSet() + "/INDEX"; }
+
+std::string IniClass::SetOmschrijving(int16_t index) const { return IniWaarde("Sets", setSleutel(index)); }
+
+std::string IniClass::bestandenset(int16_t index) const {
+  std::string regel = SetOmschrijving(index);
+  if (regel.empty()) return index == 1 ? kGeenSetAanwezig : "";
+  return rt::UCase(regel.substr(0, regel.find(',')));
+}
+
+std::string IniClass::BestandenSetOms(int16_t index) const {
+  std::string regel = SetOmschrijving(index);
+  auto komma = regel.find(',');
+  return komma == std::string::npos ? "" : regel.substr(komma + 1);
+}
+
+std::string IniClass::ActieveSet() const {
+  std::string set = rt::UCase(IniWaarde("Systeem", "Set"));
+  return set.empty() ? kGeenSetActief : set;
+}
+
+std::string IniClass::ActieveSetOms() const { return IniWaarde("Systeem", "SetOms"); }
+
+std::string IniClass::ToonTrouw() const {
+  std::string waarde = IniWaarde("Genealogie", "HuwData");
+  return waarde.empty() ? "2" : waarde;
+}
+
+int16_t IniClass::BestandenSetIndex(const std::string& naam) const {
+  for (int16_t index = 1; index <= kMaxSets; ++index) {
+    std::string set = bestandenset(index);
+    if (set.empty()) return 0;
+    if (set == naam) return index;
+  }
+  return 0;
+}
+
+int16_t IniClass::AantalBestandenSets() const {
+  if (bestandenset(1) == kGeenSetAanwezig) return 0;
+  int16_t aantal = 1;
+  while (aantal < kMaxSets && !bestandenset(aantal + 1).empty()) ++aantal;
+  return aantal;
+}
+
+std::string IniClass::TekstF(int16_t index) const { return IniWaarde("Funktietoetsen", "F" + rt::CStr(index)); }
+
+std::string IniClass::separator() const { return rt::Val(IniWaarde("Genealogie", "DatumForm")) == 0 ? "-" : "."; }

@@ -1,0 +1,159 @@
+#include "text/TekstSchrijver.h"
+
+#include "base/Hoofdmodule.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/runtime/Text.h"
+
+namespace {
+
+constexpr int16_t kWaar = -1;
+constexpr std::string_view kRegelEinde = "\r\n";
+
+// Write errors are not reported here: the report writer meets them when it
+// closes its file.
+void schrijf(std::string_view tekst) { files::Print(HM().UitvoerNr, tekst); }
+
+void spaties(int aantal) {
+  if (aantal > 0) schrijf(std::string(static_cast<size_t>(aantal), ' '));
+}
+
+}  // namespace
+
+void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
+  Hoofdmodule& hm = HM();
+  const int breedte = hm.RegelBreedte;
+  const int marge = hm.HangInspr;
+  bool samen = aaneen == kWaar;
+
+  // At the line start the first text needs no separating blank. A word still
+  // held back there (the margin moved right in mid-line) is written at the
+  // margin and the text joins it.
+  if (hm.UitvoerKolom <= marge) {
+    samen = true;
+    if (!hm.RestTekst.empty()) {
+      spaties(marge - hm.UitvoerKolom);
+      schrijf(hm.RestTekst);
+      hm.UitvoerKolom = static_cast<int16_t>(marge);
+      hm.RestTekst.clear();
+    }
+  }
+
+  if (tekst.empty() && einde == kWaar) {
+    if (!hm.RestTekst.empty()) {
+      if (static_cast<int>(hm.RestTekst.size()) + 1 > breedte - hm.UitvoerKolom) {
+        schrijf(kRegelEinde);
+        spaties(hm.VorigeInspr);
+        schrijf(hm.RestTekst);
+      } else {
+        schrijf(" ");
+        schrijf(hm.RestTekst);
+      }
+    }
+    schrijf(kRegelEinde);
+    hm.UitvoerKolom = 0;
+    hm.RestTekst.clear();
+    hm.VorigeInspr = hm.HangInspr;
+    return;
+  }
+
+  std::string t;
+  if (!hm.RestTekst.empty()) {
+    t = " " + hm.RestTekst;
+    if (!samen) t += " ";
+    t += tekst;
+  } else {
+    t = samen ? std::string(tekst) : " " + std::string(tekst);
+  }
+
+  // Hold the last word back unless the paragraph ends here or the text ends
+  // in a blank that the next text is to be joined to.
+  hm.RestTekst.clear();
+  if (einde != kWaar && !(!t.empty() && t.back() == ' ' && samen)) {
+    size_t blank = t.find_last_of(' ');
+    if (blank != std::string::npos) {
+      hm.RestTekst = rt::LTrim(std::string_view(t).substr(blank + 1));
+      t.erase(blank);
+    }
+  }
+
+  if (hm.UitvoerKolom < marge) {
+    spaties(marge - hm.UitvoerKolom);
+    hm.UitvoerKolom = static_cast<int16_t>(marge);
+  }
+
+  while (!t.empty()) {
+    int ruimte = breedte - hm.UitvoerKolom;
+    bool opMarge = hm.UitvoerKolom == marge;
+    // A margin at or beyond the line width leaves no room to wrap into: the
+    // words are then written unwrapped rather than looping for ever.
+    if (static_cast<int>(t.size()) > ruimte && !(ruimte <= 0 && opMarge)) {
+      std::string stuk;
+      size_t voor = ruimte > 0 ? static_cast<size_t>(ruimte) : 0;
+      size_t blank = voor > 0 ? std::string_view(t).substr(0, voor).find_last_of(' ') : std::string::npos;
+      if (blank == std::string::npos) {
+        if (opMarge) {
+          stuk = rt::LTrim(std::string_view(t).substr(0, voor));
+          t = rt::LTrim(std::string_view(t).substr(voor));
+        }
+      } else {
+        stuk = t.substr(0, blank);
+        t = rt::LTrim(std::string_view(t).substr(blank + 1));
+      }
+      schrijf(stuk);
+      schrijf(kRegelEinde);
+      spaties(marge);
+      hm.UitvoerKolom = static_cast<int16_t>(marge);
+    } else {
+      std::string stuk = (opMarge && aaneen != kWaar) ? rt::LTrim(t) : t;
+      schrijf(stuk);
+      hm.UitvoerKolom = static_cast<int16_t>(hm.UitvoerKolom + stuk.size());
+      t.clear();
+    }
+  }
+
+  if (einde == kWaar) {
+    schrijf(kRegelEinde);
+    hm.UitvoerKolom = 0;
+  }
+  hm.VorigeInspr = hm.HangInspr;
+}
+
+void ZetInspringing(int16_t modus, int16_t n) {
+  Hoofdmodule& hm = HM();
+  hm.VorigeInspr = hm.HangInspr;
+  hm.HangInspr = modus == kWaar ? n : static_cast<int16_t>(hm.HangInspr + n);
+}
+
+std::string HtmlTekst(std::string_view tekst) {
+  // Named references of the letters 192..255; empty where the character is
+  // copied as it is.
+  static constexpr std::string_view kLetters[64] = {
+      "Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring", "AElig", "Ccedil",
+      "Egrave", "Eacute", "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml",
+      "", "Ntilde", "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml", "",
+      "", "Ugrave", "Uacute", "Ucirc", "Uuml", "Yacute", "", "szlig",
+      "agrave", "aacute", "acirc", "atilde", "auml", "aring", "aelig", "ccedil",
+      "egrave", "eacute", "ecirc", "euml", "igrave", "iacute", "icirc", "iuml",
+      "", "ntilde", "ograve", "oacute", "ocirc", "otilde", "ouml", "",
+      "", "ugrave", "uacute", "ucirc", "uuml", "yacute", "", "yuml"};
+  std::string result;
+  result.reserve(tekst.size());
+  for (char c : tekst) {
+    auto code = static_cast<unsigned char>(c);
+    switch (c) {
+      case '&': result += "&amp;"; continue;
+      case '<': result += "&lt;"; continue;
+      case '>': result += "&gt;"; continue;
+      case '"': result += "&quot;"; continue;
+      default: break;
+    }
+    if (code >= 192 && !kLetters[code - 192].empty()) {
+      result += '&';
+      result += kLetters[code - 192];
+      result += ';';
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}

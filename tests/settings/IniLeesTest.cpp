@@ -1,0 +1,194 @@
+#include <string>
+
+#include "platform/files/FileSystem.h"
+#include "support/IniFixture.h"
+
+namespace {
+
+using IniLees = testsupport::IniTest;
+
+const std::string kOpenFout = "Fout bij het openen van het IniBestand (MORIVANT.INI)\r";
+
+TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
+  // A fixed program directory, so that the default paths are known.
+  files::SetProgramDir("/mv77");
+  ASSERT_TRUE(files::ChDir(dir.path()).ok());
+  dir.write("MV77_INI.BAK", "vorige instellingen\r\n");
+  backend.AnswerMessage(forms::vbOK);
+
+  ini.IniLees();
+
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].text, kOpenFout +
+                                            "Bestand niet gevonden\r"
+                                            "Druk op OK om een nieuw IniBestand te maken\r"
+                                            "Druk op CANCEL om te stoppen");
+  EXPECT_EQ(backend.Messages()[0].style, 49);
+  EXPECT_EQ(dir.read("MORIVANT.INI"), golden("MORIVANT_NIEUW.INI"));
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
+  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+
+  // The defaults went through the file, so the read floors apply to them.
+  EXPECT_EQ(HM().MainX, 100);
+  EXPECT_EQ(HM().MainY, 100);
+  EXPECT_EQ(HM().Tekstbr, 80);
+  EXPECT_EQ(HM().TekstReg, 60);
+  EXPECT_EQ(HM().DatumForm, "-");
+  EXPECT_EQ(HM().EditorNaam, "MVEDIT");
+  EXPECT_EQ(HM().DataDirNaam, "/mv77/DATA");
+  EXPECT_EQ(HM().ProgDirNaam, "/mv77");
+  EXPECT_EQ(HM().TempDirNaam, "/mv77/TEMP");
+}
+
+TEST_F(IniLees, CancelEndsTheProgramWithoutAFile) {
+  backend.AnswerMessage(forms::vbCancel);
+  EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
+  EXPECT_EQ(backend.Messages().size(), 1u);
+  EXPECT_FALSE(files::Exists("MORIVANT.INI"));
+}
+
+TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
+  files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Open, files::kPermissionDenied);
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbIgnore);
+  EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
+  ASSERT_EQ(backend.Messages().size(), 2u);
+  EXPECT_EQ(backend.Messages()[0].style, 49);
+  EXPECT_EQ(backend.Messages()[1].text, kOpenFout + "Toegang geweigerd");
+  EXPECT_EQ(backend.Messages()[1].style, 18);
+}
+
+// A read error halfway leaves the settings after it at their defaults:
+// writing them back would replace the user's settings, sets included, and
+// then the backup too. The error is shown once, and no rewrite happens in
+// that run, while a later complete read allows them again.
+TEST_F(IniLees, AReadErrorHalfwayIsReportedOnceAndTheFileIsNotRewritten) {
+  const std::string inhoud = "[Gebruiker]\r\nLidnr=7\r\nNaam=Jansen\r\n\r\n[Sets]\r\nSet1=OUD,Vorige\r\n";
+  dir.write("MV77_INI.BAK", "vorige instellingen\r\n");
+  files::faults::FailNth(files::faults::Op::Read, 3, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  lees(inhoud);
+  files::faults::Clear();
+
+  EXPECT_EQ(HM().GebruikerLidnr, "7");
+  EXPECT_EQ(HM().GebruikerNaam, "");  // the line that failed and the ones after it: defaults
+  EXPECT_EQ(HM().SetRegels[1], "");
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].text,
+            "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r" + files::Description(files::kDeviceIoError) +
+                "\rGewijzigde instellingen worden niet opgeslagen");
+  EXPECT_EQ(backend.Messages()[0].style, forms::vbCritical);
+
+  ini.IniZet("Scherm", "MainX", "1200");
+  ini.IniSchrijf();
+  ini.IniSchrijf();
+  EXPECT_EQ(dir.read("MORIVANT.INI"), inhoud);
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
+  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(backend.Messages().size(), 1u);
+
+  ini.IniLees();
+  EXPECT_EQ(HM().SetRegels[1], "OUD,Vorige");
+  ini.IniSchrijf();
+  EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nSet1=OUD,Vorige\r\n"), std::string::npos);
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), inhoud);
+}
+
+TEST_F(IniLees, ReadsLinesByTheirRules) {
+  struct Case {
+    const char* inhoud;
+    const char* sectie;
+    const char* sleutel;
+    const char* verwacht;
+  } cases[] = {
+      {"[Gebruiker]\r\nLidnr=7", "Gebruiker", "Lidnr", "7"},
+      // Spaces around everything, and a value holding "=".
+      {"  [ Gebruiker ]  \r\n  Lidnr  =  a = b  \r\n", "Gebruiker", "Lidnr", "a = b"},
+      {"[Gebruiker]\r\nLidnr=\t7\t", "Gebruiker", "Lidnr", "\t7\t"},
+      {"[Gebruiker]\nLidnr=1\rLidnr=2\r\n", "Gebruiker", "Lidnr", "2"},
+      // Lines that name no known section or key.
+      {"[Gebruiker\r\nLidnr=7", "Gebruiker", "Lidnr", ""},
+      {"[gebruiker]\r\nLidnr=7", "Gebruiker", "Lidnr", ""},
+      {"Lidnr=7\r\n[Gebruiker]\r\n", "Gebruiker", "Lidnr", ""},
+      {"[Gebruiker]\r\nLidnr 7\r\n=7\r\n\r\nlidnr=7", "Gebruiker", "Lidnr", ""},
+      {"[Gebruiker]\r\n[\r\nLidnr=7", "Gebruiker", "Lidnr", "7"},
+      {"[Gebruiker]\r\n[]\r\nLidnr=7", "Gebruiker", "Lidnr", ""},
+      // Indexed keys: the number after the prefix, in range.
+      {"[Sets]\r\nSet0=A\r\nSet100=B\r\nSet=C\r\nSetX=D\r\nSet07=E", "Sets", "Set7", "E"},
+      {"[Sets]\r\nSet0=A\r\nSet100=B\r\nSet=C\r\nSetX=D\r\nSet07=E", "Sets", "Set1", ""},
+      {"[Sets]\r\nSet99=Z", "Sets", "Set99", "Z"},
+      {"[Namenfile]\r\nGez21=x\r\nGez20=y", "Namenfile", "Gez20", "y"},
+      {"[Funktietoetsen]\r\nF13=x\r\nF012=y", "Funktietoetsen", "F12", "y"},
+      {"[Shell]\r\nProg11=x\r\nProg99999=z\r\nProg10=y", "Shell", "Prog10", "y"},
+      // Older keys and alternative names.
+      {"[Genealogie]\r\nToonTrouw=0\r\nHuwData=2", "Genealogie", "HuwData", "2"},
+      {"[Genealogie]\r\nHuwData=2\r\nToonTrouw=0", "Genealogie", "HuwData", "0"},
+      {"[Gebruiker]\r\nE-mail=a@b\r\n[INTERNET]\r\nEmail=c@d", "INTERNET", "Email", "c@d"},
+      {"[INTERNET]\r\nEmail=c@d\r\n[Gebruiker]\r\nE-mail=a@b", "INTERNET", "Email", "c@d"},
+      {"[Gebruiker]\r\nE-mail=a@b", "INTERNET", "Email", "a@b"},
+      {"[Gebruiker]\r\nEmail=a@b", "INTERNET", "Email", ""},
+      {"[Systeem]\r\nEdit=", "Systeem", "Editor", "MVEDIT"},
+      {"[Systeem]\r\nEdit=VI", "Systeem", "Editor", "VI"},
+      {"[Systeem]\r\nEditor=VI", "Systeem", "Editor", "MVEDIT"},
+      {"[KWST]\r\nOokNummers=N\r\n[KWBLD]\r\nOokNummers=J", "KWST", "OokNummers", "J"},
+      {"[KWBLD]\r\nOokNummers=J\r\n[KWST]\r\nOokNummers=N", "KWBLD", "OokNummers", "N"},
+      {"[ZOEK]\r\nResultaat=x", "ZOEK", "Resultaat", ""},
+      // Code page 437 only for the keys stored in it.
+      {"[Gebruiker]\r\nNaam=M\x81ller", "Gebruiker", "Naam", "M\xfcller"},
+      {"[Gebruiker]\r\nLand=M\x81ller", "Gebruiker", "Land", "M\x81ller"},
+      {"[Namenfile]\r\nGez3=RKR\x94mer", "Namenfile", "Gez3", "RKR\xf6mer"},
+      // The date separator.
+      {"[Genealogie]\r\nHoofdletters=J", "Genealogie", "DatumForm", "0"},
+      {"[Genealogie]\r\nDatumForm=0", "Genealogie", "DatumForm", "0"},
+      {"[Genealogie]\r\nDatumForm=1", "Genealogie", "DatumForm", "1"},
+      {"[Genealogie]\r\nDatumForm=2", "Genealogie", "DatumForm", "1"},
+      {"[Genealogie]\r\nDatumForm=x", "Genealogie", "DatumForm", "0"},
+      // Numbers and their floors; a number that does not fit leaves the
+      // variable as it was, and the floor still applies.
+      {"[Scherm]\r\nMainX=10", "Scherm", "MainX", "50"},
+      {"[Scherm]\r\nMainX=40000", "Scherm", "MainX", "40000"},
+      {"[Scherm]\r\nMainX=40001", "Scherm", "MainX", "50"},
+      {"[Scherm]\r\nMainX=99999999999", "Scherm", "MainX", "100"},
+      {"[Scherm]\r\nMainY=40001", "Scherm", "MainY", "100"},
+      {"[Scherm]\r\nMainY= 150.5", "Scherm", "MainY", "150"},
+      {"[Scherm]\r\nMainY=151.5 twips", "Scherm", "MainY", "152"},
+      {"[Scherm]\r\nKleur=1", "Scherm", "MainY", "50"},
+      {"[Printer]\r\nTekstbr=5", "Printer", "Tekstbr", "80"},
+      {"[Printer]\r\nTekstbr=abc", "Printer", "Tekstbr", "80"},
+      {"[Printer]\r\nTekstbr=132", "Printer", "Tekstbr", "132"},
+      {"[Printer]\r\nTekstbr=40000", "Printer", "Tekstbr", "80"},
+      {"[Printer]\r\nMarge=1", "Printer", "Tekstbr", "80"},
+      {"[Printer]\r\nTekstReg=0", "Printer", "TekstReg", "60"},
+      {"[Printer]\r\nTekstReg=99999", "Printer", "TekstReg", "60"},
+      {"[Printer]\r\nMarge=1", "Printer", "TekstReg", "0"},
+      {"[Printer]\r\nMarge=-7", "Printer", "Marge", "-7"},
+      {"[Printer]\r\nBovMar=3.5", "Printer", "BovMar", "4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inhoud);
+    HM() = Hoofdmodule{};
+    lees(c.inhoud);
+    EXPECT_EQ(ini.IniWaarde(c.sectie, c.sleutel), c.verwacht) << c.sectie << "/" << c.sleutel;
+  }
+  EXPECT_TRUE(backend.Messages().empty());
+}
+
+TEST_F(IniLees, ReadsBackTheOptionsThatOnlyTheHtmlDialogsSet) {
+  lees("[GEN]\r\nOokPWRHome=J\r\nOokEmail=J\r\n[GENB]\r\nOokPWRHome=J\r\nOokHomePage=J\r\n");
+  EXPECT_EQ(HM().IniGenOokPWRHome, "J");
+  EXPECT_EQ(HM().IniGenOokEmail, "J");
+  EXPECT_EQ(HM().IniGenbOokPWRHome, "J");
+  EXPECT_EQ(HM().IniGenbOokHomePage, "J");
+  EXPECT_EQ(HM().IniKwstOokPWRHome, "N");
+}
+
+TEST_F(IniLees, StartsEveryListEmpty) {
+  HM().SetRegels[4] = "OUD";
+  HM().ShellProgs[10] = "oud";
+  lees("[Sets]\r\nSet1=NIEUW\r\n");
+  EXPECT_EQ(HM().SetRegels[1], "NIEUW");
+  EXPECT_EQ(HM().SetRegels[4], "");
+  EXPECT_EQ(HM().ShellProgs[10], "");
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <string>
+
+#include "platform/files/FileSystem.h"
+#include "support/IniFixture.h"
+
+namespace {
+
+using IniSchrijf = testsupport::IniTest;
+using files::faults::Op;
+
+size_t aantalRegels(const std::string& inhoud) {
+  size_t aantal = 0;
+  for (size_t pos = inhoud.find("\r\n"); pos != std::string::npos; pos = inhoud.find("\r\n", pos + 2)) ++aantal;
+  return aantal;
+}
+
+TEST_F(IniSchrijf, ARoundTripKeepsEveryKey) {
+  const std::string alle = golden("MORIVANT_ALLE.INI");
+  lees(alle);
+  EXPECT_EQ(HM().GebruikerNaam, "M\xfcller");
+  EXPECT_EQ(HM().GebruikerLand, "Belgi\xeb");
+  EXPECT_EQ(HM().SetRegels[99], "LAATST");
+  EXPECT_EQ(HM().FToetsTeksten[8], "\xf1o");
+  EXPECT_EQ(HM().DatumForm, ".");
+  EXPECT_EQ(HM().MainY, 40000);
+  EXPECT_EQ(HM().Marge, -3);
+
+  // Written in the same order with the same bytes, any number of times.
+  for (int keer = 1; keer <= 2; ++keer) {
+    ini.IniSchrijf();
+    EXPECT_EQ(dir.read("MORIVANT.INI"), alle) << keer;
+    EXPECT_EQ(dir.read("MV77_INI.BAK"), alle) << keer;
+    HM() = Hoofdmodule{};
+    ini.IniLees();
+  }
+  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_TRUE(backend.Messages().empty());
+}
+
+TEST_F(IniSchrijf, StoresTheUserTextsInCodePage437) {
+  struct Case {
+    const char* sectie;
+    const char* sleutel;
+    const char* waarde;
+    const char* regel;  // as the file holds it
+  } cases[] = {
+      {"Gebruiker", "Voornaam", "Jos\xe9", "Voornaam=Jos\x82"},
+      {"Gebruiker", "Naam", "M\xfcller", "Naam=M\x81ller"},
+      {"Gebruiker", "Adres", "Stra\xdf" "e 1", "Adres=Stra\xe1" "e 1"},
+      {"Gebruiker", "Plaats", "K\xf6ln", "Plaats=K\x94ln"},
+      {"Namenfile", "Voor1", "\xe4n", "Voor1=\x84n"},
+      {"Namenfile", "Voor2", "\xe7" "a", "Voor2=\x87" "a"},
+      {"Namenfile", "Gez20", "ZZ\xe9", "Gez20=ZZ\x82"},
+      {"Funktietoetsen", "F1", "\x80 5", "F1=C= 5"},
+      {"Sets", "Set1", "FAM,Familie \xe9\xfc", "Set1=FAM,Familie \x82\x81"},
+      // Every other value is written as it is held.
+      {"Gebruiker", "Land", "Belgi\xeb", "Land=Belgi\xeb"},
+      {"INTERNET", "EmailLabel", "\xe9", "EmailLabel=\xe9"},
+      {"TRX", "Data", "/d\xe9", "Data=/d\xe9"},
+  };
+  lees("");
+  for (const auto& c : cases) ini.IniZet(c.sectie, c.sleutel, c.waarde);
+  ini.IniSchrijf();
+  const std::string bestand = dir.read("MORIVANT.INI");
+  for (const auto& c : cases) {
+    EXPECT_NE(bestand.find(std::string("\r\n") + c.regel + "\r\n"), std::string::npos) << c.regel;
+  }
+
+  HM() = Hoofdmodule{};
+  ini.IniLees();
+  for (const auto& c : cases) {
+    // The euro sign has no code page 437 character; its stand-in is read back.
+    std::string verwacht = std::string(c.sleutel) == "F1" ? "C= 5" : c.waarde;
+    EXPECT_EQ(ini.IniWaarde(c.sectie, c.sleutel), verwacht) << c.sleutel;
+  }
+}
+
+TEST_F(IniSchrijf, WritesOnlyFilledListEntriesAndNeverTheOlderKeys) {
+  lees("[Gebruiker]\r\nE-mail=a@b\r\n[Genealogie]\r\nToonTrouw=0\r\n[ZOEK]\r\nResultaat=x\r\n");
+  HM().GezRegels[7] = "RKRooms";
+  HM().ShellProgs[3] = "edit";
+  ini.IniSchrijf();
+  const std::string bestand = dir.read("MORIVANT.INI");
+  EXPECT_NE(bestand.find("\r\n[Namenfile]\r\nVoor1="), std::string::npos);
+  EXPECT_NE(bestand.find("dem\r\nGez7=RKRooms\r\n\r\n[Funktietoetsen]\r\n\r\n[Genealogie]"), std::string::npos);
+  EXPECT_NE(bestand.find("[Shell]\r\nProg3=edit\r\n\r\n[Einde]"), std::string::npos);
+  EXPECT_NE(bestand.find("Geslacht=\r\nEmail=a@b\r\n\r\n[INTERNET]\r\nEmail=a@b\r\n"), std::string::npos);
+  EXPECT_NE(bestand.find("HuwData=0\r\n"), std::string::npos);
+  EXPECT_EQ(bestand.find("E-mail"), std::string::npos);
+  EXPECT_EQ(bestand.find("ToonTrouw"), std::string::npos);
+  EXPECT_EQ(bestand.find("Editor"), std::string::npos);
+  EXPECT_TRUE(bestand.ends_with("[ZOEK]\r\nResultaat=\r\n"));
+}
+
+TEST_F(IniSchrijf, KeepsThePreviousFileAsBackup) {
+  dir.write("MV77_INI.BAK", "oudste");
+  lees("[Gebruiker]\r\nLidnr=1\r\n");
+  ini.IniZet("Gebruiker", "Lidnr", "2");
+  ini.IniSchrijf();
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), "[Gebruiker]\r\nLidnr=1\r\n");
+  EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=2\r\n"), std::string::npos);
+  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+}
+
+TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
+  // The n-th write from now fails: a line of the new file, the replacing of
+  // the backup, or one of the two renames.
+  const int regels = static_cast<int>(aantalRegels(golden("MORIVANT_NIEUW.INI")));
+  const int schrijfNummers[] = {1, 2, 60, regels, regels + 1, regels + 2, regels + 3};
+  for (int n : schrijfNummers) {
+    SCOPED_TRACE(n);
+    dir.write("MORIVANT.INI", "[Gebruiker]\r\nLidnr=1\r\n");
+    dir.write("MV77_INI.BAK", "oudste");
+    HM() = Hoofdmodule{};
+    ini.IniLees();
+    ini.IniZet("Gebruiker", "Lidnr", "2");
+    backend.ClearRecords();
+
+    files::faults::FailNth(Op::Write, n, files::kDiskFull);
+    backend.AnswerMessage(forms::vbOK);
+    EXPECT_TRUE(eindigt([&] { ini.IniSchrijf(); }));
+    files::faults::Clear();
+
+    ASSERT_EQ(backend.Messages().size(), 1u);
+    EXPECT_EQ(backend.Messages()[0].style, 16);
+    if (n <= regels) {
+      EXPECT_EQ(backend.Messages()[0].text, "Fatale fout (Schijf vol)");
+      EXPECT_EQ(dir.read("MV77_INI.BAK"), "oudste");
+    }
+    EXPECT_EQ(dir.read("MORIVANT.INI"), "[Gebruiker]\r\nLidnr=1\r\n");
+    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  }
+}
+
+TEST_F(IniSchrijf, ANewFileThatCannotBeOpenedEndsTheProgram) {
+  const std::string vraag = "Fout bij het openen van het IniBestand (MORIVANT.INI)\rToegang geweigerd";
+  for (int antwoord : {forms::vbCancel, forms::vbOK}) {
+    SCOPED_TRACE(antwoord);
+    lees("[Gebruiker]\r\nLidnr=1\r\n");
+    backend.ClearRecords();
+    files::faults::FailOnFile("MV77_INI.TMP", Op::Open, files::kPermissionDenied);
+    backend.AnswerMessage(antwoord);
+    if (antwoord == forms::vbOK) backend.AnswerMessage(forms::vbOK);
+    EXPECT_TRUE(eindigt([&] { ini.IniSchrijf(); }));
+    files::faults::Clear();
+
+    ASSERT_EQ(backend.Messages().size(), antwoord == forms::vbOK ? 2u : 1u);
+    EXPECT_EQ(backend.Messages()[0].text, vraag);
+    EXPECT_EQ(backend.Messages()[0].style, 17);
+    if (antwoord == forms::vbOK) {
+      EXPECT_EQ(backend.Messages()[1].text, "Fatale fout (Ongeldige bestandsnaam of ongeldig bestandsnummer)");
+      EXPECT_EQ(backend.Messages()[1].style, 16);
+    }
+    EXPECT_EQ(dir.read("MORIVANT.INI"), "[Gebruiker]\r\nLidnr=1\r\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "support/GoldenText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "golden/GoldenText.h"
+
+namespace testsupport {
+
+std::filesystem::path TestSource() {
+  const char* source = std::getenv("MV77_TEST_SOURCE");
+  return source ? source : "tests";
+}
+
+void ExpectGoldenText(const std::string& actual, const std::filesystem::path& golden) {
+  std::filesystem::path file = golden.is_absolute() ? golden : TestSource() / golden;
+  std::string difference = golden::Compare(actual, file);
+  EXPECT_TRUE(difference.empty()) << file.string() << " " << difference;
+}
+
+std::vector<std::filesystem::path> GoldenCases(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> cases;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(TestSource() / folder, error)) {
+    if (entry.is_directory()) cases.push_back(entry.path());
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+}  // namespace testsupport

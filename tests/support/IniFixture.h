@@ -1,0 +1,44 @@
+#pragma once
+// The tests of the settings class, in the fresh program directory.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/forms/End.h"
+#include "platform/forms/MsgBox.h"
+#include "settings/IniClass.h"
+#include "support/ProgramFixture.h"
+
+namespace testsupport {
+
+class IniTest : public ProgramTest {
+ protected:
+  static std::string golden(const std::string& name) {
+    const char* source = std::getenv("MV77_TEST_SOURCE");
+    std::ifstream in(std::string(source ? source : "tests") + "/settings/golden/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Writes MORIVANT.INI and reads it.
+  void lees(const std::string& inhoud) {
+    dir.write("MORIVANT.INI", inhoud);
+    ini.IniLees();
+  }
+
+  // Runs what must end the program; false when it did not.
+  template <class F>
+  static bool eindigt(F&& actie) {
+    try {
+      actie();
+    } catch (const forms::ProgramEnd&) {
+      return true;
+    }
+    return false;
+  }
+
+  IniClass ini;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "platform/files/NumberedFiles.h"
+#include "support/TempDir.h"
+#include "text/TekstSchrijver.h"
+
+namespace {
+
+constexpr int16_t T = -1;
+constexpr int16_t F = 0;
+
+struct Call {
+  std::string tekst;
+  int16_t einde;
+  int16_t aaneen;
+  std::function<void()> before;  // e.g. a margin change before the call
+};
+
+struct Case {
+  const char* name;
+  int16_t breedte;
+  std::vector<Call> calls;
+  std::string expected;
+};
+
+std::string run(const testsupport::TempDir& dir, int16_t breedte, const std::vector<Call>& calls) {
+  HM() = Hoofdmodule{};
+  HM().RegelBreedte = breedte;
+  HM().UitvoerNr = 7;
+  EXPECT_TRUE(files::OpenOutput(7, "OUT.TMP").ok());
+  for (const auto& call : calls) {
+    if (call.before) call.before();
+    SchrijfTekst(call.tekst, call.einde, call.aaneen);
+  }
+  files::Close(7);
+  return dir.read("OUT.TMP");
+}
+
+TEST(SchrijfTekst, WrapsIndentsAndHoldsBackWords) {
+  testsupport::TempDir dir;
+  const std::string letters30 = "abcdefghijklmnopqrstuvwxyzABCD";
+  const Case cases[] = {
+      {"held-back word joined and flushed", 20,
+       {{"Dit is een test van de tekstschrijver", F, F, {}}, {"met", F, F, {}}, {"meer", F, T, {}}, {"", T, F, {}}},
+       "Dit is een test van\r\nde tekstschrijver\r\nmetmeer\r\n"},
+      {"word longer than the line is cut hard", 10, {{letters30 + " eind", T, F, {}}},
+       "abcdefghij\r\nklmnopqrst\r\nuvwxyzABCD\r\neind\r\n"},
+      {"long word moves to the next line, then is cut", 10,
+       {{"Jan", F, F, {}}, {"abcdefghijklmnop", T, F, {}}}, "Jan\r\nabcdefghij\r\nklmnop\r\n"},
+      {"label in the margin and hanging indent", 20,
+       {{"I.1", F, F, {}}, {"Jan Jansen geboren te Amsterdam op een dag", T, F, [] { ZetInspringing(-1, 6); }}},
+       "I.1   Jan Jansen\r\n      geboren te\r\n      Amsterdam op\r\n      een dag\r\n"},
+      {"joined parts of words and punctuation", 80,
+       {{"Jan", F, F, {}}, {"sen", F, T, {}}, {",", F, T, {}}, {"geb.", T, F, {}}}, "Jansen, geb.\r\n"},
+      {"text ending in a blank holds nothing back", 80, {{"Jan ", F, T, {}}, {"Piet", T, T, {}}}, "Jan Piet\r\n"},
+      {"empty text writes the held-back word", 80,
+       {{"een twee", F, F, {}}, {"", F, F, {}}, {"drie", T, F, {}}}, "een twee drie\r\n"},
+      {"empty joined text keeps the held-back word", 80,
+       {{"een twee", F, F, {}}, {"", F, T, {}}, {"s", T, T, {}}}, "een twees\r\n"},
+      {"held-back word longer than the line on its own line", 10,
+       {{"ab", F, F, {}}, {"c abcdefghijklmno", F, F, {}}, {"", T, F, {}}}, "ab c\r\nabcdefghijklmno\r\n"},
+      {"text filling the line exactly stays on it", 10,
+       {{"abcdefghij", F, F, {}}, {"klm", T, F, {}}}, "abcdefghij\r\nklm\r\n"},
+      {"a margin at the line width writes unwrapped", 5,
+       {{"een twee drie vier", T, F, [] { ZetInspringing(-1, 5); }}}, "     een twee drie vier\r\n"},
+      {"relative margin", 20,
+       {{"a", T, F, [] { ZetInspringing(-1, 2); }}, {"b", T, F, [] { ZetInspringing(0, 3); }},
+        {"c", T, F, [] { ZetInspringing(0, -5); }}},
+       "  a\r\n     b\r\nc\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(dir, c.breedte, c.calls), c.expected) << c.name;
+}
+
+TEST(SchrijfTekst, EndsWithAColumnOfZeroAndNothingHeldBack) {
+  testsupport::TempDir dir;
+  run(dir, 20, {{"een twee drie", F, F, {}}, {"", T, F, {}}});
+  EXPECT_EQ(HM().UitvoerKolom, 0);
+  EXPECT_EQ(HM().RestTekst, "");
+}
+
+TEST(ZetInspringing, RemembersThePreviousMargin) {
+  HM() = Hoofdmodule{};
+  ZetInspringing(-1, 6);
+  ZetInspringing(0, -2);
+  EXPECT_EQ(HM().HangInspr, 4);
+  EXPECT_EQ(HM().VorigeInspr, 6);
+}
+
+TEST(HtmlTekst, EscapesMarkUpAndAccentedLetters) {
+  EXPECT_EQ(HtmlTekst("a<b>&\"'"), "a&lt;b&gt;&amp;&quot;'");
+  EXPECT_EQ(HtmlTekst(""), "");
+  std::string named;
+  for (int code = 192; code < 256; ++code) named += HtmlTekst(std::string(1, static_cast<char>(code))) + " ";
+  EXPECT_EQ(named,
+            "&Agrave; &Aacute; &Acirc; &Atilde; &Auml; &Aring; &AElig; &Ccedil; &Egrave; &Eacute; &Ecirc; "
+            "&Euml; &Igrave; &Iacute; &Icirc; &Iuml; \xD0 &Ntilde; &Ograve; &Oacute; &Ocirc; &Otilde; &Ouml; "
+            "\xD7 \xD8 &Ugrave; &Uacute; &Ucirc; &Uuml; &Yacute; \xDE &szlig; &agrave; &aacute; &acirc; "
+            "&atilde; &auml; &aring; &aelig; &ccedil; &egrave; &eacute; &ecirc; &euml; &igrave; &iacute; "
+            "&icirc; &iuml; \xF0 &ntilde; &ograve; &oacute; &ocirc; &otilde; &ouml; \xF7 \xF8 &ugrave; "
+            "&uacute; &ucirc; &uuml; &yacute; \xFE &yuml; ");
+  for (int code = 128; code < 192; ++code) {
+    std::string one(1, static_cast<char>(code));
+    EXPECT_EQ(HtmlTekst(one), one) << code;
+  }
+}
+
+}  // namespace
