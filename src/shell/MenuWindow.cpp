@@ -4,6 +4,8 @@
 #include "browse/StartRecord.h"
 #include "browse/ToonPersoon.h"
 #include "browse/ToonPlaatsen.h"
+#include "contact_export/ExpTRX.h"
+#include "contact_export/ExpTRXParam.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
@@ -30,6 +32,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   ViewTekst.Click = Bind(&MenuWindow::ViewTekst_Click);
   KeuzeAfsluiten.Click = Bind(&MenuWindow::KeuzeAfsluiten_Click);
   SetupGebruiker.Click = Bind(&MenuWindow::SetupGebruiker_Click);
+  ExpPWR.Click = Bind(&MenuWindow::ExpPWR_Click);
   SetupGezindte.Click = Bind(&MenuWindow::SetupGezindte_Click);
   SetupVoorvoeg.Click = Bind(&MenuWindow::SetupVoorvoeg_Click);
   SetupVoorkeur.Click = Bind(&MenuWindow::SetupVoorkeur_Click);
@@ -154,4 +157,11 @@ void MenuWindow::KeuzeAfsluiten_Click() {
   ini.IniZet("Scherm", "MainX", rt::CStr(Left()));
   ini.IniSchrijf();
   forms::End();
+}
+
+// The parameters dialog leaves PersNr at -1 when the user went back.
+void MenuWindow::ExpPWR_Click() {
+  HM().PersNr = -1;
+  forms::get<ExpTRXParam>().Show(forms::vbModal);
+  if (HM().PersNr != -1) forms::get<ExpTRX>().Show(forms::vbModal);
 }

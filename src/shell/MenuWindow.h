@@ -132,6 +132,7 @@ class MenuWindow : public forms::Form {
   void InvPlaats_Click();
   void KeuzeAfsluiten_Click();
   void AboutMV77_Click();
+  void ExpPWR_Click();
   void InvPersRel_Click();
   // Back to the position held in the settings, at the fixed size.
   void ZetOpPlaats();
