@@ -1,6 +1,7 @@
 #include "shell/MenuWindow.h"
 
 #include "base/Hoofdmodule.h"
+#include "exchange/ImpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
@@ -30,6 +31,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
+  ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
