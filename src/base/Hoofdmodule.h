@@ -53,8 +53,10 @@ struct Hoofdmodule : Instellingen {
   std::string ActieveSetNaam;
   std::string TekstFile;
 
-  // The remark screens: heading, field value and first line of the page
-  // shown, and the context the remark edit window keeps.
+  // The remark screens: the field's category, heading, field value and
+  // first line of the page shown, and the context the remark edit window
+  // keeps.
+  int16_t OpmVeldCode = 0;
   std::string OpmKop;
   std::string OpmVeldWaarde;
   int16_t OpmRegelStart = 0;

@@ -1,8 +1,11 @@
 #include "shell/MenuWindow.h"
 
 #include "base/Hoofdmodule.h"
+#include "browse/StartRecord.h"
+#include "browse/ToonPersoon.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/runtime/Number.h"
+#include "records/PersoonMV77.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -12,6 +15,7 @@
 #include "settings/dialogs/IniVoorvoeg.h"
 #include "shell/BekijkTekst.h"
 #include "shell/BestandenSet.h"
+#include "shell/Main.h"
 #include "shell/NieuweSet.h"
 #include "shell/OpenSetForm.h"
 #include "shell/OverMV77Form.h"
@@ -31,6 +35,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
+  InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
 
@@ -125,6 +130,17 @@ void MenuWindow::VerwijderSet_Click() {
 }
 
 void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbModal); }
+
+// Without a readable person file there is no number to ask for: the view
+// starts a new person at once.
+void MenuWindow::InvPersRel_Click() {
+  LaadGezNamen();
+  if (PersoonMV77().AantalRecords() > 0) {
+    forms::get<StartRecord>().Show(forms::vbModal);
+  } else {
+    forms::get<ToonPersoon>().Show(forms::vbModal);
+  }
+}
 
 void MenuWindow::AboutMV77_Click() { forms::get<OverMV77Form>().Show(forms::vbModal); }
 

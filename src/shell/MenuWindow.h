@@ -130,6 +130,7 @@ class MenuWindow : public forms::Form {
   void ViewTekst_Click();
   void KeuzeAfsluiten_Click();
   void AboutMV77_Click();
+  void InvPersRel_Click();
   // Back to the position held in the settings, at the fixed size.
   void ZetOpPlaats();
 };
