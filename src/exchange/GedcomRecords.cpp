@@ -252,11 +252,17 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
   staat_.log(staat_.recordCode + " - Onbekende tag: " + pad + " : " + regel.waarde);
 }
 
+void GedcomRecords::onbekendeVerwijzing(const char* pad, const std::string& waarde) {
+  staat_.log(staat_.recordCode + " - Verwijzing niet gevonden: " + pad + " : " + waarde);
+}
+
 // Relations 1 and 2 stand in the person's record, 3 to 5 in a continuation
 // record whose number the person's third slot holds negated.
 void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
   const int16_t eigenaar = staat_.persoon;
   const int16_t relatie = staat_.relaties.Zoek(waarde);
+  // A family that is not in the file takes no slot.
+  if (relatie == 0 && relaties_ < 5) return onbekendeVerwijzing("INDI-FAMS", waarde);
   switch (relaties_) {
     case 0:
       persoon_.Zet("Relatie1", nr(relatie));
@@ -312,8 +318,11 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
 // continuation record whose number its fifteenth slot holds negated.
 void GedcomRecords::kindVanFamilie(const std::string& waarde) {
   const int16_t eigenaar = staat_.relatie;
+  const int16_t kind = staat_.personen.Zoek(waarde);
+  // A person who is not in the file takes no slot.
+  if (kind == 0 && kinderen_ < 29) return onbekendeVerwijzing("FAM-CHIL", waarde);
   if (kinderen_ < 15) {
-    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ + 1)), nr(staat_.personen.Zoek(waarde)));
+    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ + 1)), nr(kind));
     ++kinderen_;
   } else if (kinderen_ == 15) {
     schrijfRelatie(eigenaar);
@@ -327,7 +336,7 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
     leesRelatie(vervolg);
     relatie_.Zet("HuwCorr", "Z");
     relatie_.Zet("Kind1", vijftiende);
-    relatie_.Zet("Kind2", nr(staat_.personen.Zoek(waarde)));
+    relatie_.Zet("Kind2", nr(kind));
     schrijfRelatie(vervolg);
     leesRelatie(eigenaar);
     kinderen_ = 16;
@@ -337,7 +346,7 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
     schrijfRelatie(eigenaar);
     const auto vervolg = static_cast<int16_t>(-rt::Val(relatie_.kind(15)));
     leesRelatie(vervolg);
-    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ - 13)), nr(staat_.personen.Zoek(waarde)));
+    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ - 13)), nr(kind));
     schrijfRelatie(vervolg);
     leesRelatie(eigenaar);
     ++kinderen_;

@@ -34,6 +34,7 @@ class GedcomRecords {
   void familie(const std::string& pad, const GedcomRegel& regel);
   void overig(std::string ouder, const GedcomRegel& regel);
   void onbekend(Soort soort, const std::string& ouder, const GedcomRegel& regel);
+  void onbekendeVerwijzing(const char* pad, const std::string& waarde);
   void relatieVanPersoon(const std::string& waarde);
   void kindVanFamilie(const std::string& waarde);
 

@@ -1,5 +1,7 @@
 #include "exchange/GedcomRegel.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Number.h"
 
 namespace gedcom {
@@ -7,6 +9,7 @@ namespace gedcom {
 std::vector<std::string_view> Regels(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::vector<std::string_view> regels;
+  regels.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t begin = 0;
   while (begin < bytes.size()) {
     size_t einde = bytes.find_first_of("\r\n", begin);
@@ -22,6 +25,15 @@ std::vector<std::string_view> Regels(std::string_view bytes) {
 }
 
 namespace {
+
+// One or two digits, as nearly every line has them, without the general
+// number reader.
+double levelnummer(std::string_view woord) {
+  auto cijfer = [](char c) { return c >= '0' && c <= '9'; };
+  if (woord.size() == 1 && cijfer(woord[0])) return woord[0] - '0';
+  if (woord.size() == 2 && cijfer(woord[0]) && cijfer(woord[1])) return (woord[0] - '0') * 10 + (woord[1] - '0');
+  return rt::RoundHalfEven(rt::Val(woord));
+}
 
 std::string_view zonderSpatiesAchter(std::string_view tekst) {
   while (!tekst.empty() && tekst.back() == ' ') tekst.remove_suffix(1);
@@ -41,7 +53,7 @@ GedcomRegel LeesGedcomRegel(std::string_view regel) {
   }
   // The level is read as a number from the start of its word, so that "1a"
   // is level 1; only a written "0" makes level 0.
-  double niveau = rt::RoundHalfEven(rt::Val(regel.substr(0, p1)));
+  double niveau = levelnummer(regel.substr(0, p1));
   if ((niveau < 1 && regel.front() != '0') || niveau > 99) {
     r.fout = "GEDCOM Fout: Onjuist levelnummer";
     return r;

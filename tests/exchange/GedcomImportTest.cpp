@@ -113,11 +113,11 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
       "1 DEAT", "2 DATE ABT 1920", "2 PLAC Utrecht",
       "1 BURI", "2 DATE 3 JAN 1921", "2 PLAC Utrecht",
       "1 FAMS @F1@", "1 _UID 123",
-      "0 @I2@ INDI", "1 NAME Maria /de Vries/ Jr.", "1 SEX F", "1 FAMS @F1@", "1 RESI", "2 PLAC Ede",
+      "0 @I2@ INDI", "1 NAME Maria /de Vries/ Jr.", "1 SEX F", "1 FAMS @F7@", "1 FAMS @F1@", "1 RESI", "2 PLAC Ede",
       "0 @I3@ INDI", "1 NAME Piet /Jansen/", "1 NAME", "2 GIVN Pieter", "1 SEX m", "1 FAMC @F1@",
       "1 EVEN", "2 TYPE Militie", "2 DATE 1870",
       "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1875", "2 PLAC Utrecht",
-      "1 CHIL @I3@", "1 CHIL @I9@", "1 _STAT x", "1 DIV", "2 DATE 1890",
+      "1 CHIL @I9@", "1 CHIL @I3@", "1 _STAT x", "1 DIV", "2 DATE 1890",
       "0 @S1@ SOUR", "1 TITL Doopboek", "1 DATA",
       "0 TRLR", "0 @I4@ INDI"}));
 
@@ -139,9 +139,11 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
   EXPECT_EQ(log(), logRegels({
                        "P-I1 - Eigen tags van externe programma's worden niet ondersteund: INDI-_UID",
                        "P-I2\tINDI-NAME\tMaria /de Vries/ Jr.\t Jr.",
+                       "P-I2 - Verwijzing niet gevonden: INDI-FAMS : @F7@",
                        "P-I2 - Onbekende tag: INDI-RESI : ",
                        "P-I2 - Onbekende tag: INDI-RESI-PLAC : Ede",
                        "P-I3 - EVENT tags worden opgelsagen als ALGEMENE OPMERKING: INDI-EVEN-DATE",
+                       "R-F1 - Verwijzing niet gevonden: FAM-CHIL : @I9@",
                        "A-S1 - Onbekende tag: SOUR-DATA : ",
                    }));
 }
