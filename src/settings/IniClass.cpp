@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr const char* kIniBestand = "MORIVANT.INI";
-constexpr const char* kBackup = "MV77_INI.BAK";
-// The new file is written completely under this name before it replaces the
-// old one, so that a failed write never costs the settings.
-constexpr const char* kNieuw = "MV77_INI.TMP";
 constexpr char kCR = '\r';
 
 std::string openFout(const files::Error& fout) {
@@ -92,11 +87,11 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
 files::Error vervangBestand() {
   bool oudBestand = files::Exists(kIniBestand);
   if (oudBestand) {
-    files::Kill(kBackup);
-    if (auto fout = files::Rename(kIniBestand, kBackup); fout.failed()) return fout;
+    files::Kill(kIniBackup);
+    if (auto fout = files::Rename(kIniBestand, kIniBackup); fout.failed()) return fout;
   }
-  files::Error fout = files::Rename(kNieuw, kIniBestand);
-  if (fout.failed() && oudBestand) files::Rename(kBackup, kIniBestand);
+  files::Error fout = files::Rename(kIniNieuw, kIniBestand);
+  if (fout.failed() && oudBestand) files::Rename(kIniBackup, kIniBestand);
   return fout;
 }
 
@@ -143,7 +138,7 @@ void IniClass::IniLees() const {
 
 void IniClass::IniSchrijf() const {
   int nr = files::FreeFile();
-  files::Error fout = files::OpenOutput(nr, kNieuw);
+  files::Error fout = files::OpenOutput(nr, kIniNieuw);
   if (fout.failed()) {
     if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) forms::End();
   }
@@ -154,7 +149,7 @@ void IniClass::IniSchrijf() const {
   if (fout.ok()) fout = sluiten;
   if (fout.ok()) fout = vervangBestand();
   if (fout.failed()) {
-    files::Kill(kNieuw);
+    files::Kill(kIniNieuw);
     forms::MsgBox("Fatale fout (" + fout.description + ")", forms::vbCritical);
     forms::End();
   }

@@ -1,5 +1,6 @@
 #include "shell/BestandenSet.h"
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -70,6 +71,21 @@ void MeldOngeldigeSetNaam(const std::string& naam) {
   forms::MsgBox("Ongeldige naam voor een bestandenset (" + naam + ")\r" +
                     "Een naam mag niet leeg zijn, niet met een punt beginnen en geen /, \\, :, .. of " +
                     "stuurtekens bevatten.",
+                forms::vbExclamation);
+}
+
+std::string TekensBuitenDos(const std::string& naam) {
+  std::string tekens;
+  for (char c : naam) {
+    std::string teken(1, c);
+    if (DosNaarWindows(WindowsNaarDos(teken)) != teken && tekens.find(c) == std::string::npos) tekens += c;
+  }
+  return tekens;
+}
+
+void MeldTekensBuitenDos(const std::string& naam, const std::string& tekens) {
+  forms::MsgBox("Ongeldige naam voor een bestandenset (" + naam + ")\r" +
+                    "Deze tekens kunnen niet in de lijst van bestandensets bewaard worden: " + tekens,
                 forms::vbExclamation);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Hoofdmodule.h"
 #include "browse/StartRecord.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonPlaatsen.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
@@ -35,6 +36,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupToetsen.Click = Bind(&MenuWindow::SetupToetsen_Click);
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
+  InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
@@ -130,6 +132,8 @@ void MenuWindow::VerwijderSet_Click() {
 }
 
 void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbModal); }
+
+void MenuWindow::InvPlaats_Click() { forms::get<ToonPlaatsen>().Show(forms::vbModal); }
 
 // Without a readable person file there is no number to ask for: the view
 // starts a new person at once.

@@ -128,6 +128,7 @@ class MenuWindow : public forms::Form {
   void SetupToetsen_Click();
   void SetupSysteem_Click();
   void ViewTekst_Click();
+  void InvPlaats_Click();
   void KeuzeAfsluiten_Click();
   void AboutMV77_Click();
   void InvPersRel_Click();

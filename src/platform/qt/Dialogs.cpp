@@ -141,8 +141,10 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
       QPushButton* button = buttons ? buttons->button(which) : nullptr;
       if (!button || !edit) return dialog.reject();
       if (accept) {
-        // A name below the directory shown is typed from there.
-        std::string typed = name;
+        // A name below the directory shown is typed from there. The dialog
+        // loses a typed name that climbs out with "..", so the name is typed
+        // as the file layer reads it; the program still gets the name given.
+        std::string typed = files::ProgramName(files::SystemPath(name));
         std::string shown = files::ProgramName(dialog.directory().absolutePath().toStdString()) + "/";
         if (typed.compare(0, shown.size(), shown) == 0) typed.erase(0, shown.size());
         // The list of names the field proposes while typing is left shut.
