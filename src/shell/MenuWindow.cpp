@@ -6,6 +6,7 @@
 #include "browse/ToonPlaatsen.h"
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXParam.h"
+#include "exchange/ImpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
@@ -42,6 +43,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
+  ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
