@@ -13,6 +13,7 @@
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
 #include "repair/CorrPltsAlg.h"
+#include "reports/ahnentafel/ProbandDialoog.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -53,6 +54,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
   VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
