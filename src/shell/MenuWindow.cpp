@@ -9,6 +9,13 @@
 #include "exchange/ImpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
+#include "repair/ControleOpm.h"
+#include "repair/ControlePlts.h"
+#include "repair/ControlePrs.h"
+#include "repair/ControleRel.h"
+#include "repair/CorrAdm.h"
+#include "repair/CorrOpmAdm.h"
+#include "repair/CorrPltsAlg.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
@@ -41,6 +48,15 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
   InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
+  ContrPrs.Click = Bind(&MenuWindow::ContrPrs_Click);
+  ContrRel.Click = Bind(&MenuWindow::ContrRel_Click);
+  ContrPlts.Click = Bind(&MenuWindow::ContrPlts_Click);
+  ContrOpm.Click = Bind(&MenuWindow::ContrOpm_Click);
+  CorrigeerAdminPers.Click = Bind(&MenuWindow::CorrigeerAdminPers_Click);
+  CorrigeerAdminRel.Click = Bind(&MenuWindow::CorrigeerAdminRel_Click);
+  CorrigeerAdminOpm.Click = Bind(&MenuWindow::CorrigeerAdminOpm_Click);
+  CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
+  VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
   ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
@@ -139,6 +155,24 @@ void MenuWindow::VerwijderSet_Click() {
 void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbModal); }
 
 void MenuWindow::InvPlaats_Click() { forms::get<ToonPlaatsen>().Show(forms::vbModal); }
+
+void MenuWindow::ContrPrs_Click() { forms::get<ControlePrs>().Show(forms::vbModal); }
+
+void MenuWindow::ContrRel_Click() { forms::get<ControleRel>().Show(forms::vbModal); }
+
+void MenuWindow::ContrPlts_Click() { forms::get<ControlePlts>().Show(forms::vbModal); }
+
+void MenuWindow::ContrOpm_Click() { forms::get<ControleOpm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminPers_Click() { forms::get<CorrPrsAdm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminRel_Click() { forms::get<CorrRelAdm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminOpm_Click() { forms::get<CorrOpmAdm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminPlaats_Click() { forms::get<CorrPltsAdm>().Show(forms::vbModal); }
+
+void MenuWindow::VerwijsPlaats_Click() { forms::get<CorrPltsAlg>().Show(forms::vbModal); }
 
 // Without a readable person file there is no number to ask for: the view
 // starts a new person at once.

@@ -130,6 +130,15 @@ class MenuWindow : public forms::Form {
   void SetupSysteem_Click();
   void ViewTekst_Click();
   void InvPlaats_Click();
+  void ContrPrs_Click();
+  void ContrRel_Click();
+  void ContrPlts_Click();
+  void ContrOpm_Click();
+  void CorrigeerAdminPers_Click();
+  void CorrigeerAdminRel_Click();
+  void CorrigeerAdminOpm_Click();
+  void CorrigeerAdminPlaats_Click();
+  void VerwijsPlaats_Click();
   void KeuzeAfsluiten_Click();
   void AboutMV77_Click();
   void ExpPWR_Click();
