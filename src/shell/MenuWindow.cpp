@@ -4,6 +4,10 @@
 #include "browse/StartRecord.h"
 #include "browse/ToonPersoon.h"
 #include "browse/ToonPlaatsen.h"
+#include "exchange/ExpDumpOpm.h"
+#include "exchange/ExpDumpPers.h"
+#include "exchange/ExpDumpPlts.h"
+#include "exchange/ExpDumpRel.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "settings/IniClass.h"
@@ -37,6 +41,10 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
   InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
+  DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
+  DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
+  DumpOpm.Click = [] { forms::get<ExpDumpOpm>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
