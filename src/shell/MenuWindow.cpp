@@ -10,6 +10,7 @@
 #include "exchange/ExpDumpRel.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
+#include "reports/ahnentafel/ProbandDialoog.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -45,6 +46,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
   DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
   DumpOpm.Click = [] { forms::get<ExpDumpOpm>().Show(forms::vbModal); };
+  TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
