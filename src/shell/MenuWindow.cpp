@@ -7,6 +7,10 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXParam.h"
 #include "exchange/ImpGedcom.h"
+#include "exchange/ExpDumpOpm.h"
+#include "exchange/ExpDumpPers.h"
+#include "exchange/ExpDumpPlts.h"
+#include "exchange/ExpDumpRel.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "repair/ControleOpm.h"
@@ -58,6 +62,10 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
   VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
+  DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
+  DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
+  DumpOpm.Click = [] { forms::get<ExpDumpOpm>().Show(forms::vbModal); };
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
   ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
