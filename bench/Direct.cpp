@@ -1,12 +1,12 @@
-// The full set written and read directly on the file bytes, with the same
-// reads and writes, in the same order, as the record classes make them:
-// what the classes cost beyond the input and output itself.
+// The full set written and read directly on the record bytes, with the same
+// reads and writes, in the same order, as the record classes make them,
+// through any of the ways to reach the files.
 #include <array>
 #include <cstring>
 #include <string_view>
 
+#include "Toegang.h"
 #include "VolleSet.h"
-#include "platform/files/NumberedFiles.h"
 
 namespace bench {
 
@@ -44,13 +44,15 @@ const Record<64> kLeegRelatie = leeg<64>({0,  2,  4,  6,  8,  10, 12, 14, 17, 19
                                           33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 57, 59});
 const Record<96> kLeegOpm = leeg<96>({0, 2, 4, 6, 8});
 
+Toegang* toegang = nullptr;  // for the run in progress
+
 template <size_t N>
 void get(int bestand, int nr, Record<N>& record) {
-  files::Get(bestand, nr, record.data());
+  toegang->Get(bestand, nr, record.data());
 }
 template <size_t N>
 void put(int bestand, int nr, const Record<N>& record) {
-  files::Put(bestand, nr, record.data());
+  toegang->Put(bestand, nr, record.data());
 }
 
 // Appending as Nieuw does: the empty record, the counter read and written
@@ -199,7 +201,8 @@ class Opmerkingen {
 
 }  // namespace
 
-void VulDirect() {
+void VulDirect(Toegang& via) {
+  toegang = &via;
   personen();
   relaties();
   plaatsen();
@@ -207,7 +210,8 @@ void VulDirect() {
   for (int eigenaar = 2; eigenaar < 2 + kOpmerkingen; ++eigenaar) opmerkingen.schrijf(eigenaar);
 }
 
-long LeesDirect() {
+long LeesDirect(Toegang& via) {
+  toegang = &via;
   long som = 0;
   auto trimLengte = [](std::string_view veld) {
     size_t begin = veld.find_first_not_of(' ');

@@ -1,16 +1,31 @@
-// What the record classes cost beside the file input and output they make:
-// a full-size data set filled and read back through the classes, and the
-// same reads and writes done directly on the file bytes. Run by hand:
+// What the record classes cost for a full-size data set, filled and read
+// back, beside the same work done without them:
+//   (a) the same reads and writes as one system call each, as the numbered
+//       files made them when every record came from disk;
+//   (b) the physical limit: the same bytes, built in memory, written with one
+//       write per file, or read with one read per file into memory in use;
+//   (c) the positional writes of the fill alone, with no reads;
+//   (d) the same reads and writes made on the numbered files without the
+//       classes: what the file layer costs, the classes' own work left out.
+// Each benchmark's own time is the classes' average; the counters give the
+// best time of each way in milliseconds and the classes' best time as a
+// multiple of it (the best, because other work on the machine only ever adds
+// time).
+// Run by hand:
 //   build/bench/records_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "Toegang.h"
 #include "VolleSet.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
@@ -20,30 +35,34 @@
 namespace {
 
 const char* const kNamen[] = {"BENCH.PRS", "BENCH.RLT", "BENCH.OPM", "BENCH.PLT"};
-const int kLengtes[] = {128, 64, 96, 27};
 
-// A fresh directory holding the four files of a set, open on 1 to 4.
+// A fresh directory for the four files of a set.
 class Set {
  public:
   Set() {
     std::string patroon = (std::filesystem::temp_directory_path() / "mv77-bench-XXXXXX").string();
-    pad_ = ::mkdtemp(patroon.data());
-    open();
+    std::string map = ::mkdtemp(patroon.data());
+    for (const char* naam : kNamen) paden_.push_back(map + "/" + naam);
   }
   ~Set() {
     files::CloseAll();
-    std::filesystem::remove_all(pad_);
+    std::filesystem::remove_all(std::filesystem::path(paden_[0]).parent_path());
   }
+  Set(const Set&) = delete;
+  Set& operator=(const Set&) = delete;
+
+  // The files open on the numbers 1 to 4, as the record classes expect them.
   void open() const {
-    for (int i = 0; i < 4; ++i) files::OpenRandom(i + 1, pad_ + "/" + kNamen[i], kLengtes[i]);
+    for (int i = 0; i < 4; ++i) files::OpenRandom(i + 1, paden_[i], static_cast<int>(bench::kLengtes[i]));
   }
+  const std::vector<std::string>& paden() const { return paden_; }
   std::string inhoud(int i) const {
-    std::ifstream in(pad_ + "/" + kNamen[i], std::ios::binary);
+    std::ifstream in(paden_[i], std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
  private:
-  std::string pad_;
+  std::vector<std::string> paden_;
 };
 
 template <class F>
@@ -53,56 +72,111 @@ double seconden(F&& werk) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// The direct time beside the classes' time (the benchmark's own), and how
-// many times the direct time the classes take.
-void verslag(benchmark::State& state, double klassen, double direct) {
-  state.counters["direct_ms"] = benchmark::Counter(direct * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["factor"] = direct > 0 ? klassen / direct : 0;
+// The best time of one way, by counter name.
+struct Beste {
+  const char* naam;
+  double tijd = std::numeric_limits<double>::infinity();
+
+  template <class F>
+  double meet(F&& werk) {
+    double deze = seconden(werk);
+    tijd = std::min(tijd, deze);
+    return deze;
+  }
+};
+
+void verslag(benchmark::State& state, const Beste& klassen, std::initializer_list<Beste> andere) {
+  state.counters[std::string(klassen.naam) + "_ms"] = klassen.tijd * 1000;
+  for (const Beste& ander : andere) {
+    state.counters[std::string(ander.naam) + "_ms"] = ander.tijd * 1000;
+    state.counters[std::string("x_") + ander.naam] = klassen.tijd / ander.tijd;
+  }
 }
 
-// Fills one set through the classes and one directly; the files must come
-// out the same, byte for byte.
+// The set filled through the classes and in the other ways; all must leave
+// the same bytes.
 void Vullen(benchmark::State& state) {
   headless::HeadlessBackend gebruiker;  // any message box ends the run
   forms::SetBackend(&gebruiker);
-  double klassen = 0, direct = 0;
+  Beste klassen{"klassen"}, a{"a_systeem"}, b{"b_grens"}, c{"c_schrijven"}, d{"d_laag"};
   for (auto _ : state) {
     HM() = Hoofdmodule{};
     Set viaKlassen;
-    double tijd = seconden(bench::VulViaKlassen);
-    klassen += tijd;
-    state.SetIterationTime(tijd);
+    viaKlassen.open();
+    state.SetIterationTime(klassen.meet(bench::VulViaKlassen));
     files::CloseAll();
-    Set rechtstreeks;
-    direct += seconden(bench::VulDirect);
+
+    Set systeem;
+    a.meet([&] {
+      bench::Systeemaanroepen via(systeem.paden());
+      bench::VulDirect(via);
+    });
+    bench::Opname opname;
+    bench::VulDirect(opname);
+    Set grens;
+    b.meet([&] { bench::SchrijfInEens(grens.paden(), opname); });
+    Set schrijven;
+    c.meet([&] { opname.Herhaal(schrijven.paden()); });
+    Set laag;
+    laag.open();
+    d.meet([&] {
+      bench::GenummerdeBestanden via;
+      bench::VulDirect(via);
+    });
     files::CloseAll();
+
     for (int i = 0; i < 4; ++i) {
-      if (viaKlassen.inhoud(i) != rechtstreeks.inhoud(i)) {
-        state.SkipWithError((std::string(kNamen[i]) + " differs between the two ways").c_str());
+      std::string verwacht = viaKlassen.inhoud(i);
+      if (systeem.inhoud(i) != verwacht || grens.inhoud(i) != verwacht || schrijven.inhoud(i) != verwacht ||
+          laag.inhoud(i) != verwacht) {
+        state.SkipWithError((std::string(kNamen[i]) + " differs between the ways").c_str());
       }
     }
   }
-  verslag(state, klassen, direct);
+  verslag(state, klassen, {a, b, c, d});
   forms::SetBackend(nullptr);
 }
 
-// Reads every record of a filled set back, through the classes and directly.
+// Every record of a filled set read back with the set open, as the program
+// reads it for every report and check: through the classes, on the numbered
+// files without them, with a system call per record and with one read per
+// file. Beside it, the time to open the set, which loads its files into
+// memory, and to read it back once right after opening, when the memory is
+// touched for the first time.
 void Lezen(benchmark::State& state) {
   headless::HeadlessBackend gebruiker;
   forms::SetBackend(&gebruiker);
   HM() = Hoofdmodule{};
   Set set;
+  set.open();
   bench::VulViaKlassen();
-  double klassen = 0, direct = 0;
+  std::vector<std::string> inhoud;
+  bench::LeesInEens(set.paden(), inhoud);  // also waits for the files to settle
+  Beste klassen{"klassen"}, openen{"openen"}, eerste{"eerste"}, a{"a_systeem"}, b{"b_grens"}, d{"d_laag"};
   for (auto _ : state) {
+    openen.meet([&] {
+      files::CloseAll();
+      set.open();
+    });
     long som = 0;
-    double tijd = seconden([&] { som = bench::LeesViaKlassen(); });
-    klassen += tijd;
-    state.SetIterationTime(tijd);
-    direct += seconden([&] { benchmark::DoNotOptimize(bench::LeesDirect()); });
-    benchmark::DoNotOptimize(som);
+    eerste.meet([&] { som = bench::LeesViaKlassen(); });
+    state.SetIterationTime(klassen.meet([&] { som = bench::LeesViaKlassen(); }));
+    long laag = 0;
+    d.meet([&] {
+      bench::GenummerdeBestanden via;
+      laag = bench::LeesDirect(via);
+    });
+    long direct = 0;
+    a.meet([&] {
+      bench::Systeemaanroepen via(set.paden());
+      direct = bench::LeesDirect(via);
+    });
+    b.meet([&] { bench::LeesInEens(set.paden(), inhoud); });
+    if (som != direct || laag != direct) state.SkipWithError("the ways read different values");
   }
-  verslag(state, klassen, direct);
+  verslag(state, klassen, {a, b, d});
+  state.counters["openen_ms"] = openen.tijd * 1000;
+  state.counters["eerste_ms"] = eerste.tijd * 1000;
   forms::SetBackend(nullptr);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // A full-size data set for the benchmark: 32,766 persons, 16,000 relations
 // with three children each, places 2 to 9999 and 3,000 remarks of ten lines,
-// filled and read back once through the record classes and once directly on
-// the file bytes, with the same reads and writes.
+// filled and read back through the record classes and directly on the record
+// bytes, with the same reads and writes.
 #include <cstdint>
 #include <string>
 
 namespace bench {
+
+class Toegang;
 
 constexpr int16_t kLaatstePersoon = 32767;
 constexpr int16_t kLaatsteRelatie = 16001;
@@ -31,7 +33,7 @@ std::string Regel(int eigenaar, int k);
 // Each returns a checksum of what it read, so that nothing is left out.
 void VulViaKlassen();
 long LeesViaKlassen();
-void VulDirect();
-long LeesDirect();
+void VulDirect(Toegang& via);
+long LeesDirect(Toegang& via);
 
 }  // namespace bench

@@ -28,6 +28,21 @@ struct Hoofdmodule : Instellingen {
   int16_t BufOpmNr = 0;
   int16_t BufPltsNr = 0;
 
+  // The remark file's verified count, kept so that a wrong counter is found
+  // and reported once rather than at every look-up: the counter and the file
+  // length it was found for (length -1: nothing kept). Writing the file and
+  // opening a set forget it.
+  struct OpmTellingen {
+    int16_t teller = 0;
+    long lengte = -1;
+    int16_t aantal = 0;
+  } OpmTelling;
+
+  // Set when the settings file could not be read to its end: it is then not
+  // rewritten in this run, as that would put defaults over the settings that
+  // were not read.
+  bool IniOnvolledig = false;
+
   // One character, "-" or ".", taken from the settings when the main window loads.
   std::string DatumSep = "-";
 
@@ -53,8 +68,10 @@ struct Hoofdmodule : Instellingen {
   std::string ActieveSetNaam;
   std::string TekstFile;
 
-  // The remark screens: heading, field value and first line of the page
-  // shown, and the context the remark edit window keeps.
+  // The remark screens: the field's category, heading, field value and
+  // first line of the page shown, and the context the remark edit window
+  // keeps.
+  int16_t OpmVeldCode = 0;
   std::string OpmKop;
   std::string OpmVeldWaarde;
   int16_t OpmRegelStart = 0;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+namespace records {
+enum class Gelezen;
+}
+
 class PlaatsMV77 {
  public:
   static constexpr size_t kLengte = 27;
@@ -29,6 +33,9 @@ class PlaatsMV77 {
   // sets the fields and writes the new record with Schrijf.
   int16_t Nieuw(int16_t PltsNr);
   int16_t NieuwAdm();
+  // Puts a number of data records into the counter of the administration
+  // record in the buffer, as its two bytes (low, high), blanks included.
+  void ZetTeller(int16_t aantal);
   // The place number found or added, -1 when none. wild_card True (-1)
   // matches names that begin with the text; toevoegen 1 adds silently, -1
   // refuses, anything else asks (and then asks for the province code).
@@ -37,6 +44,9 @@ class PlaatsMV77 {
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
 
  private:
+  records::Gelezen leesPlaats(int16_t PltsNr);
+  // The counter of the administration record in the buffer.
+  int16_t teller() const;
   int16_t voegToe(int16_t nr, const std::string& naam, const std::string& provincie);
 
   std::array<char, kLengte> buffer_;

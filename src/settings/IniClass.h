@@ -5,10 +5,19 @@
 #include <cstdint>
 #include <string>
 
+// The settings file and its companions, by their bare names in the current
+// directory (the program directory).
+inline constexpr const char* kIniBestand = "MORIVANT.INI";
+inline constexpr const char* kIniBackup = "MV77_INI.BAK";
+// The new file is written completely under this name before it replaces the
+// old one, so that a failed write never costs the settings.
+inline constexpr const char* kIniNieuw = "MV77_INI.TMP";
+
 class IniClass {
  public:
   std::string IniWaarde(const std::string& sectie, const std::string& sleutel) const;
   void IniLees() const;
+  // Writes nothing in a run whose IniLees met a read error.
   void IniSchrijf() const;
   void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
 

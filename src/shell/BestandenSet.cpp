@@ -1,5 +1,6 @@
 #include "shell/BestandenSet.h"
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -73,11 +74,28 @@ void MeldOngeldigeSetNaam(const std::string& naam) {
                 forms::vbExclamation);
 }
 
+std::string TekensBuitenDos(const std::string& naam) {
+  std::string tekens;
+  for (char c : naam) {
+    std::string teken(1, c);
+    if (DosNaarWindows(WindowsNaarDos(teken)) != teken && tekens.find(c) == std::string::npos) tekens += c;
+  }
+  return tekens;
+}
+
+void MeldTekensBuitenDos(const std::string& naam, const std::string& tekens) {
+  forms::MsgBox("Ongeldige naam voor een bestandenset (" + naam + ")\r" +
+                    "Deze tekens kunnen niet in de lijst van bestandensets bewaard worden: " + tekens,
+                forms::vbExclamation);
+}
+
 void SluitRecordBestanden() {
   for (const RecordBestandSoort& soort : RecordBestanden()) files::Close(soort.nummer);
 }
 
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
+  // The remark count kept for the files open until now says nothing about these.
+  HM().OpmTelling = {};
   for (size_t i = 0; i < paden.bestanden.size(); ++i) {
     const RecordBestandSoort& soort = RecordBestanden()[i];
     files::Close(soort.nummer);

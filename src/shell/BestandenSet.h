@@ -44,6 +44,14 @@ SetPaden PadenVanSet(const std::string& naam);
 bool GeldigeSetNaam(const std::string& naam);
 void MeldOngeldigeSetNaam(const std::string& naam);
 
+// The list of sets keeps a name in code page 437, while the set's directory
+// is named as typed: a letter that code page 437 cannot hold comes back as
+// another after the next start, and the set could no longer be found. The
+// letters of the name that do not come back ("" when all do), and their
+// refusal, shown with the name.
+std::string TekensBuitenDos(const std::string& naam);
+void MeldTekensBuitenDos(const std::string& naam, const std::string& tekens);
+
 void SluitRecordBestanden();
 
 // Opens the set's four record files on their numbers, each closed first; a

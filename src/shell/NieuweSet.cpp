@@ -74,6 +74,9 @@ void NieuweSet::OKButton_Click() {
   } else if (!GeldigeSetNaam(actief)) {
     MeldOngeldigeSetNaam(actief);
     actief = kGeenSetActief;
+  } else if (std::string tekens = TekensBuitenDos(actief); !tekens.empty()) {
+    MeldTekensBuitenDos(actief, tekens);
+    actief = kGeenSetActief;
   } else if (!MaakSet()) {
     actief = kGeenSetActief;
   } else {

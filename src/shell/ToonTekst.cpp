@@ -1,12 +1,11 @@
 #include "shell/ToonTekst.h"
 
-#include <filesystem>
-
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
+#include "settings/Uitvoerbestand.h"
 #include "shell/TekstPagina.h"
 
 namespace {
@@ -14,13 +13,6 @@ namespace {
 constexpr const char* kLeeg = "<< Het bestand is leeg >>";
 
 std::string LeesFout(const files::Error& fout) { return "Fout bij het lezen van de tekst.\r" + fout.description; }
-
-// Whether two names stand for one file (also through another spelling or a
-// link).
-bool ZelfdeBestand(const std::string& a, const std::string& b) {
-  std::error_code fout;
-  return std::filesystem::equivalent(files::SystemPath(a), files::SystemPath(b), fout);
-}
 
 // Closes the number and keeps the first failure.
 void Sluit(int nr, files::Error& fout) {
@@ -149,11 +141,8 @@ void ToonTekst::SaveButton_Click() {
   files::ChDir(files::ProgramDir());
   std::string doel = VraagFile.FileName;
   if (doel.empty()) return;
-  // Writing the copy would empty the very file it copies.
-  if (ZelfdeBestand(doel, HM().TekstFile)) {
-    forms::MsgBox("De tekst kan niet worden opgeslagen in het bestand dat getoond wordt.", forms::vbExclamation);
-    return;
-  }
+  // Writing the copy onto the file shown would empty the very file it copies.
+  if (!UitvoerToegestaan(doel, {HM().TekstFile})) return;
   forms::SetMousePointer(forms::vbHourglass);
   std::string melding = KopieerNaar(doel);
   forms::SetMousePointer(forms::vbDefault);

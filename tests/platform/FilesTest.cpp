@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
-
-#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <string>
 
 #include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
@@ -43,6 +45,103 @@ TEST_F(Files, RandomAccessExtendsWithZeroBytesAndReadsNothingPastTheEnd) {
   }
   files::Close(1);
   EXPECT_EQ(dir.read("NEW.DAT"), std::string(16, '\0') + "ABCD");
+}
+
+TEST_F(Files, ReadsPastTheEndCopyOnlyWhatTheFileHolds) {
+  dir.write("R.DAT", "0123456789");
+  ASSERT_TRUE(files::OpenRandom(1, "R.DAT", 4).ok());
+  ASSERT_TRUE(files::OpenBinary(2, "R.DAT").ok());
+  struct Case {
+    long record;
+    const char* expected;  // the buffer after the read, which starts as "????"
+  } records[] = {{2, "4567"}, {3, "89??"}, {4, "????"}, {100, "????"}};
+  for (const auto& c : records) {
+    char buffer[4] = {'?', '?', '?', '?'};
+    ASSERT_TRUE(files::Get(1, c.record, buffer).ok()) << c.record;
+    EXPECT_EQ(std::string(buffer, 4), c.expected) << c.record;
+  }
+  struct ByteCase {
+    long position;
+    const char* expected;
+  } bytes[] = {{8, "789"}, {10, "9"}, {11, ""}, {1000, ""}};
+  for (const auto& c : bytes) {
+    std::string got = "old";
+    ASSERT_TRUE(files::GetBytes(2, c.position, 3, got).ok()) << c.position;
+    EXPECT_EQ(got, c.expected) << c.position;
+  }
+  EXPECT_EQ(files::Lof(1), 10);
+}
+
+// Every number a file is open under sees the writes made through the others
+// at once, whatever the spelling of its name or the way it was opened.
+TEST_F(Files, NumbersOpenOnOneFileShareItsBytes) {
+  ASSERT_TRUE(files::OpenRandom(1, "Gedeeld.DAT", 4).ok());
+  ASSERT_TRUE(files::OpenRandom(5, "GEDEELD.DAT", 4).ok());
+  ASSERT_TRUE(files::OpenBinary(7, "./gedeeld.dat").ok());
+
+  ASSERT_TRUE(files::Put(1, 3, "ABCD").ok());
+  char buffer[4] = {'x', 'x', 'x', 'x'};
+  ASSERT_TRUE(files::Get(5, 3, buffer).ok());
+  EXPECT_EQ(std::string(buffer, 4), "ABCD");
+  EXPECT_EQ(files::Lof(5), 12);
+  ASSERT_TRUE(files::Get(5, 1, buffer).ok());
+  EXPECT_EQ(std::string(buffer, 4), std::string(4, '\0'));
+
+  ASSERT_TRUE(files::PutBytes(7, 10, "ef").ok());
+  ASSERT_TRUE(files::Close(5).ok());
+  ASSERT_TRUE(files::Get(1, 3, buffer).ok());
+  EXPECT_EQ(std::string(buffer, 4), "AefD");
+  EXPECT_EQ(dir.read("Gedeeld.DAT"), std::string(8, '\0') + "AefD");
+
+  // Closed under every number, the file is read afresh on the next open.
+  files::Close(1);
+  files::Close(7);
+  dir.write("Gedeeld.DAT", "WXYZ");
+  ASSERT_TRUE(files::OpenRandom(2, "GEDEELD.DAT", 4).ok());
+  ASSERT_TRUE(files::Get(2, 1, buffer).ok());
+  EXPECT_EQ(std::string(buffer, 4), "WXYZ");
+  EXPECT_EQ(files::Lof(2), 4);
+}
+
+// A write that fails leaves what is read afterwards equal to the file: an
+// injected failure changes nothing; a write the system cuts short at the
+// file size limit leaves the part that reached the file, and no more.
+TEST_F(Files, AFailedWriteLeavesMemoryAndFileEqual) {
+  dir.write("F.DAT", "aaaabbbb");
+  ASSERT_TRUE(files::OpenRandom(1, "F.DAT", 4).ok());
+  ASSERT_TRUE(files::OpenBinary(2, "F.DAT").ok());
+  auto readBack = [] {
+    std::string bytes;
+    EXPECT_TRUE(files::GetBytes(2, 1, 100, bytes).ok());
+    return bytes;
+  };
+
+  files::faults::FailNth(files::faults::Op::Write, 1, files::kDiskFull);
+  EXPECT_EQ(files::Put(1, 2, "XXXX").number, 61);
+  files::faults::FailNth(files::faults::Op::Write, 1, files::kDeviceIoError);
+  EXPECT_EQ(files::PutBytes(2, 9, "YYYY").number, 57);
+  EXPECT_EQ(readBack(), "aaaabbbb");
+  EXPECT_EQ(dir.read("F.DAT"), "aaaabbbb");
+  EXPECT_EQ(files::Lof(1), 8);
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 14;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  auto cut = files::Put(1, 3, "CCCC");          // bytes 9 to 12: within the limit
+  auto shortened = files::Put(1, 4, "DDDD");    // bytes 13 to 16: two reach the file
+  auto beyond = files::PutBytes(2, 20, "EEEE");  // nothing reaches the file
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedSignal);
+
+  EXPECT_TRUE(cut.ok());
+  EXPECT_EQ(shortened.number, files::kPathFileAccessError);
+  EXPECT_EQ(beyond.number, files::kPathFileAccessError);
+  EXPECT_EQ(dir.read("F.DAT"), "aaaabbbbCCCCDD");
+  EXPECT_EQ(readBack(), "aaaabbbbCCCCDD");
+  EXPECT_EQ(files::Lof(1), 14);
 }
 
 TEST_F(Files, LineInputEndsLinesAtCrCrLfAndLf) {

@@ -20,6 +20,7 @@ class DateWindow : public forms::Form {
   forms::TextBox Datum{*this, "Datum", {120, 120, 1200, 285}};
   forms::TextBox Plaats{*this, "Plaats", {120, 480, 1200, 285}};
   forms::CommandButton OKButton{*this, "OKButton", {120, 900, 1200, 375}, "&OK"};
+  forms::CommandButton BackButton{*this, "BackButton", {1440, 900, 1200, 375}, "&Terug", {.Cancel = true}};
 
   DateWindow() : Form("DateWindow") {
     Datum.LostFocus = Bind(&DateWindow::Datum_LostFocus);
@@ -28,6 +29,8 @@ class DateWindow : public forms::Form {
     Plaats.LostFocus = [] { Note("Plaats.LostFocus"); };
     OKButton.GotFocus = [] { Note("OKButton.GotFocus"); };
     OKButton.Click = [] { Note("OKButton.Click"); };
+    BackButton.GotFocus = [] { Note("BackButton.GotFocus"); };
+    BackButton.Click = [] { Note("BackButton.Click"); };
   }
 
  protected:
@@ -63,6 +66,23 @@ TEST_F(Focus, ARefusedEntryKeepsTheFocusAndTheClickIsNotDelivered) {
   backend.Queue({Type("Datum", "12"), Click("OKButton")});
   backend.Run();
   EXPECT_EQ(Log(), (std::vector<std::string>{"Datum.LostFocus", "OKButton.GotFocus", "OKButton.Click"}));
+}
+
+// The Cancel button, clicked or reached by its access key, is pressed as
+// Escape presses it: the refused field is not left and does not object.
+TEST_F(Focus, TheCancelButtonIsReachedWithoutTheLeaveCheck) {
+  auto& window = forms::get<DateWindow>();
+  window.Show();
+  backend.Queue({Type("Datum", "3x")});
+  backend.Run();
+  for (headless::Step step : {Click("BackButton"), Key(forms::vbKeyA + 19, forms::vbAltMask)}) {
+    Log().clear();
+    backend.Queue(step);
+    backend.Run();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"BackButton.Click"}));
+    EXPECT_TRUE(window.Datum.HasFocus());
+  }
+  EXPECT_TRUE(backend.Messages().empty());
 }
 
 TEST_F(Focus, SetFocusRaisesLostFocusThenGotFocus) {

@@ -38,6 +38,18 @@ TEST(SetNaam, ANameThatCouldLeaveTheDataDirectoryIsRefused) {
   for (const auto& geval : gevallen) EXPECT_EQ(GeldigeSetNaam(geval.naam), geval.geldig) << geval.naam;
 }
 
+// The letters a name loses on its way through the settings file, each once.
+TEST(SetNaam, LettersThatCodePage437CannotHoldAreNamed) {
+  const struct {
+    const char* naam;
+    const char* verloren;
+  } gevallen[] = {
+      {"TEST-1", ""},        {"CAF\xC9", ""},     {"\xDC" "BER", ""},     {"STRA\xDF" "E", ""},  {"\x80URO", "\x80"},
+      {"\x9FS\x9F", "\x9F"}, {"\x8A" "A", "\x8A"}, {"\xC0\xC9", "\xC0"}, {"A^B|C|", "^|"},
+  };
+  for (const auto& geval : gevallen) EXPECT_EQ(TekensBuitenDos(geval.naam), geval.verloren) << geval.naam;
+}
+
 class Sets : public testsupport::ShellTest {
  protected:
   // A settings file with the data directory DATA in the program directory,

@@ -156,8 +156,10 @@ TEST_F(Viewer, SavingOntoTheFileShownIsRefusedAndLeavesItWhole) {
     backend.AnswerFile(naam);
     backend.AnswerMessage(forms::vbOK);
     viewer.SaveButton.Press();
-    EXPECT_EQ(meldingen(),
-              (std::vector<Melding>{{"De tekst kan niet worden opgeslagen in het bestand dat getoond wordt.", 48}}))
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Het bestand " + naam.substr(naam.rfind('/') + 1) +
+                                                      " is een bestand van het programma zelf en wordt niet "
+                                                      "overschreven.\rKies een andere naam.",
+                                                  48}}))
         << naam;
     EXPECT_EQ(dir.read("T.TXT"), "een\r\ntwee");
   }

@@ -429,7 +429,7 @@ void Session::RunSteps(const EntryPoint& entry) {
   try {
     try {
       entry();
-      backend_.Run();
+      ui_.Run(backend_);
     } catch (const forms::ProgramEnd&) {
       ended_ = true;
       backend_.Run();
@@ -465,7 +465,10 @@ int Session::Run(const Options& options) {
   fs::path directory = pattern;
   if (fixture_) {
     std::error_code error;
-    fs::copy(Golden(fixture_->words[1].text), directory, fs::copy_options::recursive, error);
+    // Links stay links, so that a scenario can try what the program does
+    // with one.
+    fs::copy(Golden(fixture_->words[1].text), directory,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     if (error) {
       out_ << script_.path << ":" << fixture_->number << ": " << fixture_->text << "\n    " << error.message() << "\n";
       fs::remove_all(directory, error);

@@ -74,6 +74,9 @@ Script ParseScript(const std::string& path, const std::string& contents, std::ve
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
+    // A comment is skipped whole: its quotes and escapes are not read.
+    size_t first = text.find_first_not_of(" \t");
+    if (first != std::string::npos && text[first] == '#') continue;
     Line line{number, text, {}};
     std::string error;
     for (size_t i = 0; i < text.size() && error.empty();) {
@@ -95,7 +98,7 @@ Script ParseScript(const std::string& path, const std::string& contents, std::ve
       errors.push_back(path + ":" + std::to_string(number) + ": " + error);
       continue;
     }
-    if (line.words.empty() || (!line.words.front().quoted && line.words.front().text[0] == '#')) continue;
+    if (line.words.empty()) continue;
     script.lines.push_back(std::move(line));
   }
   return script;

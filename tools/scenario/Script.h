@@ -1,6 +1,7 @@
 #pragma once
 // A scenario file read into lines of words: one action or expectation a
-// line; "#" starts a comment line; texts in double quotes may hold blanks and
+// line; a line whose first non-blank character is "#" is a comment, skipped
+// whole (quotes in it need no partner); texts in double quotes may hold blanks and
 // the escapes \" \\ \r \n \t \xHH. Files are UTF-8; quoted texts become the
 // program's code page 1252.
 #include <string>

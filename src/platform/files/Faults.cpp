@@ -36,6 +36,7 @@ void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber) {
 void Clear() { rules().clear(); }
 
 std::optional<Error> Check(Op op, const std::string& systemPath) {
+  if (rules().empty()) return std::nullopt;  // the usual case, on every read and write
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {

@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "platform/files/Faults.h"
+#include "platform/files/FileImage.h"
 #include "platform/files/FileSystem.h"
 
 namespace files {
@@ -25,6 +25,7 @@ struct OpenFile {
   int recordLength = 0;
   std::string content;  // input: the whole file; output: bytes not yet written
   size_t position = 0;  // input: next byte to read
+  std::shared_ptr<FileImage> image;  // random and binary: the file's bytes
 };
 
 constexpr size_t kOutputBuffer = 64 * 1024;
@@ -73,44 +74,34 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
       return error;
     }
   }
+  if (mode == Mode::Random || mode == Mode::Binary) {
+    if (Error error = FileImage::Share(fd, sys, file->image); error.failed()) {
+      ::close(fd);
+      return error;
+    }
+  }
   table()[number] = std::move(file);
   return Ok();
 }
 
-Error writeAll(OpenFile& file, const char* data, size_t size, off_t offset, bool positional) {
+Error writeAll(OpenFile& file, const char* data, size_t size) {
   while (size > 0) {
-    ssize_t n = positional ? ::pwrite(file.fd, data, size, offset) : ::write(file.fd, data, size);
+    ssize_t n = ::write(file.fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (errno == EBADF) return MakeError(kPathFileAccessError);
       return systemError(file.systemPath);
     }
     data += n;
     size -= static_cast<size_t>(n);
-    offset += n;
   }
   return Ok();
 }
 
 Error flush(OpenFile& file) {
   if (file.mode != Mode::Output || file.content.empty()) return Ok();
-  Error error = writeAll(file, file.content.data(), file.content.size(), 0, false);
+  Error error = writeAll(file, file.content.data(), file.content.size());
   file.content.clear();
   return error;
-}
-
-Error readAt(OpenFile& file, char* buffer, size_t size, off_t offset, size_t& got) {
-  got = 0;
-  while (got < size) {
-    ssize_t n = ::pread(file.fd, buffer + got, size - got, offset + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return systemError(file.systemPath);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return Ok();
 }
 
 }  // namespace
@@ -144,7 +135,7 @@ Error Close(int number) {
   if (!file) return Ok();
   Error error = flush(*file);
   if (::close(file->fd) != 0 && error.ok()) error = systemError(file->systemPath);
-  table()[number].reset();
+  table()[number].reset();  // the last number of a file drops its image
   return error;
 }
 
@@ -161,11 +152,7 @@ Error Get(int number, long record, char* buffer) {
   if (record < 1) return MakeError(kBadRecordNumber);
   if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
   size_t length = static_cast<size_t>(file->recordLength);
-  std::string scratch(length, '\0');
-  size_t got = 0;
-  Error error = readAt(*file, scratch.data(), length, static_cast<off_t>(record - 1) * static_cast<off_t>(length), got);
-  if (error.failed()) return error;
-  std::memcpy(buffer, scratch.data(), got);
+  file->image->Read(static_cast<size_t>(record - 1) * length, buffer, length);
   return Ok();
 }
 
@@ -176,7 +163,7 @@ Error Put(int number, long record, const char* buffer) {
   if (record < 1) return MakeError(kBadRecordNumber);
   if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
   size_t length = static_cast<size_t>(file->recordLength);
-  return writeAll(*file, buffer, length, static_cast<off_t>(record - 1) * static_cast<off_t>(length), true);
+  return file->image->Write(file->fd, file->systemPath, static_cast<size_t>(record - 1) * length, buffer, length);
 }
 
 Error Print(int number, std::string_view text) {
@@ -235,6 +222,7 @@ long Lof(int number) {
   OpenFile* file = find(number);
   if (!file) return 0;
   if (file->mode == Mode::Input) return static_cast<long>(file->content.size());
+  if (file->image) return static_cast<long>(file->image->size());
   struct stat st {};
   long size = ::fstat(file->fd, &st) == 0 ? static_cast<long>(st.st_size) : 0;
   if (file->mode == Mode::Output) size += static_cast<long>(file->content.size());
@@ -247,11 +235,9 @@ Error GetBytes(int number, long position, size_t count, std::string& bytes) {
   if (file->mode != Mode::Binary) return MakeError(kBadFileMode);
   if (position < 1) return MakeError(kBadRecordNumber);
   if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
-  bytes.assign(count, '\0');
-  size_t got = 0;
-  Error error = readAt(*file, bytes.data(), count, static_cast<off_t>(position - 1), got);
-  bytes.resize(got);
-  return error;
+  bytes.resize(count);
+  bytes.resize(file->image->Read(static_cast<size_t>(position - 1), bytes.data(), count));
+  return Ok();
 }
 
 Error PutBytes(int number, long position, std::string_view bytes) {
@@ -260,7 +246,7 @@ Error PutBytes(int number, long position, std::string_view bytes) {
   if (file->mode != Mode::Binary) return MakeError(kBadFileMode);
   if (position < 1) return MakeError(kBadRecordNumber);
   if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
-  return writeAll(*file, bytes.data(), bytes.size(), static_cast<off_t>(position - 1), true);
+  return file->image->Write(file->fd, file->systemPath, static_cast<size_t>(position - 1), bytes.data(), bytes.size());
 }
 
 }  // namespace files

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
@@ -12,9 +13,16 @@
 
 namespace forms {
 
+// The Cancel button is reached as Escape reaches it, without leaving the
+// focused field: a field whose leave check refuses its text could otherwise
+// keep the user from cancelling the window at all.
 void Runtime::UserClick(Control& control) {
   Form& form = control.Parent();
   EventScope scope(form);
+  if (auto* button = dynamic_cast<CommandButton*>(&control); button && button->Cancel()) {
+    if (form.Loaded() && form.Visible()) button->Press();
+    return;
+  }
   if (control.Focusable() && !MoveFocus(form, control)) return;
   if (form.Loaded() && form.Visible()) control.UserClick();
 }
@@ -46,6 +54,7 @@ void DoubleClick(Control& control) {
 void SecondClick(Control& control) {
   Form& form = control.Parent();
   EventScope scope(form);
+  if (control.HasFocus()) Runtime::SelectWord(control);
   if (control.HasFocus() || !control.Focusable()) Raise(form, control.DblClick);
 }
 

@@ -27,11 +27,14 @@ std::string Unreachable(const Control& control);
 // none): the way the runtime's KeyDown, KeyPress and Change go.
 void PressKey(Form& form, int16_t keyCode, int16_t shift, char character);
 // A mouse click: the focus moves to the control first (when it can hold
-// it); a click whose focus move a LostFocus refused is not delivered.
+// it); a click whose focus move a LostFocus refused is not delivered. A
+// click on the Cancel button presses it as Escape does: the focus stays
+// where it is and no LostFocus runs.
 void Click(Control& control);
 void DoubleClick(Control& control);
 // The second press of a double click whose first press was a Click already:
-// only the DblClick, when the click reached the control.
+// in a text field it selects the word at the caret; then the DblClick, when
+// the click reached the control.
 void SecondClick(Control& control);
 // Gives the control the focus as tabbing to it does (its text selected).
 void Focus(Control& control);

@@ -15,6 +15,7 @@
 #include "scenario/EntryPoints.h"
 #include "scenario/KeyNames.h"
 #include "scenario/Runner.h"
+#include "scenario/Script.h"
 #include "support/ExampleWindows.h"
 #include "support/TempDir.h"
 
@@ -113,6 +114,21 @@ TEST_F(ScenarioRunner, FailuresNameTheLineAndWhatHappened) {
     EXPECT_EQ(run(path), 1) << c.script;
     EXPECT_NE(output.str().find(path + c.report), std::string::npos) << c.script << "\n" << output.str();
   }
+}
+
+// A comment is skipped whole, whatever quotes or escapes it holds; a "#"
+// inside a quoted text of an action is text.
+TEST_F(ScenarioRunner, CommentLinesAreSkippedWhole) {
+  std::vector<std::string> errors;
+  scenario::Script script = scenario::ParseScript("c.scn",
+                                                  "# the user types \"Terug\n"
+                                                  "  \t# an odd \" and a bad escape \\q\n"
+                                                  "type SetNaam \"#1\"\n",
+                                                  errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].number, 3);
+  EXPECT_EQ(script.lines[0].words.back().text, "#1");
 }
 
 TEST_F(ScenarioRunner, TheCommandLineChoosesARegisteredBackend) {

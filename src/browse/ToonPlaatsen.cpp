@@ -1,0 +1,159 @@
+#include "browse/ToonPlaatsen.h"
+
+#include <algorithm>
+
+#include "base/Hoofdmodule.h"
+#include "browse/VraagPlaatsnm.h"
+#include "browse/VraagPlaatsnr.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
+
+namespace {
+
+constexpr int16_t kEerstePlaats = 2;
+// The width of a place name in its record.
+constexpr size_t kNaamBreedte = 25;
+
+// A typed name as the record will hold it, so that a name longer than the
+// record is compared as it will read back.
+std::string OpgeslagenNaam(const std::string& tekst) { return rt::Trim(rt::Left(rt::Trim(tekst), kNaamBreedte)); }
+
+int16_t AantalPlaatsen() { return PlaatsMV77().AantalRecords(); }
+
+}  // namespace
+
+ToonPlaatsen::ToonPlaatsen() : Form("ToonPlaatsen") {
+  BackButton.Click = Bind(&ToonPlaatsen::BackButton_Click);
+  OKButton.Click = Bind(&ToonPlaatsen::OKButton_Click);
+  VorigeButton.Click = Bind(&ToonPlaatsen::VorigeButton_Click);
+  VolgendeButton.Click = Bind(&ToonPlaatsen::VolgendeButton_Click);
+  NaarNaamButton.Click = Bind(&ToonPlaatsen::NaarNaamButton_Click);
+  NaarNrButton.Click = Bind(&ToonPlaatsen::NaarNrButton_Click);
+}
+
+void ToonPlaatsen::Form_Load() {
+  forms::Place(*this, forms::Placement::Full);
+  SetCaption("Toon Plaatsen");
+  BovensteNr = kEerstePlaats;
+  gevuld_ = false;
+}
+
+// The window is activated again whenever a jump prompt above it closes; the
+// page is filled only at the first showing, so that what the user typed is
+// still there for the jump to save. The paging and jump handlers fill it
+// themselves.
+void ToonPlaatsen::Form_Activate() {
+  if (gevuld_) return;
+  gevuld_ = true;
+  VulPagina();
+}
+
+void ToonPlaatsen::VulPagina() {
+  PlaatsMV77 plaats;
+  int16_t n = plaats.AantalRecords();
+  for (int i = 0; i < kRijen; ++i) {
+    PlaatsnrTekst(i).SetText("");
+    PlaatsnaamTekst(i).SetText("");
+    ProvcodeTekst(i).SetText("");
+    int r = BovensteNr + i;
+    if (r > n) continue;
+    auto nr = static_cast<int16_t>(r);
+    PlaatsnrTekst(i).SetText(rt::CStr(nr));
+    PlaatsnaamTekst(i).SetText(plaats.Naam(nr));
+    ProvcodeTekst(i).SetText(plaats.Prov(nr));
+  }
+}
+
+bool ToonPlaatsen::BewaarPagina() {
+  PlaatsMV77 plaats;
+  for (int i = 0; i < kRijen; ++i) {
+    auto nr = static_cast<int16_t>(rt::Val(rt::Trim(PlaatsnrTekst(i).Text())));
+    std::string naam = OpgeslagenNaam(PlaatsnaamTekst(i).Text());
+    std::string prov = rt::Trim(ProvcodeTekst(i).Text());
+    if (naam == plaats.Naam(nr) && prov == plaats.Prov(nr)) continue;
+    if (ControleerDubbelePlaats(naam, prov, nr)) return false;
+    if (nr == 0) {
+      nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
+      if (!plaats.Nieuw(nr)) return false;
+      // The row now names its place: saving the page again finds it
+      // unchanged instead of adding it a second time.
+      PlaatsnrTekst(i).SetText(rt::CStr(nr));
+    }
+    plaats.Zet("Plaatsnaam", naam);
+    plaats.Zet("Provcode", prov);
+    if (!plaats.Schrijf(nr)) return false;
+  }
+  return true;
+}
+
+bool ToonPlaatsen::ControleerDubbelePlaats(const std::string& naam, const std::string& prov, int16_t nr) {
+  std::string gezocht = OpgeslagenNaam(naam);
+  std::string code = rt::Trim(prov);
+  PlaatsMV77 plaats;
+  int16_t n = plaats.AantalRecords();
+  for (int i = kEerstePlaats; i <= n; ++i) {
+    auto ander = static_cast<int16_t>(i);
+    if (ander == nr || plaats.Naam(ander) != gezocht) continue;
+    std::string p = plaats.Prov(ander);
+    std::string nummer = rt::CStr(ander);
+    if (p == code) {
+      forms::MsgBox("Plaatsnaam " + gezocht + " komt al voor met deze provinciecode (" + nummer + ")",
+                    forms::vbExclamation);
+      return true;
+    }
+    std::string vraag;
+    if (code.empty()) {
+      vraag = " komt al voor met provinciecode " + p + " (";
+    } else if (p.empty()) {
+      vraag = " komt al voor zonder provinciecode (";
+    } else {
+      vraag = " komt ook voor met provinciecode " + p + " (";
+    }
+    if (forms::MsgBox("Plaatsnaam " + gezocht + vraag + nummer + "). Corrigeren ?", forms::vbYesNo + forms::vbExclamation) ==
+        forms::vbYes) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ToonPlaatsen::Verplaats(int16_t nieuw) {
+  if (BewaarPagina()) BovensteNr = nieuw;
+  VulPagina();
+}
+
+// The last page starts five places before the last one, so that it shows
+// empty rows for new places.
+void ToonPlaatsen::VolgendeButton_Click() {
+  int n = AantalPlaatsen();
+  int nieuw = BovensteNr + kRijen;
+  if (nieuw > n) nieuw = n - 5;
+  Verplaats(static_cast<int16_t>(std::max(nieuw, static_cast<int>(kEerstePlaats))));
+}
+
+void ToonPlaatsen::VorigeButton_Click() {
+  Verplaats(static_cast<int16_t>(std::max(BovensteNr - kRijen, static_cast<int>(kEerstePlaats))));
+}
+
+template <class Prompt>
+void ToonPlaatsen::Spring() {
+  HM().BufPltsNr = 0;
+  forms::get<Prompt>().Show(forms::vbModal);
+  int16_t k = HM().BufPltsNr;
+  if (k < 1) return VulPagina();
+  int16_t n = AantalPlaatsen();
+  Verplaats(k > n ? kEerstePlaats : std::max(k, kEerstePlaats));
+}
+
+void ToonPlaatsen::NaarNaamButton_Click() { Spring<VraagPlaatsnm>(); }
+
+void ToonPlaatsen::NaarNrButton_Click() { Spring<VraagPlaatsnr>(); }
+
+// A refused save keeps the window open with the user's texts for
+// correction.
+void ToonPlaatsen::OKButton_Click() {
+  if (BewaarPagina()) forms::Unload(*this);
+}
+
+void ToonPlaatsen::BackButton_Click() { forms::Unload(*this); }

@@ -1,0 +1,75 @@
+#pragma once
+// The place list "Toon Plaatsen": the place file ten rows a page (code,
+// name, province code) from the page start BovensteNr. Names and province
+// codes are changed in place and new places typed into the empty rows after
+// the last place; the changed rows of a page are written before every move
+// and on OK, with a duplicate check on the name.
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/Forms.h"
+
+class ToonPlaatsen : public forms::Form {
+ public:
+  ToonPlaatsen();
+
+  static constexpr int kRijen = 10;
+
+  forms::Label PlaatsenLabel{
+      *this, "PlaatsenLabel", {900, 585, 3285, 195}, "Plaatscodes, Plaatsnamen en Provinciecodes:"};
+  // Row by row in the tab order: the name, then the province code.
+  forms::ControlArray<forms::TextBox> PlaatsnrTekst{
+      *this, "PlaatsnrTekst", 0, kRijen - 1, [](int i) {
+        return forms::Element{
+            i, {945, 1080 + 405 * i, 555, 315}, "99999", {.Alignment = 1, .Enabled = false, .MaxLength = 5, .TabStop = false}};
+      }};
+  forms::ControlArray<forms::TextBox> PlaatsnaamTekst{
+      *this, "PlaatsnaamTekst", 0, kRijen - 1, [](int i) {
+        return forms::Element{i, {1665, 1080 + 405 * i, 3030, 315}, "", {.MaxLength = 40, .TabIndex = 2 * i}};
+      }};
+  forms::ControlArray<forms::TextBox> ProvcodeTekst{
+      *this, "ProvcodeTekst", 0, kRijen - 1, [](int i) {
+        return forms::Element{i, {4950, 1080 + 405 * i, 510, 315}, "WW", {.MaxLength = 2, .TabIndex = 2 * i + 1}};
+      }};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {60, 5820, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 2 * kRijen}};
+  forms::CommandButton OKButton{*this, "OKButton", {1575, 5820, 1455, 375}, "&OK", {.TabIndex = 2 * kRijen + 1}};
+  forms::CommandButton VorigeButton{
+      *this, "VorigeButton", {3100, 5820, 1455, 375}, "Vori&ge", {.TabIndex = 2 * kRijen + 2}};
+  forms::CommandButton VolgendeButton{
+      *this, "VolgendeButton", {4635, 5820, 1455, 375}, "Vo&lgende", {.TabIndex = 2 * kRijen + 3}};
+  forms::CommandButton NaarNaamButton{
+      *this, "NaarNaamButton", {6165, 5820, 1455, 375}, "Naar &Naam", {.TabIndex = 2 * kRijen + 4}};
+  forms::CommandButton NaarNrButton{
+      *this, "NaarNrButton", {7700, 5820, 1455, 375}, "Naar N&r", {.TabIndex = 2 * kRijen + 5}};
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void BackButton_Click();
+  void OKButton_Click();
+  void VorigeButton_Click();
+  void VolgendeButton_Click();
+  void NaarNaamButton_Click();
+  void NaarNrButton_Click();
+
+  // The page from BovensteNr as the file holds it.
+  void VulPagina();
+  // Writes the changed rows in order; false when a row stopped the save
+  // (the rows before it are written).
+  bool BewaarPagina();
+  // True when the row must not be saved: another place has the same name
+  // and the user is to correct the row.
+  bool ControleerDubbelePlaats(const std::string& naam, const std::string& prov, int16_t nr);
+  // Saves the page and, when that succeeded, moves to nieuw; the page is
+  // filled from the file in either case.
+  void Verplaats(int16_t nieuw);
+  // Shows a jump prompt; a place chosen there becomes the page start.
+  template <class Prompt>
+  void Spring();
+
+  int16_t BovensteNr = 2;
+  bool gevuld_ = false;  // the page was filled at the first showing
+};

@@ -1,0 +1,98 @@
+#include "platform/files/FileImage.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+namespace files {
+
+namespace {
+
+// The files open now, by device and inode, so that two spellings of one
+// path, or a file renamed while open, still share one image.
+std::map<std::pair<dev_t, ino_t>, std::weak_ptr<FileImage>>& images() {
+  static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<FileImage>> open;
+  return open;
+}
+
+Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
+
+}  // namespace
+
+Error FileImage::Share(int fd, const std::string& systemPath, std::shared_ptr<FileImage>& image) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return systemError(systemPath);
+  Key key{st.st_dev, st.st_ino};
+  if (auto it = images().find(key); it != images().end()) {
+    if ((image = it->second.lock())) return Ok();
+  }
+
+  std::shared_ptr<FileImage> loaded(new FileImage(key));
+  // Room for one byte more than the size found, so that the end shows
+  // without copying, and more when the file grew in between.
+  loaded->reserve(static_cast<size_t>(st.st_size) + 1);
+  for (;;) {
+    if (loaded->size_ == loaded->capacity_) loaded->reserve(2 * loaded->capacity_);
+    ssize_t n = ::pread(fd, loaded->data_.get() + loaded->size_, loaded->capacity_ - loaded->size_,
+                        static_cast<off_t>(loaded->size_));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return systemError(systemPath);
+    }
+    if (n == 0) break;
+    loaded->size_ += static_cast<size_t>(n);
+  }
+  images()[key] = loaded;
+  image = std::move(loaded);
+  return Ok();
+}
+
+FileImage::~FileImage() { images().erase(key_); }
+
+size_t FileImage::Read(size_t offset, char* buffer, size_t count) const {
+  if (offset >= size_) return 0;
+  size_t n = std::min(count, size_ - offset);
+  std::memcpy(buffer, data_.get() + offset, n);
+  return n;
+}
+
+Error FileImage::Write(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count) {
+  size_t written = 0;
+  while (written < count) {
+    ssize_t n = ::pwrite(fd, data + written, count - written, static_cast<off_t>(offset + written));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Error error = systemError(systemPath);
+      take(offset, data, written);
+      return error;
+    }
+    written += static_cast<size_t>(n);
+  }
+  take(offset, data, written);
+  return Ok();
+}
+
+void FileImage::take(size_t offset, const char* data, size_t count) {
+  if (count == 0) return;
+  size_t end = offset + count;
+  if (end > capacity_) reserve(std::max(end, 2 * capacity_));
+  if (offset > size_) std::memset(data_.get() + size_, 0, offset - size_);  // the gap the file system fills
+  std::memcpy(data_.get() + offset, data, count);
+  size_ = std::max(size_, end);
+}
+
+void FileImage::reserve(size_t capacity) {
+  if (capacity <= capacity_) return;
+  // Left uncleared: only the bytes below size_ are ever read, and those came
+  // from the file or from a write.
+  auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+  data_ = std::move(bigger);
+  capacity_ = capacity;
+}
+
+}  // namespace files

@@ -1,0 +1,55 @@
+#pragma once
+// The bytes of a file open for random or binary access, kept in memory and
+// shared by every number the file is open under. Reads copy from memory;
+// writes go to the file at once and only then into memory, so that memory
+// and file hold the same bytes and a failing write is reported by the write
+// that caused it. The program assumes no other program changes the file
+// while it is open.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/files/Error.h"
+
+namespace files {
+
+class FileImage {
+ public:
+  // The image of the file open on fd: the one already in memory when the
+  // same file is open under another number, else the file read whole.
+  static Error Share(int fd, const std::string& systemPath, std::shared_ptr<FileImage>& image);
+
+  FileImage(const FileImage&) = delete;
+  FileImage& operator=(const FileImage&) = delete;
+  ~FileImage();
+
+  size_t size() const { return size_; }
+
+  // Copies the bytes from offset (fewer at the end, none past it) and
+  // answers how many.
+  size_t Read(size_t offset, char* buffer, size_t count) const;
+
+  // Writes the bytes at offset through fd, extending the file with zero
+  // bytes when offset lies past its end. When the write fails, memory takes
+  // only what the file took.
+  Error Write(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count);
+
+ private:
+  using Key = std::pair<dev_t, ino_t>;
+  explicit FileImage(Key key) : key_(key) {}
+
+  // Memory takes the bytes the file took.
+  void take(size_t offset, const char* data, size_t count);
+  void reserve(size_t capacity);
+
+  Key key_;
+  // Not a string: a whole file read into a string would be cleared first.
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+}  // namespace files
