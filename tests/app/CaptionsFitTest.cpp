@@ -19,20 +19,47 @@
 #include <string>
 #include <vector>
 
+#include "base/Hoofdmodule.h"
 #include "browse/OKPersoon.h"
 #include "browse/PersInfoForm.h"
+#include "browse/StartRecord.h"
+#include "browse/ToonPersoon.h"
+#include "browse/ToonPlaatsen.h"
 #include "browse/VraagFilter.h"
+#include "browse/VraagPlaatsnm.h"
+#include "browse/VraagPlaatsnr.h"
 #include "browse/VraagProv.h"
 #include "browse/ZoekPrs.h"
+#include "contact_export/ExpTRX.h"
+#include "contact_export/ExpTRXCorr.h"
+#include "contact_export/ExpTRXParam.h"
+#include "entry/WijzigPersoon.h"
+#include "exchange/ExpDumpOpm.h"
+#include "exchange/ExpDumpPers.h"
+#include "exchange/ExpDumpPlts.h"
+#include "exchange/ExpDumpRel.h"
+#include "exchange/ImpGedcom.h"
+#include "platform/forms/Forms.h"
+#include "platform/qt/WindowView.h"
+#include "repair/ControleOpm.h"
+#include "repair/ControlePlts.h"
+#include "repair/ControlePrs.h"
+#include "repair/ControleRel.h"
+#include "repair/CorrAdm.h"
+#include "repair/CorrOpmAdm.h"
+#include "repair/CorrPltsAlg.h"
+#include "repair/CorrPltsTemp.h"
+#include "repair/VraagRecordNr.h"
+#include "reports/ahnentafel/KwstTxtParam.h"
+#include "reports/ahnentafel/KwstBereken.h"
+#include "reports/ahnentafel/KwstMaakTemp.h"
+#include "reports/ahnentafel/ProbandDialoog.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
 #include "settings/dialogs/IniSysteem.h"
 #include "settings/dialogs/IniVoorkeur.h"
 #include "settings/dialogs/IniVoorvoeg.h"
-#include "platform/forms/Forms.h"
-#include "platform/qt/WindowView.h"
-#include "repair/VraagRecordNr.h"
 #include "shell/BekijkTekst.h"
 #include "shell/MenuWindow.h"
 #include "shell/NieuweSet.h"
@@ -177,6 +204,36 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<VraagOpmRecord>();
   check<VraagPersVervolg>();
   check<VraagRelVervolg>();
+  // The views and edit windows load the person of PersNr.
+  HM().PersNr = 2;
+  check<StartRecord>();
+  check<ToonPersoon>();
+  check<WijzigPersoon>();
+  check<ToonPlaatsen>();
+  check<VraagPlaatsnm>();
+  check<VraagPlaatsnr>();
+  check<KwstTxtPrs>();
+  check<KwstTxtParam>();
+  check<KwstBereken>();
+  check<KwstMaakTemp>();
+  check<ImpGedcom>();
+  check<ExpDumpPers>();
+  check<ExpDumpOpm>();
+  check<ExpDumpPlts>();
+  check<ExpDumpRel>();
+  check<ExpTRXParam>();
+  check<ExpTRX>();
+  check<ExpTRXCorr>();
+  check<ControlePrs>();
+  check<ControleRel>();
+  check<ControlePlts>();
+  check<ControleOpm>();
+  check<CorrPrsAdm>();
+  check<CorrRelAdm>();
+  check<CorrPltsAdm>();
+  check<CorrOpmAdm>();
+  check<CorrPltsAlg>();
+  check<CorrPltsTemp>();
 }
 
 }  // namespace
