@@ -6,6 +6,7 @@
 #include "browse/ToonPlaatsen.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
+#include "reports/lists/SelectPrs.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -37,6 +38,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
   InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  RptSelPrs.Click = [] { forms::get<SelectPrs>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
