@@ -28,6 +28,21 @@ struct Hoofdmodule : Instellingen {
   int16_t BufOpmNr = 0;
   int16_t BufPltsNr = 0;
 
+  // The remark file's verified count, kept so that a wrong counter is found
+  // and reported once rather than at every look-up: the counter and the file
+  // length it was found for (length -1: nothing kept). Writing the file and
+  // opening a set forget it.
+  struct OpmTellingen {
+    int16_t teller = 0;
+    long lengte = -1;
+    int16_t aantal = 0;
+  } OpmTelling;
+
+  // Set when the settings file could not be read to its end: it is then not
+  // rewritten in this run, as that would put defaults over the settings that
+  // were not read.
+  bool IniOnvolledig = false;
+
   // One character, "-" or ".", taken from the settings when the main window loads.
   std::string DatumSep = "-";
 

@@ -16,6 +16,7 @@ void MeldVerkeerdeVerwijzing(int16_t nr) {
 }
 
 KettingCode BepaalKettingCode(OpmMV77& opm, int16_t start, int16_t aantal, int16_t van, int16_t naar) {
+  if (aantal == 0) return {0, false};  // not counted: the read has shown its message
   if (start < 2 || start > aantal) {
     MeldVerkeerdeVerwijzing(start);
     return {0, false};
@@ -61,6 +62,8 @@ Wandeling wandel(OpmMV77& opm, int16_t opm_code, int16_t opm_record, int16_t wil
   // The owner's mask says whether such a remark exists; the chain is not
   // read when it does not.
   if (opm_record == 0 || (std::abs(opm_code) & std::abs(wil_rubriek)) == 0) return {Uitkomst::Geen, 0, 0};
+  // A file that could not be counted: the chain cannot be told from a broken one.
+  if (aantal == 0) return {Uitkomst::Onleesbaar, opm_record, 0};
 
   int16_t nr = opm_record;
   int16_t vorige = 0;
@@ -104,6 +107,7 @@ Wandeling wandel(OpmMV77& opm, int16_t opm_code, int16_t opm_record, int16_t wil
 int16_t OpmMV77::RecordnrEindeKetting(int16_t opm_record) {
   int16_t aantal = AantalRecords();
   if (opm_record == 0) return 0;
+  if (aantal == 0) return -1;  // not counted: the read has shown its message
   int stappen = 0;
   for (int16_t nr = opm_record;;) {
     if (nr < 2 || nr > aantal || ++stappen > aantal) {

@@ -56,6 +56,7 @@ int16_t OpmMV77::Nieuw(int16_t n) {
     return Onwaar;
   }
   LeegOpmBuffer();
+  vergeetTelling();
   files::Error fout = files::Put(kBestand, n, buffer_.data());
   if (fout.failed()) {
     forms::MsgBox(records::MetFout("Fout bij het schrijven van Opmerkingenrecord " + rt::CStr(n), fout),
@@ -63,7 +64,10 @@ int16_t OpmMV77::Nieuw(int16_t n) {
     hm.BufOpmNr = -1;
     return Onwaar;
   }
-  if (files::Get(kBestand, 1, buffer_.data()).failed()) {
+  // A counter that cannot be read stops the new record with a word to the
+  // user, like every other failed read.
+  if (fout = files::Get(kBestand, 1, buffer_.data()); fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van Opmrecord 1", fout), forms::vbCritical);
     hm.BufOpmNr = -1;
     return Onwaar;
   }
@@ -91,6 +95,7 @@ int16_t OpmMV77::NieuwAdm() {
   zetVeld(veld::EersteLege, 2);
   zetVeld(veld::Merkteken, 87);
   zetRegel("Opm.Best Morivant 1.60");
+  vergeetTelling();
   files::Error fout = files::Put(kBestand, 1, buffer_.data());
   if (fout.failed()) {
     forms::MsgBox(
@@ -112,6 +117,7 @@ void OpmMV77::LeegOpmBuffer() {
 int16_t OpmMV77::Schrijf() {
   Hoofdmodule& hm = HM();
   hm.BufPltsNr = 0;
+  vergeetTelling();
   files::Error fout = files::Put(kBestand, hm.OpmNr, buffer_.data());
   if (fout.failed()) {
     forms::MsgBox(records::MetFout("Fout bij het schrijven van Opmerkingenrecord " + rt::CStr(hm.OpmNr), fout),
@@ -126,6 +132,7 @@ int16_t OpmMV77::SchrijfAdm(int16_t aantal_records, int16_t eerste_lege, int16_t
   zetVeld(veld::AantalRecords, aantal_records);
   zetVeld(veld::EersteLege, eerste_lege);
   zetVeld(veld::AantalInGebruik, aantal_in_gebruik);
+  vergeetTelling();
   files::Error fout = files::Put(kBestand, 1, buffer_.data());
   if (fout.failed()) {
     forms::MsgBox(records::MetFout("Bijwerken van het Administratierecord (Opm) mislukt", fout), forms::vbCritical);
@@ -146,7 +153,7 @@ int16_t OpmMV77::BijZelfde() const { return veld(veld::BijZelfde); }
 int16_t OpmMV77::VolgRegel() const { return veld(veld::VolgRegel); }
 int16_t OpmMV77::AlleenHTML() const { return Vlag((BijProg() & 64) != 0); }
 
-int16_t OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
+records::Gelezen OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
   char* reserve = buffer_.data() + veld::OpmReserve;
   std::memcpy(reserve, kLeesproef, veld::ReserveBreedte);
   files::Error fout = files::Get(kBestand, nr, buffer_.data());
@@ -154,39 +161,52 @@ int16_t OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
   if (nietsGelezen) std::memset(reserve, ' ', veld::ReserveBreedte);
   if (fout.failed()) {
     forms::MsgBox(records::MetFout("Fout bij het lezen van Opmrecord " + rt::CStr(nr), fout), forms::vbCritical);
-    return Onwaar;
+    return records::Gelezen::Leesfout;
   }
-  if (nietsGelezen) return Onwaar;
+  if (nietsGelezen) return records::Gelezen::Afwezig;
   if (reserve[0] == '\0') {
     // A record whose reserve was written as NUL bytes still counts when it
     // has an owner; without one it is a gap that was never written.
-    if (veld(eigenaar) < 1) return Onwaar;
+    if (veld(eigenaar) < 1) return records::Gelezen::Afwezig;
     std::memset(reserve, ' ', veld::ReserveBreedte);
   }
-  return Waar;
+  return records::Gelezen::Ja;
 }
 
 int16_t OpmMV77::Lees() {
   HM().BufPltsNr = 0;
-  return leesRecord(HM().OpmNr, veld::BijRecord);
+  return Vlag(leesRecord(HM().OpmNr, veld::BijRecord) == records::Gelezen::Ja);
 }
 
-int16_t OpmMV77::LeesAdmin() { return leesRecord(1, veld::AantalRecords); }
+int16_t OpmMV77::LeesAdmin() { return Vlag(leesRecord(1, veld::AantalRecords) == records::Gelezen::Ja); }
 
 int16_t OpmMV77::AantalInAdmin() { return LeesAdmin() ? veld(veld::AantalRecords) : 0; }
 
+void OpmMV77::vergeetTelling() { HM().OpmTelling.lengte = -1; }
+
+// Every look-up of a remark counts the file first. The scan and its message
+// about a wrong counter come once: the result is kept for as long as the
+// counter and the file's length stay what they were and nothing is written.
+// The counter is read once, so that a count never comes from the 0 of a
+// failed read.
 int16_t OpmMV77::AantalRecords() {
   Hoofdmodule& hm = HM();
   hm.OpmNr = 1;
   if (!LeesAdmin()) return 0;
-  int laatste = AantalInAdmin();
-  return records::GecontroleerdAantal(
+  int16_t laatste = veld(veld::AantalRecords);
+  long lengte = files::Lof(kBestand);
+  Hoofdmodule::OpmTellingen& telling = hm.OpmTelling;
+  if (telling.lengte == lengte && telling.teller == laatste) return telling.aantal;
+  int16_t aantal = records::GecontroleerdAantal(
       laatste, 2,
       [this, &hm](int16_t nr) {
         hm.OpmNr = nr;
-        return Lees() != 0;
+        hm.BufPltsNr = 0;
+        return leesRecord(nr, veld::BijRecord);
       },
       "opmrecords");
+  if (aantal > 0) telling = {laatste, lengte, aantal};
+  return aantal;
 }
 
 void OpmMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {

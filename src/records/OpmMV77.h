@@ -13,6 +13,10 @@
 using OpmTekstRegels = std::array<std::string, 10>;
 using OpmRegelRecords = std::array<int16_t, 10>;
 
+namespace records {
+enum class Gelezen;
+}
+
 class OpmMV77 {
  public:
   static constexpr size_t kLengte = 96;
@@ -66,7 +70,9 @@ class OpmMV77 {
   void zetRegel(std::string_view dosTekst);
   // Reads record nr; `eigenaar` is the field that tells a stored record
   // whose reserve begins with NUL from a gap.
-  int16_t leesRecord(int16_t nr, size_t eigenaar);
+  records::Gelezen leesRecord(int16_t nr, size_t eigenaar);
+  // Every write may change what the count finds.
+  static void vergeetTelling();
 
   std::array<char, kLengte> buffer_;
 };

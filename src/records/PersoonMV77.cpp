@@ -311,10 +311,14 @@ void PersoonMV77::LeegPersBuffer() {
   HM().BufPersNr = 0;
 }
 
+// The counter is read once: a count is only ever given from a counter that
+// was read, never from the 0 of a failed read.
 int16_t PersoonMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
-  int laatste = AantalInAdmin() + 1;
-  return records::GecontroleerdAantal(laatste, 1, [this](int16_t nr) { return Lees(nr) != 0; }, "persoonsrecords");
+  int laatste = getal(veld::Teller) + 1;
+  return records::GecontroleerdAantal(
+      laatste, 1, [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); },
+      "persoonsrecords");
 }
 
 int16_t PersoonMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }

@@ -64,23 +64,26 @@ PlaatsMV77::PlaatsMV77() {
   buffer_.fill(' ');
 }
 
-int16_t PlaatsMV77::Lees(int16_t PltsNr) {
+int16_t PlaatsMV77::Lees(int16_t PltsNr) { return Vlag(leesPlaats(PltsNr) == records::Gelezen::Ja); }
+
+records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr) {
   LeegPltsBuffer();
-  if (PltsNr < 2) return Onwaar;
+  if (PltsNr < 2) return records::Gelezen::Afwezig;
   std::copy_n(kLeesproef, 2, buffer_.data() + kProv);
   files::Error fout = files::Get(kBestand, PltsNr, buffer_.data());
   if (fout.failed()) {
     forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), fout),
                   forms::vbCritical);
-    return Onwaar;
+    return records::Gelezen::Leesfout;
   }
-  if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return Onwaar;
+  if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return records::Gelezen::Afwezig;
   HM().BufPltsNr = PltsNr;
-  return Waar;
+  return records::Gelezen::Ja;
 }
 
-int16_t PlaatsMV77::AantalInAdmin() {
-  if (!LeesAdmin()) return 0;
+int16_t PlaatsMV77::AantalInAdmin() { return LeesAdmin() ? teller() : 0; }
+
+int16_t PlaatsMV77::teller() const {
   return static_cast<int16_t>(static_cast<uint8_t>(buffer_[kProv]) + 256 * static_cast<uint8_t>(buffer_[kProv + 1]));
 }
 
@@ -123,9 +126,11 @@ int16_t PlaatsMV77::LeesAdmin() {
 
 int16_t PlaatsMV77::AantalRecords() {
   HM().BufPltsNr = -1;
+  // The counter is read once: a count is only ever given from a counter that
+  // was read, never from the 0 of a failed read.
   if (!LeesAdmin()) return 0;
-  int laatste = AantalInAdmin() + 1;
-  return records::GecontroleerdAantal(laatste, 2, [this](int16_t nr) { return Lees(nr) != 0; }, "plaatsrecords");
+  int laatste = teller() + 1;
+  return records::GecontroleerdAantal(laatste, 2, [this](int16_t nr) { return leesPlaats(nr); }, "plaatsrecords");
 }
 
 int16_t PlaatsMV77::MaxRecordNr() {
@@ -182,9 +187,11 @@ int16_t PlaatsMV77::Nieuw(int16_t PltsNr) {
     hm.BufPltsNr = -1;
     return Onwaar;
   }
-  auto teller = static_cast<uint16_t>(static_cast<uint16_t>(AantalInAdmin()) + 1);
-  buffer_[kProv] = static_cast<char>(teller % 256);
-  buffer_[kProv + 1] = static_cast<char>(teller / 256);
+  // Counted from the record just read: reading it again could fail and
+  // write a counter of 1 over the real one.
+  auto nieuwTeller = static_cast<uint16_t>(static_cast<uint16_t>(teller()) + 1);
+  buffer_[kProv] = static_cast<char>(nieuwTeller % 256);
+  buffer_[kProv + 1] = static_cast<char>(nieuwTeller / 256);
   if (!SchrijfAdmin()) {
     hm.BufPltsNr = -1;
     return Onwaar;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+namespace records {
+enum class Gelezen;
+}
+
 class PlaatsMV77 {
  public:
   static constexpr size_t kLengte = 27;
@@ -37,6 +41,9 @@ class PlaatsMV77 {
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
 
  private:
+  records::Gelezen leesPlaats(int16_t PltsNr);
+  // The counter of the administration record in the buffer.
+  int16_t teller() const;
   int16_t voegToe(int16_t nr, const std::string& naam, const std::string& provincie);
 
   std::array<char, kLengte> buffer_;

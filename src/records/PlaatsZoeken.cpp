@@ -15,6 +15,9 @@ const int kVraag = forms::vbYesNo + forms::vbQuestion;
 int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std::string& provincie,
                        int16_t toevoegen) {
   int16_t aantal = AantalRecords();
+  // A file that could not be counted can neither be searched nor added to:
+  // a place added after a wrong count would overwrite one in use.
+  if (aantal < 1) return -1;
   std::string zoek = rt::Trim(rt::Left(PltsNaam + std::string(25, ' '), 25));
   if (zoek.empty()) return -1;
   std::string zoekGroot = rt::UCase(zoek);

@@ -12,6 +12,10 @@ namespace records {
 std::string MetFout(std::string tekst, const files::Error& fout) { return tekst + "\r" + fout.description; }
 
 int16_t LeesRecord(const RecordBestand& bestand, char* buffer, int16_t nr) {
+  return Vlag(LeesRecordMetUitkomst(bestand, buffer, nr) == Gelezen::Ja);
+}
+
+Gelezen LeesRecordMetUitkomst(const RecordBestand& bestand, char* buffer, int16_t nr) {
   Hoofdmodule& hm = HM();
   hm.BufPltsNr = 0;
   std::memcpy(buffer, bestand.leeg, bestand.lengte);
@@ -25,16 +29,16 @@ int16_t LeesRecord(const RecordBestand& bestand, char* buffer, int16_t nr) {
     forms::MsgBox(MetFout("Fout bij het lezen van " + std::string(bestand.record) + " " + rt::CStr(nr), fout),
                   forms::vbCritical);
     sleutel = -1;
-    return Onwaar;
+    return Gelezen::Leesfout;
   }
   // A NUL byte: inside the file but never written (a gap the file system
   // filled when a later record was written).
   if (buffer[bestand.proef] == 'X' || buffer[bestand.proef] == '\0') {
     sleutel = -1;
-    return Onwaar;
+    return Gelezen::Afwezig;
   }
   sleutel = nr;
-  return Waar;
+  return Gelezen::Ja;
 }
 
 int16_t SchrijfRecord(const RecordBestand& bestand, const char* buffer, int16_t nr) {

@@ -23,9 +23,14 @@ struct RecordBestand {
   std::string_view bestand;       // "Persoonsbestand"
 };
 
+// What a read found: the record, nothing (past the end of the file or in a
+// gap of zero bytes), or a read error (its message shown).
+enum class Gelezen { Ja, Afwezig, Leesfout };
+
 // Clears the buffer, then reads record nr: False without a message past the
 // end of the file or in a gap of zero bytes; the buffer key follows.
 int16_t LeesRecord(const RecordBestand& bestand, char* buffer, int16_t nr);
+Gelezen LeesRecordMetUitkomst(const RecordBestand& bestand, char* buffer, int16_t nr);
 // Writes record nr; the buffer key becomes nr, or -1 after a failure.
 int16_t SchrijfRecord(const RecordBestand& bestand, const char* buffer, int16_t nr);
 // Writes record 1; leaves the buffer key alone.
@@ -41,8 +46,10 @@ void MeldAdminNietGeschreven();
 std::string MetFout(std::string tekst, const files::Error& fout);
 
 // The verified count: from `verwacht` down to the first record that `lees`
-// finds, scanning only when `verwacht` is at least `ondergrens`; a different
-// result is reported with the counter message.
+// finds (`lees` answers a Gelezen), scanning only when `verwacht` is at
+// least `ondergrens`; a different result is reported with the counter
+// message. A read error gives 0, no count: a count that skipped an
+// unreadable record would let a new record overwrite it.
 template <class Lees>
 int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string_view soort);
 // The last record that `lees` finds counting up from 2.
@@ -58,7 +65,11 @@ int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string
   int r = verwacht;
   if (r >= ondergrens) {
     do {
-      if (r <= kHoogsteRecordNr && lees(static_cast<int16_t>(r))) break;
+      if (r <= kHoogsteRecordNr) {
+        Gelezen gelezen = lees(static_cast<int16_t>(r));
+        if (gelezen == Gelezen::Leesfout) return 0;
+        if (gelezen == Gelezen::Ja) break;
+      }
       --r;
     } while (r > 0);
   }

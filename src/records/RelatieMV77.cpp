@@ -180,7 +180,11 @@ int16_t RelatieMV77::Nieuw(int16_t rel_nr) {
   }
   LeegRelBuffer();
   if (!records::SchrijfRecord(bestand(), buffer_.data(), rel_nr)) return Onwaar;
-  if (files::Get(2, 1, buffer_.data()).failed()) {
+  // A counter that cannot be read stops the new record with a word to the
+  // user, like every other failed read.
+  if (files::Error fout = files::Get(2, 1, buffer_.data()); fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het lezen van het Administratierecord van het Relatiebestand", fout),
+                  forms::vbCritical);
     hm.BufRelNr = -1;
     return Onwaar;
   }
@@ -206,10 +210,14 @@ int16_t RelatieMV77::NieuwAdm() {
   return Waar;
 }
 
+// The counter is read once: a count is only ever given from a counter that
+// was read, never from the 0 of a failed read.
 int16_t RelatieMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
-  int laatste = AantalInAdmin() + 1;
-  return records::GecontroleerdAantal(laatste, 2, [this](int16_t nr) { return Lees(nr) != 0; }, "relatierecords");
+  int laatste = getal(veld::Teller) + 1;
+  return records::GecontroleerdAantal(
+      laatste, 2, [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); },
+      "relatierecords");
 }
 
 int16_t RelatieMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }

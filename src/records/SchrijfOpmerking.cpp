@@ -1,8 +1,11 @@
 // The remark writer: the only operation that adds, frees and links remark
 // lines. It never lets a chain lead into a freed record: a line is unlinked
 // before it is freed, and a new line is linked only after it has been
-// written. What it has written stays written; a step that fails stops it
-// with a message, leaving at worst a record in use that nothing refers to.
+// written. The administration record never counts fewer lines in use than
+// there are, nor names a line in use as free: a line is counted before it is
+// filled and after it is freed. What it has written stays written; a step
+// that fails stops it with a message, leaving at worst a record in use that
+// nothing refers to, or a free one that is not offered again.
 #include <algorithm>
 #include <cstdlib>
 
@@ -106,7 +109,9 @@ class OpmSchrijver {
     // The lines move to the front; the records stay where they are, so the
     // old records are reused in their old order.
     std::stable_partition(tekst_.begin(), tekst_.end(), [](const std::string& t) { return !t.empty(); });
-    opm_.AantalRecords();
+    // A file that cannot be counted is not written at all: the read has
+    // shown its message.
+    if (opm_.AantalRecords() == 0) return;
     for (int k = 0; k < 10; ++k) {
       int16_t r = records_[k];
       if (tekst_[k].empty()) {
@@ -158,8 +163,9 @@ class OpmSchrijver {
     int16_t eersteNieuw = vorigeOpmerking_ != 0 ? eerste_ : opvolger;
     int16_t code = 0;
     if (eersteNieuw != 0) {
-      records::KettingCode ketting =
-          records::BepaalKettingCode(opm_, eersteNieuw, opm_.AantalRecords(), vorigeOpmerking_, opvolger);
+      int16_t aantal = opm_.AantalRecords();
+      if (aantal == 0) return false;
+      records::KettingCode ketting = records::BepaalKettingCode(opm_, eersteNieuw, aantal, vorigeOpmerking_, opvolger);
       if (!ketting.heel) return false;
       code = ketting.code;
     }
@@ -247,7 +253,10 @@ class OpmSchrijver {
       einde = opm_.RecordnrEindeKetting(eerste_);
       if (einde == -1) return false;
     }
+    // Without a count the free record could not be told from one past the
+    // end, and appending there would overwrite a line in use.
     int aantal = opm_.AantalRecords();
+    if (aantal == 0) return false;
     if (!leesAdmin()) {
       forms::MsgBox("Fatale fout bij het lezen v.h. adm. record v.h. opm-bestand", forms::vbCritical);
       return false;
@@ -264,6 +273,24 @@ class OpmSchrijver {
       melding("Fout bij het lezen van Opmerking", v, forms::vbExclamation);
       return false;
     }
+    // The line is counted and the next free record named before the line is
+    // filled: should the filling fail, the count is one too high and v is
+    // not offered again, which the check of the file mends; the other way
+    // round a failure would leave a line in use that is counted as free.
+    int16_t vrij = volgendeVrije(v, aantal);
+    if (!leesAdmin()) {
+      forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    zet(veld::AantalInGebruik, inGebruik + 1);
+    zet(veld::EersteLege, vrij);
+    if (!schrijfOpm(1)) {
+      forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
+      return false;
+    }
+    // Every field of the line is set anew; the reserve is blank, as a read
+    // leaves it.
+    opm_.LeegOpmBuffer();
     zetTekst(tekst_[k]);
     zet(veld::Rubriek, rubriek_);
     zet(veld::VolgRegel, 0);
@@ -274,16 +301,6 @@ class OpmSchrijver {
       melding("Fout bij het schrijven van Opmerking", v, forms::vbExclamation);
       return false;
     }
-    if (!leesAdmin()) {
-      forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
-      return false;
-    }
-    zet(veld::AantalInGebruik, inGebruik + 1);
-    if (!schrijfOpm(1)) {
-      forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
-      return false;
-    }
-    if (!zetEersteLege(volgendeVrije(v, aantal))) return false;
     records_[k] = v;
 
     // The owner's category is recorded before the line is linked, so that no
@@ -295,7 +312,7 @@ class OpmSchrijver {
 
   // The lowest free record above v, or aantal + 1 when there is none.
   int16_t volgendeVrije(int16_t v, int aantal) {
-    for (int b = v; b <= aantal; ++b) {
+    for (int b = v + 1; b <= aantal; ++b) {
       if (!lees(static_cast<int16_t>(b))) {
         melding("Fout bij het lezen van Opmerking", static_cast<int16_t>(b), forms::vbExclamation);
         break;
@@ -303,19 +320,6 @@ class OpmSchrijver {
       if (opm_.Rubriek() == 0) return static_cast<int16_t>(b);
     }
     return static_cast<int16_t>(aantal + 1);
-  }
-
-  bool zetEersteLege(int16_t vrij) {
-    if (!leesAdmin()) {
-      forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
-      return false;
-    }
-    zet(veld::EersteLege, vrij);
-    if (!schrijfOpm(1)) {
-      forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
-      return false;
-    }
-    return true;
   }
 
   // Points the link field of record `van` at `naar`.

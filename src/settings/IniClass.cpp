@@ -36,11 +36,12 @@ void leesRegel(std::string_view sectie, std::string_view naam, const std::string
   ini::PasGrensToe(sleutel, instellingen);
 }
 
-void leesBestand(int nr, Instellingen& instellingen) {
+// Reads up to the end of the file or its first read error, which it answers.
+files::Error leesBestand(int nr, Instellingen& instellingen) {
   std::string sectie;
   std::string regel;
   while (!files::Eof(nr)) {
-    if (files::LineInput(nr, regel).failed()) break;
+    if (auto fout = files::LineInput(nr, regel); fout.failed()) return fout;
     regel = rt::Trim(regel);
     if (!regel.empty() && regel[0] == '[') {
       // A lone "[" names nothing and leaves the section as it was.
@@ -52,6 +53,7 @@ void leesBestand(int nr, Instellingen& instellingen) {
     std::string naam = rt::Trim(std::string_view(regel).substr(0, is));
     if (!naam.empty()) leesRegel(sectie, naam, rt::Trim(std::string_view(regel).substr(is + 1)), instellingen);
   }
+  return files::Ok();
 }
 
 // Writes every section in catalogue order; the first failure ends it.
@@ -114,7 +116,8 @@ void IniClass::IniZet(const std::string& sectie, const std::string& sleutel, con
 }
 
 void IniClass::IniLees() const {
-  Instellingen& instellingen = HM();
+  Hoofdmodule& instellingen = HM();
+  instellingen.IniOnvolledig = false;
   for (const ini::Sleutel& sleutel : ini::Catalogus()) {
     if (sleutel.gebruik & ini::kSchrijven) ini::ZetStandaard(sleutel, instellingen);
   }
@@ -132,11 +135,20 @@ void IniClass::IniLees() const {
       forms::End();
     }
   }
-  leesBestand(nr, instellingen);
+  fout = leesBestand(nr, instellingen);
   files::Close(nr);
+  if (fout.failed()) {
+    // The settings after the failing line keep their defaults; writing them
+    // back would put those defaults over the user's settings and the backup.
+    instellingen.IniOnvolledig = true;
+    forms::MsgBox(std::string("Fout bij het lezen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description +
+                      kCR + "Gewijzigde instellingen worden niet opgeslagen",
+                  forms::vbCritical);
+  }
 }
 
 void IniClass::IniSchrijf() const {
+  if (HM().IniOnvolledig) return;
   int nr = files::FreeFile();
   files::Error fout = files::OpenOutput(nr, kIniNieuw);
   if (fout.failed()) {

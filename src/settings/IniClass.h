@@ -17,6 +17,7 @@ class IniClass {
  public:
   std::string IniWaarde(const std::string& sectie, const std::string& sleutel) const;
   void IniLees() const;
+  // Writes nothing in a run whose IniLees met a read error.
   void IniSchrijf() const;
   void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
 

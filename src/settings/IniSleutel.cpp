@@ -13,6 +13,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The entry number after a list key's prefix, when it names an entry.
 std::optional<int16_t> lijstIndex(const Lijst& lijst, std::string_view prefix, std::string_view naam) {

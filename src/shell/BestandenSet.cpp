@@ -94,6 +94,8 @@ void SluitRecordBestanden() {
 }
 
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
+  // The remark count kept for the files open until now says nothing about these.
+  HM().OpmTelling = {};
   for (size_t i = 0; i < paden.bestanden.size(); ++i) {
     const RecordBestandSoort& soort = RecordBestanden()[i];
     files::Close(soort.nummer);

@@ -6,6 +6,7 @@
 #include "browse/ToonPlaatsen.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
+#include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/lists/SelectPrs.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
@@ -38,6 +39,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
   InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
   RptSelPrs.Click = [] { forms::get<SelectPrs>().Show(forms::vbModal); };
 }
 

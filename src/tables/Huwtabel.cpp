@@ -82,6 +82,7 @@ int16_t MaakRelatie(int16_t manNr, int16_t vrouwNr) {
   // A number outside the person file is not read: that partner's table stays
   // empty and the partner is not linked.
   const int16_t laatste = PersoonMV77().AantalRecords();
+  if (laatste < 1) return 0;  // the person file could not be counted; its read said so
   auto bekend = [laatste](int16_t nr) { return nr >= 2 && nr <= laatste; };
   Huwtab man{}, vrouw{};
   if (bekend(manNr) && !leesRelaties(manNr, man)) return 0;
@@ -112,7 +113,10 @@ int16_t MaakRelatie(int16_t manNr, int16_t vrouwNr) {
   }
 
   RelatieMV77 relatie;
-  const auto nieuw = static_cast<int16_t>(relatie.AantalRecords() + 1);
+  // Without a count the new relation could land on one in use.
+  const int16_t aantal = relatie.AantalRecords();
+  if (aantal < 1) return 0;
+  const auto nieuw = static_cast<int16_t>(aantal + 1);
   if (!relatie.Nieuw(nieuw)) return 0;
   man[slotMan] = nieuw;
   vrouw[slotVrouw] = nieuw;

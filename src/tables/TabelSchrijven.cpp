@@ -46,7 +46,11 @@ int16_t schrijfTabel(const Opslag<Record>& opslag, int16_t eigenaar, std::array<
   // Once made, a continuation record is reused for as long as the owner
   // refers to it.
   if (verwijzing >= 0 && vervolgNodig) {
-    const auto nieuw = static_cast<int16_t>(record.AantalRecords() + 1);
+    // No count (its read failed and said so): a continuation record made
+    // from a wrong count would overwrite a record in use.
+    const int16_t aantal = record.AantalRecords();
+    if (aantal < 1) return klaar(Onwaar);
+    const auto nieuw = static_cast<int16_t>(aantal + 1);
     nummer = nieuw;
     if (!record.Nieuw(nieuw)) return klaar(Onwaar);
     verwijzing = static_cast<int16_t>(-nieuw);

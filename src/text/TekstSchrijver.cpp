@@ -1,5 +1,7 @@
 #include "text/TekstSchrijver.h"
 
+#include <utility>
+
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Text.h"
@@ -9,9 +11,17 @@ namespace {
 constexpr int16_t kWaar = -1;
 constexpr std::string_view kRegelEinde = "\r\n";
 
-// Write errors are not reported here: the report writer meets them when it
-// closes its file.
-void schrijf(std::string_view tekst) { files::Print(HM().UitvoerNr, tekst); }
+files::Error& schrijfFout() {
+  static files::Error fout;
+  return fout;
+}
+
+// Write errors are not reported here: the first one is kept for the report
+// writer, which reports it when it closes its file.
+void schrijf(std::string_view tekst) {
+  files::Error fout = files::Print(HM().UitvoerNr, tekst);
+  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+}
 
 void spaties(int aantal) {
   if (aantal > 0) schrijf(std::string(static_cast<size_t>(aantal), ' '));
@@ -117,6 +127,8 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   }
   hm.VorigeInspr = hm.HangInspr;
 }
+
+files::Error NeemSchrijfFout() { return std::exchange(schrijfFout(), files::Error{}); }
 
 void ZetInspringing(int16_t modus, int16_t n) {
   Hoofdmodule& hm = HM();

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/Error.h"
+
 // Einde (-1) ends the paragraph after the text; Aaneen (-1) joins the text to
 // the preceding one without a blank.
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen);
@@ -16,3 +18,8 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen);
 void ZetInspringing(int16_t modus, int16_t n);
 
 std::string HtmlTekst(std::string_view tekst);
+
+// The first error met writing to the report file since the last call (number
+// 0 when none); the call forgets it. A report writer asks at its start and
+// again before it closes its file.
+files::Error NeemSchrijfFout();

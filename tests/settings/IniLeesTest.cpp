@@ -58,12 +58,40 @@ TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
   EXPECT_EQ(backend.Messages()[1].style, 18);
 }
 
-TEST_F(IniLees, StopsAtAReadErrorWithTheDefaults) {
-  files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Read, files::kDeviceIoError);
-  lees("[Gebruiker]\r\nLidnr=7\r\n");
-  EXPECT_EQ(HM().GebruikerLidnr, "");
-  EXPECT_EQ(HM().OpslaanVelden, "J");
-  EXPECT_TRUE(backend.Messages().empty());
+// A read error halfway leaves the settings after it at their defaults:
+// writing them back would replace the user's settings, sets included, and
+// then the backup too. The error is shown once, and no rewrite happens in
+// that run, while a later complete read allows them again.
+TEST_F(IniLees, AReadErrorHalfwayIsReportedOnceAndTheFileIsNotRewritten) {
+  const std::string inhoud = "[Gebruiker]\r\nLidnr=7\r\nNaam=Jansen\r\n\r\n[Sets]\r\nSet1=OUD,Vorige\r\n";
+  dir.write("MV77_INI.BAK", "vorige instellingen\r\n");
+  files::faults::FailNth(files::faults::Op::Read, 3, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  lees(inhoud);
+  files::faults::Clear();
+
+  EXPECT_EQ(HM().GebruikerLidnr, "7");
+  EXPECT_EQ(HM().GebruikerNaam, "");  // the line that failed and the ones after it: defaults
+  EXPECT_EQ(HM().SetRegels[1], "");
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].text,
+            "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r" + files::Description(files::kDeviceIoError) +
+                "\rGewijzigde instellingen worden niet opgeslagen");
+  EXPECT_EQ(backend.Messages()[0].style, forms::vbCritical);
+
+  ini.IniZet("Scherm", "MainX", "1200");
+  ini.IniSchrijf();
+  ini.IniSchrijf();
+  EXPECT_EQ(dir.read("MORIVANT.INI"), inhoud);
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
+  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(backend.Messages().size(), 1u);
+
+  ini.IniLees();
+  EXPECT_EQ(HM().SetRegels[1], "OUD,Vorige");
+  ini.IniSchrijf();
+  EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nSet1=OUD,Vorige\r\n"), std::string::npos);
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), inhoud);
 }
 
 TEST_F(IniLees, ReadsLinesByTheirRules) {

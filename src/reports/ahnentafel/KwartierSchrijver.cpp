@@ -1,0 +1,422 @@
+#include "reports/ahnentafel/KwartierSchrijver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "base/Opmaak.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/MsgBox.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/RecordBestand.h"
+#include "records/RelatieMV77.h"
+#include "reports/ahnentafel/HtmlKader.h"
+#include "reports/ahnentafel/KwartierNummer.h"
+#include "reports/ahnentafel/KwartierZinnen.h"
+#include "reports/ahnentafel/Kwartiertabel.h"
+#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/OpmerkingRegels.h"
+#include "reports/ahnentafel/RelatieRegel.h"
+#include "reports/ahnentafel/SchrijfHulp.h"
+#include "settings/Uitvoerbestand.h"
+#include "text/TekstSchrijver.h"
+
+using kwst::Aaneen;
+using kwst::IsHtml;
+using kwst::Los;
+
+namespace {
+
+constexpr char kQuote = '"';
+constexpr int16_t kAlgemeen = 4096;
+
+// A record that cannot be read ends the report (the record class has said why).
+struct Leesfout {};
+
+// The text writer as the caller left it, put back when the report ends,
+// and the report file, closed on every way out.
+class Uitvoer {
+ public:
+  explicit Uitvoer(int nummer) : nummer_(nummer) {
+    Hoofdmodule& hm = HM();
+    bewaard_ = {hm.UitvoerNr, hm.UitvoerKolom, hm.RegelBreedte, hm.HangInspr, hm.VorigeInspr, hm.RestTekst};
+    hm.UitvoerNr = static_cast<int16_t>(nummer);
+    hm.UitvoerKolom = 0;
+    hm.RestTekst.clear();
+    NeemSchrijfFout();
+  }
+  ~Uitvoer() {
+    Sluit();
+    Hoofdmodule& hm = HM();
+    hm.UitvoerNr = bewaard_.nr;
+    hm.UitvoerKolom = bewaard_.kolom;
+    hm.RegelBreedte = bewaard_.breedte;
+    hm.HangInspr = bewaard_.inspr;
+    hm.VorigeInspr = bewaard_.vorige;
+    hm.RestTekst = bewaard_.rest;
+  }
+  // The first write error of the report, the closing included.
+  files::Error Sluit() {
+    if (gesloten_) return {};
+    gesloten_ = true;
+    files::Error fout = NeemSchrijfFout();
+    files::Error sluiten = files::Close(nummer_);
+    return fout.failed() ? fout : sluiten;
+  }
+
+ private:
+  struct Staat {
+    int16_t nr, kolom, breedte, inspr, vorige;
+    std::string rest;
+  };
+  int nummer_;
+  bool gesloten_ = false;
+  Staat bewaard_{};
+};
+
+struct Ouder {
+  int slot = -1;  // -1: not in this pair
+  int16_t persoon = 0;
+  int16_t herhaling = 0;  // the negative table entry of a repeat, else 0
+  std::string nummer;
+  bool geschreven = false;
+  int16_t relNrOuders = 0, opmRecord = 0, opmCode = 0;
+};
+
+class Schrijver {
+ public:
+  explicit Schrijver(Voortgang& voortgang) : v_(voortgang), kt_(KT()), kp_(KP()) {}
+
+  SchrijfUitkomst Schrijf();
+
+ private:
+  int16_t persoonVan(int slot) const {
+    int16_t p = kt_.KwPers[slot];
+    for (int stappen = 0; p < 0 && stappen < kMaxKwartieren; ++stappen) p = kt_.KwPers[-p];
+    return p;
+  }
+  bool vanaf(const std::string& nummer) const { return KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
+
+  PersoonMV77& lees(int16_t nr) {
+    if (!persoon_.Lees(nr)) throw Leesfout{};
+    return persoon_;
+  }
+  RelatieMV77& leesRelatie(int16_t nr) {
+    HM().RelNr = nr;
+    if (!relatie_.Lees(nr)) throw Leesfout{};
+    return relatie_;
+  }
+
+  void kwLabel(const std::string& label);
+  void generatieKop();
+  void anker(const std::string& nummer) { Aaneen("<A NAME=" + std::string(1, kQuote) + nummer + kQuote + "></A>"); }
+  void verwijzing(const std::string& nummer, const std::string& tekst) {
+    Aaneen("<A HREF=" + std::string(1, kQuote) + "#" + nummer + kQuote + ">" + tekst + "</A>");
+  }
+  // Links to the parents of slot (the next slots whose child it is), and
+  // moves the link pointer past them; without HTML only the move.
+  void ouderLinks(int slot, bool schrijven);
+  void alinea(const std::string& nummer, int slot, bool metKind);
+  void algemeen(int16_t opmRecord, int16_t opmCode, int16_t rubriek);
+  void schrijfProband();
+  void schrijfPaar(int& j);
+
+  Voortgang& v_;
+  Kwartiertabel& kt_;
+  KwstParameters& kp_;
+  PersoonMV77 persoon_;
+  RelatieMV77 relatie_;
+  std::vector<std::string> nummers_;
+  int link_ = 1;  // the next slot whose parents have not been linked
+  int16_t g0_ = 0;
+  int16_t vanafGen_ = 0;
+};
+
+void Schrijver::kwLabel(const std::string& label) {
+  kwst::EindeAlinea();
+  ZetInspringing(kwst::kWaar, 0);
+  const auto lengte = static_cast<int16_t>(label.size());
+  if (lengte >= 6) {
+    Aaneen(label);
+    ZetInspringing(kwst::kWaar, static_cast<int16_t>(lengte + 2));
+  } else {
+    ZetInspringing(kwst::kWaar, static_cast<int16_t>(6 - lengte));
+    Aaneen(label);
+    ZetInspringing(kwst::kWaar, 8);
+  }
+}
+
+void Schrijver::generatieKop() {
+  const int16_t gen = kp_.KwHuidigeGen;
+  const bool eerste = gen <= vanafGen_;
+  if (IsHtml()) Aaneen("<HR><H4>");
+  if (!eerste) {
+    kwst::EindeAlinea();
+    kwst::EindeAlinea();
+  }
+  const std::string cijfer = RomeinsCijfer(gen);
+  Aaneen("Generatie " + cijfer);
+  if (!IsHtml()) return kwst::EindeAlinea();
+  anker(cijfer);
+  if (!eerste) {
+    const std::string vorige = RomeinsCijfer(static_cast<int16_t>(gen - 1));
+    verwijzing(vorige, "(Generatie " + vorige + ")");
+  }
+  if (gen < kp_.KwMaxGen) {
+    const std::string volgende = RomeinsCijfer(static_cast<int16_t>(gen + 1));
+    verwijzing(volgende, "(Generatie " + volgende + ")");
+  }
+  SchrijfTekst("</H4>", kwst::kWaar, kwst::kWaar);
+  kwst::EindeAlinea();
+}
+
+void Schrijver::ouderLinks(int slot, bool schrijven) {
+  for (int k = 0; k < 2 && link_ < kt_.AantalKwartieren && kt_.KwKind[link_] == slot + 1; ++k, ++link_) {
+    if (schrijven && IsHtml()) {
+      verwijzing(nummers_[link_], (kt_.KwGen[link_] & kMoederBit) != 0 ? "M" : "V");
+    }
+  }
+}
+
+void Schrijver::alinea(const std::string& nummer, int slot, bool metKind) {
+  if (IsHtml()) kwst::Regel("<BR>");
+  kwLabel(nummer);
+  if (IsHtml()) {
+    anker(nummer);
+    if (metKind) verwijzing(nummers_[kt_.KwKind[slot] - 1], "K");
+  }
+  ouderLinks(slot, true);
+}
+
+void Schrijver::algemeen(int16_t opmRecord, int16_t opmCode, int16_t rubriek) {
+  if (kp_.KwOokOpm == 0) return;
+  const bool lijst = IsHtml() && opmRecord != 0 && (std::abs(opmCode) & std::abs(rubriek)) != 0;
+  if (lijst) kwst::Regel("<UL>");
+  OpmerkingRegels(opmRecord, opmCode, rubriek, kwst::kWaar);
+  if (lijst) kwst::Regel("</UL>");
+}
+
+void Schrijver::schrijfProband() {
+  const int16_t proband = kt_.KwPers[0];
+  PersoonMV77& p = lees(proband);
+  const int16_t relNrOuders = p.RelNrOuders(), opmRecord = p.OpmRecord(), opmCode = p.OpmCode();
+  generatieKop();
+  if (kp_.KwSoortUitv != 1 && relNrOuders != 0) {
+    leesRelatie(relNrOuders);
+    Kindtab kinderen{};
+    relatie_.VulKindtab(relNrOuders, kinderen);
+    if (IsHtml()) {
+      kwst::Regel("<BR>");
+      anker(nummers_[0]);
+    }
+    ouderLinks(0, true);
+    if (IsHtml()) kwst::Regel("<UL>");
+    BroersZussen(kinderen, proband, 0, nummers_[0]);
+    if (IsHtml()) kwst::Regel("</UL>");
+    return;
+  }
+  alinea(nummers_[0], 0, false);
+  PersoonRegel(proband);
+  uitvoer_relaties(proband, 1, static_cast<int16_t>(kt_.KwGen[0] & kMoederBit), 0);
+  algemeen(opmRecord, opmCode, kAlgemeen);
+}
+
+void Schrijver::schrijfPaar(int& j) {
+  Ouder vader, moeder;
+  if (j < kt_.AantalKwartieren - 1 && kt_.KwKind[j] == kt_.KwKind[j + 1]) {
+    vader.slot = j;
+    moeder.slot = j + 1;
+    j += 2;
+  } else {
+    ((kt_.KwGen[j] & kMoederBit) != 0 ? moeder : vader).slot = j;
+    j += 1;
+  }
+  for (Ouder* o : {&vader, &moeder}) {
+    if (o->slot < 0) continue;
+    o->persoon = persoonVan(o->slot);
+    o->herhaling = kt_.KwPers[o->slot] < 0 ? kt_.KwPers[o->slot] : int16_t{0};
+    o->nummer = nummers_[o->slot];
+  }
+  const int kindSlot = kt_.KwKind[vader.slot >= 0 ? vader.slot : moeder.slot] - 1;
+  const int16_t relatie = lees(persoonVan(kindSlot)).RelNrOuders();
+  ZetInspringing(kwst::kWaar, 0);
+
+  auto kop = [&](const Ouder& o) {
+    const auto gen = static_cast<int16_t>((kt_.KwGen[o.slot] & kGeneratieBits) + g0_);
+    if (gen != kp_.KwHuidigeGen) {
+      ZetInspringing(kwst::kWaar, 0);
+      kp_.KwHuidigeGen = gen;
+      generatieKop();
+    }
+  };
+  auto herhaling = [&](const Ouder& o) { Los("= " + nummers_[-o.herhaling]); };
+
+  int16_t pos = 1;
+  if (vader.persoon >= 1) {
+    v_.ToonPersoon(vader.persoon);
+    vader.geschreven = vanaf(vader.nummer);
+    if (!vader.geschreven) {
+      ouderLinks(vader.slot, false);
+    } else {
+      kop(vader);
+      alinea(vader.nummer, vader.slot, true);
+      if (vader.herhaling != 0) {
+        herhaling(vader);
+      } else {
+        PersoonRegel(vader.persoon);
+        pos = uitvoer_relaties(vader.persoon, relatie, 0, 0);
+      }
+    }
+  }
+  if (moeder.persoon > 0) {
+    v_.ToonKwartieren(static_cast<int16_t>(j));
+    v_.ToonPersoon(moeder.persoon);
+    moeder.geschreven = vanaf(moeder.nummer);
+  }
+  if (vader.geschreven) {
+    PersoonMV77& p = lees(vader.persoon);
+    const int16_t aantalHuw = p.AantalHuw(vader.persoon);
+    vader.relNrOuders = p.RelNrOuders();
+    vader.opmRecord = p.OpmRecord();
+    vader.opmCode = p.OpmCode();
+    if (moeder.geschreven) {
+      if (vader.herhaling == 0 && moeder.herhaling == 0) {
+        RelatieRegel(relatie, pos, aantalHuw, 0);
+      } else {
+        Aaneen(".");
+      }
+    }
+  }
+  if (moeder.persoon > 0 && !moeder.geschreven) {
+    ouderLinks(moeder.slot, false);
+  } else if (moeder.geschreven) {
+    kop(moeder);
+    alinea(moeder.nummer, moeder.slot, true);
+    if (moeder.herhaling != 0) {
+      herhaling(moeder);
+    } else {
+      PersoonRegel(moeder.persoon);
+      PersoonMV77& p = lees(moeder.persoon);
+      moeder.relNrOuders = p.RelNrOuders();
+      moeder.opmRecord = p.OpmRecord();
+      moeder.opmCode = p.OpmCode();
+      uitvoer_relaties(moeder.persoon, relatie, 1, 0);
+    }
+  }
+
+  if (vader.geschreven || moeder.geschreven) {
+    Aaneen(".");
+    if (IsHtml()) kwst::Regel("<BR>");
+    for (const Ouder* o : {&vader, &moeder}) {
+      if (o->geschreven && o->herhaling == 0) algemeen(o->opmRecord, o->opmCode, kAlgemeen);
+    }
+  }
+  if (vader.geschreven && moeder.geschreven && vader.herhaling == 0 && moeder.herhaling == 0) {
+    RelatieMV77& r = leesRelatie(relatie);
+    algemeen(r.OpmRecord(), r.OpmCode(), -256);
+  }
+  if (vader.geschreven && moeder.geschreven && kp_.KwSoortUitv == 3) {
+    if (IsHtml()) kwst::Regel("<UL>");
+    for (const Ouder* o : {&vader, &moeder}) {
+      if (o->relNrOuders == 0 || o->herhaling != 0) continue;
+      leesRelatie(o->relNrOuders);
+      Kindtab kinderen{};
+      relatie_.VulKindtab(o->relNrOuders, kinderen);
+      BroersZussen(kinderen, o->persoon, 1, o->nummer);
+    }
+    if (IsHtml()) kwst::Regel("</UL>");
+  }
+}
+
+SchrijfUitkomst Schrijver::Schrijf() {
+  const int aantal = std::max<int>(kt_.AantalKwartieren, 1);
+  // Each slot's number from its child's: twice it, plus one for a mother.
+  nummers_.assign(static_cast<size_t>(aantal), std::string());
+  nummers_[0] = KwstGetal(kp_.KwNrProband);
+  for (int s = 1; s < aantal; ++s) {
+    nummers_[s] = KwstVerdubbel(nummers_[kt_.KwKind[s] - 1], (kt_.KwGen[s] & kMoederBit) != 0 ? 1 : 0);
+  }
+  kp_.KwAantalOpm = OpmMV77().AantalRecords();
+  if (const int16_t laatste = KwstGeneratie(nummers_[aantal - 1]); laatste < kp_.KwMaxGen) kp_.KwMaxGen = laatste;
+  g0_ = KwstGeneratie(kp_.KwNrProband);
+  vanafGen_ = KwstGeneratie(kp_.KwVanafKwartier);
+  kp_.KwHuidigeGen = g0_;
+
+  v_.ToonKwartieren(1);
+  v_.ToonPersoon(kt_.KwPers[0]);
+  PersoonMV77& proband = lees(kt_.KwPers[0]);
+  HtmlKaderTeksten kader{"Kwartierstaat",
+                         proband.VoorNaamTrue(),
+                         proband.AchterNaamTrue(),
+                         kp_.KwTitelTekst.Tekst(),
+                         {kp_.KwInleiding1.Tekst(), kp_.KwInleiding2.Tekst(), kp_.KwInleiding3.Tekst()},
+                         kp_.KwCopyrightTekst.Tekst(),
+                         kp_.KwMaakTekst.Tekst(),
+                         kp_.KwEmailAdres.Tekst(),
+                         kp_.KwEmailTekst.Tekst(),
+                         kp_.KwHomePageURL.Tekst(),
+                         kp_.KwURLLabelTekst.Tekst(),
+                         kp_.KwURLTekstTekst.Tekst(),
+                         kp_.KwPWRHomeURL.Tekst(),
+                         kp_.KwPWRHomeTekst.Tekst()};
+
+  ZetInspringing(kwst::kWaar, 0);
+  if (IsHtml()) SchrijfHtmlKop(kader);
+  if (vanaf(nummers_[0])) {
+    schrijfProband();
+  } else {
+    ouderLinks(0, false);
+  }
+
+  kp_.KwHuidigeGen = g0_;
+  int j = 1;
+  while (j < aantal) {
+    if (v_.Afbreken()) return SchrijfUitkomst::Afgebroken;
+    v_.ToonKwartieren(static_cast<int16_t>(j));
+    schrijfPaar(j);
+  }
+
+  v_.ToonKwartieren(static_cast<int16_t>(j));
+  if (IsHtml()) {
+    kwst::Regel("");
+    kwst::Regel("<HR>");
+    SchrijfHtmlVoet(kader);
+  } else {
+    SchrijfTekstStaart(kader);
+  }
+  kwst::Regel("");
+  return SchrijfUitkomst::Klaar;
+}
+
+}  // namespace
+
+SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgang) {
+  // The temporary directory is a setting: the report never replaces one of
+  // the program's own files (the check has said why).
+  if (!UitvoerToegestaan(pad)) {
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
+  const int nummer = files::FreeFile();
+  if (nummer == 0 || files::OpenOutput(nummer, pad).failed()) {
+    forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
+  Uitvoer uitvoer(nummer);
+  SchrijfUitkomst uitkomst;
+  try {
+    uitkomst = Schrijver(voortgang).Schrijf();
+  } catch (const Leesfout&) {
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
+  if (const files::Error fout = uitvoer.Sluit(); fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het schrijven van de tekst.", fout), forms::vbCritical);
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
+  return uitkomst;
+}

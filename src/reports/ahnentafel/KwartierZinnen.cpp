@@ -1,0 +1,201 @@
+#include "reports/ahnentafel/KwartierZinnen.h"
+
+#include "base/Hoofdmodule.h"
+#include "dates/Datum.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/OpmerkingRegels.h"
+#include "reports/ahnentafel/RelatieRegel.h"
+#include "reports/ahnentafel/SchrijfHulp.h"
+#include "text/Gezindte.h"
+#include "text/TekstSchrijver.h"
+
+using kwst::Aaneen;
+using kwst::Los;
+using kwst::Omgezet;
+
+namespace {
+
+// A life event and the one that may stand in for it, with the remark
+// rubrics of their places and dates.
+struct Paar {
+  std::string label1, label2;
+  int16_t plaats1, dagMaand1, jaar1;
+  std::string corr;
+  int16_t plaats2, dagMaand2, jaar2;
+  int16_t rubriekPlaats1, rubriekDatum1, rubriekPlaats2, rubriekDatum2;
+  int16_t rubriekLabel2;  // the remarks after label2 (religion at baptism), 0 none
+};
+
+bool heeft(int16_t dagMaand, int16_t jaar) { return dagMaand != 0 || jaar != 0; }
+
+void plaats(int16_t nr) {
+  if (nr > 0) Los(Omgezet(PlaatsMV77().Naam2(nr)));
+}
+
+void datum(int16_t dagMaand, int16_t jaar, const std::string& corr) {
+  const std::string tekst = DatumAlleenTekst(dagMaand, jaar, corr);
+  if (!tekst.empty()) Los(tekst);
+}
+
+// The pair as one phrase; spelled out item by item when remarks are written
+// and either event has one on its place or date, so that each remark follows
+// what it is about.
+void paar(const Paar& p, const PersoonMV77& persoon) {
+  const int16_t opmCode = persoon.OpmCode();
+  auto opm = [&](int16_t rubriek) { OpmerkingRegels(persoon.OpmRecord(), opmCode, rubriek, 0); };
+  const int16_t bits = p.rubriekPlaats1 | p.rubriekDatum1 | p.rubriekPlaats2 | p.rubriekDatum2;
+  if (KP().KwOokOpm == 0 || (opmCode & bits) == 0) {
+    const std::string zin = DatumPlaatsTekst(p.label1, p.label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2,
+                                             p.dagMaand2, p.jaar2);
+    if (!zin.empty()) Aaneen(", " + Omgezet(zin));
+    return;
+  }
+  if (p.corr == "T" && heeft(p.dagMaand1, p.jaar1) && heeft(p.dagMaand2, p.jaar2)) {
+    Aaneen(", " + p.label1);
+    plaats(p.plaats1);
+    opm(p.rubriekPlaats1);
+    Los("tussen");
+    datum(p.dagMaand1, p.jaar1, p.corr);
+    opm(p.rubriekDatum1);
+    Los("en");
+    plaats(p.plaats2);
+    opm(p.rubriekPlaats2);
+    datum(p.dagMaand2, p.jaar2, "");
+    opm(p.rubriekDatum2);
+    return;
+  }
+  if (p.plaats1 != 0 || heeft(p.dagMaand1, p.jaar1)) Aaneen(", " + p.label1);
+  plaats(p.plaats1);
+  opm(p.rubriekPlaats1);
+  datum(p.dagMaand1, p.jaar1, p.corr);
+  opm(p.rubriekDatum1);
+  if (p.plaats2 != 0 || heeft(p.dagMaand2, p.jaar2)) {
+    Aaneen(", " + Omgezet(p.label2));
+    if (p.rubriekLabel2 != 0) opm(p.rubriekLabel2);
+  }
+  plaats(p.plaats2);
+  opm(p.rubriekPlaats2);
+  datum(p.dagMaand2, p.jaar2, "");
+  opm(p.rubriekDatum2);
+}
+
+}  // namespace
+
+std::string NummerTekst(int16_t n) { return "[" + std::to_string(n) + "]"; }
+
+std::string VolgLetter(int16_t n, int16_t genummerd, const std::string& label) {
+  if (genummerd == 0) return label;
+  if (n >= 1 && n <= 26) return label + static_cast<char>('a' + n - 1);
+  if (n >= 27 && n <= 29) return label + "a" + static_cast<char>('a' + n - 27);
+  return label;
+}
+
+void PersoonRegel(int16_t persnr) {
+  PersoonMV77 p;
+  if (!p.Lees(persnr)) return;
+  auto opm = [&](int16_t rubriek) { OpmerkingRegels(p.OpmRecord(), p.OpmCode(), rubriek, 0); };
+  auto naamDeel = [](const std::string& tekst) {
+    return kwst::IsHtml() ? "<STRONG>" + HtmlTekst(tekst) + "</STRONG>" : tekst;
+  };
+
+  Aaneen(naamDeel(p.VoorNaamTrue()));
+  opm(2);
+  Los(naamDeel(p.AchterNaamTrue()));
+  if (HM().KwOokNummers != 0) Los(NummerTekst(persnr));
+  opm(1);
+
+  paar({"geb.", "ged." + GezindteNaam(p.Religie()), p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar(), p.GebCorr(),
+        p.DoopPlaatsNr(), p.DoopDagMaand(), p.DoopJaar(), 4, 8, 16, 32, 64},
+       p);
+  if (const std::string beroep = p.beroep(); !beroep.empty()) Aaneen(", " + Omgezet(beroep));
+  opm(2048);
+  paar({"overl.", "begr.", p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar(), p.OvlCorr(), p.BegrPlaatsNr(), p.BegrDagMaand(),
+        p.BegrJaar(), 128, 256, 512, 1024, 0},
+       p);
+}
+
+void OudersVerwijzing(int16_t geslacht, int16_t relnr) {
+  if (relnr == 0) return;
+  RelatieMV77 relatie;
+  if (!relatie.Lees(relnr)) return;
+  const int16_t vader = relatie.ManNr();
+  const int16_t moeder = relatie.VrouwNr();
+  if (vader == 0 && moeder == 0) return;
+  Aaneen(geslacht == 1 ? ", dr. van" : ", zn. van");
+
+  PersoonMV77 ouder;
+  auto schrijfOuder = [&](int16_t nr) {
+    if (nr == 0 || !ouder.Lees(nr)) return false;
+    Los(Omgezet(ouder.NaamVoluit()));
+    if (HM().KwOokNummers != 0) Los(NummerTekst(nr));
+    if (const std::string beroep = ouder.beroep(); !beroep.empty()) Los(", " + Omgezet(beroep));
+    return true;
+  };
+  if (schrijfOuder(vader) && moeder != 0) Los("en");
+  schrijfOuder(moeder);
+}
+
+int16_t uitvoer_relaties(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
+                         int16_t uitvoer_met_ouders) {
+  int16_t uitkomst = 1;
+  PersoonMV77 persoon;
+  if (!persoon.Lees(huidige_persoon)) return 0;
+  Huwtab huwtab{};
+  const int16_t aantal = persoon.VulHuwtab(huidige_persoon, huwtab);
+  if (aantal == 0 || (aantal == 1 && uitvoer_met_ouders != 0)) return 1;
+
+  RelatieMV77 relatie;
+  PersoonMV77 partnerRecord;
+  for (int16_t k = 1; k <= aantal; ++k) {
+    const int16_t nr = huwtab[k];
+    if (nr <= 0 || !relatie.Lees(nr)) continue;
+    const int16_t partner = pers_geslacht == 0 ? relatie.VrouwNr() : relatie.ManNr();
+    if (nr == huidige_relatie) {
+      uitkomst = k;
+    } else if (partner != 0) {
+      RelatieRegel(nr, k, aantal, kwst::kWaar);
+      Los(" ");
+      PersoonRegel(partner);
+      partnerRecord.Lees(partner);
+      OudersVerwijzing(static_cast<int16_t>(1 - pers_geslacht), partnerRecord.RelNrOuders());
+    }
+  }
+  return uitkomst;
+}
+
+void BroersZussen(const Kindtab& kindtab, int16_t persnr, int16_t soort, const std::string& label) {
+  const KwstParameters& kp = KP();
+  PersoonMV77 kind;
+  for (int16_t j = 1; j <= 29 && kindtab[j] != 0 && kp.ProbandNr != 0; ++j) {
+    if (kindtab[j] == persnr && persnr != kp.ProbandNr) continue;
+    if (!kind.Lees(kindtab[j])) return;
+    const int16_t opmRecord = kind.OpmRecord();
+    const int16_t opmCode = kind.OpmCode();
+    const int16_t geslacht = kind.Geslacht() == "V" ? 1 : 0;
+
+    kwst::EindeAlinea();
+    if (kwst::IsHtml()) kwst::Regel("<BR>");
+    const std::string lab = VolgLetter(j, kindtab[2] != 0 ? kwst::kWaar : 0, label);
+    const auto lengte = static_cast<int16_t>(lab.size());
+    if (soort == 0) {
+      if (lengte < 6) ZetInspringing(kwst::kWaar, static_cast<int16_t>(6 - lengte));
+    } else {
+      ZetInspringing(kwst::kWaar, label.size() < 6 ? int16_t{8} : static_cast<int16_t>(label.size() + 2));
+    }
+    Aaneen(lab + ".");
+    ZetInspringing(0, static_cast<int16_t>(lengte + 2));
+    PersoonRegel(kindtab[j]);
+    uitvoer_relaties(kindtab[j], 1, geslacht, 0);
+    Aaneen(".");
+    ZetInspringing(kwst::kWaar, lengte > 6 ? static_cast<int16_t>(lengte + 4) : int16_t{10});
+
+    if (kp.KwOokOpm != 0) {
+      const bool lijst = kwst::IsHtml() && (opmCode & 4096) != 0;
+      if (lijst) kwst::Regel("<UL>");
+      OpmerkingRegels(opmRecord, opmCode, 4096, kwst::kWaar);
+      if (lijst) kwst::Regel("</UL>");
+    }
+  }
+}

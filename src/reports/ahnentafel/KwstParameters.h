@@ -1,0 +1,77 @@
+#pragma once
+// The options of the ahnentafel reports: filled by the proband and options
+// dialogs, read by the build and the writers. Nothing resets them between
+// reports, so a field keeps the value of the last dialog that set it. The
+// HTML flag and the numbers flag live in the shared module, because the
+// person information texts obey them too.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A text of fixed length n: an assignment pads a shorter value with blanks
+// and cuts a longer one; before the first assignment it holds n characters
+// of code 0.
+template <size_t N>
+class VasteTekst {
+ public:
+  VasteTekst() : tekst_(N, '\0') {}
+  VasteTekst& operator=(std::string_view waarde) {
+    tekst_.assign(waarde.substr(0, N));
+    tekst_.resize(N, ' ');
+    return *this;
+  }
+  // The text as stored, padding included.
+  const std::string& Tekst() const { return tekst_; }
+
+ private:
+  std::string tekst_;
+};
+
+// A text that holds nothing but blanks and characters of code 0.
+bool IsBlanco(std::string_view tekst);
+// The text without the blanks (and characters of code 0) around it.
+std::string Getrimd(std::string_view tekst);
+
+struct KwstParameters {
+  int16_t ProbandNr = 0;
+  // Kwartier numbers of any length (digits, possibly with blanks around).
+  std::string KwNrProband;
+  std::string KwVanafKwartier;
+  int16_t KwHuidigeGen = 0;
+  int16_t KwMaxGen = 0;
+  int16_t KwBreedteGen = 0;
+  int16_t KwSoortUitv = 0;  // brothers and sisters: 1 none, 2 the proband's, 3 every ancestor's
+  int16_t KwAantalOpm = 0;
+  int16_t KwVolgHerh = 0;
+  int16_t KwOokOpm = 0;
+  int16_t KwOokJaren = 0;
+  int16_t KwUitlijnen = 0;
+  VasteTekst<3> KwBladLayout;
+  VasteTekst<81> KwMaakTekst;
+  VasteTekst<81> KwTitelTekst;
+  VasteTekst<81> KwEmailAdres;
+  VasteTekst<81> KwEmailTekst;
+  VasteTekst<81> KwCopyrightTekst;
+  VasteTekst<81> KwHomePageURL;
+  VasteTekst<81> KwURLTekstTekst;
+  VasteTekst<81> KwURLLabelTekst;
+  VasteTekst<81> KwPWRHomeURL;
+  VasteTekst<81> KwPWRHomeTekst;
+  VasteTekst<81> KwInleiding1;
+  VasteTekst<81> KwInleiding2;
+  VasteTekst<81> KwInleiding3;
+  VasteTekst<81> KwHTMLfile;
+};
+
+KwstParameters& KP();
+
+// The made-with line of the ahnentafel reports.
+inline constexpr std::string_view kKwMaakTekst = "Gemaakt met MV77 voor Windows";
+
+// "Copyright (" + the current year + ") " + the user's names from the
+// settings, leading blanks removed.
+std::string CopyrightRegel();
+
+// "J" for True, "N" for False, as the settings store flags.
+std::string JaNee(bool waar);

@@ -1,0 +1,19 @@
+#include "reports/ahnentafel/ProbandKop.h"
+
+#include "platform/runtime/Number.h"
+#include "records/PersoonMV77.h"
+#include "reports/ahnentafel/KwstParameters.h"
+
+ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode) {
+  const int16_t proband = KP().ProbandNr;
+  ProbandNamen namen;
+  std::string leven;
+  PersoonMV77 persoon;
+  persoon.HeleNaam(proband, namen.voornaam, namen.achternaam, "<onbekend>");
+  persoon.Periode(proband, leven);
+  nr.SetCaption(rt::CStr(proband));
+  voornaam.SetCaption(namen.voornaam);
+  achternaam.SetCaption(namen.achternaam);
+  periode.SetCaption(leven);
+  return namen;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The header line of the ahnentafel option dialogs: "Kwartierstaat van"
+// and the proband's number, first names, surname and life period.
+#include <string>
+
+#include "platform/forms/Forms.h"
+
+struct ProbandNamen {
+  std::string voornaam;
+  std::string achternaam;
+};
+
+// Fills the four labels from ProbandNr (an empty name part shows
+// "<onbekend>"; a person that cannot be read leaves both names empty) and
+// answers the names shown.
+ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode);

@@ -1,0 +1,22 @@
+#pragma once
+// A user who confirms every question and acknowledges every message, for
+// runs in which failures come wherever they are injected; the messages other
+// than questions are kept.
+#include <string>
+#include <vector>
+
+#include "platform/forms/MsgBox.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace testsupport {
+
+class Bevestiger : public headless::HeadlessBackend {
+ public:
+  int MessageBox(const std::string& text, int style) override {
+    if ((style & 0x70) != forms::vbQuestion) meldingen.push_back(text);
+    return forms::MessageButtons(style).front();
+  }
+  std::vector<std::string> meldingen;
+};
+
+}  // namespace testsupport
