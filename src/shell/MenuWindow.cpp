@@ -7,7 +7,16 @@
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/lists/PrsKrtn.h"
+#include "reports/lists/RelKrtn.h"
+#include "reports/lists/RptFamilies.h"
+#include "reports/lists/RptTakken.h"
+#include "reports/lists/RptTijdbalk.h"
+#include "reports/lists/SchemaVerwantschap.h"
+#include "reports/lists/SelectOpm.h"
+#include "reports/lists/SelectPlts.h"
 #include "reports/lists/SelectPrs.h"
+#include "reports/lists/SelectRel.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -41,6 +50,15 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
   RptSelPrs.Click = [] { forms::get<SelectPrs>().Show(forms::vbModal); };
+  RptSelRel.Click = [] { forms::get<SelectRel>().Show(forms::vbModal); };
+  RptSelPlts.Click = [] { forms::get<SelectPlts>().Show(forms::vbModal); };
+  RptSelOpm.Click = [] { forms::get<SelectOpm>().Show(forms::vbModal); };
+  RapportTakken.Click = [] { forms::get<RptTakken>().Show(forms::vbModal); };
+  RapportFamilies.Click = [] { forms::get<RptFamilies>().Show(forms::vbModal); };
+  RapportTijdbalk.Click = [] { forms::get<RptTijdbalk>().Show(forms::vbModal); };
+  SchemaVerwant.Click = [] { forms::get<SchemaVerwantschap>().Show(forms::vbModal); };
+  UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
+  UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {

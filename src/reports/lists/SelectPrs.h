@@ -40,7 +40,6 @@ class SelectPrs : public forms::Form {
 
  private:
   void Naam_LostFocus();
-  void Datum_GotFocus(forms::TextBox& veld);
   void Datum_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift);
   void OKButton_Click();
   void BackButton_Click();
