@@ -38,17 +38,17 @@ struct PersoonWeergave {
   bool vervolgrecord = false;
   std::string achternaam, voornaam, geslacht, beroep;
   std::string gebCorr, ovlCorr;
-  std::array<std::string, 4> datum;    // ten characters each
-  std::array<int16_t, 4> plaatsNr{};   // as stored, with the 10000 or 20000 of a qualified place
+  std::array<std::string, 4> datum;   // ten characters each
+  std::array<int16_t, 4> plaatsNr{};  // as stored, with the 10000 or 20000 of a qualified place
   std::array<std::string, 4> plaatsNaam;
   std::string religie, religieNaam;
   bool crematie = false;
   int16_t relNrOuders = 0;
   int16_t opmRecord = 0, opmCode = 0;
-  std::string algemeneOpm;  // first line of the general remark
-  int16_t aantalRelaties = 0;  // the leading slots that hold a relation
+  std::string algemeneOpm;             // first line of the general remark
+  int16_t aantalRelaties = 0;          // the leading slots that hold a relation
   std::array<RelatieRij, 6> relaties;  // 1 to 5
-  bool oudersGelezen = false;  // the parents' relation was read
+  bool oudersGelezen = false;          // the parents' relation was read
   GenoemdePersoon vader, moeder;
 };
 

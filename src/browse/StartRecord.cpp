@@ -106,8 +106,7 @@ void StartRecord::ZoekButton_Click() {
   if (rt::Val(PersNr.Text()) > 0) OKButton_Click();
 }
 
-void StartRecord::Veld_KeyDown(forms::TextBox& veld, int16_t soort, int16_t modus, int16_t& KeyCode,
-                               int16_t Shift) {
+void StartRecord::Veld_KeyDown(forms::TextBox& veld, int16_t soort, int16_t modus, int16_t& KeyCode, int16_t Shift) {
   std::string tekst = veld.Text();
   int16_t actie = kActieGeen;
   VerwerkToets(KeyCode, tekst, actie, Shift, modus);

@@ -21,10 +21,8 @@ class StartRecord : public forms::Form {
   forms::CommandButton BackButton{
       *this, "BackButton", {60, 3360, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 3}};
   forms::CommandButton OKButton{*this, "OKButton", {1560, 3360, 1455, 375}, "&OK", {.TabIndex = 4}};
-  forms::CommandButton NwPersButton{
-      *this, "NwPersButton", {3060, 3360, 1455, 375}, "Nieuwe &Persoon", {.TabIndex = 5}};
-  forms::CommandButton NwRelButton{
-      *this, "NwRelButton", {4560, 3360, 1455, 375}, "Nieuwe &Relatie", {.TabIndex = 6}};
+  forms::CommandButton NwPersButton{*this, "NwPersButton", {3060, 3360, 1455, 375}, "Nieuwe &Persoon", {.TabIndex = 5}};
+  forms::CommandButton NwRelButton{*this, "NwRelButton", {4560, 3360, 1455, 375}, "Nieuwe &Relatie", {.TabIndex = 6}};
 
  protected:
   void Form_Load() override;
@@ -37,8 +35,7 @@ class StartRecord : public forms::Form {
   void BackButton_Click();
   // Enter and leaving a field: "N" or a valid normal record of the field's
   // file (soort); the person field's picker key F2 (modus).
-  void Veld_KeyDown(forms::TextBox& veld, int16_t soort, int16_t modus, int16_t& KeyCode,
-                    int16_t Shift);
+  void Veld_KeyDown(forms::TextBox& veld, int16_t soort, int16_t modus, int16_t& KeyCode, int16_t Shift);
   void Veld_LostFocus(forms::TextBox& veld, int16_t soort);
   bool VeldGeldig(forms::TextBox& veld, int16_t soort);
   void ToonRelatieVenster();

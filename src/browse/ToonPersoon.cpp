@@ -13,9 +13,7 @@ namespace {
 
 // The whole number a caption or typed text starts with; 0 for none and for
 // a number no record can have.
-int16_t Getal(const std::string& tekst) {
-  return rt::ToInt16(rt::RoundHalfEven(rt::Val(rt::Trim(tekst)))).value_or(0);
-}
+int16_t Getal(const std::string& tekst) { return rt::ToInt16(rt::RoundHalfEven(rt::Val(rt::Trim(tekst)))).value_or(0); }
 
 std::string Leesfout(int16_t nr) { return "Leesfout bij persoonsrecord " + rt::Str(nr); }
 

@@ -13,14 +13,14 @@ class ToonPersoon : public forms::Form {
  public:
   ToonPersoon();
 
-  forms::ControlArray<forms::Label> PersNrLabel{*this, "PersNrLabel", {
-      {0, {360, 120, 1335, 255}, "Persoons Nr"}, {1, {2640, 3420, 735, 255}, "Pers Nr"}}};
+  forms::ControlArray<forms::Label> PersNrLabel{
+      *this, "PersNrLabel", {{0, {360, 120, 1335, 255}, "Persoons Nr"}, {1, {2640, 3420, 735, 255}, "Pers Nr"}}};
   forms::TextBox RecordNr{*this, "RecordNr", {1800, 120, 735, 285}, {.MaxLength = 5, .TabIndex = 0}};
-  forms::ControlArray<forms::Label> VoorNmLabel{*this, "VoorNmLabel", {
-      {0, {2580, 120, 1335, 255}, "Voornaam"}, {1, {3480, 3420, 1335, 255}, "Voornaam"}}};
+  forms::ControlArray<forms::Label> VoorNmLabel{
+      *this, "VoorNmLabel", {{0, {2580, 120, 1335, 255}, "Voornaam"}, {1, {3480, 3420, 1335, 255}, "Voornaam"}}};
   forms::Label PltsNmLabel{*this, "PltsNmLabel", {4020, 120, 1335, 255}, "Plaats"};
-  forms::ControlArray<forms::Label> AchterNmLabel{*this, "AchterNmLabel", {
-      {0, {5460, 120, 1335, 255}, "Achternaam"}, {1, {6360, 3420, 1335, 255}, "Achternaam"}}};
+  forms::ControlArray<forms::Label> AchterNmLabel{
+      *this, "AchterNmLabel", {{0, {5460, 120, 1335, 255}, "Achternaam"}, {1, {6360, 3420, 1335, 255}, "Achternaam"}}};
 
   forms::Label NaamLabel{*this, "NaamLabel", {360, 480, 1335, 255}, "Naam"};
   forms::Label Geslacht{*this, "Geslacht", {2220, 480, 255, 255}};
@@ -68,27 +68,29 @@ class ToonPersoon : public forms::Form {
   forms::Label VoorNmMa{*this, "VoorNmMa", {3480, 4080, 2775, 255}};
   forms::Label AchterNmMa{*this, "AchterNmMa", {6360, 4080, 2775, 255}};
 
-  forms::ControlArray<forms::Label> PartnerLabel{*this, "PartnerLabel", 1, 5, [](int i) {
-    return forms::Element{i, {360, 4560 + 240 * (i - 1), 1335, 255}, "Partner " + std::to_string(i)};
-  }};
-  forms::ControlArray<forms::CommandButton> RelNrP{*this, "RelNrP", 1, 5, [](int i) {
-    return forms::Element{i, {1800, 4560 + 240 * (i - 1), 735, 255}, "", {.TabIndex = 2 + 2 * i}};
-  }};
-  forms::ControlArray<forms::CommandButton> RecordNrP{*this, "RecordNrP", 1, 5, [](int i) {
-    return forms::Element{i, {2640, 4560 + 240 * (i - 1), 735, 255}, "", {.TabIndex = 3 + 2 * i}};
-  }};
+  forms::ControlArray<forms::Label> PartnerLabel{
+      *this, "PartnerLabel", 1, 5, [](int i) {
+        return forms::Element{i, {360, 4560 + 240 * (i - 1), 1335, 255}, "Partner " + std::to_string(i)};
+      }};
+  forms::ControlArray<forms::CommandButton> RelNrP{
+      *this, "RelNrP", 1, 5, [](int i) {
+        return forms::Element{i, {1800, 4560 + 240 * (i - 1), 735, 255}, "", {.TabIndex = 2 + 2 * i}};
+      }};
+  forms::ControlArray<forms::CommandButton> RecordNrP{
+      *this, "RecordNrP", 1, 5, [](int i) {
+        return forms::Element{i, {2640, 4560 + 240 * (i - 1), 735, 255}, "", {.TabIndex = 3 + 2 * i}};
+      }};
   forms::ControlArray<forms::Label> VoorNmP{*this, "VoorNmP", 1, 5, [](int i) {
-    return forms::Element{i, {3480, 4560 + 240 * (i - 1), 2775, 255}};
-  }};
+                                              return forms::Element{i, {3480, 4560 + 240 * (i - 1), 2775, 255}};
+                                            }};
   forms::ControlArray<forms::Label> AchterNmP{*this, "AchterNmP", 1, 5, [](int i) {
-    return forms::Element{i, {6360, 4560 + 240 * (i - 1), 2775, 255}};
-  }};
+                                                return forms::Element{i, {6360, 4560 + 240 * (i - 1), 2775, 255}};
+                                              }};
 
   forms::CommandButton BackButton{
       *this, "BackButton", {0, 5880, 1095, 375}, "&Terug", {.Cancel = true, .TabIndex = 14}};
   forms::CommandButton VorigPersoon{*this, "VorigPersoon", {1200, 5880, 1215, 375}, "&Vorige", {.TabIndex = 15}};
-  forms::CommandButton VolgendPersoon{
-      *this, "VolgendPersoon", {2520, 5880, 1215, 375}, "Volgend&e", {.TabIndex = 16}};
+  forms::CommandButton VolgendPersoon{*this, "VolgendPersoon", {2520, 5880, 1215, 375}, "Volgend&e", {.TabIndex = 16}};
   forms::CommandButton OpmButton{*this, "OpmButton", {3840, 5880, 1215, 375}, "&Opmerkingen", {.TabIndex = 17}};
   forms::CommandButton WijzigButton{*this, "WijzigButton", {5160, 5880, 1215, 375}, "&Wijzig", {.TabIndex = 18}};
   forms::CommandButton NieuwButton{*this, "NieuwButton", {6480, 5880, 1215, 375}, "&Nieuw", {.TabIndex = 19}};

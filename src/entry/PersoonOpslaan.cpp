@@ -50,8 +50,8 @@ void PersoonOpslaan::SlaOp() {
 // saved.
 bool PersoonOpslaan::VeldenGeldig() {
   if (!v_.GeslachtGeldig()) return false;
-  for (forms::TextBox* naam : {&v_.VoorNm, &v_.AchterNm, &v_.BeroepTekst, &v_.VoorNmPa, &v_.AchterNmPa,
-                               &v_.VoorNmMa, &v_.AchterNmMa}) {
+  for (forms::TextBox* naam :
+       {&v_.VoorNm, &v_.AchterNm, &v_.BeroepTekst, &v_.VoorNmPa, &v_.AchterNmPa, &v_.VoorNmMa, &v_.AchterNmMa}) {
     naam->SetText(rt::Trim(naam->Text()));
   }
   struct Gebeurtenis {
@@ -215,9 +215,8 @@ bool PersoonOpslaan::KoppelOuders() {
   const int16_t oud = Getal(v_.OudeOuders);
   const int16_t nieuw = Getal(v_.RelNrOuders.Text());
   if (nieuw == oud) return true;
-  if (oud > 0 &&
-      forms::MsgBox("Moet de koppeling met de ouders verbroken worden ?", forms::vbYesNo + forms::vbQuestion) !=
-          forms::vbYes) {
+  if (oud > 0 && forms::MsgBox("Moet de koppeling met de ouders verbroken worden ?",
+                               forms::vbYesNo + forms::vbQuestion) != forms::vbYes) {
     HerstelOuders();
     return false;
   }

@@ -12,7 +12,8 @@
 #include "text/PersoonTekst.h"
 
 WijzigPersoon::WijzigPersoon() : Form("WijzigPersoon") {
-  regels_.EigenVerlaten(Geslacht, [this] { Geslacht_LostFocus(); }, false);
+  regels_.EigenVerlaten(
+      Geslacht, [this] { Geslacht_LostFocus(); }, false);
   Geslacht.KeyPress = [this](int16_t& KeyAscii) { VeldRegels::Hoofdletter(Geslacht, KeyAscii); };
   regels_.Naam(VoorNm);
   regels_.Naam(AchterNm);
@@ -28,7 +29,8 @@ WijzigPersoon::WijzigPersoon() : Form("WijzigPersoon") {
   regels_.Datum(BegrDatum);
   regels_.Plaats(BegrPltsNm, BegrPltsNr);
   regels_.Naam(BeroepTekst);
-  regels_.EigenVerlaten(RelNrOuders, [this] { RelNrOuders_Verlaten(); }, true);
+  regels_.EigenVerlaten(
+      RelNrOuders, [this] { RelNrOuders_Verlaten(); }, true);
   regels_.PersoonNr(RecordNrPa, VoorNmPa, AchterNmPa);
   regels_.PersoonNr(RecordNrMa, VoorNmMa, AchterNmMa);
   BegrLabel.Click = Bind(&WijzigPersoon::BegrLabel_Click);
@@ -138,7 +140,7 @@ void WijzigPersoon::Sluit() {
 void WijzigPersoon::ToonTussen() {
   const bool doop = rt::Trim(GebCorr.Text()) != "T";
   for (forms::Control* veld : std::initializer_list<forms::Control*>{&DoopLabel, &DoopPltsNm, &DoopPltsNr,
-                                                                      &ReligieLabel, &ReligieCode, &ReligieTekst}) {
+                                                                     &ReligieLabel, &ReligieCode, &ReligieTekst}) {
     veld->SetVisible(doop);
   }
   const bool begrafenis = rt::Trim(OvlCorr.Text()) != "T";

@@ -15,14 +15,14 @@ class WijzigPersoon : public forms::Form {
  public:
   WijzigPersoon();
 
-  forms::ControlArray<forms::Label> PersNrLabel{*this, "PersNrLabel", {
-      {0, {360, 120, 1335, 255}, "Persoons Nr"}, {1, {2640, 3420, 735, 255}, "Pers Nr"}}};
+  forms::ControlArray<forms::Label> PersNrLabel{
+      *this, "PersNrLabel", {{0, {360, 120, 1335, 255}, "Persoons Nr"}, {1, {2640, 3420, 735, 255}, "Pers Nr"}}};
   forms::Label RecordNr{*this, "RecordNr", {1800, 120, 735, 255}};
-  forms::ControlArray<forms::Label> VoorNmLabel{*this, "VoorNmLabel", {
-      {0, {2580, 120, 1335, 255}, "Voornaam"}, {1, {3480, 3420, 1335, 255}, "Voornaam"}}};
+  forms::ControlArray<forms::Label> VoorNmLabel{
+      *this, "VoorNmLabel", {{0, {2580, 120, 1335, 255}, "Voornaam"}, {1, {3480, 3420, 1335, 255}, "Voornaam"}}};
   forms::Label PltsNmLabel{*this, "PltsNmLabel", {4020, 120, 1335, 255}, "Plaats"};
-  forms::ControlArray<forms::Label> AchterNmLabel{*this, "AchterNmLabel", {
-      {0, {5460, 120, 1335, 255}, "Achternaam"}, {1, {6360, 3420, 1335, 255}, "Achternaam"}}};
+  forms::ControlArray<forms::Label> AchterNmLabel{
+      *this, "AchterNmLabel", {{0, {5460, 120, 1335, 255}, "Achternaam"}, {1, {6360, 3420, 1335, 255}, "Achternaam"}}};
 
   forms::Label NaamLabel{*this, "NaamLabel", {360, 480, 1335, 255}, "Naam"};
   forms::TextBox Geslacht{*this, "Geslacht", {2220, 480, 255, 285}, {.MaxLength = 1, .TabIndex = 0}};
@@ -71,21 +71,22 @@ class WijzigPersoon : public forms::Form {
   forms::TextBox AchterNmMa{*this, "AchterNmMa", {6360, 4080, 2775, 285}, {.MaxLength = 25, .TabIndex = 23}};
 
   // The relations, display only.
-  forms::ControlArray<forms::Label> LabelP{*this, "LabelP", 1, 5, [](int i) {
-    return forms::Element{i, {360, 4560 + 240 * (i - 1), 1335, 255}, "Partner " + std::to_string(i)};
-  }};
+  forms::ControlArray<forms::Label> LabelP{
+      *this, "LabelP", 1, 5, [](int i) {
+        return forms::Element{i, {360, 4560 + 240 * (i - 1), 1335, 255}, "Partner " + std::to_string(i)};
+      }};
   forms::ControlArray<forms::Label> RelNrP{*this, "RelNrP", 1, 5, [](int i) {
-    return forms::Element{i, {1800, 4560 + 240 * (i - 1), 735, 255}};
-  }};
+                                             return forms::Element{i, {1800, 4560 + 240 * (i - 1), 735, 255}};
+                                           }};
   forms::ControlArray<forms::Label> RecordNrP{*this, "RecordNrP", 1, 5, [](int i) {
-    return forms::Element{i, {2640, 4560 + 240 * (i - 1), 735, 255}};
-  }};
+                                                return forms::Element{i, {2640, 4560 + 240 * (i - 1), 735, 255}};
+                                              }};
   forms::ControlArray<forms::Label> VoorNmP{*this, "VoorNmP", 1, 5, [](int i) {
-    return forms::Element{i, {3480, 4560 + 240 * (i - 1), 2775, 255}};
-  }};
+                                              return forms::Element{i, {3480, 4560 + 240 * (i - 1), 2775, 255}};
+                                            }};
   forms::ControlArray<forms::Label> AchterNmP{*this, "AchterNmP", 1, 5, [](int i) {
-    return forms::Element{i, {6360, 4560 + 240 * (i - 1), 2775, 255}};
-  }};
+                                                return forms::Element{i, {6360, 4560 + 240 * (i - 1), 2775, 255}};
+                                              }};
 
   forms::CommandButton BackButton{
       *this, "BackButton", {0, 5880, 1095, 375}, "&Terug", {.Cancel = true, .TabIndex = 24}};

@@ -214,6 +214,12 @@ int16_t PlaatsMV77::NieuwAdm() {
   return Waar;
 }
 
+void PlaatsMV77::ZetTeller(int16_t aantal) {
+  auto teller = static_cast<uint16_t>(aantal);
+  buffer_[kProv] = static_cast<char>(teller % 256);
+  buffer_[kProv + 1] = static_cast<char>(teller / 256);
+}
+
 std::string PlaatsMV77::Prov(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (!Lees(plaats.nr)) return {};

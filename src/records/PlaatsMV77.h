@@ -33,6 +33,9 @@ class PlaatsMV77 {
   // sets the fields and writes the new record with Schrijf.
   int16_t Nieuw(int16_t PltsNr);
   int16_t NieuwAdm();
+  // Puts a number of data records into the counter of the administration
+  // record in the buffer, as its two bytes (low, high), blanks included.
+  void ZetTeller(int16_t aantal);
   // The place number found or added, -1 when none. wild_card True (-1)
   // matches names that begin with the text; toevoegen 1 adds silently, -1
   // refuses, anything else asks (and then asks for the province code).

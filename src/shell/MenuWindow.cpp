@@ -4,8 +4,22 @@
 #include "browse/StartRecord.h"
 #include "browse/ToonPersoon.h"
 #include "browse/ToonPlaatsen.h"
+#include "contact_export/ExpTRX.h"
+#include "contact_export/ExpTRXParam.h"
+#include "exchange/ImpGedcom.h"
+#include "exchange/ExpDumpOpm.h"
+#include "exchange/ExpDumpPers.h"
+#include "exchange/ExpDumpPlts.h"
+#include "exchange/ExpDumpRel.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
+#include "repair/ControleOpm.h"
+#include "repair/ControlePlts.h"
+#include "repair/ControlePrs.h"
+#include "repair/ControleRel.h"
+#include "repair/CorrAdm.h"
+#include "repair/CorrOpmAdm.h"
+#include "repair/CorrPltsAlg.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/lists/PrsKrtn.h"
 #include "reports/lists/RelKrtn.h"
@@ -40,6 +54,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   ViewTekst.Click = Bind(&MenuWindow::ViewTekst_Click);
   KeuzeAfsluiten.Click = Bind(&MenuWindow::KeuzeAfsluiten_Click);
   SetupGebruiker.Click = Bind(&MenuWindow::SetupGebruiker_Click);
+  ExpPWR.Click = Bind(&MenuWindow::ExpPWR_Click);
   SetupGezindte.Click = Bind(&MenuWindow::SetupGezindte_Click);
   SetupVoorvoeg.Click = Bind(&MenuWindow::SetupVoorvoeg_Click);
   SetupVoorkeur.Click = Bind(&MenuWindow::SetupVoorkeur_Click);
@@ -47,7 +62,20 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SetupSysteem.Click = Bind(&MenuWindow::SetupSysteem_Click);
   AboutMV77.Click = Bind(&MenuWindow::AboutMV77_Click);
   InvPlaats.Click = Bind(&MenuWindow::InvPlaats_Click);
+  ContrPrs.Click = Bind(&MenuWindow::ContrPrs_Click);
+  ContrRel.Click = Bind(&MenuWindow::ContrRel_Click);
+  ContrPlts.Click = Bind(&MenuWindow::ContrPlts_Click);
+  ContrOpm.Click = Bind(&MenuWindow::ContrOpm_Click);
+  CorrigeerAdminPers.Click = Bind(&MenuWindow::CorrigeerAdminPers_Click);
+  CorrigeerAdminRel.Click = Bind(&MenuWindow::CorrigeerAdminRel_Click);
+  CorrigeerAdminOpm.Click = Bind(&MenuWindow::CorrigeerAdminOpm_Click);
+  CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
+  VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
+  DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
+  DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
+  DumpOpm.Click = [] { forms::get<ExpDumpOpm>().Show(forms::vbModal); };
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
   RptSelPrs.Click = [] { forms::get<SelectPrs>().Show(forms::vbModal); };
   RptSelRel.Click = [] { forms::get<SelectRel>().Show(forms::vbModal); };
@@ -59,6 +87,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SchemaVerwant.Click = [] { forms::get<SchemaVerwantschap>().Show(forms::vbModal); };
   UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
   UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };
+  ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
 
 void MenuWindow::Form_Load() {
@@ -155,6 +184,24 @@ void MenuWindow::ViewTekst_Click() { forms::get<BekijkTekst>().Show(forms::vbMod
 
 void MenuWindow::InvPlaats_Click() { forms::get<ToonPlaatsen>().Show(forms::vbModal); }
 
+void MenuWindow::ContrPrs_Click() { forms::get<ControlePrs>().Show(forms::vbModal); }
+
+void MenuWindow::ContrRel_Click() { forms::get<ControleRel>().Show(forms::vbModal); }
+
+void MenuWindow::ContrPlts_Click() { forms::get<ControlePlts>().Show(forms::vbModal); }
+
+void MenuWindow::ContrOpm_Click() { forms::get<ControleOpm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminPers_Click() { forms::get<CorrPrsAdm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminRel_Click() { forms::get<CorrRelAdm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminOpm_Click() { forms::get<CorrOpmAdm>().Show(forms::vbModal); }
+
+void MenuWindow::CorrigeerAdminPlaats_Click() { forms::get<CorrPltsAdm>().Show(forms::vbModal); }
+
+void MenuWindow::VerwijsPlaats_Click() { forms::get<CorrPltsAlg>().Show(forms::vbModal); }
+
 // Without a readable person file there is no number to ask for: the view
 // starts a new person at once.
 void MenuWindow::InvPersRel_Click() {
@@ -174,4 +221,11 @@ void MenuWindow::KeuzeAfsluiten_Click() {
   ini.IniZet("Scherm", "MainX", rt::CStr(Left()));
   ini.IniSchrijf();
   forms::End();
+}
+
+// The parameters dialog leaves PersNr at -1 when the user went back.
+void MenuWindow::ExpPWR_Click() {
+  HM().PersNr = -1;
+  forms::get<ExpTRXParam>().Show(forms::vbModal);
+  if (HM().PersNr != -1) forms::get<ExpTRX>().Show(forms::vbModal);
 }

@@ -102,7 +102,8 @@ class MenuWindow : public forms::Form {
 
   // The status line across the bottom of the window.
   forms::TextBox Statusbalk{
-      *this, "Statusbalk", {0, 5955, 9380, 255}, "Actieve Bestandenset:", {.Locked = true, .TabStop = false}};
+      *this, "Statusbalk", {0, 5955, 9380, 255}, "Actieve Bestandenset:",
+      {.BackColor = forms::RGB(192, 192, 192), .Locked = true, .TabStop = false}};
 
   // The nine items that need an open data set.
   void ZetSetMenus(bool aan);
@@ -129,8 +130,18 @@ class MenuWindow : public forms::Form {
   void SetupSysteem_Click();
   void ViewTekst_Click();
   void InvPlaats_Click();
+  void ContrPrs_Click();
+  void ContrRel_Click();
+  void ContrPlts_Click();
+  void ContrOpm_Click();
+  void CorrigeerAdminPers_Click();
+  void CorrigeerAdminRel_Click();
+  void CorrigeerAdminOpm_Click();
+  void CorrigeerAdminPlaats_Click();
+  void VerwijsPlaats_Click();
   void KeuzeAfsluiten_Click();
   void AboutMV77_Click();
+  void ExpPWR_Click();
   void InvPersRel_Click();
   // Back to the position held in the settings, at the fixed size.
   void ZetOpPlaats();

@@ -1,16 +1,22 @@
-// The program's main window and text viewer as the desktop draws them, off
-// screen, written as PNG files into the build tree (tests/window-images/ of
-// the build directory) so that they can be looked at. Each picture has the
-// window's size in pixels as its twips say: 9500 x 6975 and 9500 x 6675
-// twips are 633 x 465 and 633 x 445 pixels.
+// The program's main window, text viewer and a settings dialog as the
+// desktop draws them, off screen, written as PNG files into the build tree
+// (tests/window-images/ of the build directory) so that they can be looked
+// at. Each picture is the area inside the window's frame: the twips give
+// the outer size (9500 x 6975 and 9500 x 6675 twips are 633 x 465 and
+// 633 x 445 pixels), less the frame the windows were laid out with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include <QImage>
+
 #include "base/Hoofdmodule.h"
+#include "settings/dialogs/IniGebruiker.h"
 #include "platform/forms/Forms.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/WindowImage.h"
+#include "platform/qt/WindowView.h"
 #include "shell/Main.h"
 #include "shell/MenuWindow.h"
 #include "shell/ToonTekst.h"
@@ -38,13 +44,29 @@ class WindowImages : public testsupport::DesktopTest {
   fs::path images = fs::current_path() / "window-images";
 };
 
-TEST_F(WindowImages, TheMainWindowIsDrawnAtItsSize) {
+constexpr int kFrameWidth = 2 * qtui::kClassicFrame.border;
+constexpr int kFrameHeight = qtui::kClassicFrame.titleBar + 2 * qtui::kClassicFrame.border;
+
+// The main window's status line lies grey along the bottom edge, across
+// the whole width.
+TEST_F(WindowImages, TheMainWindowIsDrawnAtItsSizeWithTheGreyStatusLineAtTheBottom) {
   MenuWindow& main = forms::get<MenuWindow>();
   ASSERT_TRUE(main.Visible());
   qtui::ImageSize size = save(main);
-  EXPECT_EQ(size.width, 633);
-  EXPECT_EQ(size.height, 465);
-  EXPECT_EQ(size.width * 15, main.Width() - main.Width() % 15);
+  EXPECT_EQ(size.width, 633 - kFrameWidth);
+  EXPECT_EQ(size.height, 465 - kFrameHeight);
+  QImage image((images / "MenuWindow.png").string().c_str());
+  const QColor grey(192, 192, 192);
+  for (int x : {size.width / 2, size.width * 3 / 4, size.width - 12}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(image.pixelColor(x, size.height - 4), grey);
+  }
+  // Nothing else than the status line between its text and the edge.
+  QWidget* top = qtui::Desktop::Current().ViewOf(main)->Top();
+  QWidget* status = qtui::Desktop::Current().ViewOf(main)->ViewOf(main.Statusbalk)->Widget();
+  int bottom = status->mapTo(top, QPoint(0, status->height())).y();
+  EXPECT_LE(size.height - bottom, 1);
+  EXPECT_GE(size.height - bottom, 0);
 }
 
 TEST_F(WindowImages, TheTextViewerIsDrawnAtItsSize) {
@@ -56,8 +78,16 @@ TEST_F(WindowImages, TheTextViewerIsDrawnAtItsSize) {
   viewer.SetCaption("Rapport");
   viewer.Show();
   qtui::ImageSize size = save(viewer);
-  EXPECT_EQ(size.width, 633);
-  EXPECT_EQ(size.height, 445);
+  EXPECT_EQ(size.width, 633 - kFrameWidth);
+  EXPECT_EQ(size.height, 445 - kFrameHeight);
+}
+
+TEST_F(WindowImages, ASettingsDialogIsDrawnAtItsSize) {
+  IniGebruiker& dialog = forms::get<IniGebruiker>();
+  dialog.Show();
+  qtui::ImageSize size = save(dialog);
+  EXPECT_EQ(size.width, 633 - kFrameWidth);
+  EXPECT_EQ(size.height, 445 - kFrameHeight);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ TEST_F(ToonPersoonTest, APersonOfUnknownSexGetsNoNewRelationSlot) {
 // Relations 3 to 5 of a person whose continuation record cannot be read
 // count as empty.
 TEST_F(ToonPersoonTest, AnUnreadableContinuationRecordLeavesTwoRelations) {
-  HM().PersNr = proef::VoegPersoonToe({{"Voornaam", "Bram"}, {"Geslacht", "M"}, {"Relatie1", "2"},
-                                       {"Relatie2", "3"}, {"Relatie3", "-30"}});
+  HM().PersNr = proef::VoegPersoonToe(
+      {{"Voornaam", "Bram"}, {"Geslacht", "M"}, {"Relatie1", "2"}, {"Relatie2", "3"}, {"Relatie3", "-30"}});
   backend.AnswerMessage(forms::vbOK);
   ToonPersoon& view = forms::get<ToonPersoon>();
   ASSERT_EQ(backend.Messages().size(), 1u);
@@ -62,9 +62,9 @@ TEST_F(ToonPersoonTest, AnUnreadableContinuationRecordLeavesTwoRelations) {
 TEST_F(ToonPersoonTest, ItsActionsWorkOnThePersonItShows) {
   ToonPersoon& view = toon(8);
   HM().PersNr = 9;
-  backend.Queue({Check("edits the person shown",
-                       [] { EXPECT_EQ(forms::get<WijzigPersoon>().RecordNr.Caption(), "8"); }),
-                 Click("BackButton")});
+  backend.Queue(
+      {Check("edits the person shown", [] { EXPECT_EQ(forms::get<WijzigPersoon>().RecordNr.Caption(), "8"); }),
+       Click("BackButton")});
   view.WijzigButton.Press();
   EXPECT_EQ(HM().PersNr, 8);
   EXPECT_EQ(view.VoorNm.Caption(), "Anna");

@@ -54,17 +54,27 @@ TEST_F(WijzigPersoonTest, SaveRefusesWhatTheFieldChecksRefuse) {
     std::string focus;
   };
   const std::vector<Geval> gevallen = {
-      {"sex", [](WijzigPersoon& w) { w.Geslacht.SetText("Q"); },
-       {"Alleen O (Onbekend), M (Mannelijk) of V (Vrouwelijk) toegestaan", 48}, "Geslacht"},
-      {"qualifier", [](WijzigPersoon& w) { w.GebCorr.SetText("X"); },
-       {"Alleen C (Circa), V (Voor), N (Na) of T (Tussen) toegestaan", 48}, "GebCorr"},
+      {"sex",
+       [](WijzigPersoon& w) { w.Geslacht.SetText("Q"); },
+       {"Alleen O (Onbekend), M (Mannelijk) of V (Vrouwelijk) toegestaan", 48},
+       "Geslacht"},
+      {"qualifier",
+       [](WijzigPersoon& w) { w.GebCorr.SetText("X"); },
+       {"Alleen C (Circa), V (Voor), N (Na) of T (Tussen) toegestaan", 48},
+       "GebCorr"},
       {"date", [](WijzigPersoon& w) { w.OvlDatum.SetText("31-04-1961"); }, {"Dag bestaat niet", 48}, "OvlDatum"},
-      {"place", [](WijzigPersoon& w) { w.BegrPltsNm.SetText("99"); },
-       {"Plaatscode 99 komt niet voor", 48}, "BegrPltsNm"},
-      {"parents' relation", [](WijzigPersoon& w) { w.RelNrOuders.SetText("4"); },
-       {"Record is een vervolgrecord", 48}, "RelNrOuders"},
-      {"father", [](WijzigPersoon& w) { w.RecordNrPa.SetText("1x"); },
-       {"Recordnummer is niet numeriek", 48}, "RecordNrPa"},
+      {"place",
+       [](WijzigPersoon& w) { w.BegrPltsNm.SetText("99"); },
+       {"Plaatscode 99 komt niet voor", 48},
+       "BegrPltsNm"},
+      {"parents' relation",
+       [](WijzigPersoon& w) { w.RelNrOuders.SetText("4"); },
+       {"Record is een vervolgrecord", 48},
+       "RelNrOuders"},
+      {"father",
+       [](WijzigPersoon& w) { w.RecordNrPa.SetText("1x"); },
+       {"Recordnummer is niet numeriek", 48},
+       "RecordNrPa"},
   };
   for (const Geval& geval : gevallen) {
     SCOPED_TRACE(geval.naam);

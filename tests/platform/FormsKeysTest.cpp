@@ -3,6 +3,8 @@
 // and Cancel buttons, Ctrl shortcuts, Tab).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/forms/Forms.h"
 #include "support/HeadlessFixture.h"
 
@@ -137,6 +139,77 @@ TEST_F(Keys, EditingKeysAndLockedBoxes) {
   EXPECT_EQ(window().Nummer.Text(), "Xc");
   EXPECT_EQ(Log(), (std::vector<std::string>{"Nummer.KeyDown 89 0", "Nummer.KeyPress 121", "Nummer.KeyDown 90 0",
                                              "Nummer.KeyPress 122", "Nummer.KeyDown 8 0", "Nummer.KeyPress 8"}));
+}
+
+// The editing any text field offers: keys that select, move by word, select
+// all, and cut, copy and paste through the clipboard.
+struct Editing {
+  const char* name;
+  std::string start;         // Nummer's text, typed in (the caret at its end)
+  std::vector<std::pair<int16_t, int16_t>> keys;  // key code, shift
+  std::string clipboard;     // on the clipboard before the keys
+  std::string text;          // Nummer's text after
+  std::string selected;      // its selection after
+  std::string clipboardAfter;
+};
+
+constexpr int16_t kShift = forms::vbShiftMask;
+constexpr int16_t kCtrl = forms::vbCtrlMask;
+
+const Editing kEditing[] = {
+    {"ShiftHomeSelectsToTheStart", "een twee", {{forms::vbKeyHome, kShift}}, "", "een twee", "een twee", ""},
+    {"ShiftLeftTwiceThenRightOnce", "abcd", {{forms::vbKeyLeft, kShift}, {forms::vbKeyLeft, kShift},
+                                             {forms::vbKeyRight, kShift}}, "", "abcd", "d", ""},
+    {"ShiftEndFromTheMiddle", "abcd", {{forms::vbKeyHome, 0}, {forms::vbKeyRight, 0}, {forms::vbKeyEnd, kShift}},
+     "", "abcd", "bcd", ""},
+    {"CtrlLeftGoesToTheWordStart", "een twee drie", {{forms::vbKeyLeft, kCtrl}, {forms::vbKeyLeft, kCtrl | kShift}},
+     "", "een twee drie", "twee ", ""},
+    {"CtrlRightGoesToTheNextWord", "een twee drie", {{forms::vbKeyHome, 0}, {forms::vbKeyRight, kCtrl},
+                                                     {forms::vbKeyRight, kCtrl | kShift}}, "", "een twee drie",
+     "twee ", ""},
+    {"CtrlACtrlCCopies", "kopie", {{'A', kCtrl}, {'C', kCtrl}}, "oud", "kopie", "kopie", "kopie"},
+    {"CtrlXCuts", "knip dit", {{forms::vbKeyLeft, kCtrl | kShift}, {'X', kCtrl}}, "", "knip ", "", "dit"},
+    {"CtrlVPastesAtTheCaret", "ab", {{forms::vbKeyLeft, 0}, {'V', kCtrl}}, "XY", "aXYb", "", "XY"},
+    {"PasteReplacesTheSelection", "abc", {{'A', kCtrl}, {'V', kCtrl}}, "nieuw", "nieuw", "", "nieuw"},
+    {"PasteTakesTheFirstLineOnly", "", {{'V', kCtrl}}, "regel 1\r\nregel 2", "regel 1", "", "regel 1\r\nregel 2"},
+    {"ShiftInsertPastesShiftDeleteCutsCtrlInsertCopies", "ab",
+     {{forms::vbKeyInsert, kShift}, {forms::vbKeyHome, kShift}, {forms::vbKeyInsert, kCtrl},
+      {forms::vbKeyDelete, kShift}}, "cd", "", "", "abcd"},
+    {"CopyWithoutSelectionKeepsTheClipboard", "ab", {{'C', kCtrl}, {'X', kCtrl}}, "oud", "ab", "", "oud"},
+};
+
+TEST_F(Keys, TextFieldsSelectMoveByWordAndUseTheClipboard) {
+  for (const Editing& c : kEditing) {
+    SCOPED_TRACE(c.name);
+    window().Nummer.SetText("");
+    backend.SetClipboardText(c.clipboard);
+    std::vector<headless::Step> steps{Type("Nummer", c.start)};
+    for (auto [code, shift] : c.keys) steps.push_back(Key(code, shift));
+    play(steps);
+    EXPECT_EQ(window().Nummer.Text(), c.text);
+    EXPECT_EQ(window().Nummer.SelText(), c.selected);
+    EXPECT_EQ(backend.ClipboardText(), c.clipboardAfter);
+  }
+}
+
+TEST_F(Keys, APasteKeepsToMaxLengthAndIsOneChangeAndALockedBoxOnlyCopies) {
+  backend.SetClipboardText("12345678");
+  play({Type("Naam", "ab"), Key('V', kCtrl)});
+  EXPECT_EQ(window().Naam.Text(), "ab123");
+  EXPECT_EQ(Log().back(), "Naam.Change ab123");
+  EXPECT_EQ(std::count_if(Log().begin(), Log().end(), [](const std::string& l) { return l.starts_with("Naam.Change"); }),
+            3);  // a, b, the paste
+
+  window().Naam.SetLocked(true);
+  play({Key('A', kCtrl), Key('X', kCtrl), Key('V', kCtrl), Key(forms::vbKeyDelete, kShift)});
+  EXPECT_EQ(window().Naam.Text(), "ab123");
+  EXPECT_EQ(backend.ClipboardText(), "ab123");
+}
+
+TEST_F(Keys, ADoubleClickSelectsTheWordAtTheCaret) {
+  play({Type("Nummer", "een twee drie"), Key(forms::vbKeyLeft, kCtrl), Key(forms::vbKeyLeft, 0),
+        headless::DoubleClick("Nummer")});
+  EXPECT_EQ(window().Nummer.SelText(), "twee");
 }
 
 TEST_F(Keys, AltWithAnAccessKeyClicksItsButton) {

@@ -22,6 +22,7 @@ class QtUserInterface : public UserInterface {
     played_ = std::make_unique<qtui::PlayedBackend>(player, *screen_);
     return *played_;
   }
+  void Run(headless::HeadlessBackend&) override { played_->Run(); }
 
   headless::Step Type(const std::string& control, const std::string& text) override {
     return qtui::steps::Type(control, text);

@@ -429,7 +429,7 @@ void Session::RunSteps(const EntryPoint& entry) {
   try {
     try {
       entry();
-      backend_.Run();
+      ui_.Run(backend_);
     } catch (const forms::ProgramEnd&) {
       ended_ = true;
       backend_.Run();

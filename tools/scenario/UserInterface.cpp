@@ -17,6 +17,7 @@ std::map<std::string, UserInterfaceMaker>& makers() {
 }  // namespace
 
 forms::Backend& UserInterface::Backend(headless::HeadlessBackend& player) { return player; }
+void UserInterface::Run(headless::HeadlessBackend& player) { player.Run(); }
 
 headless::Step UserInterface::Type(const std::string& control, const std::string& text) {
   return headless::Type(control, text);

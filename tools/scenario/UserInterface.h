@@ -27,6 +27,9 @@ class UserInterface {
   // The backend installed for the run; player holds the queue of steps and
   // records what was shown.
   virtual forms::Backend& Backend(headless::HeadlessBackend& player);
+  // The program's event loop once the entry point has returned, until the
+  // player has taken every step.
+  virtual void Run(headless::HeadlessBackend& player);
 
   virtual headless::Step Type(const std::string& control, const std::string& text);
   virtual headless::Step Key(int16_t keyCode, int16_t shift);

@@ -37,6 +37,13 @@ class Backend {
   virtual void Repaint(Form& form, Control* control) { (void)form, (void)control; }
   // The screen's mouse pointer: 0 normal, 11 hourglass.
   virtual void SetMousePointer(int pointer) { (void)pointer; }
+  // The text on the clipboard, in code page 1252, and putting text there;
+  // a backend without a system clipboard keeps its own.
+  virtual std::string ClipboardText() const { return clipboard_; }
+  virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
+
+ private:
+  std::string clipboard_;
 };
 
 // The backend in use; the program or a test installs it before any window.

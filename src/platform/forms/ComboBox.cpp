@@ -68,10 +68,10 @@ void ComboBox::SetText(const std::string& text) {
   Raise(Parent(), Change);
 }
 
-void ComboBox::DefaultKey(int16_t keyCode, int16_t) {
+void ComboBox::DefaultKey(int16_t keyCode, int16_t shift) {
   if (keyCode == vbKeyDown && listIndex_ + 1 < ListCount()) SetListIndex(listIndex_ + 1);
   if (keyCode == vbKeyUp && listIndex_ > 0) SetListIndex(listIndex_ - 1);
-  if (style_ != vbComboDropdownList && edit_.Key(keyCode, true)) Raise(Parent(), Change);
+  if (style_ != vbComboDropdownList && edit_.Key(keyCode, shift, true, 0, false)) Raise(Parent(), Change);
 }
 
 void ComboBox::DefaultChar(int16_t keyAscii) {

@@ -17,6 +17,7 @@ Control::Control(Form& form, std::string name, const Rect& rect, const Props& pr
       tabIndex_(props.TabIndex),
       tabStop_(props.TabStop),
       alignment_(props.Alignment),
+      backColor_(props.BackColor),
       borderStyle_(props.BorderStyle),
       fontName_(props.FontName),
       fontSize_(props.FontSize),

@@ -22,8 +22,14 @@ struct Rect {
 // Options of a control's declaration, for example {.MaxLength = 5, .TabIndex = 0}.
 // Designated initializers must follow the order below: it is alphabetical.
 // Options that do not apply to a kind of control are ignored by it.
+// A colour as the runtime numbers it: red + 256 * green + 65536 * blue.
+constexpr int RGB(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+// The colour a kind of control has of its own.
+inline constexpr int kDefaultColor = -1;
+
 struct Props {
   int Alignment = 0;  // 0 left, 1 right, 2 centred
+  int BackColor = kDefaultColor;  // RGB(...)
   bool Bold = false;
   int BorderStyle = 0;                 // 0 none, 1 fixed single
   bool Cancel = false;                 // command button pressed by Escape
@@ -90,6 +96,8 @@ class Control {
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
   int Alignment() const { return alignment_; }
   void SetAlignment(int alignment) { alignment_ = alignment; }
+  int BackColor() const { return backColor_; }
+  void SetBackColor(int color) { backColor_ = color; }
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int borderStyle) { borderStyle_ = borderStyle; }
   const std::string& FontName() const { return fontName_; }
@@ -148,6 +156,7 @@ class Control {
   int tabIndex_;
   bool tabStop_;
   int alignment_;
+  int backColor_;
   int borderStyle_;
   std::string fontName_;
   double fontSize_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/Backend.h"
 #include "platform/forms/Keys.h"
 
 namespace forms {
@@ -10,15 +11,18 @@ void EditText::Assign(const std::string& text) {
   text_ = text;
   selStart_ = 0;
   selLength_ = 0;
+  caretAtStart_ = false;
 }
 
 void EditText::SetSelStart(int start) {
   selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
   selLength_ = 0;
+  caretAtStart_ = false;
 }
 
 void EditText::SetSelLength(int length) {
   selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+  caretAtStart_ = false;
 }
 
 std::string EditText::SelText() const { return text_.substr(selStart_, selLength_); }
@@ -26,6 +30,62 @@ std::string EditText::SelText() const { return text_.substr(selStart_, selLength
 void EditText::SelectAll() {
   selStart_ = 0;
   selLength_ = static_cast<int>(text_.size());
+  caretAtStart_ = false;
+}
+
+namespace {
+
+constexpr int16_t keyC = vbKeyA + ('C' - 'A');
+constexpr int16_t keyV = vbKeyA + ('V' - 'A');
+constexpr int16_t keyX = vbKeyA + ('X' - 'A');
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+void EditText::MoveCaret(int to, bool extend) {
+  to = std::clamp(to, 0, static_cast<int>(text_.size()));
+  if (!extend) return SetSelStart(to);
+  int anchor = caretAtStart_ ? selStart_ + selLength_ : selStart_;
+  selStart_ = std::min(anchor, to);
+  selLength_ = std::abs(to - anchor);
+  caretAtStart_ = to < anchor;
+}
+
+// The start of the word before the caret, over the blanks before it.
+int EditText::WordLeft(int from) const {
+  while (from > 0 && blank(text_[from - 1])) --from;
+  while (from > 0 && !blank(text_[from - 1])) --from;
+  return from;
+}
+
+// The start of the next word: over the rest of this word and the blanks.
+int EditText::WordRight(int from) const {
+  int size = static_cast<int>(text_.size());
+  while (from < size && !blank(text_[from])) ++from;
+  while (from < size && blank(text_[from])) ++from;
+  return from;
+}
+
+void EditText::SelectWord() {
+  int start = Caret();
+  int end = start;
+  int size = static_cast<int>(text_.size());
+  while (start > 0 && !blank(text_[start - 1])) --start;
+  while (end < size && !blank(text_[end])) ++end;
+  selStart_ = start;
+  selLength_ = end - start;
+  caretAtStart_ = false;
+}
+
+bool EditText::Paste(int maxLength, bool multiLine) {
+  std::string pasted = CurrentBackend().ClipboardText();
+  if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+  if (maxLength > 0) {
+    size_t room = static_cast<size_t>(maxLength) - std::min<size_t>(maxLength, text_.size() - selLength_);
+    pasted.resize(std::min(pasted.size(), room));
+  }
+  return ReplaceSelection(pasted);
 }
 
 bool EditText::ReplaceSelection(const std::string& characters) {
@@ -33,6 +93,7 @@ bool EditText::ReplaceSelection(const std::string& characters) {
   text_.replace(selStart_, selLength_, characters);
   selStart_ += static_cast<int>(characters.size());
   selLength_ = 0;
+  caretAtStart_ = false;
   return true;
 }
 
@@ -60,13 +121,36 @@ bool EditText::Delete() {
   return ReplaceSelection("");
 }
 
-bool EditText::Key(int16_t keyCode, bool mayChange) {
+bool EditText::Key(int16_t keyCode, int16_t shift, bool mayChange, int maxLength, bool multiLine) {
+  bool extend = shift & vbShiftMask;
+  bool ctrl = shift & vbCtrlMask;
+  if (shift & vbAltMask) return false;
+  int caret = Caret();
   switch (keyCode) {
-    case vbKeyLeft: SetSelStart(selLength_ > 0 ? selStart_ : selStart_ - 1); return false;
-    case vbKeyRight: SetSelStart(selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1); return false;
-    case vbKeyHome: SetSelStart(0); return false;
-    case vbKeyEnd: SetSelStart(static_cast<int>(text_.size())); return false;
-    case vbKeyDelete: return mayChange && Delete();
+    case vbKeyLeft:
+      if (ctrl) return MoveCaret(WordLeft(caret), extend), false;
+      return MoveCaret(!extend && selLength_ > 0 ? selStart_ : caret - 1, extend), false;
+    case vbKeyRight:
+      if (ctrl) return MoveCaret(WordRight(caret), extend), false;
+      return MoveCaret(!extend && selLength_ > 0 ? selStart_ + selLength_ : caret + 1, extend), false;
+    case vbKeyHome: return MoveCaret(0, extend), false;
+    case vbKeyEnd: return MoveCaret(static_cast<int>(text_.size()), extend), false;
+    case vbKeyA:
+      if (ctrl && !extend) SelectAll();
+      return false;
+    case keyC:
+    case keyX:
+    case vbKeyInsert:
+    case vbKeyDelete: {
+      bool copy = (keyCode == keyC && ctrl && !extend) || (keyCode == vbKeyInsert && ctrl && !extend);
+      bool cut = (keyCode == keyX && ctrl && !extend) || (keyCode == vbKeyDelete && extend && !ctrl);
+      bool paste = keyCode == vbKeyInsert && extend && !ctrl;
+      if ((copy || cut) && selLength_ > 0) CurrentBackend().SetClipboardText(SelText());
+      if (cut) return mayChange && ReplaceSelection("");
+      if (paste) return mayChange && Paste(maxLength, multiLine);
+      return keyCode == vbKeyDelete && shift == 0 && mayChange && Delete();
+    }
+    case keyV: return ctrl && !extend && mayChange && Paste(maxLength, multiLine);
     default: return false;
   }
 }

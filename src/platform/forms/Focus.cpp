@@ -94,4 +94,11 @@ void Runtime::SelectAll(Control& control) {
   if (auto* combo = dynamic_cast<ComboBox*>(&control)) combo->edit_.SelectAll();
 }
 
+void Runtime::SelectWord(Control& control) {
+  if (auto* box = dynamic_cast<TextBox*>(&control)) box->edit_.SelectWord();
+  if (auto* combo = dynamic_cast<ComboBox*>(&control); combo && combo->Style() != vbComboDropdownList) {
+    combo->edit_.SelectWord();
+  }
+}
+
 }  // namespace forms

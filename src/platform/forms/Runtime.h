@@ -46,6 +46,8 @@ class Runtime {
   // The window's controls by TabIndex, ties in the order of declaration.
   static std::vector<Control*> TabOrder(const Form& form);
   static void SelectAll(Control& control);
+  // The word at the caret of a text field, as a double click selects it.
+  static void SelectWord(Control& control);
 
   // Keys (KeyDispatch.cpp).
   static void PressKey(Form& form, int16_t keyCode, int16_t shift, char character);

@@ -25,7 +25,9 @@ void TextBox::Changed(bool changed) {
   if (changed) Raise(Parent(), Change);
 }
 
-void TextBox::DefaultKey(int16_t keyCode, int16_t) { Changed(edit_.Key(keyCode, !locked_)); }
+void TextBox::DefaultKey(int16_t keyCode, int16_t shift) {
+  Changed(edit_.Key(keyCode, shift, !locked_, maxLength_, multiLine_));
+}
 
 void TextBox::DefaultChar(int16_t keyAscii) {
   if (!locked_) Changed(edit_.Character(keyAscii, maxLength_, multiLine_));

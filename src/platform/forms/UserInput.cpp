@@ -54,6 +54,7 @@ void DoubleClick(Control& control) {
 void SecondClick(Control& control) {
   Form& form = control.Parent();
   EventScope scope(form);
+  if (control.HasFocus()) Runtime::SelectWord(control);
   if (control.HasFocus() || !control.Focusable()) Raise(form, control.DblClick);
 }
 

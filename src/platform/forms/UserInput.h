@@ -33,7 +33,8 @@ void PressKey(Form& form, int16_t keyCode, int16_t shift, char character);
 void Click(Control& control);
 void DoubleClick(Control& control);
 // The second press of a double click whose first press was a Click already:
-// only the DblClick, when the click reached the control.
+// in a text field it selects the word at the caret; then the DblClick, when
+// the click reached the control.
 void SecondClick(Control& control);
 // Gives the control the focus as tabbing to it does (its text selected).
 void Focus(Control& control);

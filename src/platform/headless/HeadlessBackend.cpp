@@ -74,26 +74,35 @@ void HeadlessBackend::TakeUserStep(const forms::Form& waiting) {
 }
 
 void HeadlessBackend::RunModal(forms::Form& form) {
-  while (form.Loaded() && form.Visible()) {
+  for (;;) {
+    if (!form.Loaded() || !form.Visible()) return;
     forms::user::Idle();
-    if (!form.Loaded() || !form.Visible()) break;
-    TakeUserStep(form);
+    if (!form.Loaded() || !form.Visible()) return;
+    TakeStep(&form);
   }
 }
 
-void HeadlessBackend::Run() {
-  while (!steps_.empty()) {
-    forms::user::Idle();
-    forms::Form* window = forms::ActiveWindow();
-    if (window) {
-      TakeUserStep(*window);
-    } else if (steps_.front().kind == Step::Kind::Check) {
-      Take().run();
-    } else {
-      throw Unexpected(steps_.front().description, "no window is open");
-    }
+bool HeadlessBackend::TakeStep(const forms::Form* waiting) {
+  if (waiting) {
+    TakeUserStep(*waiting);
+    return true;
   }
-  forms::user::Idle();
+  if (steps_.empty()) return false;
+  if (forms::Form* window = forms::ActiveWindow()) {
+    TakeUserStep(*window);
+  } else if (steps_.front().kind == Step::Kind::Check) {
+    Take().run();
+  } else {
+    throw Unexpected(steps_.front().description, "no window is open");
+  }
+  return true;
+}
+
+void HeadlessBackend::Run() {
+  for (;;) {
+    forms::user::Idle();
+    if (!TakeStep(nullptr)) return;
+  }
 }
 
 int HeadlessBackend::MessageBox(const std::string& text, int style) {

@@ -51,6 +51,10 @@ class HeadlessBackend : public forms::Backend {
   // window): takes the steps until none is left, then lets what waits for
   // the event loop run. Expectations left once no window is open still run.
   void Run();
+  // Takes the next step for an event loop that waits for the user: the
+  // loop of the modal window waiting, or (null) the program's own loop,
+  // which answers false when no step is left.
+  bool TakeStep(const forms::Form* waiting);
   // The step taken last, for reports of what went wrong.
   const std::string& CurrentStep() const { return current_; }
   // The steps not taken, in order.

@@ -1,12 +1,31 @@
 #include "platform/qt/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "platform/files/FileSystem.h"
 
 namespace qtui {
 
-Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {}
+namespace {
+
+// The toolkit's own dialogs (the file dialogs above all) speak Dutch, as
+// the program does.
+void speakDutch() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load("qtbase_nl", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+  speakDutch();
+}
 
 Application::~Application() = default;
 
@@ -31,6 +50,7 @@ void EnsureApplication() {
   static char name[] = "morivant";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  speakDutch();
   if (QGuiApplication::platformName() == "offscreen") previousHandler = qInstallMessageHandler(offscreenMessages);
 }
 

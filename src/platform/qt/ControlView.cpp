@@ -1,6 +1,8 @@
 #include "platform/qt/ControlView.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <stdexcept>
 
@@ -36,6 +38,18 @@ void ControlView::Sync(bool focused) {
   if (!(font == font_)) {
     font_ = font;
     widget->setFont(ScreenFont(font.name, font.size, font.bold));
+  }
+  if (c.BackColor() != backColor_) {
+    backColor_ = c.BackColor();
+    QPalette palette = widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette();
+    if (backColor_ != forms::kDefaultColor) {
+      QColor color(backColor_ & 0xFF, (backColor_ >> 8) & 0xFF, (backColor_ >> 16) & 0xFF);
+      for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        palette.setColor(role, color);
+      }
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(backColor_ != forms::kDefaultColor);
   }
   Quietly([&] { SyncKind(focused); });
 }

@@ -84,6 +84,7 @@ class ControlView {
   bool pressed_ = false;
   bool doubled_ = false;
   FontRequest font_;
+  int backColor_ = -1;  // the control's BackColor the widget shows
   QMetaObject::Connection connection_;
 };
 

@@ -99,12 +99,16 @@ void Desktop::RunModal(forms::Form& form) {
     ~Leave() { loops.pop_back(); }
   } leave{modalLoops_};
   QEventLoop loop;
+  auto closed = [&form] { return !form.Loaded() || !form.Visible(); };
   for (;;) {
+    // A closed window's loop returns before anything else runs, so that the
+    // Activate of the window below waits for the code that showed it.
+    if (closed()) return;
     forms::user::Idle();
-    if (!form.Loaded() || !form.Visible()) return;
-    SyncAll();
-    loop.processEvents(QEventLoop::WaitForMoreEvents);
-    RethrowPending();
+    if (closed()) return;
+    if (!WaitForUser(loop, &form)) {
+      throw std::logic_error("window " + form.Name() + " waits for a player that has nothing left to do");
+    }
   }
 }
 
@@ -119,10 +123,25 @@ void Desktop::Run() {
   for (;;) {
     forms::user::Idle();
     if (!forms::ActiveWindow()) return;
-    SyncAll();
+    if (!WaitForUser(loop, nullptr)) return;
+  }
+}
+
+bool Desktop::WaitForUser(QEventLoop& loop, forms::Form* waiting) {
+  SyncAll();
+  if (!player_) {
     loop.processEvents(QEventLoop::WaitForMoreEvents);
     RethrowPending();
+    return true;
   }
+  // What the window system delivered goes first; the loop then looks again
+  // whether it still waits before the player acts.
+  bool handled = loop.processEvents(QEventLoop::AllEvents);
+  RethrowPending();
+  if (handled) return true;
+  bool acted = player_(waiting);
+  RethrowPending();
+  return acted;
 }
 
 void Desktop::DoEvents() {

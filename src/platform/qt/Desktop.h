@@ -10,6 +10,7 @@
 #include <QObject>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/files/Error.h"
 #include "platform/qt/ControlView.h"
 
+class QEventLoop;
 class QKeyEvent;
 
 namespace forms {
@@ -49,8 +51,17 @@ class Desktop : public QObject, public InputSink {
   void WindowHidden(forms::Form& form);
   void Repaint(forms::Form& form, forms::Control* control);
   void SetMousePointer(int pointer);
-  // The program's event loop: returns when no window is shown any more.
+  // The program's event loop: returns when no window is shown any more,
+  // or when the player has no action left.
   void Run();
+
+  // A player of the user (scenario runs): whenever a loop of the program
+  // waits for the user and the toolkit has no event left, it is asked for
+  // the next action, which it does with the toolkit's input events. It gets
+  // the modal window whose loop waits (null in the program's own loop) and
+  // answers false when it has nothing left to do there.
+  using Player = std::function<bool(forms::Form* waiting)>;
+  void SetPlayer(Player player) { player_ = std::move(player); }
 
   // Runs an action of the user through the runtime, then brings every
   // window in step.
@@ -80,6 +91,9 @@ class Desktop : public QObject, public InputSink {
   // The innermost modal window has closed, but its loop has not returned
   // yet: input waits until the code that showed it has gone on.
   bool ModalLoopEnding() const;
+  // One round of a loop waiting for the user: the toolkit's events, or the
+  // player's next action. Answers false when the player has none left.
+  bool WaitForUser(QEventLoop& loop, forms::Form* waiting);
 
   std::string programName_;
   std::vector<std::unique_ptr<WindowView>> views_;
@@ -93,6 +107,7 @@ class Desktop : public QObject, public InputSink {
   std::deque<int> messageAnswers_;
   std::deque<std::string> fileNames_;
   std::unique_ptr<Printing> printing_;
+  Player player_;
 };
 
 }  // namespace qtui

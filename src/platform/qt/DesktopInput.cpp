@@ -35,19 +35,18 @@ bool isInput(QEvent::Type type) {
     case QEvent::ContextMenu:
     case QEvent::Close:
     case QEvent::Move:
-    case QEvent::WindowStateChange: return true;
+    case QEvent::WindowStateChange:
+    case QEvent::Resize: return true;
     default: return false;
   }
 }
 
+// What the window system tells of a window's place and size reaches the
+// window in every case; the runtime hears of it when it takes input.
+bool isWindowChange(QEvent::Type type) { return type == QEvent::Move || type == QEvent::Resize; }
+
 bool isKey(QEvent::Type type) {
   return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
-}
-
-int windowState(Qt::WindowStates states) {
-  if (states & Qt::WindowMinimized) return forms::vbMinimized;
-  if (states & Qt::WindowMaximized) return forms::vbMaximized;
-  return forms::vbNormal;
 }
 
 }  // namespace
@@ -61,14 +60,14 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     // A window that has closed: keys typed ahead go to the window active
     // when they are handled, as the window system hands them out.
     if (isKey(event->type())) QCoreApplication::postEvent(this, event->clone());
-    return event->type() != QEvent::Move;
+    return !isWindowChange(event->type());
   }
   WindowView& view = *found->second;
   // While a message box or file dialog is up, the windows below take no
   // input (the toolkit blocks the window system's; this blocks the rest).
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal && !WindowView::IsFormWindow(modal) && event->type() != QEvent::Move) return true;
-  if (ModalLoopEnding() && event->type() != QEvent::Move) {
+  if (modal && !WindowView::IsFormWindow(modal) && !isWindowChange(event->type())) return true;
+  if (ModalLoopEnding() && !isWindowChange(event->type())) {
     // Input waits until the code that showed the closed modal window has
     // gone on; keys then go to the window active, the mouse to its widget.
     QCoreApplication::postEvent(isKey(event->type()) ? static_cast<QObject*>(this) : watched, event->clone());
@@ -161,7 +160,8 @@ bool Desktop::OpensMenu(const WindowView& view, const QKeyEvent& event) const {
 }
 
 // The events of the window itself: the close box asks the runtime (whose
-// Unload may refuse), moving it and minimising it are told to the runtime.
+// Unload may refuse); moving it, minimising, maximising and resizing it are
+// told to the runtime.
 bool Desktop::WindowEvent(WindowView& view, QEvent& event) {
   forms::Form& form = view.Form();
   switch (event.type()) {
@@ -170,11 +170,10 @@ bool Desktop::WindowEvent(WindowView& view, QEvent& event) {
       Deliver([&form] { forms::user::CloseBox(form); });
       return true;
     case QEvent::Move: view.MovedTo(view.Top()->pos()); return false;
-    case QEvent::WindowStateChange: {
-      int state = windowState(view.Top()->windowState());
-      if (state != form.WindowState()) Deliver([&form, state] { form.SetWindowState(state); });
+    case QEvent::WindowStateChange:
+    case QEvent::Resize:
+      if (view.Resized()) Deliver([&view] { view.TellResized(); });
       return false;
-    }
     default: return false;
   }
 }

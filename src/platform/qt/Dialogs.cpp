@@ -127,11 +127,13 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
     dialog.selectFile(name.front() == '/' ? QString::fromStdString(files::SystemPath(name)) : ToQt(name));
   }
 
+  // What kept the dialog up after the player's answer, if anything.
+  std::string stuck;
   if (type) {
     // The player types the name into the name field (only the name when
     // the file lies in the directory the dialog shows) and clicks the
     // dialog's Open or Save button, or clicks Annuleren.
-    QTimer::singleShot(0, &dialog, [&dialog, name = *type] {
+    QTimer::singleShot(0, &dialog, [&dialog, &stuck, name = *type] {
       auto* buttons = dialog.findChild<QDialogButtonBox*>();
       auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
       bool accept = !name.empty();
@@ -156,10 +158,24 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
         edit->selectAll();
         for (char c : typed) SendKey(edit, {0, 0, c});
       }
+      // Whatever the dialog shows then instead of closing (a question of its
+      // own, a folder it went into) is no answer to the name: the player
+      // closes it and says what it saw, so that a run never waits for it.
+      QTimer::singleShot(0, &dialog, [&dialog, &stuck, name] {
+        if (!dialog.isVisible()) return;
+        stuck = "the file dialog did not take the name \"" + name + "\"";
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          stuck += ": it asked \"" + FromQt(question->text()) + "\"";
+          question->reject();
+        }
+        dialog.reject();
+      });
       Click(button);
     });
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  bool accepted = dialog.exec() == QDialog::Accepted;
+  if (!stuck.empty()) throw std::runtime_error(stuck);
+  if (!accepted || dialog.selectedFiles().isEmpty()) return {};
   return files::ProgramName(dialog.selectedFiles().first().toStdString());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Fonts as the windows and the printer ask for them by name and size in
-// points. A fixed-pitch font that the system lacks (Courier New) becomes the
-// system's fixed-pitch font, any other missing one the default font; an
-// unnamed one is the default font at 8.25 points.
+// points. A fixed-pitch font that the system lacks (Courier New) becomes a
+// fixed-pitch font the system has, any other missing one the narrow
+// sans-serif font the windows were laid out for; an unnamed one is that
+// font at 8.25 points.
 #include <QFont>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "platform/qt/PlayedBackend.h"
 
+#include <filesystem>
+
 #include "platform/files/FileSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/qt/QtBackend.h"
@@ -7,10 +9,18 @@
 namespace qtui {
 
 PlayedBackend::PlayedBackend(headless::HeadlessBackend& player, QtBackend& screen)
-    : player_(player), screen_(screen) {}
+    : player_(player), screen_(screen) {
+  screen_.SetPlayer([this](forms::Form* waiting) { return player_.TakeStep(waiting); });
+}
 
 PlayedBackend::~PlayedBackend() {
+  screen_.SetPlayer(nullptr);
   if (forms::InstalledBackend() == this) forms::SetBackend(nullptr);
+}
+
+void PlayedBackend::Run() {
+  screen_.Run();
+  player_.Run();
 }
 
 int PlayedBackend::MessageBox(const std::string& text, int style) {
@@ -24,13 +34,14 @@ int PlayedBackend::MessageBox(const std::string& text, int style) {
   return answer;
 }
 
-void PlayedBackend::RunModal(forms::Form& form) { player_.RunModal(form); }
+void PlayedBackend::RunModal(forms::Form& form) { screen_.RunModal(form); }
 
 std::string PlayedBackend::FileDialog(const forms::FileDialogRequest& request) {
   std::string name = player_.FileDialog(request);
   screen_.TypeNextFileName(name);
   std::string chosen = screen_.FileDialog(request);
-  bool same = name.empty() ? chosen.empty() : !chosen.empty() && files::SystemPath(chosen) == files::SystemPath(name);
+  auto normal = [](const std::string& path) { return std::filesystem::path(files::SystemPath(path)).lexically_normal(); };
+  bool same = name.empty() ? chosen.empty() : !chosen.empty() && normal(chosen) == normal(name);
   if (!same) throw headless::Unexpected("the file dialog gave \"" + chosen + "\" for the name \"" + name + "\"");
   return name;
 }
@@ -55,5 +66,12 @@ void PlayedBackend::WindowHidden(forms::Form& form) {
 void PlayedBackend::Repaint(forms::Form& form, forms::Control* control) { screen_.Repaint(form, control); }
 
 void PlayedBackend::SetMousePointer(int pointer) { screen_.SetMousePointer(pointer); }
+
+}  // namespace qtui
+
+namespace qtui {
+
+std::string PlayedBackend::ClipboardText() const { return screen_.ClipboardText(); }
+void PlayedBackend::SetClipboardText(const std::string& text) { screen_.SetClipboardText(text); }
 
 }  // namespace qtui

@@ -1,11 +1,12 @@
 #pragma once
 // The backend of a scenario run on the desktop. The headless player keeps
-// the script: its queue of steps, taken whenever the program waits for the
-// user, the answers, and the records of what was shown. The desktop shows
-// every window, and the steps act on it with the toolkit's input events
-// (qtui::steps); message boxes and file dialogs are the toolkit's, answered
-// by clicking the scripted button and typing the scripted name. Printing
-// is only recorded.
+// the script: its queue of steps, the answers, and the records of what was
+// shown. The desktop shows every window and runs the program's own event
+// loops; whenever one of them waits for the user, it takes the player's
+// next step, which acts with the toolkit's input events (qtui::steps).
+// Message boxes and file dialogs are the toolkit's, answered by clicking
+// the scripted button and typing the scripted name. Printing is only
+// recorded.
 #include "platform/forms/Backend.h"
 
 namespace headless {
@@ -21,6 +22,10 @@ class PlayedBackend : public forms::Backend {
   PlayedBackend(headless::HeadlessBackend& player, QtBackend& screen);
   ~PlayedBackend() override;
 
+  // The program's event loop on the desktop until the player has no step
+  // left or no window is shown; then the expectations left over.
+  void Run();
+
   int MessageBox(const std::string& text, int style) override;
   void RunModal(forms::Form& form) override;
   std::string FileDialog(const forms::FileDialogRequest& request) override;
@@ -30,6 +35,8 @@ class PlayedBackend : public forms::Backend {
   void WindowHidden(forms::Form& form) override;
   void Repaint(forms::Form& form, forms::Control* control) override;
   void SetMousePointer(int pointer) override;
+  std::string ClipboardText() const override;
+  void SetClipboardText(const std::string& text) override;
 
  private:
   headless::HeadlessBackend& player_;

@@ -6,6 +6,7 @@
 // windows behave exactly as with the headless backend.
 //
 // The toolkit's application must exist first (qtui::Application).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ class QtBackend : public forms::Backend {
   // typing the name and Enter ("" clicks Annuleren).
   void ClickNextMessage(int answer);
   void TypeNextFileName(const std::string& name);
+  // The player asked for the next action whenever a loop of the program
+  // waits for the user (Desktop::Player); an empty one lets the user act.
+  void SetPlayer(std::function<bool(forms::Form* waiting)> player);
 
   int MessageBox(const std::string& text, int style) override;
   void RunModal(forms::Form& form) override;
@@ -41,6 +45,9 @@ class QtBackend : public forms::Backend {
   void WindowHidden(forms::Form& form) override;
   void Repaint(forms::Form& form, forms::Control* control) override;
   void SetMousePointer(int pointer) override;
+  // The system's clipboard.
+  std::string ClipboardText() const override;
+  void SetClipboardText(const std::string& text) override;
 
  private:
   std::unique_ptr<Desktop> desktop_;

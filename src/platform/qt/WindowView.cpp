@@ -9,6 +9,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/UserInput.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/QtText.h"
 
@@ -30,9 +31,20 @@ QString menuText(const forms::Menu& menu) {
   return text + "\t" + sequence.toString(QKeySequence::NativeText);
 }
 
+int windowState(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return forms::vbMinimized;
+  if (states & Qt::WindowMaximized) return forms::vbMaximized;
+  return forms::vbNormal;
+}
+
 }  // namespace
 
-WindowView::WindowView(forms::Form& form, bool mainWindow, InputSink& sink) : form_(form) {
+QSize ClientSize(int widthTwips, int heightTwips) {
+  return {Pixels(widthTwips) - 2 * kClassicFrame.border,
+          Pixels(heightTwips) - kClassicFrame.titleBar - 2 * kClassicFrame.border};
+}
+
+WindowView::WindowView(forms::Form& form, bool mainWindow, InputSink& sink) : form_(form), mainWindow_(mainWindow) {
   bool hasMenus = false;
   for (forms::Menu* menu : form.Menus()) hasMenus = hasMenus || menu->ParentMenu() == nullptr;
   if (mainWindow) {
@@ -51,7 +63,12 @@ WindowView::WindowView(forms::Form& form, bool mainWindow, InputSink& sink) : fo
   top_->setAttribute(Qt::WA_DeleteOnClose, false);
   top_->setFocusPolicy(Qt::NoFocus);
   client_->setFocusPolicy(Qt::NoFocus);
-  if (menuBar_) BuildMenus(sink);
+  if (menuBar_) {
+    // The menu bar in the windows' font, so that it is as high as the
+    // windows were laid out for.
+    menuBar_->setFont(ScreenFont("", 0, false));
+    BuildMenus(sink);
+  }
 
   // Controls lie in the client area, or in the frame or picture box that
   // holds them, at places measured from that container.
@@ -136,10 +153,37 @@ void WindowView::MovedTo(QPoint place) {
   form_.SetTop(place.y() * kTwipsPerPixel);
 }
 
+bool WindowView::Resized() const {
+  int state = windowState(top_->windowState());
+  if (state != form_.WindowState()) return true;
+  return state == forms::vbNormal && mainWindow_ && top_->size() != ClientSize(form_.Width(), form_.Height());
+}
+
+void WindowView::TellResized() {
+  int state = windowState(top_->windowState());
+  if (state != form_.WindowState()) form_.SetWindowState(state);
+  if (state != forms::vbNormal || !mainWindow_) return;
+  QSize now = top_->size();
+  if (now == ClientSize(form_.Width(), form_.Height())) return;
+  // The outer size in twips of the window the window system made.
+  int width = (now.width() + 2 * kClassicFrame.border) * kTwipsPerPixel;
+  int height = (now.height() + kClassicFrame.titleBar + 2 * kClassicFrame.border) * kTwipsPerPixel;
+  form_.Move(form_.Left(), form_.Top(), width, height);
+}
+
 void WindowView::Sync() {
   if (!top_) return;
-  QSize size(Pixels(form_.Width()), Pixels(form_.Height()));
-  if (top_->size() != size || top_->minimumSize() != size) top_->setFixedSize(size);
+  // A maximised or minimised window is the window system's to size and
+  // place; the main window can be maximised, every other one keeps its size.
+  bool normal = form_.WindowState() == forms::vbNormal || !mainWindow_;
+  QSize size = ClientSize(form_.Width(), form_.Height());
+  if (!normal) {
+    size = top_->size();
+  } else if (mainWindow_) {
+    if (top_->size() != size) top_->resize(size);
+  } else if (top_->size() != size || top_->minimumSize() != size) {
+    top_->setFixedSize(size);
+  }
   if (menuBar_ && !qobject_cast<QMainWindow*>(top_.data())) {
     int barHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, size.width(), barHeight);
@@ -148,7 +192,7 @@ void WindowView::Sync() {
     client_->setGeometry(0, 0, size.width(), size.height());
   }
   QPoint place(Pixels(form_.Left()), Pixels(form_.Top()));
-  if (place != placed_) {
+  if (normal && place != placed_) {
     placed_ = place;
     top_->move(place);
   }
@@ -177,9 +221,16 @@ void WindowView::SyncMenus() {
   }
 }
 
+// The focus is drawn as the style draws a focus moved by the keyboard, on
+// buttons, check boxes, option buttons and lists as well, so that the user
+// always sees where Tab went.
 void WindowView::SyncFocus() {
   QWidget* target = FocusTarget();
-  if (top_->focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+  if (top_->focusWidget() != target) target->setFocus(Qt::TabFocusReason);
+  if (!top_->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    top_->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = top_->focusWidget()) focus->update();
+  }
 }
 
 }  // namespace qtui

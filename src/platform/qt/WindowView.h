@@ -22,6 +22,22 @@ class Menu;
 
 namespace qtui {
 
+// The frame that the windows' sizes take in, in pixels: the windows were
+// laid out with Width and Height as the outer size, title bar and borders
+// included, on a platform whose frame was 4 pixels on every side and whose
+// title bar was 24 high. The main window shows it: its status line, 9380
+// twips wide, spans the width inside the borders, and ends at the bottom
+// edge under a menu bar of 19 pixels. The window system draws its own frame
+// around the area that is left.
+struct ClassicFrame {
+  int titleBar;
+  int border;
+};
+inline constexpr ClassicFrame kClassicFrame{24, 4};
+
+// The area inside the frame of a window of this outer size in twips.
+QSize ClientSize(int widthTwips, int heightTwips);
+
 class WindowView {
  public:
   WindowView(forms::Form& form, bool mainWindow, InputSink& sink);
@@ -50,6 +66,11 @@ class WindowView {
   // The window was moved to this place (in pixels): by the user, or by the
   // window system when it placed it.
   void MovedTo(QPoint place);
+  // Whether the window system changed the window's state or size (the user
+  // maximised, restored or dragged its border) behind the runtime's back.
+  bool Resized() const;
+  // Tells the runtime, whose Resize may put the window back.
+  void TellResized();
 
  private:
   void BuildMenus(InputSink& sink);
@@ -57,6 +78,7 @@ class WindowView {
   void SyncFocus();
 
   forms::Form& form_;
+  bool mainWindow_;
   QPointer<QWidget> top_;
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;  // the area below the menu bar holding the controls

@@ -172,4 +172,23 @@ TEST_F(FileDialogs, AnotherDirectoryByItsFullNameAndCancel) {
   EXPECT_EQ(chosen, "");
 }
 
+// The save dialog replaces an existing file without a question of its own
+// (the program asks where it must), also one named through ".."; a name the
+// dialog does not take (a folder, into which it goes) ends the player's
+// answer with what happened instead of waiting.
+TEST_F(FileDialogs, AnExistingFileIsTakenWithoutQuestionAndAFolderIsNoAnswer) {
+  forms::FileDialog dialog;
+  dialog.InitDir = program / "TEKST";
+  std::string chosen;
+  show(dialog, true, program / "TEKST/../a.txt", chosen);
+  EXPECT_EQ(files::SystemPath(chosen), files::SystemPath(program / "a.txt"));
+  try {
+    show(dialog, true, program / "TEKST", chosen);
+    ADD_FAILURE() << "a folder was taken as the name";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("did not take the name"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 }  // namespace

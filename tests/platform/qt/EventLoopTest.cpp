@@ -146,6 +146,30 @@ TEST_F(EventLoop, TheCloseBoxAsksTheWindowsUnload) {
   EXPECT_FALSE(forms::isLoaded<Werk>());
 }
 
+// A window that shows a modal window from its Activate and then closes
+// itself, as the viewing of a text file does; it counts its activations.
+int activations = 0;
+class Opener : public forms::Form {
+ public:
+  Opener() : Form("Opener") { activations = 0; }
+
+ protected:
+  void Form_Activate() override {
+    if (++activations > 1) return;
+    forms::get<example::VraagNummer>().Show(forms::vbModal);
+    forms::Unload(*this);
+  }
+};
+
+TEST_F(EventLoop, AWindowBelowAClosedModalOneIsNotActivatedBeforeItsShowingHasReturned) {
+  example::Start();
+  Later([] { PostKey(forms::get<example::VraagNummer>(), Qt::Key_Escape, "\x1b"); });
+  forms::get<Opener>().Show(forms::vbModal);
+  EXPECT_EQ(activations, 1);
+  EXPECT_FALSE(forms::isLoaded<Opener>());
+  EXPECT_EQ(forms::ActiveWindow(), &forms::get<example::ToonVoorbeeld>());
+}
+
 class Invoer : public forms::Form {
  public:
   forms::TextBox Veld{*this, "Veld", {120, 120, 3000, 285}};

@@ -211,7 +211,7 @@ std::vector<std::string> play(const Session& session, const Player& player, bool
   try {
     forms::get<Proef>().Show();
     recorder.Queue(session.steps(player));
-    recorder.Run();
+    desktop ? played.Run() : recorder.Run();
   } catch (const std::exception& e) {
     Note(std::string("stopped: ") + e.what());
   }

@@ -85,14 +85,19 @@ TEST_F(Printing, ACancelledQuestionFailsTheJobsOfThatAction) {
   EXPECT_EQ(errors, std::vector<int>({68, 68}));
 }
 
-TEST(Fonts, MissingFixedPitchFontsFallBackToTheSystemsOne) {
+// Whatever fonts the machine has: a fixed-pitch name always gives a
+// fixed-pitch font, also one the machine lacks, and no other name does.
+TEST(Fonts, FixedPitchNamesGiveAFixedPitchFontOnAnyFontSet) {
   testsupport::StartOffscreenDesktop();
-  QFont courier = qtui::PrintFont("Courier New", 12);
-  EXPECT_TRUE(QFontInfo(courier).fixedPitch());
-  EXPECT_DOUBLE_EQ(courier.pointSizeF(), 12);
-  QFont screenCourier = qtui::ScreenFont("Courier New", 8.25, false);
-  EXPECT_TRUE(QFontInfo(screenCourier).fixedPitch());
-  EXPECT_EQ(screenCourier.pixelSize(), 11);
+  for (const char* name : {"Courier New", "Courier", "Courier Nergens", "Lucida Console", "Fixedsys"}) {
+    SCOPED_TRACE(name);
+    QFont printed = qtui::PrintFont(name, 12);
+    EXPECT_TRUE(QFontInfo(printed).fixedPitch());
+    EXPECT_DOUBLE_EQ(printed.pointSizeF(), 12);
+    QFont shown = qtui::ScreenFont(name, 8.25, false);
+    EXPECT_TRUE(QFontInfo(shown).fixedPitch());
+    EXPECT_EQ(shown.pixelSize(), 11);
+  }
   QFont label = qtui::ScreenFont("", 9.75, true);
   EXPECT_FALSE(QFontInfo(label).fixedPitch());
   EXPECT_TRUE(label.bold());

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,8 @@ class Venster : public forms::Form {
   forms::ComboBox Plaats{*this, "Plaats", {120, 1500, 2000, 315}, {.Style = forms::vbComboDropdownList}};
   forms::VScrollBar Schuif{*this, "Schuif", {6000, 120, 255, 2000}, {.Max = 20, .Min = 100}};
   forms::CommandButton Verborgen{*this, "Verborgen", {120, 2400, 1200, 375}, "&Weg", {.Visible = false}};
+  forms::CommandButton Knop{*this, "Knop", {120, 3000, 1200, 375}, "&Start"};
+  forms::CheckBox Vink{*this, "Vink", {1500, 3000, 1500, 255}, "&Gehuwd"};
   forms::Menu Bestand{*this, "Bestand", "&Bestand"};
   forms::Menu Opslaan{Bestand, "Opslaan", "&Opslaan", forms::Ctrl('S')};
   forms::Menu Dicht{Bestand, "Dicht", "&Dicht", {.Enabled = false}};
@@ -69,7 +72,9 @@ TEST_F(WindowView, ControlsLieAtTheirPlaceInPixels) {
   EXPECT_EQ(man->parentWidget(), WidgetOf(venster.Geslacht));
   EXPECT_EQ(man->geometry(), QRect(8, 16, 100, 17));
   QWidget* top = TopOf(venster);
-  EXPECT_EQ(top->size(), QSize(633, 465));
+  // The twips give the outer size; the area inside the frame is less by
+  // the classic frame's title bar and borders.
+  EXPECT_EQ(top->size(), QSize(633 - 8, 465 - 32));
   EXPECT_EQ(top->pos(), QPoint(100, 50));
   EXPECT_EQ(top->windowTitle(), "MV77 voor Windows");
   EXPECT_TRUE(qobject_cast<QMenuBar*>(ViewOf(venster).MenuBar()));
@@ -123,6 +128,51 @@ TEST_F(WindowView, TheFocusAndTheSelectionOfTheFocusedBox) {
   venster.Tekst.SetSelStart(3);  // after CR LF: the start of the second line
   venster.Refresh();
   EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(venster.Tekst))->textCursor().position(), 2);
+}
+
+// Where the focus is shows on every kind of control, not only as the caret
+// of a text box: the control looks different with the focus.
+TEST_F(WindowView, TheFocusIsDrawnOnButtonsCheckBoxesOptionsAndLists) {
+  // The window is the active one, as the window system makes a window
+  // that was shown.
+  QApplication::setActiveWindow(TopOf(venster));
+  for (forms::Control* control : std::initializer_list<forms::Control*>{&venster.Knop, &venster.Vink, &venster.Man,
+                                                                        &venster.Plaats}) {
+    SCOPED_TRACE(control->Name());
+    venster.Naam.SetFocus();
+    venster.Refresh();
+    QImage without = WidgetOf(*control)->grab().toImage();
+    control->SetFocus();
+    venster.Refresh();
+    ASSERT_TRUE(WidgetOf(*control)->hasFocus());
+    QImage with = WidgetOf(*control)->grab().toImage();
+    EXPECT_NE(with, without);
+  }
+}
+
+// The main window can be maximised and minimised; in the normal state the
+// window system's changes of size reach the runtime (whose Resize may put
+// the window back), maximised it is the window system's to size.
+TEST_F(WindowView, TheMainWindowMaximisesAndTellsTheRuntimeItsSize) {
+  QWidget* top = TopOf(venster);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_GT(top->maximumWidth(), top->width());
+  top->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(venster.WindowState(), forms::vbMaximized);
+  venster.Refresh();
+  EXPECT_GT(top->width(), 625);
+  top->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(venster.WindowState(), forms::vbNormal);
+  venster.Refresh();
+  EXPECT_EQ(top->size(), QSize(625, 433));
+
+  top->resize(700, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(venster.Width(), (700 + 8) * 15);
+  EXPECT_EQ(venster.Height(), (500 + 32) * 15);
 }
 
 TEST_F(WindowView, MovingTheWindowMovesItInTheRuntime) {

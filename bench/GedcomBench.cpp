@@ -1,0 +1,96 @@
+// The GEDCOM import of a generated 30,000-person file into an empty set.
+// Run by hand:
+//   build/bench/gedcom_bench             the benchmark
+//   build/bench/gedcom_bench --schrijf F [N]  the generated file (of N persons),
+//                                        to measure other programs on it
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GedcomVoorbeeld.h"
+#include "base/Hoofdmodule.h"
+#include "settings/IniClass.h"
+#include "exchange/GedcomImport.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/Backend.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+
+namespace {
+
+constexpr int kPersonen = 30000;
+
+const std::string& voorbeeld() {
+  static const std::string tekst = bench::GedcomVoorbeeld(kPersonen);
+  return tekst;
+}
+
+// An empty set in a fresh program directory, its files open on 1 to 4.
+class LegeSet {
+ public:
+  LegeSet() {
+    std::string patroon = (std::filesystem::temp_directory_path() / "mv77-gedcom-XXXXXX").string();
+    pad_ = ::mkdtemp(patroon.data());
+    files::SetProgramDir(pad_);
+    HM() = Hoofdmodule{};
+    HM().DataDirNaam = pad_;
+    std::filesystem::create_directories(IniClass().TekstDir());
+    files::OpenRandom(1, pad_ + "/BENCH.PRS", PersoonMV77::kLengte);
+    files::OpenRandom(2, pad_ + "/BENCH.RLT", RelatieMV77::kLengte);
+    files::OpenRandom(3, pad_ + "/BENCH.OPM", OpmMV77::kLengte);
+    files::OpenRandom(4, pad_ + "/BENCH.PLT", PlaatsMV77::kLengte);
+    PersoonMV77().NieuwAdm();
+    RelatieMV77().NieuwAdm();
+    OpmMV77().NieuwAdm();
+    PlaatsMV77().NieuwAdm();
+    std::ofstream(pad_ + "/IN.GED", std::ios::binary) << voorbeeld();
+  }
+  ~LegeSet() {
+    files::CloseAll();
+    std::filesystem::remove_all(pad_);
+  }
+
+ private:
+  std::string pad_;
+};
+
+void GedcomImport30000(benchmark::State& state) {
+  headless::HeadlessBackend backend;  // a message box would fail the run
+  forms::SetBackend(&backend);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      LegeSet set;
+      gedcom::GedcomVoortgang stil;
+      state.ResumeTiming();
+      gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", stil);
+      state.PauseTiming();
+      if (uitkomst.soort != gedcom::GedcomUitkomst::Soort::Voltooid) state.SkipWithError("import failed");
+      state.counters["personen"] = PersoonMV77().AantalRecords() - 1;
+    }
+    state.ResumeTiming();
+  }
+  forms::SetBackend(nullptr);
+}
+BENCHMARK(GedcomImport30000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--schrijf") == 0) {
+    std::ofstream(argv[2], std::ios::binary) << (argc == 4 ? bench::GedcomVoorbeeld(std::atoi(argv[3])) : voorbeeld());
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

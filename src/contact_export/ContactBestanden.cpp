@@ -1,0 +1,111 @@
+#include "contact_export/ContactBestanden.h"
+
+#include "contact_export/TRXTabellen.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/runtime/Number.h"
+#include "settings/IniClass.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+
+std::string tijdelijk(const std::string& pad) { return pad + ".TMP"; }
+
+// Left-aligned, filled with spaces and cut at the width.
+std::string veld(const std::string& waarde, size_t breedte) {
+  std::string tekst = waarde.substr(0, breedte);
+  tekst.resize(breedte, ' ');
+  return tekst;
+}
+
+struct Resultaat {
+  bool geopend = false;
+  files::Error fout;
+};
+
+// Writes the file through the given lines; on any failure the file is gone.
+Resultaat schrijf(const std::string& pad, const std::function<files::Error(int)>& inhoud) {
+  int nr = files::FreeFile();
+  Resultaat r;
+  r.fout = files::OpenOutput(nr, pad);
+  if (r.fout.failed()) return r;
+  r.geopend = true;
+  r.fout = inhoud(nr);
+  files::Error sluiten = files::Close(nr);
+  if (r.fout.ok()) r.fout = sluiten;
+  if (r.fout.failed()) files::Kill(pad);
+  return r;
+}
+
+// The answer of a writer: the final path, or the error text.
+std::string antwoord(const Resultaat& r, const std::string& pad, const std::string& openFout) {
+  if (r.fout.ok()) return pad;
+  if (!r.geopend) return openFout;
+  return "Fout bij het schrijven van " + pad + kCR + r.fout.description;
+}
+
+}  // namespace
+
+std::string InzenderPad() { return IniClass().TekstDir() + "/CONTACT.INZ"; }
+std::string ReeksenPad() { return IniClass().TekstDir() + "/CONTACT.FAM"; }
+
+std::string InzenderRegel() {
+  IniClass ini;
+  std::string land = ini.IniWaarde("Gebruiker", "Land");
+  if (land == "Nederland") land = "NL";
+  return veld(ini.IniWaarde("Gebruiker", "Lidnr"), 6) + veld(ini.IniWaarde("Gebruiker", "Naam"), 25) +
+         veld(ini.IniWaarde("Gebruiker", "Voornaam"), 10) + veld(ini.IniWaarde("Gebruiker", "Geslacht"), 1) +
+         veld(ini.IniWaarde("Gebruiker", "Adres"), 28) + veld(ini.IniWaarde("Gebruiker", "Postcode"), 7) +
+         veld(ini.IniWaarde("Gebruiker", "Plaats"), 25) + veld(land, 15) + veld(ini.IniWaarde("INTERNET", "Email"), 35);
+}
+
+std::string ReeksRegel(const Reeks& reeks, const std::string& lidnr) {
+  const std::string& entry = TRX().Plaatsen.at(static_cast<size_t>(reeks.Plaats));
+  return veld(reeks.Naam, 25) + veld(TRXPlaatsNaam(entry), 25) + veld(TRXPlaatsProv(entry), 3) +
+         veld(TRXPlaatsLand(entry), 3) + veld(rt::CStr(reeks.EersteJaar), 4) + veld(rt::CStr(reeks.LaatsteJaar), 4) +
+         veld(lidnr, 6);
+}
+
+std::string SchrijfInzender() {
+  std::string pad = InzenderPad();
+  Resultaat r = schrijf(tijdelijk(pad), [](int nr) { return files::PrintLine(nr, InzenderRegel()); });
+  return antwoord(r, pad,
+                  "Fout: Kan uitvoerbestand voor inzendergegevens " + pad + " niet openen" + kCR + r.fout.description);
+}
+
+std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int32_t)>& namen) {
+  if (namen) namen(0);
+  std::string pad = ReeksenPad();
+  std::string lidnr = IniClass().IniWaarde("Gebruiker", "Lidnr");
+  Resultaat r = schrijf(tijdelijk(pad), [&](int nr) {
+    std::string vorige;
+    int32_t aantal = 0;
+    for (const Reeks& reeks : tabel.Alle()) {
+      if (files::Error fout = files::PrintLine(nr, ReeksRegel(reeks, lidnr)); fout.failed()) return fout;
+      if (reeks.Naam != vorige) {
+        vorige = reeks.Naam;
+        if (namen) namen(++aantal);
+      }
+    }
+    return files::Ok();
+  });
+  return antwoord(r, pad, "Fout: Kan uitvoerbestand voor reeksen " + pad + " niet openen");
+}
+
+std::string ZetContactBestandenNeer() {
+  for (const std::string& pad : {InzenderPad(), ReeksenPad()}) {
+    if (files::Exists(pad)) files::Kill(pad);
+    if (files::Error fout = files::Rename(tijdelijk(pad), pad); fout.failed()) {
+      RuimContactBestandenOp();
+      return "Fout: Kan uitvoerbestand " + pad + " niet aanmaken" + kCR + fout.description;
+    }
+  }
+  return {};
+}
+
+void RuimContactBestandenOp() {
+  for (const std::string& pad : {InzenderPad(), ReeksenPad()}) {
+    if (files::Exists(tijdelijk(pad))) files::Kill(tijdelijk(pad));
+  }
+}

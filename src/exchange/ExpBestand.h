@@ -1,0 +1,34 @@
+#pragma once
+// A text file that an export writes line by line on a numbered file. The
+// first failure is kept and every later write is skipped, so that a run
+// checks once per record and reports the error that stopped it.
+#include <string>
+#include <string_view>
+
+#include "platform/files/Error.h"
+
+class ExpBestand {
+ public:
+  ExpBestand() = default;
+  ExpBestand(const ExpBestand&) = delete;
+  ExpBestand& operator=(const ExpBestand&) = delete;
+  ~ExpBestand() { Sluit(); }
+
+  // Creates the file anew (an existing one is emptied).
+  bool Open(const std::string& pad);
+  bool IsOpen() const { return nummer_ != 0; }
+  // Text without and with the line end (CR LF).
+  bool Schrijf(std::string_view tekst);
+  bool Regel(std::string_view tekst);
+  // Closing may still fail when the last bytes cannot be written.
+  bool Sluit();
+
+  bool Goed() const { return fout_.ok(); }
+  const files::Error& Fout() const { return fout_; }
+
+ private:
+  bool houd(const files::Error& fout);
+
+  int nummer_ = 0;
+  files::Error fout_;
+};

@@ -1,0 +1,105 @@
+#include "exchange/ExpDump.h"
+
+#include "exchange/ExpBestand.h"
+#include "exchange/ExpLog.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "settings/IniClass.h"
+#include "settings/Uitvoerbestand.h"
+
+ExpDump::ExpDump(const ExpDumpSoort& soort) : Form(soort.venster), soort_(soort) {
+  BrowseButton.Click = Bind(&ExpDump::BrowseButton_Click);
+  OKButton.Click = Bind(&ExpDump::OKButton_Click);
+  BackButton.Click = Bind(&ExpDump::BackButton_Click);
+}
+
+void ExpDump::Form_Load() {
+  forms::Place(*this, forms::Placement::Full);
+  SetCaption(soort_.titel);
+  Teller.SetText("");
+  IniClass ini;
+  Bestandsnaam.SetText(ini.TekstDir() + "/" + ini.ActieveSet() + soort_.einde);
+}
+
+void ExpDump::Form_Activate() {
+  if (AantalRecords() < 2) {
+    forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
+    BackButton_Click();
+  }
+}
+
+void ExpDump::BrowseButton_Click() {
+  VraagFile.Filter = "Export-bestanden (*.TXT)|*.TXT|Alle Bestanden (*.*)|*.*|Tekstbestanden (*.txt)|*.txt";
+  VraagFile.FilterIndex = 1;
+  VraagFile.InitDir = IniClass().TekstDir();
+  VraagFile.ShowOpen();
+  files::ChDir(files::ProgramDir());
+  if (VraagFile.FileName.empty()) return;
+  OKButton.SetEnabled(true);
+  Bestandsnaam.SetText(VraagFile.FileName);
+  Bestandsnaam.SetFocus();
+}
+
+void ExpDump::OKButton_Click() {
+  const std::string naam = Bestandsnaam.Text();
+  if (rt::Trim(naam).empty()) {
+    forms::MsgBox("Geen bestandsnaam opgegeven", forms::vbExclamation);
+    return;
+  }
+  const std::string logPad = IniClass().TekstDir() + "/UITDRAAI.LOG";
+  if (!UitvoerToegestaan(naam, {logPad})) return;
+
+  Teller.SetText("0");
+  Teller.SetFocus();
+  forms::SetMousePointer(forms::vbHourglass);
+
+  ExpBestand dump;
+  ExpBestand log;
+  long geschreven = 0;
+  if (dump.Open(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
+    const int16_t laatste = AantalRecords();
+    std::vector<std::string> kolommen;
+    for (int16_t r = 2; r <= laatste && r > 0; ++r) {
+      kolommen.clear();
+      if (!Kolommen(r, kolommen)) {
+        if (soort_.nummerBijLeesfout && !dump.Regel(rt::CStr(r) + "\t")) break;
+        if (!log.Regel(soort_.leesfout + rt::CStr(r) + ". Record niet ge\xEB" "xporteerd.")) break;
+        continue;
+      }
+      std::string regel = rt::CStr(r) + "\t";
+      for (const std::string& kolom : kolommen) regel += rt::LTrim(kolom) + "\t";
+      if (!dump.Regel(regel)) break;
+      ++geschreven;
+      Teller.SetText(rt::CStr(geschreven));
+      Teller.Refresh();
+    }
+  }
+  dump.Sluit();
+  if (dump.Goed() && log.Goed()) {
+    if (geschreven > 0) {
+      log.Regel("De structuur van het exportbestand (" + naam + ") is:");
+      for (const char* kolom : soort_.kolommen) log.Regel(kolom);
+      log.Regel("");
+    }
+    log.Regel("Totaal " + rt::CStr(geschreven) + soort_.totaal);
+    log.Regel(kExpVoltooid);
+  }
+  const bool logGeopend = log.IsOpen();
+  log.Sluit();
+  forms::SetMousePointer(forms::vbDefault);
+
+  if (!dump.Goed() || !log.Goed()) {
+    MeldExpFout(dump.Goed() ? log.Fout() : dump.Fout());
+    // The log as far as it was written; a log that was never opened would be
+    // an older run's.
+    if (logGeopend) ToonExpLog(logPad);
+    return;
+  }
+  forms::MsgBox(kExpVoltooid, forms::vbInformation);
+  OKButton.SetEnabled(false);
+  ToonExpLog(logPad);
+  forms::Unload(*this);
+}
+
+void ExpDump::BackButton_Click() { forms::Unload(*this); }

@@ -1,0 +1,32 @@
+#include "exchange/ExpDumpPlts.h"
+
+#include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
+
+namespace {
+
+const ExpDumpSoort kSoort{
+    "ExpDumpPlts",
+    "Uitdraai Plaatsenbestand",
+    "_PLT.TXT",
+    "PlaatsenLabel",
+    "Aantal Plaatsen ge\xEB" "xporteerd",
+    "PlaatsenGedaan",
+    "Er zijn geen Plaatsen aanwezig",
+    "Leesfout bij Plaatsrecord ",
+    " Plaatsen ge\xEB" "xpoteerd",
+    {"kolom 1: recordnummer plaatsrecord (sleutelveld)", "kolom 2: code provincie", "kolom 3: plaatsnaam"},
+};
+
+}  // namespace
+
+ExpDumpPlts::ExpDumpPlts() : ExpDump(kSoort) {}
+
+int16_t ExpDumpPlts::AantalRecords() { return PlaatsMV77().AantalRecords(); }
+
+bool ExpDumpPlts::Kolommen(int16_t r, std::vector<std::string>& k) {
+  PlaatsMV77 plaats;
+  if (!plaats.Lees(r)) return false;
+  k = {rt::Trim(plaats.Prov(r)), rt::Trim(plaats.Naam(r))};
+  return true;
+}

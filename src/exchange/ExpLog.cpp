@@ -1,0 +1,31 @@
+#include "exchange/ExpLog.h"
+
+#include <cstdio>
+
+#include "base/Hoofdmodule.h"
+#include "platform/forms/Forms.h"
+#include "platform/runtime/Clock.h"
+#include "shell/ToonTekst.h"
+
+std::string ExpStartRegel() {
+  const rt::DateTime nu = rt::Now();
+  char stempel[32];
+  std::snprintf(stempel, sizeof stempel, "%04d%02d%02d%02d%02d%02d", nu.year, nu.month, nu.day, nu.hour, nu.minute,
+                nu.second);
+  return std::string("Start export (") + stempel + ")";
+}
+
+void MeldExpFout(const files::Error& fout) {
+  if (fout.number == files::kFileNotFound) {
+    forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);
+  } else {
+    forms::MsgBox("Schrijffout: " + fout.description, forms::vbCritical);
+  }
+}
+
+void ToonExpLog(const std::string& logPad) {
+  HM().TekstFile = logPad;
+  ToonTekst& viewer = forms::get<ToonTekst>();
+  viewer.SetCaption("Exporteren - Resultaat");
+  viewer.Show(forms::vbModal);
+}

@@ -1,0 +1,180 @@
+#include "exchange/GedcomDatum.h"
+
+#include <stdexcept>
+
+#include "platform/runtime/Text.h"
+
+namespace gedcom {
+
+namespace {
+
+constexpr std::string_view kMaanden[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+bool isCijfer(char c) { return c >= '0' && c <= '9'; }
+
+// The digits at the start; 0 without any.
+int16_t getal(std::string_view tekst) {
+  int waarde = 0;
+  for (size_t i = 0; i < tekst.size() && isCijfer(tekst[i]) && waarde < 10000; ++i) waarde = waarde * 10 + (tekst[i] - '0');
+  return static_cast<int16_t>(waarde);
+}
+
+// A year that must be a number in full.
+int16_t strikt(std::string_view tekst) {
+  if (tekst.empty() || tekst.size() > 4) throw std::invalid_argument("jaar");
+  for (char c : tekst) {
+    if (!isCijfer(c)) throw std::invalid_argument("jaar");
+  }
+  return getal(tekst);
+}
+
+// 0 when the text is no month name.
+int16_t maand(std::string_view tekst) {
+  for (size_t i = 0; i < std::size(kMaanden); ++i) {
+    if (kMaanden[i] == tekst) return static_cast<int16_t>(i + 1);
+  }
+  return 0;
+}
+
+std::string_view deel(std::string_view tekst, size_t van, size_t lengte = std::string_view::npos) {
+  return van < tekst.size() ? tekst.substr(van, lengte) : std::string_view{};
+}
+
+bool bestaat(const Datum& d) {
+  static constexpr int kDagen[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d.maand < 0 || d.maand > 12 || d.dag < 0) return false;
+  if (d.maand == 0) return d.dag == 0;
+  if (d.dag > kDagen[d.maand - 1]) return false;
+  bool schrikkel = d.jaar == 0 || (d.jaar % 4 == 0 && (d.jaar % 100 != 0 || d.jaar % 400 == 0));
+  return !(d.maand == 2 && d.dag == 29 && !schrikkel);
+}
+
+constexpr Datum kOnleesbaar{-1, 0, 0};
+
+Datum metMaandnaam(std::string_view naam, int16_t dag, int16_t jaar) {
+  int16_t m = maand(naam);
+  if (m == 0) return kOnleesbaar;
+  return {dag, m, jaar};
+}
+
+Datum vorm(const std::string& t) {
+  switch (t.size()) {
+    case 3:
+      if (isCijfer(t[0])) return {0, 0, getal(t)};
+      return metMaandnaam(t, 0, 0);
+    case 4:
+      return {0, 0, getal(t)};
+    case 6:
+      return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
+    case 7:
+      if (t[4] == '/') return {0, 0, getal(deel(t, 0, 4))};
+      return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
+    case 8:
+      if (t[1] >= 'A' && t[1] <= 'Z') return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), getal(deel(t, 4)));
+      return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), getal(deel(t, 5)));
+    case 9:
+      return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5)));
+    case 10:
+      return metMaandnaam(deel(t, 0, 3), 0, strikt(deel(t, 3, 4)));
+    case 11:
+      return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), strikt(deel(t, 4, 4)));
+    case 12:
+      return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5, 4)));
+    default:
+      return kOnleesbaar;
+  }
+}
+
+bool numeriek10(std::string_view t) {
+  if (t.size() != 10 || t[2] != '-' || t[5] != '-') return false;
+  for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+    if (!isCijfer(t[i])) return false;
+  }
+  return true;
+}
+
+// The date read, or failure logged: the date becomes 0.
+void leesOfLog(std::string_view tekst, Datum& datum, const LogRegel& log, const std::string& regel) {
+  datum = LeesGedcomDatum(tekst);
+  if (datum.dag == -1) {
+    log(regel);
+    datum = {};
+  }
+}
+
+}  // namespace
+
+Datum LeesGedcomDatum(std::string_view tekst) {
+  std::string t = rt::Trim(tekst);
+  if (t.empty()) return {};
+  Datum d;
+  if (numeriek10(t)) {
+    d = {getal(deel(t, 0, 2)), getal(deel(t, 3, 2)), getal(deel(t, 6, 4))};
+  } else {
+    std::erase(t, ' ');
+    d = vorm(t);
+  }
+  if (d.dag != -1 && !bestaat(d)) return kOnleesbaar;
+  return d;
+}
+
+void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
+                           const std::string& context) {
+  corr = " ";
+  d1 = d2 = {};
+  const std::string onbekend = context + " - Onbekende datum: " + datum;
+  try {
+    std::string t = rt::UCase(rt::Trim(datum));
+    // A value without any digit is no date at all.
+    size_t laatste = t.find_last_of("0123456789");
+    if (laatste == std::string::npos) throw std::invalid_argument("geen cijfer");
+    t.erase(laatste + 1);
+    if (t.size() < 3) return;
+
+    std::string begin = t.substr(0, 3);
+    char kwalificatie = begin == "ABT" || begin == "EST" || begin == "CAL" ? 'C'
+                        : begin == "AFT"                                   ? 'N'
+                        : begin == "BEF"                                   ? 'V'
+                        : begin == "BET"                                   ? 'T'
+                                                                           : ' ';
+    if (kwalificatie != ' ') {
+      corr = std::string(1, kwalificatie);
+      t = rt::Trim(t.substr(3));
+    }
+    if (t.starts_with('.')) t = rt::Trim(t.substr(1));
+
+    size_t en = t.find(" AND");
+    if (en != std::string::npos && corr == "T") {
+      leesOfLog(t.substr(0, en), d1, log, onbekend);
+      leesOfLog(t.substr(en + 4), d2, log, onbekend);
+      return;
+    }
+    if (en != std::string::npos) {
+      log("Fout in datum: AND zonder BETWEEN " + t);
+      size_t enSpatie = t.find(" AND ");
+      if (enSpatie == std::string::npos) throw std::invalid_argument("AND");
+      t.erase(enSpatie);
+    } else if (corr == "T") {
+      log(context + " - Fout in datum: BETWEEN zonder AND met 2e datum " + datum);
+      corr = "N";
+    }
+    d2 = {};
+    leesOfLog(t, d1, log, onbekend);
+  } catch (const std::invalid_argument&) {
+    log(onbekend);
+    d1 = d2 = {};
+    corr = " ";
+  }
+}
+
+std::string MaakDatum10(const Datum& datum) {
+  auto cijfers = [](int waarde, size_t breedte) {
+    std::string tekst = std::to_string(waarde < 0 ? -waarde : waarde);
+    if (tekst.size() < breedte) return std::string(breedte - tekst.size(), '0') + tekst;
+    return tekst.substr(tekst.size() - breedte);
+  };
+  return cijfers(datum.dag, 2) + "-" + cijfers(datum.maand, 2) + "-" + cijfers(datum.jaar, 4);
+}
+
+}  // namespace gedcom

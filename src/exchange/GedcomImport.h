@@ -1,0 +1,27 @@
+#pragma once
+// The GEDCOM import into the open data set, in three passes over the file:
+// the first checks the file and gives every INDI and FAM record a new person
+// or relation record, the second fills them, the third turns notes into
+// remarks. What cannot be taken over is written to GEDCOM.LOG in the set's
+// text directory.
+#include <string>
+
+#include "exchange/GedcomVoortgang.h"
+#include "platform/files/Error.h"
+
+namespace gedcom {
+
+struct GedcomUitkomst {
+  enum class Soort {
+    Voltooid,  // ran to its end, perhaps after a format error it showed
+    Gestopt,   // a record operation failed and showed why
+    Fout,      // ended through `fout`, not shown yet
+  };
+  Soort soort = Soort::Voltooid;
+  files::Error fout;
+  std::string logPad;  // empty when the GEDCOM file could not be opened
+};
+
+GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgang);
+
+}  // namespace gedcom

@@ -1,0 +1,209 @@
+#include "exchange/GedcomNotities.h"
+
+#include <string_view>
+
+#include "base/Hoofdmodule.h"
+#include "exchange/GedcomDatum.h"
+#include "exchange/GedcomNaam.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/PersoonMV77.h"
+#include "records/RelatieMV77.h"
+
+namespace gedcom {
+
+namespace {
+
+// Every imported remark goes to the ahnentafel, the patrilineal line, the
+// genealogy and the family sheet.
+constexpr int16_t kUitvoer = 23;
+constexpr int16_t kPersoonAlgemeen = 4096;
+constexpr int16_t kRelatieAlgemeen = -256;
+
+struct Notitietag {
+  std::string_view tag;
+  std::string_view voorvoegsel;
+};
+
+constexpr Notitietag kNotitietags[] = {
+    {"_COMM", ""},
+    {"_ALIA", "alias "},
+    {"ADDR", "Adres: "},
+    {"RFN", "Extern nummer (RFN): "},
+    {"AFN", "Ancestral File Number (AFN): "},
+    {"TYPE", "TYPE: "},
+    {"SOUR", "Bron: "},
+    {"CAUS", "Oorzaak: "},
+    {"TEXT", ""},
+};
+
+struct Rubriek {
+  std::string_view ouder;
+  int16_t rubriek;
+  std::string_view voorvoegsel = {};
+};
+
+// The field a note belongs to by the path of the line it stands under; the
+// first row that matches counts.
+constexpr Rubriek kRubrieken[] = {
+    {"INDI", 4096},
+    {"INDI-EVEN", 4096},
+    {"INDI-ADOP", 4096},
+    {"INDI-NAME-GIVN", 2},
+    {"INDI-NAME", 1},
+    {"INDI-NAME-SURN", 1},
+    {"INDI-BIRT", 8},
+    {"INDI-BIRT-DATE", 8},
+    {"INDI-BIRT-PLAC", 4},
+    {"INDI-BAPT", 32},
+    {"INDI-BAPT-DATE", 32},
+    {"INDI-BAPM", 32},
+    {"INDI-BAPM-DATE", 32},
+    {"INDI-CHR", 32},
+    {"INDI-CHR-DATE", 32},
+    {"INDI-BAPT-PLAC", 16},
+    {"INDI-BAPM-PLAC", 16},
+    {"INDI-CHR-PLAC", 16},
+    {"INDI-DEAT", 256},
+    {"INDI-DEAT-DATE", 256},
+    {"INDI-DEAT-PLAC", 128},
+    {"INDI-BURI-DATE", 1024},
+    {"INDI-BURR-DATE", 1024},
+    {"INDI-BURI-PLAC", 512},
+    {"INDI-BURR-PLAC", 512},
+    {"INDI-OCCU", 2048},
+    {"INDI-FAMC", 4096},
+    {"FAM", -256},
+    {"FAM-EVEN", -256},
+    {"FAM-MARR", -256},
+    {"FAM-MARR-MARL", -2},
+    {"FAM-MARR-MARL-DATE", -2},
+    {"FAM-MARR-MARB", -2},
+    {"FAM-MARR-MARB-DATE", -2},
+    {"FAM-MARR-MARL-PLAC", -1},
+    {"FAM-MARR-MARB-PLAC", -1},
+    {"FAM-MARR-MARR", -8},
+    {"FAM-MARR-MARR-DATE", -8},
+    {"FAM-MARR-MARR-PLAC", -4},
+    {"FAM-MARR-MARR-TYPE", -16},
+    {"FAM-MARR-MARC", -64},
+    {"FAM-MARR-MARC-DATE", -64},
+    {"FAM-MARR-MARC-PLAC", -32},
+    {"FAM-MARR-MARC-TYPE", -128},
+    {"FAM-DIV", -256, "Opm_Scheiding: "},
+    {"FAM-ANUL", -256, "Opm_Scheiding: "},
+    {"FAM-DIV-DATE", -256, "Opm_Datum_Scheiding: "},
+    {"FAM-ANUL-DATE", -256, "Opm_Datum_Scheiding: "},
+    {"FAM-DIV-PLAC", -256, "Opm_Plaats_Scheiding: "},
+    {"FAM-ANUL-PLAC", -256, "Opm_Plaats_Scheiding: "},
+};
+
+Rubriek rubriekVan(const std::string& ouder) {
+  for (const Rubriek& r : kRubrieken) {
+    if (r.ouder == ouder) return r;
+  }
+  if (ouder.starts_with("INDI")) return {ouder, kPersoonAlgemeen};
+  if (ouder.starts_with("FAM")) return {ouder, kRelatieAlgemeen};
+  return {ouder, 0};
+}
+
+}  // namespace
+
+void AlsNotitie(GedcomRegel& regel) {
+  for (const Notitietag& n : kNotitietags) {
+    if (regel.tag == n.tag) {
+      regel.tag = "NOTE";
+      regel.waarde = std::string(n.voorvoegsel) + regel.waarde;
+      return;
+    }
+  }
+}
+
+OpmTekstRegels VerdeelNotitie(const std::string& tekst) {
+  constexpr size_t kBreedte = 80;
+  OpmTekstRegels regels;
+  size_t pos = 0;
+  for (std::string& regel : regels) {
+    while (pos < tekst.size() && tekst[pos] == ' ') ++pos;
+    if (pos >= tekst.size()) break;
+    regel = tekst.substr(pos, kBreedte);
+    bool heel = pos + kBreedte >= tekst.size() || regel.back() == ' ' || tekst[pos + kBreedte] == ' ';
+    size_t spatie = regel.rfind(' ');
+    if (!heel && spatie != std::string::npos) regel.erase(spatie);
+    regel = rt::RTrim(regel);
+    pos += regel.size();
+  }
+  return regels;
+}
+
+void GedcomNotities::Regel(GedcomRegel& regel) {
+  const auto niveau = regel.niveau;
+  const std::string ouder = staat_.pad[static_cast<int16_t>(niveau - 1)];
+  if (regel.tag == "CONT" || regel.tag == "CONC") {
+    if (ouder.ends_with("NOTE")) {
+      tekst_ += (regel.tag == "CONT" ? " " : "") + regel.waarde;
+    } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
+      staat_.log("Vervolgregels worden alleen voor NOTES ondersteund...");
+      staat_.log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
+    }
+    return;
+  }
+
+  if (ouder + "-" + regel.tag == "INDI-NAME") {
+    GedcomNaam naam = SplitsGedcomNaam(regel.waarde);
+    staat_.voortgang.Naam(staat_.Converteer(naam.voornaam), staat_.Converteer(naam.achternaam));
+  }
+  staat_.pad.Zet(niveau, regel.tag);
+  SchrijfOpenstaande();
+  if (!staat_.fout.empty()) return;
+
+  // Every line under an event becomes a note of its own.
+  if (ouder.ends_with("EVEN")) {
+    regel.waarde = ouder + "-" + regel.tag + " : " + regel.waarde;
+    regel.tag = "NOTE";
+  }
+  if (ouder == "INDI-ADOP") {
+    if (regel.tag == "DATE") {
+      std::string corr;
+      Datum d1, d2;
+      ConverteerGedcomDatum(regel.waarde, corr, d1, d2, staat_.log, staat_.recordCode);
+      regel.waarde = "Adoptie: " + corr + " " + MaakDatum10(d1);
+    } else {
+      regel.waarde = "Adoptie: " + regel.waarde;
+    }
+    regel.tag = "NOTE";
+  }
+  if (regel.tag != "NOTE") return;
+
+  Rubriek r = rubriekVan(ouder);
+  if (r.rubriek == 0) return;
+  rubriek_ = r.rubriek;
+  tekst_ = std::string(r.voorvoegsel) + regel.waarde;
+}
+
+void GedcomNotities::SchrijfOpenstaande() {
+  if (rubriek_ == 0) return;
+  const int16_t rubriek = rubriek_;
+  rubriek_ = 0;
+  OpmTekstRegels regels = VerdeelNotitie(staat_.Converteer(tekst_));
+  OpmRegelRecords records{};
+  if (rubriek > 0) {
+    PersoonMV77 persoon;
+    HM().PersNr = staat_.persoon;
+    if (!persoon.Lees(staat_.persoon)) {
+      staat_.fout = "Leesfout bij Persoon " + rt::CStr(staat_.persoon);
+      return;
+    }
+    opm_.SchrijfOpmerking(regels, records, 0, staat_.persoon, 0, persoon.OpmRecord(), kUitvoer, rubriek);
+  } else {
+    RelatieMV77 relatie;
+    HM().RelNr = staat_.relatie;
+    if (!relatie.Lees(staat_.relatie)) {
+      staat_.fout = "Leesfout bij Relatie " + rt::CStr(staat_.relatie);
+      return;
+    }
+    opm_.SchrijfOpmerking(regels, records, 0, 0, staat_.relatie, relatie.OpmRecord(), kUitvoer, rubriek);
+  }
+}
+
+}  // namespace gedcom

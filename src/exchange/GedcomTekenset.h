@@ -1,0 +1,25 @@
+#pragma once
+// The character set a GEDCOM file states in its header, and the conversion
+// of the texts the import takes over into the program's character set.
+#include <string>
+#include <string_view>
+
+namespace gedcom {
+
+// Empty until the header's CHAR line is read, so that texts before it stay
+// as read.
+enum class Tekenset { Geen, Ascii, Ansel, Cp437, Cp850, Win1252, Utf8 };
+
+// The set that the value of a CHAR line names, compared exactly as read.
+Tekenset TekensetVan(std::string_view waarde);
+
+// A text of a single-byte set converted; ASCII, WIN, UTF-8 (whose values are
+// decoded as they are read, see DecodeerWaarde) and no set leave it as it is.
+std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst);
+
+// A line's value as the import works with it: a UTF-8 file's values are
+// decoded at once, so that names are cut to their fields by characters, not
+// bytes; a character the program lacks becomes "?".
+std::string DecodeerWaarde(Tekenset tekenset, std::string waarde);
+
+}  // namespace gedcom

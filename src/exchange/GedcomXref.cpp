@@ -1,0 +1,29 @@
+#include "exchange/GedcomXref.h"
+
+namespace gedcom {
+
+namespace {
+
+// Cross-references are compared in their first 22 characters, filled with
+// blanks: the same as comparing them without the blanks at their end.
+std::string_view sleutel(std::string_view xref) {
+  xref = xref.substr(0, 22);
+  while (!xref.empty() && xref.back() == ' ') xref.remove_suffix(1);
+  return xref;
+}
+
+}  // namespace
+
+void GedcomXrefs::VoegToe(std::string_view xref, int16_t nr) { nummers_.try_emplace(std::string(sleutel(xref)), nr); }
+
+int16_t GedcomXrefs::Zoek(std::string_view xref) const {
+  if (xref.size() < 3 || xref.front() != '@' || xref.back() != '@') return 0;
+  return ZoekEigen(xref.substr(1, xref.size() - 2));
+}
+
+int16_t GedcomXrefs::ZoekEigen(std::string_view xref) const {
+  auto plek = nummers_.find(std::string(sleutel(xref)));
+  return plek == nummers_.end() ? 0 : plek->second;
+}
+
+}  // namespace gedcom

@@ -1,0 +1,60 @@
+#include "repair/ControleVenster.h"
+
+#include <string>
+
+#include "base/Hoofdmodule.h"
+#include "settings/IniClass.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Number.h"
+#include "shell/ToonTekst.h"
+
+ControleVenster::ControleVenster(const ControleVensterSoort& soort) : Form(soort.naam), soort_(soort) {
+  OKButton.Click = Bind(&ControleVenster::OKButton_Click);
+  BackButton.Click = Bind(&ControleVenster::BackButton_Click);
+}
+
+void ControleVenster::Form_Load() {
+  forms::Place(*this, forms::Placement::Full);
+  SetCaption(soort_.titel);
+  Teller.SetText("");
+  OKButton.SetEnabled(true);
+}
+
+void ControleVenster::OKButton_Click() {
+  OKButton.SetEnabled(false);
+  const ControleSoort& rapport = soort_.rapport;
+  std::string pad = files::JoinPath(IniClass().TempDir(), rapport.bestand);
+  std::unique_ptr<ControleRegels> regels = Regels();
+  RapportResultaat resultaat = SchrijfControleRapport(pad, rapport, Opties(), *regels, [this](int gedaan) {
+    Teller.SetText(rt::CStr(gedaan));
+    Teller.Refresh();
+  });
+  switch (resultaat.uitkomst) {
+    case RapportUitkomst::NietGeopend:
+      forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
+      break;
+    case RapportUitkomst::GeenRecords:
+      forms::MsgBox(rapport.geenData, forms::vbInformation);
+      break;
+    case RapportUitkomst::Schrijffout:
+      // A report cut short must not pass for one without findings.
+      forms::MsgBox("Schrijffout: " + resultaat.fout, forms::vbCritical);
+      break;
+    case RapportUitkomst::Geschreven: {
+      HM().TekstFile = pad;
+      ToonTekst& viewer = forms::get<ToonTekst>();
+      viewer.SetCaption(rapport.titel);
+      viewer.Show(forms::vbModal);
+      break;
+    }
+  }
+  forms::Unload(*this);
+}
+
+void ControleVenster::BackButton_Click() { forms::Unload(*this); }
+
+std::vector<ControleOptie> LeesOpties(std::initializer_list<OptieVak> vakken) {
+  std::vector<ControleOptie> opties;
+  for (const OptieVak& v : vakken) opties.emplace_back(v.rapportTekst, v.vak.Value() == 1);
+  return opties;
+}

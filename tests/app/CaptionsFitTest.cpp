@@ -1,0 +1,182 @@
+// Every window of the program as the desktop draws it, off screen: the
+// caption of every label, button, check box, option button and frame must
+// fit its control in the font the desktop gives it, measured with the
+// toolkit's font metrics and the room its style leaves for the text, so
+// that no caption is clipped.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "browse/OKPersoon.h"
+#include "browse/PersInfoForm.h"
+#include "browse/VraagFilter.h"
+#include "browse/VraagProv.h"
+#include "browse/ZoekPrs.h"
+#include "settings/dialogs/IniFunctie.h"
+#include "settings/dialogs/IniGebruiker.h"
+#include "settings/dialogs/IniGezindte.h"
+#include "settings/dialogs/IniSysteem.h"
+#include "settings/dialogs/IniVoorkeur.h"
+#include "settings/dialogs/IniVoorvoeg.h"
+#include "platform/forms/Forms.h"
+#include "platform/qt/WindowView.h"
+#include "repair/VraagRecordNr.h"
+#include "shell/BekijkTekst.h"
+#include "shell/MenuWindow.h"
+#include "shell/NieuweSet.h"
+#include "shell/OpenSetForm.h"
+#include "shell/OverMV77Form.h"
+#include "shell/ToonTekst.h"
+#include "shell/VerwijderSetForm.h"
+#include "support/OffscreenDesktop.h"
+#include "support/ProefSetFixture.h"
+
+namespace {
+
+// A caption as shown: "&" marks the access key, "&&" is one "&".
+QString shownText(const QString& caption) {
+  QString text;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    text += caption[i];
+  }
+  return text;
+}
+
+QString lineOf(const QString& text) {
+  QString line = text;
+  line.replace("\r\n", "\n");
+  return line;
+}
+
+// Why the caption of the widget does not fit ("" when it does).
+std::string misfit(QWidget& widget) {
+  QFontMetrics metrics(widget.font());
+  QStyle* style = widget.style();
+  auto tooNarrow = [&](const QString& text, int room, int height) -> std::string {
+    int needed = 0;
+    for (const QString& line : lineOf(text).split('\n')) needed = std::max(needed, metrics.horizontalAdvance(line));
+    int lines = static_cast<int>(lineOf(text).split('\n').size());
+    if (needed > room) return "needs " + std::to_string(needed) + " px, has " + std::to_string(room);
+    if (metrics.height() * lines > height + 2) return "needs " + std::to_string(metrics.height() * lines) + " px high";
+    return {};
+  };
+  if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return tooNarrow(shownText(button->text()), room.width(), room.height());
+  }
+  if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(check);
+    QRect room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    return tooNarrow(shownText(check->text()), room.width(), room.height());
+  }
+  if (auto* radio = qobject_cast<QRadioButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    QRect room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    return tooNarrow(shownText(radio->text()), room.width(), room.height());
+  }
+  if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    int needed = metrics.horizontalAdvance(shownText(frame->title()));
+    int room = frame->width() - label.left() - 2;
+    return needed > room ? "needs " + std::to_string(needed) + " px, has " + std::to_string(room) : "";
+  }
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    // Labels wrap their words: every word must fit the width, and all
+    // lines the height.
+    QRect room = label->contentsRect();
+    QString text = lineOf(label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                              : label->text());
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+      if (metrics.horizontalAdvance(word) > room.width())
+        return "the word \"" + word.toStdString() + "\" needs " + std::to_string(metrics.horizontalAdvance(word)) +
+               " px, has " + std::to_string(room.width());
+    }
+    QRect wrapped = metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), text);
+    if (wrapped.height() > room.height() + 2)
+      return "needs " + std::to_string(wrapped.height()) + " px high, has " + std::to_string(room.height());
+    return {};
+  }
+  return {};
+}
+
+class NoInput : public qtui::InputSink {
+ public:
+  void Deliver(const std::function<void()>&) override {}
+};
+
+class CaptionsFit : public testsupport::ProefSetTest {
+ protected:
+  static void SetUpTestSuite() { testsupport::StartOffscreenDesktop(); }
+
+  // The window loaded (not shown: its Activate stays out of it) and its
+  // widgets made as the desktop makes them; every caption must fit. The
+  // windows stay loaded until the test ends, as some end the program when
+  // they close.
+  template <class Window>
+  void check() {
+    Window& window = forms::get<Window>();
+    SCOPED_TRACE(window.Name());
+    NoInput sink;
+    qtui::WindowView view(window, false, sink);
+    view.Sync();
+    for (forms::Control* control : window.Controls()) {
+      auto* captioned = dynamic_cast<forms::CaptionedControl*>(control);
+      if (!captioned || captioned->Caption().empty()) continue;
+      qtui::ControlView* shown = view.ViewOf(*control);
+      ASSERT_TRUE(shown);
+      std::string why = misfit(*shown->Widget());
+      EXPECT_EQ(why, "") << window.Name() << "." << control->FullName() << " \""
+                         << captioned->Caption() << "\"";
+    }
+  }
+};
+
+TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
+  check<MenuWindow>();
+  check<OpenSetForm>();
+  check<NieuweSet>();
+  check<VerwijderSetForm>();
+  check<OverMV77Form>();
+  check<BekijkTekst>();
+  check<ToonTekst>();
+  check<IniGebruiker>();
+  check<IniGezindte>();
+  check<IniVoorvoeg>();
+  check<IniFunctie>();
+  check<IniVoorkeur>();
+  check<IniSysteem>();
+  check<ZoekPrs>();
+  check<VraagFilter>();
+  check<VraagProv>();
+  check<OKPersoon>();
+  check<PersInfoForm>();
+  check<VraagPersRecord>();
+  check<VraagRelRecord>();
+  check<VraagOpmRecord>();
+  check<VraagPersVervolg>();
+  check<VraagRelVervolg>();
+}
+
+}  // namespace

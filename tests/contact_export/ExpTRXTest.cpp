@@ -1,0 +1,207 @@
+// The series export from its parameters to the files it leaves: the sender
+// and series files and the log, compared with golden files.
+#include <gtest/gtest.h>
+
+#include "ContactTest.h"
+#include "base/Hoofdmodule.h"
+#include "contact_export/ContactBestanden.h"
+#include "contact_export/ExpTRX.h"
+#include "contact_export/ExpTRXParam.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/headless/Steps.h"
+#include "platform/runtime/Clock.h"
+#include "support/GoldenText.h"
+
+namespace {
+
+using headless::Click;
+using headless::Key;
+using headless::Type;
+using testsupport::ContactTest;
+using testsupport::Melding;
+using testsupport::TRXCodeNaam;
+using testsupport::TRXPlaats;
+
+class ExpTRXTest : public ContactTest {
+ protected:
+  void SetUp() override {
+    ContactTest::SetUp();
+    rt::FixClock({2026, 3, 4, 5, 6, 7});
+    IniClass ini;
+    ini.IniZet("Gebruiker", "Lidnr", "1234567");
+    ini.IniZet("Gebruiker", "Naam", "Jansen");
+    ini.IniZet("Gebruiker", "Voornaam", "Pieternella Johanna");
+    ini.IniZet("Gebruiker", "Geslacht", "V");
+    ini.IniZet("Gebruiker", "Adres", "Dorpsstraat 1");
+    ini.IniZet("Gebruiker", "Postcode", "1234 AB");
+    ini.IniZet("Gebruiker", "Plaats", "Delft");
+    ini.IniZet("Gebruiker", "Land", "Nederland");
+    ini.IniZet("INTERNET", "Email", "p.jansen@example.org");
+    ini.IniZet("Systeem", "OpslaanVelden", "N");
+    ini.IniZet("TRX", "MaxGat", "50");
+    ini.IniZet("TRX", "MaxJaartal", "1900");
+    ini.IniZet("Namenfile", "Voor1", "van,de");
+    ini.IniZet("Namenfile", "Voor2", "der");
+
+    schrijfPlaatsen({TRXPlaats("Delft", "ZH", "NL"), TRXPlaats("Gravenhage, 's-", "ZH", "NL"),
+                     TRXPlaats("Gent", "", "B")});
+    schrijfProvincies({TRXCodeNaam("ZH", "Zuid-Holland")});
+    schrijfLanden({TRXCodeNaam("NL", "Nederland"), TRXCodeNaam("B", "Belgie")});
+  }
+  void TearDown() override {
+    rt::UseSystemClock();
+    ContactTest::TearDown();
+  }
+
+  // The menu item: the parameters, then the export when they were accepted.
+  void exporteer(std::vector<headless::Step> stappen) {
+    backend.Queue(std::move(stappen));
+    HM().PersNr = -1;
+    forms::get<ExpTRXParam>().Show(forms::vbModal);
+    if (HM().PersNr != -1) forms::get<ExpTRX>().Show(forms::vbModal);
+    EXPECT_TRUE(backend.AllStepsDone()) << backend.CurrentStep();
+  }
+
+  std::string tekst(const std::string& naam) { return dir.read("DATA/TEST/TEKST/" + naam); }
+
+  // A family over three places, one of which the service does not know.
+  void vulSet() {
+    std::string delft = std::to_string(plaats("Delft", "ZH"));
+    std::string haag = std::to_string(plaats("Den Haag", "ZH"));
+    std::string nergens = std::to_string(plaats("Nergenshuizen", "UT"));
+    persoon({{"Achternaam", "van der Berg"}, {"GebPlaats", delft}, {"GebDatum", "  -  -1800"}});
+    persoon({{"Achternaam", "van der Berg"}, {"GebPlaats", delft}, {"GebDatum", "  -  -1830"}});
+    persoon({{"Achternaam", "Jans(s)en"}, {"GebPlaats", haag}, {"GebDatum", "  -  -1850"},
+             {"OvlPlaats", haag}, {"OvlDatum", "  -  -1950"}});
+    persoon({{"Achternaam", "Bakker"}, {"GebPlaats", nergens}, {"GebDatum", "  -  -1820"}});
+    persoon({{"Achternaam", "Vos{x}"}, {"GebPlaats", delft}, {"GebDatum", "  -  -1820"}});
+  }
+};
+
+TEST_F(ExpTRXTest, AWholeRunWritesTheSenderAndSeriesFilesAndItsLog) {
+  vulSet();
+  std::string nergens = "Nergenshuizen,UT,\ris niet een juiste combinatie voor de Contactdienst\rCorrigeren ?";
+  antwoord(forms::vbOK);   // Vos{x} is skipped
+  antwoord(forms::vbYes);  // Den Haag is 's-Gravenhage
+  antwoord(forms::vbNo);   // Nergenshuizen is not corrected ...
+  antwoord(forms::vbNo);   // ... nor exported
+  antwoord(forms::vbOK);   // Export voltooid
+  exporteer({Click("StartExportButton"), Click("BackButton")});
+
+  std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 5u);
+  EXPECT_EQ(getoond[2], (Melding{nergens, forms::vbYesNoCancel + forms::vbExclamation}));
+  EXPECT_EQ(getoond[4], (Melding{"Export voltooid", forms::vbInformation}));
+  testsupport::ExpectGoldenText(tekst("CONTACT.INZ"), "contact_export/golden/CONTACT.INZ");
+  testsupport::ExpectGoldenText(tekst("CONTACT.FAM"), "contact_export/golden/CONTACT.FAM");
+  std::string log = tekst("TRX.LOG");
+  std::string eerste = "Log-file: " + dir.path() + "/DATA/TEST/TEKST/TRX.LOG\r\n";
+  ASSERT_EQ(log.substr(0, eerste.size()), eerste);
+  // The log names the files by their full paths, which lie in the test's own directory.
+  std::string rest = log.substr(eerste.size());
+  for (size_t p; (p = rest.find(dir.path())) != std::string::npos;) rest.replace(p, dir.path().size(), "<map>");
+  testsupport::ExpectGoldenText(rest, "contact_export/golden/TRX.LOG");
+  EXPECT_EQ(HM().TekstFile, dir.path() + "/DATA/TEST/TEKST/TRX.LOG");
+  EXPECT_EQ(InzenderRegel().size(), 152u);
+  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.INZ.TMP"));
+  EXPECT_FALSE(forms::isLoaded<ExpTRX>());
+}
+
+TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
+  vulSet();
+  dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
+  // Cancel in the place question stops the run.
+  antwoord(forms::vbOK);
+  antwoord(forms::vbYes);
+  antwoord(forms::vbCancel);
+  antwoord(forms::vbOK);
+  exporteer({Click("StartExportButton")});
+  EXPECT_EQ(meldingen().back(),
+            (Melding{"Verwerking afgebroken.\rGeen uitvoerbestanden aangemaakt.", forms::vbExclamation}));
+  EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/TRX.LOG"));
+
+  // No series left after the selection.
+  IniClass().IniZet("TRX", "MaxJaartal", "1800");
+  IniClass().IniZet("TRX", "AantalPersonen", "5");
+  antwoord(forms::vbOK);
+  antwoord(forms::vbYes);
+  antwoord(forms::vbNo);
+  antwoord(forms::vbNo);
+  antwoord(forms::vbOK);
+  exporteer({Click("StartExportButton")});
+  EXPECT_EQ(meldingen().back(), (Melding{"Geen reeksen gevonden.", forms::vbInformation}));
+  EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+
+  // A missing place table ends the run after its message.
+  files::Kill(dir / "TRXDATA/TRXPLT!!.DBF");
+  antwoord(forms::vbOK);
+  exporteer({Click("StartExportButton")});
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Kan TRX-plaatsenbestand " + (dir / "TRXDATA") + "/TRXPLT!!.DBF niet openen",
+                                               forms::vbCritical}}));
+  EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+}
+
+TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
+  vulSet();
+  dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
+  files::MkDir(dir / "DATA/TEST/TEKST/CONTACT.FAM.TMP");  // in the way of the series file
+  for (int knop : {forms::vbOK, forms::vbYes, forms::vbNo, forms::vbNo, forms::vbOK}) antwoord(knop);
+  exporteer({Click("StartExportButton"), Click("BackButton")});
+  EXPECT_EQ(meldingen().back(),
+            (Melding{"Fout: Kan uitvoerbestand voor reeksen " + dir.path() + "/DATA/TEST/TEKST/CONTACT.FAM niet openen",
+                     forms::vbCritical}));
+  EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.INZ.TMP"));
+  std::string log = tekst("TRX.LOG");
+  EXPECT_NE(log.find("Start export (20260304050607)\r\nGeen uitvoerbestanden aangemaakt.\r\n"), std::string::npos) << log;
+}
+
+TEST_F(ExpTRXTest, ParametersShownCheckedAndStored) {
+  IniClass ini;
+  ini.IniZet("TRX", "MaxGat", "");
+  ini.IniZet("TRX", "MaxJaartal", "");
+  ini.IniZet("Gebruiker", "Geslacht", "");
+  ini.IniZet("Systeem", "OpslaanVelden", "J");
+  forms::Unload(forms::get<ExpTRXParam>());
+  ExpTRXParam& param = forms::get<ExpTRXParam>();
+  EXPECT_EQ(param.MinAantalPersonen.Text(), "1");
+  EXPECT_EQ(param.MinAantalJaren.Text(), "0");
+  EXPECT_EQ(param.MaxGatJaren.Text(), "50");
+  EXPECT_EQ(param.MaxJaartal.Text(), "1900");
+  EXPECT_EQ(param.OokCorrectiesBox.ListIndex(), 0);
+  EXPECT_EQ(param.OokMoedersWoonplaatsBox.ListIndex(), 1);
+  EXPECT_EQ(param.PublicatieBox.ListIndex(), 2);
+  EXPECT_EQ(param.GeslachtBox.ListIndex(), 2);
+  forms::Unload(param);
+
+  // Refusals keep the focus in their box; Start stores what was accepted,
+  // "Vereniging e.d." as no sex at all.
+  antwoord(forms::vbOK, 4);
+  exporteer({Type("MinAantalPersonen", "0"), Key(forms::vbKeyTab), Type("MinAantalPersonen", "3"),
+             Type("MaxJaartal", "1799"), Key(forms::vbKeyReturn), Type("MaxJaartal", "1850"),
+             Type("EmailAdres", "@x"), Key(forms::vbKeyTab), Type("EmailAdres", "a@b"), Type("MaxGatJaren", ""),
+             Key(forms::vbKeyBack), Click("StartExportButton")});
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Onjuist minimum aantal personen (1-99)", forms::vbExclamation},
+                                               {"Jaartal (1800-2026)", forms::vbExclamation},
+                                               {"Onjuist e-mail adres", forms::vbExclamation},
+                                               {"Geen reeksen gevonden.", forms::vbInformation}}));
+  const struct {
+    const char* sectie;
+    const char* sleutel;
+    const char* waarde;
+  } opgeslagen[] = {
+      {"TRX", "AantalPersonen", "3"}, {"TRX", "MaxJaartal", "1850"},  {"TRX", "MaxGat", "0"},
+      {"TRX", "MinJaren", "0"},       {"TRX", "MetCorrectie", "J"},   {"TRX", "GebPlaatsKind", "N"},
+      {"TRX", "PublicatieMag", "2"},  {"Gebruiker", "Geslacht", ""},  {"INTERNET", "Email", "a@b"},
+  };
+  for (const auto& o : opgeslagen) EXPECT_EQ(ini.IniWaarde(o.sectie, o.sleutel), o.waarde) << o.sleutel;
+  EXPECT_NE(dir.read("MORIVANT.INI").find("MaxJaartal=1850"), std::string::npos);
+
+  // Escape leaves, even from a refused value, and no export runs.
+  exporteer({Type("MinAantalPersonen", "0"), Key(forms::vbKeyEscape)});
+  EXPECT_EQ(HM().PersNr, -1);
+  EXPECT_TRUE(meldingen().empty());
+}
+
+}  // namespace

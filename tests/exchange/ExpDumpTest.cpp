@@ -1,0 +1,249 @@
+// The record dumps over the small data set: the lines and logs against
+// golden files, unreadable records, empty files, refused names and write
+// failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exchange/ExpDumpOpm.h"
+#include "exchange/ExpDumpPers.h"
+#include "exchange/ExpDumpPlts.h"
+#include "exchange/ExpDumpRel.h"
+#include "platform/files/Faults.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/headless/Steps.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Number.h"
+#include "records/OpmMV77.h"
+#include "records/RelatieMV77.h"
+#include "settings/IniClass.h"
+#include "support/GoldenText.h"
+#include "support/ProefSetFixture.h"
+
+namespace {
+
+using namespace headless;
+using testsupport::Melding;
+
+const std::string kVoltooid = "Exporteren voltooid";
+
+struct Dump {
+  const char* naam;  // of the golden files
+  ExpDump& (*venster)();
+  int bestand;       // the record file's number
+  const char* leegMelding;
+  const char* leesfout;
+  int16_t laatste;   // its last record number, after the additions below
+};
+
+template <class T>
+ExpDump& Venster() {
+  return forms::get<T>();
+}
+
+const std::vector<Dump> kDumps = {
+    {"pers", &Venster<ExpDumpPers>, 1, "Geen export mogelijk: dit is een leeg bestand",
+     "Leesfout bij Persoonsrecord 3. Record niet ge\xEB" "xporteerd.", 25},
+    {"rel", &Venster<ExpDumpRel>, 2, "Geen Relaties aanwezig",
+     "Leesfout bij Relatierecord 3. Record niet ge\xEB" "xporteerd.", 6},
+    {"opm", &Venster<ExpDumpOpm>, 3, "Er zijn geen Opmerkingen aanwezig",
+     "Leesfout bij Opmerkingenrecord 3. Record niet ge\xEB" "xporteerd.", 3},
+    {"plts", &Venster<ExpDumpPlts>, 4, "Er zijn geen Plaatsen aanwezig",
+     "Leesfout bij Plaatsrecord 3. Record niet ge\xEB" "xporteerd.", 4},
+};
+
+// The settings of a set PROEF whose text directory lies in the program
+// directory.
+void SetInstellingen(const testsupport::TempDir& dir) {
+  dir.write("MORIVANT.INI", "[Systeem]\r\nData=" + dir.path() + "/DATA\r\nSet=PROEF\r\n");
+  IniClass().IniLees();
+  std::filesystem::create_directories(IniClass().TekstDir());
+}
+
+class ExpDumpTest : public testsupport::ProefSetTest {
+ protected:
+  void SetUp() override {
+    ProefSetTest::SetUp();
+    SetInstellingen(dir);
+    rt::FixClock({2026, 12, 14, 9, 5, 7});
+    HM().GezNamen[1] = "RK Rooms-Katholiek";
+    HM().GezNamen[2] = "BS Burgerlijk";
+    // What the small set lacks: dates known in part, places with their
+    // offsets, a burial place without a date, a cremation, religions, and a
+    // relation with every event.
+    proef::VoegPersoonToe({{"Voornaam", "Lodewijk"}, {"Achternaam", "van Dam"}, {"Geslacht", "M"},
+                           {"Beroep", "smid"}, {"GebCorr", "A"}, {"GebDatum", "  -  -1850"}, {"GebPlaats", "10002"},
+                           {"DoopDatum", "05-03-1850"}, {"DoopPlaats", "3"}, {"DoopReligie", "RK"},
+                           {"OvlCorr", "V"}, {"OvlDatum", "  -11-1920"}, {"BegrPlaats", "4"}});
+    proef::VoegPersoonToe({{"Voornaam", "Elisabeth"}, {"Achternaam", "Mol"}, {"Geslacht", "V"},
+                           {"BegrDatum", "02-01-1960"}, {"BegrPlaats", "20003"}, {"BegrCrem", "1"},
+                           {"OpmRecord", "2"}, {"OpmCode", "16"}});
+    RelatieMV77 rel;
+    ASSERT_TRUE(rel.Nieuw(6));
+    for (const auto& [veld, waarde] : std::vector<std::pair<std::string, std::string>>{
+             {"ManNr", "24"}, {"VrouwNr", "25"}, {"OtrDatum", "01-04-1880"}, {"OtrPlaats", "10002"},
+             {"HuwSwPs", "1"}, {"HuwCorr", "C"}, {"HuwSoort", "BS"}, {"WHuwDatum", "  -05-1880"},
+             {"WHuwPlaats", "2"}, {"Religie", "RK"}, {"KHuwSch", "1"}, {"KHuwDatum", "03-06-1881"},
+             {"KHuwPlaats", "3"}, {"Kind1", "12"}, {"OpmRecord", "3"}, {"OpmCode", "-2"}}) {
+      rel.Zet(veld, waarde);
+    }
+    HM().RelNr = 6;
+    ASSERT_TRUE(rel.Schrijf());
+  }
+  void TearDown() override {
+    rt::UseSystemClock();
+    EXPECT_TRUE(backend.AllStepsDone());
+    ProefSetTest::TearDown();
+  }
+
+  static std::string logPad() { return IniClass().TekstDir() + "/UITDRAAI.LOG"; }
+
+  // Runs the dump into UIT.TXT as a user does, up to the closing of the
+  // viewer; answers what the viewer showed.
+  std::string draai(const Dump& dump) {
+    ExpDump& venster = dump.venster();
+    venster.Bestandsnaam.SetText(dir / "UIT.TXT");
+    std::string getoond;
+    backend.AnswerMessage(forms::vbOK);
+    backend.Queue({Click("OKButton"), Check("the viewer", [&] {
+                     EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat");
+                     getoond = HM().TekstFile;
+                   }),
+                   Click("BackButton")});
+    venster.Show(forms::vbModal);
+    return getoond;
+  }
+};
+
+TEST_F(ExpDumpTest, EachDumpWritesEveryRecordAndDescribesItsColumns) {
+  for (const Dump& dump : kDumps) {
+    SCOPED_TRACE(dump.naam);
+    EXPECT_EQ(draai(dump), logPad());
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVoltooid, forms::vbInformation}}));
+    EXPECT_FALSE(forms::isLoaded<ExpDumpPers>() || forms::isLoaded<ExpDumpRel>() ||
+                 forms::isLoaded<ExpDumpOpm>() || forms::isLoaded<ExpDumpPlts>());
+    testsupport::ExpectGoldenText(dir.read("UIT.TXT"), std::string("exchange/golden/dump_") + dump.naam + ".txt");
+    std::string log = dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG");
+    // The file's name varies with the test's directory.
+    const std::string naam = dir / "UIT.TXT";
+    log.replace(log.find(naam), naam.size(), "UIT.TXT");
+    testsupport::ExpectGoldenText(log, std::string("exchange/golden/dump_") + dump.naam + ".log");
+  }
+}
+
+// The lines of a file, each without its CR LF.
+std::vector<std::string> Regels(const std::string& tekst) {
+  std::vector<std::string> regels;
+  for (size_t begin = 0, eind; (eind = tekst.find("\r\n", begin)) != std::string::npos; begin = eind + 2) {
+    regels.push_back(tekst.substr(begin, eind - begin));
+  }
+  return regels;
+}
+
+TEST_F(ExpDumpTest, AnUnreadableRecordIsLoggedAndLeftOut) {
+  for (const Dump& dump : kDumps) {
+    SCOPED_TRACE(dump.naam);
+    int16_t laatste = dump.laatste;
+    // The remark file gets a record after the gap, so that its count of
+    // records in use still matches.
+    const bool opmerkingen = dump.bestand == 3;
+    if (opmerkingen) {
+      ASSERT_TRUE(OpmMV77().Nieuw(++laatste));
+    }
+    // Record 3 as a gap that the file system filled.
+    const std::vector<char> nullen(128, '\0');
+    ASSERT_TRUE(files::Put(dump.bestand, 3, nullen.data()).ok());
+    draai(dump);
+    meldingen();
+    const std::vector<std::string> uit = Regels(dir.read("UIT.TXT"));
+    const std::string log = dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG");
+    EXPECT_NE(log.find(std::string(dump.leesfout) + "\r\n"), std::string::npos) << log;
+    ASSERT_GE(uit.size(), 2u);
+    EXPECT_EQ(uit[0].substr(0, 2), "2\t");
+    // The relation dump ends the line it had begun with the number; the
+    // others write none. The total counts whole records only.
+    const bool relatie = dump.bestand == 2;
+    EXPECT_EQ(uit[1].substr(0, 2), relatie ? "3\t" : "4\t");
+    if (relatie) {
+      EXPECT_EQ(uit[1], "3\t");
+    }
+    EXPECT_EQ(uit.size(), static_cast<size_t>(laatste - 1 - (relatie ? 0 : 1)));
+    EXPECT_NE(log.find("Totaal " + rt::CStr(laatste - 2) + " "), std::string::npos) << log;
+  }
+}
+
+TEST_F(ExpDumpTest, AFileWithoutDataRecordsIsNotDumped) {
+  files::CloseAll();
+  std::filesystem::remove_all(dir.path() + "/PROEF.PRS");
+  for (const char* f : {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}) std::filesystem::remove(dir / f);
+  proef::OpenLegeSet();
+  for (const Dump& dump : kDumps) {
+    SCOPED_TRACE(dump.naam);
+    backend.AnswerMessage(forms::vbOK);
+    dump.venster().Show(forms::vbModal);
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{dump.leegMelding, forms::vbExclamation}}));
+    EXPECT_FALSE(std::filesystem::exists(logPad()));
+  }
+}
+
+TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
+  const std::string logInhoud = "oud\r\n";
+  dir.write("DATA/PROEF/TEKST/UITDRAAI.LOG", logInhoud);
+  const std::string ini = dir.read("MORIVANT.INI");
+  for (const std::string& naam : {std::string("  "), logPad(), dir / "MORIVANT.INI"}) {
+    SCOPED_TRACE(naam);
+    ExpDump& venster = forms::get<ExpDumpPers>();
+    venster.Bestandsnaam.SetText(naam);
+    backend.AnswerMessage(forms::vbOK);
+    venster.OKButton.Press();
+    const auto getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].second, forms::vbExclamation);
+    if (naam == "  ") {
+      EXPECT_EQ(getoond[0].first, "Geen bestandsnaam opgegeven");
+    }
+    EXPECT_TRUE(forms::isLoaded<ExpDumpPers>());
+    EXPECT_EQ(venster.Teller.Text(), "");
+  }
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG"), logInhoud);
+  EXPECT_EQ(dir.read("MORIVANT.INI"), ini);
+}
+
+// A failed write is reported, the log is shown as far as it was written and
+// never claims success, and the window stays for another try.
+TEST_F(ExpDumpTest, AWriteFailureIsReportedAndTheWindowStays) {
+  for (const char* bestand : {"UIT.TXT", "UITDRAAI.LOG"}) {
+    SCOPED_TRACE(bestand);
+    files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
+    ExpDump& venster = forms::get<ExpDumpPers>();
+    venster.Bestandsnaam.SetText(dir / "UIT.TXT");
+    backend.AnswerMessage(forms::vbOK);
+    std::string getoond;
+    backend.Queue({Click("OKButton"), Check("the viewer", [&] { getoond = HM().TekstFile; }), Click("BackButton"),
+                   Check("the dump window", [] { EXPECT_EQ(ActiveWindow().Name(), "ExpDumpPers"); }),
+                   Click("BackButton")});
+    venster.Show(forms::vbModal);
+    files::faults::Clear();
+    EXPECT_EQ(meldingen(),
+              (std::vector<Melding>{{"Schrijffout: " + files::Description(files::kDiskFull), forms::vbCritical}}));
+    EXPECT_EQ(getoond, logPad());
+    EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG").find(kVoltooid), std::string::npos);
+  }
+}
+
+TEST_F(ExpDumpTest, AFileThatCannotBeCreatedShowsNoOlderLog) {
+  dir.write("DATA/PROEF/TEKST/UITDRAAI.LOG", "oud\r\n");
+  ExpDump& venster = forms::get<ExpDumpPers>();
+  venster.Bestandsnaam.SetText(dir / "GEEN/UIT.TXT");
+  backend.AnswerMessage(forms::vbOK);
+  venster.OKButton.Press();
+  const auto getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 1u);
+  EXPECT_EQ(getoond[0].first.rfind("Schrijffout: ", 0) == 0 || getoond[0].first == "Bestand niet gevonden", true);
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG"), "oud\r\n");
+  EXPECT_TRUE(forms::isLoaded<ExpDumpPers>());
+}
+
+}  // namespace

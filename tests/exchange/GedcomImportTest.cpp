@@ -1,0 +1,477 @@
+// The GEDCOM import end to end: small files written here, imported into a
+// fresh set, and the record files read back with an independent reader,
+// with the exact log.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/CodePage.h"
+#include "base/Hoofdmodule.h"
+#include "settings/IniClass.h"
+#include "exchange/GedcomImport.h"
+#include "exchange/GedcomLezer.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/runtime/Unicode.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+#include "records/Vlag.h"
+#include "support/RecordsTest.h"
+
+namespace {
+
+using gedcom::GedcomUitkomst;
+using Soort = GedcomUitkomst::Soort;
+using Regels = std::vector<std::string>;
+
+std::string ged(std::initializer_list<std::string> regels, const std::string& einde = "\n") {
+  std::string tekst;
+  for (const std::string& r : regels) tekst += r + einde;
+  return tekst;
+}
+
+class GedcomImport : public testsupport::RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    maakAdmin();
+    HM().DataDirNaam = dir.path();
+    tekstDir_ = IniClass().TekstDir();
+    std::filesystem::create_directories(tekstDir_);
+  }
+
+  void maakAdmin() {
+    ASSERT_TRUE(PersoonMV77().NieuwAdm());
+    ASSERT_TRUE(RelatieMV77().NieuwAdm());
+    ASSERT_TRUE(OpmMV77().NieuwAdm());
+    ASSERT_TRUE(PlaatsMV77().NieuwAdm());
+  }
+
+  // The four files emptied to their administration records.
+  void nieuweSet() {
+    files::CloseAll();
+    for (const char* naam : {kPrs, kRlt, kOpm, kPlt}) std::filesystem::remove(dir / naam);
+    openBestanden();
+    maakAdmin();
+  }
+
+  GedcomUitkomst importeer(const std::string& inhoud) {
+    dir.write("IN.GED", inhoud);
+    gedcom::GedcomVoortgang stil;
+    return gedcom::ImporteerGedcom("IN.GED", stil);
+  }
+
+  std::string log() const {
+    std::ifstream in(tekstDir_ + "/GEDCOM.LOG", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::string logRegels(const Regels& regels) {
+    std::string tekst;
+    for (const std::string& r : regels) tekst += r + "\r\n";
+    return tekst + "Importeren voltooid\r\n";
+  }
+
+  std::string persoon(int nr) const { return gedcomtest::Persoon(dir / kPrs, nr); }
+  std::string relatie(int nr) const { return gedcomtest::Relatie(dir / kRlt, nr); }
+  std::string opmerking(int nr) const { return gedcomtest::Opmerking(dir / kOpm, nr); }
+  std::string plaats(int nr) const { return gedcomtest::Plaats(dir / kPlt, nr); }
+  int personen() const { return gedcomtest::Aantal(dir / kPrs, 128) - 1; }
+  int relaties() const { return gedcomtest::Aantal(dir / kRlt, 64) - 1; }
+  int plaatsen() const { return gedcomtest::Aantal(dir / kPlt, 27) - 1; }
+  Regels opmerkingen() const {
+    Regels alle;
+    for (int nr = 2; nr <= gedcomtest::Aantal(dir / kOpm, 96); ++nr) alle.push_back(opmerking(nr));
+    return alle;
+  }
+
+  std::string tekstDir_;
+};
+
+TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
+  // What the set held before stays, and the import appends after it.
+  PersoonMV77 bestaand;
+  ASSERT_TRUE(bestaand.Nieuw(2));
+  bestaand.Zet("Achternaam", "Bestaand");
+  HM().PersNr = 2;
+  ASSERT_TRUE(bestaand.Schrijf());
+  ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
+
+  GedcomUitkomst uitkomst = importeer(ged({
+      "0 HEAD", "1 SOUR X", "1 CHAR ANSI",
+      "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 SEX M",
+      "1 BIRT", "2 DATE 5 MAR 1850", "2 PLAC Amsterdam",
+      "1 BAPM", "2 DATE 7 MAR 1850", "2 PLAC Amsterdam", "2 RELI RK",
+      "1 OCCU Timmerman",
+      "1 DEAT", "2 DATE ABT 1920", "2 PLAC Utrecht",
+      "1 BURI", "2 DATE 3 JAN 1921", "2 PLAC Utrecht",
+      "1 FAMS @F1@", "1 _UID 123",
+      "0 @I2@ INDI", "1 NAME Maria /de Vries/ Jr.", "1 SEX F", "1 FAMS @F7@", "1 FAMS @F1@", "1 RESI", "2 PLAC Ede",
+      "0 @I3@ INDI", "1 NAME Piet /Jansen/", "1 NAME", "2 GIVN Pieter", "1 SEX m", "1 FAMC @F1@",
+      "1 EVEN", "2 TYPE Militie", "2 DATE 1870",
+      "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1875", "2 PLAC Utrecht",
+      "1 CHIL @I9@", "1 CHIL @I3@", "1 _STAT x", "1 DIV", "2 DATE 1890",
+      "0 @S1@ SOUR", "1 TITL Doopboek", "1 DATA",
+      "0 TRLR", "0 @I4@ INDI"}));
+
+  EXPECT_EQ(uitkomst.soort, Soort::Voltooid);
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(personen(), 4);
+  EXPECT_EQ(persoon(2), "achternaam=Bestaand");
+  EXPECT_EQ(persoon(3),
+            "achternaam=Jansen voornaam=Jan geslacht=M geb=05-03-1850 gebplaats=3 doop=07-03-1850 doopplaats=3 "
+            "religie=RK ovl=00-00-1920 ovlcorr=C ovlplaats=2 begr=03-01-1921 begrplaats=2 rel1=2 beroep=Timmerman");
+  EXPECT_EQ(persoon(4), "achternaam=de Vries voornaam=Maria geslacht=V rel1=2");
+  EXPECT_EQ(persoon(5), "voornaam=Pieter geslacht=M ouders=2 opm=2 opmcode=4096");
+  EXPECT_EQ(relaties(), 1);
+  EXPECT_EQ(relatie(2), "man=3 vrouw=4 whuw=01-05-1875 whuwplaats=2 khuw=00-00-1890 kind1=5 sch=S");
+  EXPECT_EQ(plaatsen(), 2);
+  EXPECT_EQ(plaats(3), "Amsterdam");
+  EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=5 prog=23 volg=0 zelfde=3 tekst=INDI-EVEN-NOTE : TYPE: Militie",
+                                   "rubriek=4096 bij=5 prog=23 volg=0 zelfde=0 tekst=INDI-EVEN-DATE : 1870"}));
+  EXPECT_EQ(log(), logRegels({
+                       "P-I1 - Eigen tags van externe programma's worden niet ondersteund: INDI-_UID",
+                       "P-I2\tINDI-NAME\tMaria /de Vries/ Jr.\t Jr.",
+                       "P-I2 - Verwijzing niet gevonden: INDI-FAMS : @F7@",
+                       "P-I2 - Onbekende tag: INDI-RESI : ",
+                       "P-I2 - Onbekende tag: INDI-RESI-PLAC : Ede",
+                       "P-I3 - EVENT tags worden opgelsagen als ALGEMENE OPMERKING: INDI-EVEN-DATE",
+                       "R-F1 - Verwijzing niet gevonden: FAM-CHIL : @I9@",
+                       "A-S1 - Onbekende tag: SOUR-DATA : ",
+                   }));
+}
+
+TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
+  importeer(ged({"0 HEAD",
+                 "0 @I1@ INDI", "1 BIRT", "2 DATE BET 1850 AND 1852", "1 BAPM", "2 PLAC Ede",
+                 "1 DEAT", "2 DATE BET 1900 AND 1901", "1 BURI", "2 PLAC Ede",
+                 "0 @I2@ INDI", "1 BIRT", "2 DATE BET 1850 AND 1852", "1 CHR", "2 DATE 3 MAR 1853", "2 PLAC Ede",
+                 "1 DEAT", "2 DATE 45-13-1900", "1 BURI", "2 DATE 2 FEB 1901", "2 PLAC Ede",
+                 "0 @F1@ FAM", "1 MARS", "2 DATE ABT 1990",
+                 "0 @F2@ FAM", "1 MARC", "2 DATE 1980", "2 PLAC Ede",
+                 "0 @F3@ FAM", "1 ENGA", "2 DATE 1 JAN 1870", "2 PLAC Ede", "1 MARR", "2 DATE BET 1871 AND 1872",
+                 "0 @F4@ FAM", "1 MARS", "2 PLAC Ede", "1 ANUL", "2 PLAC Ede", "1 ORDI", "2 RELI RK",
+                 "0 TRLR"}));
+
+  EXPECT_EQ(persoon(2), "geb=00-00-1850 gebcorr=T doop=00-00-1852 ovl=00-00-1900 ovlcorr=T begr=00-00-1901");
+  EXPECT_EQ(persoon(3), "geb=00-00-1850 gebcorr=T doop=03-03-1853 doopplaats=2 begr=02-02-1901 begrplaats=2");
+  EXPECT_EQ(relatie(2), "whuw=00-00-1990 huwcorr=C swps=P");
+  EXPECT_EQ(relatie(3), "whuw=00-00-1980 whuwplaats=2 swps=S");
+  EXPECT_EQ(relatie(4), "otr=01-01-1870 otrplaats=2 whuw=00-00-1871 huwcorr=T khuw=00-00-1872");
+  EXPECT_EQ(relatie(5), "whuwplaats=2 khuwplaats=2 religie=RK sch=S swps=P");
+  EXPECT_EQ(plaatsen(), 1);
+  EXPECT_EQ(log(), logRegels({"P-I2 - Onbekende datum: 45-13-1900"}));
+}
+
+TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
+  std::vector<std::string> regels = {"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
+                                     "1 FAMS @F4@", "1 BIRT", "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
+  for (int k = 2; k <= 32; ++k) regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
+  regels.push_back("0 @F1@ FAM");
+  for (int k = 2; k <= 32; ++k) {
+    regels.push_back("1 CHIL @I" + std::to_string(k) + "@");
+    // Set between the sixteenth and seventeenth child, when the record is
+    // read again for each child that goes to the continuation record.
+    if (k == 17) regels.insert(regels.end(), {"1 MARR", "2 DATE 1880"});
+  }
+  for (int f = 2; f <= 6; ++f) regels.push_back("0 @F" + std::to_string(f) + "@ FAM");
+  regels.push_back("0 TRLR");
+  std::string tekst;
+  for (const std::string& r : regels) tekst += r + "\r\n";
+  antwoord(forms::vbOK, 3);
+
+  importeer(tekst);
+
+  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{"Meer dan 5 relaties voor Persoon 2", 0},
+                                                            {"Meer dan 29 kinderen voor Relatie 2", 0},
+                                                            {"Meer dan 29 kinderen voor Relatie 2", 0}}));
+  EXPECT_EQ(personen(), 33);
+  EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-34");
+  EXPECT_EQ(persoon(34), "gebcorr=Z rel1=4 rel2=5 rel3=6");
+  EXPECT_EQ(relaties(), 7);
+  EXPECT_EQ(relatie(2),
+            "whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 kind10=12 "
+            "kind11=13 kind12=14 kind13=15 kind14=16 kind15=-8");
+  EXPECT_EQ(relatie(8),
+            "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
+            "kind11=27 kind12=28 kind13=29 kind14=30 kind15=31");
+}
+
+TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
+  std::string lang;
+  for (int k = 1; k <= 82; ++k) lang += "woordnr" + std::string(k < 10 ? "00" : "0") + std::to_string(k) + " ";
+  std::string stuk(100, 'x');
+  importeer(ged({"0 HEAD", "1 NOTE over de kop",
+                 "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE abc", "2 CONT def", "2 CONC ghi",
+                 "1 ADDR Kerkstraat 1", "2 CONT Amsterdam",
+                 "1 BIRT", "2 DATE 1850", "2 SOUR @S1@",
+                 "1 BURI", "2 NOTE Onder begrafenis",
+                 "1 ADOP", "2 DATE ABT 1850",
+                 "1 OCCU Bakker", "2 NOTE " + lang,
+                 "1 RESI", "2 CONT verloren",
+                 "0 @F1@ FAM", "1 HUSB @I1@", "1 DIV", "2 NOTE reden", "2 DATE 1900", "3 NOTE datum",
+                 "0 @S1@ SOUR", "1 NOTE in bron",
+                 "0 @I2@ INDI", "1 NOTE " + stuk}));
+
+  Regels verwacht = {
+      "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=abc defghi",
+      "rubriek=4096 bij=2 prog=23 volg=0 zelfde=4 tekst=Adres: Kerkstraat 1 Amsterdam",
+      "rubriek=8 bij=2 prog=23 volg=0 zelfde=5 tekst=Bron: @S1@",
+      "rubriek=4096 bij=2 prog=23 volg=0 zelfde=6 tekst=Onder begrafenis",
+      "rubriek=4096 bij=2 prog=23 volg=0 zelfde=7 tekst=Adoptie: C 00-00-1850",
+  };
+  // Ten lines of seven words, each broken at a blank; the rest is lost.
+  for (int regel = 0; regel < 10; ++regel) {
+    std::string tekst;
+    for (int w = regel * 7 + 1; w <= regel * 7 + 7; ++w) {
+      tekst += (tekst.empty() ? "" : " ") + ("woordnr" + std::string(w < 10 ? "00" : "0") + std::to_string(w));
+    }
+    verwacht.push_back("rubriek=2048 bij=2 prog=23 volg=" + std::to_string(regel < 9 ? 8 + regel : 0) +
+                       " zelfde=0 tekst=" + tekst);
+  }
+  verwacht.push_back("rubriek=-256 bij=2 prog=23 volg=0 zelfde=18 tekst=Opm_Scheiding: reden");
+  verwacht.push_back("rubriek=-256 bij=2 prog=23 volg=0 zelfde=0 tekst=Opm_Datum_Scheiding: datum");
+  // A stretch without a blank is cut at 80, nothing lost.
+  verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=20 zelfde=0 tekst=" + stuk.substr(0, 80));
+  verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=0 zelfde=0 tekst=" + stuk.substr(80));
+  EXPECT_EQ(opmerkingen(), verwacht);
+  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 beroep=Bakker opm=2 opmcode=6152");
+  EXPECT_EQ(persoon(3), "opm=19 opmcode=4096");
+  EXPECT_EQ(relatie(2), "man=2 khuw=00-00-1900 opm=17 opmcode=-256 sch=S");
+  EXPECT_EQ(log(), logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
+                              "Vervolgregels worden alleen voor NOTES ondersteund...",
+                              "P-I1\tINDI-RESI-CONT\tverloren"}));
+}
+
+struct Weigering {
+  const char* naam;
+  std::string inhoud;
+  const char* melding;
+};
+
+TEST_F(GedcomImport, EenGeweigerdBestandVeranderdtNietsAanDeSet) {
+  const Weigering gevallen[] = {
+      {"leeg", "", "GEDCOM Fout: Leeg bestand"},
+      {"geen header", ged({"0 @I1@ INDI", "0 TRLR"}), "Fout: Header van GEDCOM-bestand niet gevonden"},
+      {"twee headers", ged({"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 HEAD", "0 TRLR"}),
+       "GEDCOM Fout: bestand heeft 2 headers"},
+      {"regel zonder level", ged({"0 HEAD", "0 @I1@ INDI", "1NAME", "0 TRLR"}),
+       "GEDCOM Fout: Regel begint niet met een levelnummer"},
+      {"onjuist level", ged({"0 HEAD", "0 @I1@ INDI", "-1 NAME Jan"}), "GEDCOM Fout: Onjuist levelnummer"},
+      {"met byte-order mark zonder header", "\xEF\xBB\xBF" + ged({"1 NAME x"}),
+       "Fout: Header van GEDCOM-bestand niet gevonden"},
+      {"INDI zonder verwijzing", ged({"0 HEAD", "0 @I1@ INDI", "0 INDI", "0 TRLR"}),
+       "GEDCOM Fout: INDI zonder kruisverwijzing op regel 3"},
+      {"FAM zonder verwijzing", ged({"0 HEAD", "0 @I1@ INDI", "0 @@ FAM", "0 TRLR"}),
+       "GEDCOM Fout: FAM zonder kruisverwijzing op regel 3"},
+  };
+  for (const Weigering& g : gevallen) {
+    nieuweSet();
+    antwoord(forms::vbOK);
+    GedcomUitkomst uitkomst = importeer(g.inhoud);
+    EXPECT_EQ(uitkomst.soort, Soort::Voltooid) << g.naam;
+    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{g.melding, 48}})) << g.naam;
+    EXPECT_EQ(personen(), 0) << g.naam;
+    EXPECT_EQ(relaties(), 0) << g.naam;
+    EXPECT_EQ(log(), logRegels({})) << g.naam;
+  }
+}
+
+TEST_F(GedcomImport, EenBestandDatNietPastEindigtVoordatErIetsIsToegevoegd) {
+  std::string diep = ged({"0 HEAD", "0 @I1@ INDI", "1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G", "8 H", "9 I",
+                          "10 J", "11 K", "0 TRLR"});
+  GedcomUitkomst uitkomst = importeer(diep);
+  EXPECT_EQ(uitkomst.soort, Soort::Fout);
+  EXPECT_EQ(uitkomst.fout.number, 9);
+  EXPECT_EQ(personen(), 0);
+  EXPECT_EQ(log(), "");
+
+  // A person file that holds record 32766 has room for one person more.
+  std::string admin(128, '\0');
+  ASSERT_TRUE(files::Get(1, 1, admin.data()).ok());
+  admin[55] = static_cast<char>(32765 & 0xFF);
+  admin[56] = static_cast<char>(32765 >> 8);
+  put(1, 1, admin);
+  std::string laatste(128, ' ');
+  laatste[83] = 'M';
+  put(1, 32766, laatste);
+  uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "0 @I2@ INDI", "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Fout);
+  EXPECT_EQ(uitkomst.fout.description, "Overloop");
+  EXPECT_EQ(personen(), 32765);
+
+  uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@", "1 FAMS @F4@",
+                            "0 TRLR"}));
+  EXPECT_EQ(uitkomst.fout.description, "Overloop") << "the continuation record needs a number too";
+  EXPECT_EQ(personen(), 32765);
+  EXPECT_TRUE(meldingen().empty());
+}
+
+TEST_F(GedcomImport, EenOntbrekendBestandLaatHetVorigeLogStaan) {
+  std::ofstream(tekstDir_ + "/GEDCOM.LOG") << "vorige";
+  GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("BESTAATNIET.GED", *std::make_unique<gedcom::GedcomVoortgang>());
+  EXPECT_EQ(uitkomst.soort, Soort::Fout);
+  EXPECT_EQ(uitkomst.fout.number, files::kFileNotFound);
+  EXPECT_EQ(uitkomst.logPad, "");
+  EXPECT_EQ(log(), "vorige");
+}
+
+TEST_F(GedcomImport, ZonderTrlrWordenLaatsteRecordEnNotitieGeschreven) {
+  importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE laatste"}));
+  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
+  EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=laatste"}));
+}
+
+TEST_F(GedcomImport, CrLfEnCrLfGevenDezelfdeBestanden) {
+  std::initializer_list<std::string> regels = {"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 BIRT",
+                                               "2 DATE 1 JAN 1850", "2 PLAC Ede", "1 NOTE een", "2 CONT twee",
+                                               "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"};
+  std::vector<std::string> uitkomsten;
+  for (const char* einde : {"\r", "\n", "\r\n"}) {
+    nieuweSet();
+    importeer(ged(regels, einde));
+    uitkomsten.push_back(dir.read(kPrs) + dir.read(kRlt) + dir.read(kOpm) + dir.read(kPlt) + log());
+  }
+  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=01-01-1850 gebplaats=2 rel1=2 opm=2 opmcode=4096");
+  EXPECT_EQ(opmerking(2), "rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=een twee");
+  EXPECT_EQ(uitkomsten[0], uitkomsten[1]);
+  EXPECT_EQ(uitkomsten[0], uitkomsten[2]);
+}
+
+struct Tekenset {
+  const char* naam;
+  std::string kop;  // what comes before the person
+  std::string naamRegel;
+  std::string notitie;
+  const char* voornaam;  // as stored, code page 437
+  const char* achternaam;
+  const char* opmerking;
+};
+
+TEST_F(GedcomImport, TekensetsWordenOmgezet) {
+  const Tekenset gevallen[] = {
+      {"ANSEL", "1 CHAR ANSEL", "Ren\xE2" "e /M\xE8uller/", "Caf\xE2" "e", "Ren\x82", "M\x81ller", "Caf\x82"},
+      {"IBMPC", "1 CHAR IBMPC", "Ren\x82 /M\x81ller/", "Caf\x82", "Ren\x82", "M\x81ller", "Caf\x82"},
+      {"CP850", "1 CHAR CP850", "Ren\x82 /M\x81ller/", "Caf\x82", "Ren\x82", "M\x81ller", "Caf\x82"},
+      {"WIN", "1 CHAR WIN", "Ren\xE9 /M\xFCller/", "Caf\xE9", "Ren\x82", "M\x81ller", "Caf\x82"},
+      {"UTF-8", "1 CHAR UTF-8", "Ren\xC3\xA9 /\xC5\x81" "ukasz/", "Caf\xC3\xA9", "Ren\x82", "?ukasz", "Caf\x82"},
+      {"UTF-8 in SUBM", "0 @U1@ SUBM\n1 CHAR UTF-8", "Ren\xC3\xA9 /M\xC3\xBCller/", "Caf\xC3\xA9", "Ren\x82",
+       "M\x81ller", "Caf\x82"},
+  };
+  for (const Tekenset& g : gevallen) {
+    nieuweSet();
+    for (const std::string& begin : {std::string(), std::string("\xEF\xBB\xBF")}) {
+      if (!begin.empty() && std::string(g.naam) != "UTF-8") continue;
+      nieuweSet();
+      importeer(begin + ged({"0 HEAD", g.kop, "0 @I1@ INDI", "1 NAME " + g.naamRegel, "1 BIRT",
+                             "2 PLAC " + g.naamRegel, "1 NOTE " + g.notitie, "0 TRLR"}));
+      EXPECT_EQ(persoon(2), std::string("achternaam=") + g.achternaam + " voornaam=" + g.voornaam +
+                                " gebplaats=2 opm=2 opmcode=4096")
+          << g.naam << begin;
+      EXPECT_EQ(plaats(2), std::string(g.voornaam) + " /" + g.achternaam + "/") << g.naam;
+      EXPECT_EQ(opmerking(2), std::string("rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=") + g.opmerking)
+          << g.naam;
+    }
+  }
+}
+
+TEST_F(GedcomImport, PlaatsnamenEnGezindten) {
+  ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
+  HM().GezNamen[1] = "NHNederlands Hervormd";
+  importeer(ged({"0 HEAD",
+                 "0 @I1@ INDI", "1 BIRT", "2 PLAC verm. Ede", "1 BAPM", "2 PLAC Ede (?)", "2 RELI Nederlands Hervormd",
+                 "1 DEAT", "2 PLAC Ede?", "1 BURI", "2 PLAC verm. Ede??",
+                 "0 @I2@ INDI", "1 BIRT", "2 PLAC 2", "1 BAPM", "2 PLAC ???", "2 RELI", "1 DEAT", "2 PLAC Utr*",
+                 "1 BURI", "2 PLAC UTRECHT ",
+                 "0 @I3@ INDI", "1 BIRT", "2 PLAC (?)", "1 RELI Lutheraans",
+                 "0 TRLR"}));
+  EXPECT_EQ(persoon(2), "gebplaats=10003 doopplaats=20003 religie=NH ovlplaats=20003 begrplaats=20003");
+  EXPECT_EQ(persoon(3), "gebplaats=4 ovlplaats=5 begrplaats=2");
+  EXPECT_EQ(persoon(4), "gebplaats=6 religie=Lu");
+  EXPECT_EQ(plaatsen(), 5);
+  EXPECT_EQ(plaats(3), "Ede");
+  EXPECT_EQ(plaats(4), "2");
+  EXPECT_EQ(plaats(5), "Utr*");
+  EXPECT_EQ(plaats(6), "(?)");
+  EXPECT_TRUE(meldingen().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture: a generated file of 45 persons in 15 families, imported into
+// Gramps 5.1 and exported again by it (UTF-8, its own tags, note records).
+std::string grampsBestand() {
+  std::ifstream in(std::string(std::getenv("MV77_TEST_SOURCE")) + "/exchange/gramps/klein_gramps.ged",
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Verwacht {
+  std::string voornaam;
+  std::string achternaam;
+  std::string gebJaar;
+};
+
+// Every person's names and birth year, read from the file with a plain
+// reading of its lines.
+std::vector<Verwacht> personenIn(const std::string& bestand) {
+  std::vector<Verwacht> personen;
+  std::istringstream in(bestand);
+  std::string regel, vorige;
+  while (std::getline(in, regel)) {
+    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    if (regel.starts_with("0 @I")) personen.emplace_back();
+    if (regel.starts_with("1 NAME ") && !personen.empty()) {
+      std::string naam = regel.substr(7);
+      size_t slash = naam.find('/');
+      personen.back().voornaam = naam.substr(0, slash - 1);
+      personen.back().achternaam = naam.substr(slash + 1, naam.rfind('/') - slash - 1);
+    }
+    if (regel.starts_with("2 DATE ") && vorige == "1 BIRT") {
+      // The first number of four digits is the (first) year.
+      std::istringstream woorden(regel.substr(7));
+      std::string woord;
+      while (woorden >> woord && !(woord.size() == 4 && std::isdigit(static_cast<unsigned char>(woord[0])))) {
+      }
+      personen.back().gebJaar = woord;
+    }
+    vorige = regel;
+  }
+  return personen;
+}
+
+}  // namespace
+
+TEST_F(GedcomImport, EenBestandVanGrampsKomtHeelOver) {
+  const std::string bestand = grampsBestand();
+  ASSERT_FALSE(bestand.empty());
+  EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
+  EXPECT_TRUE(meldingen().empty());
+
+  std::vector<Verwacht> inBestand = personenIn(bestand);
+  ASSERT_EQ(inBestand.size(), 45u);
+  EXPECT_EQ(personen(), 45);
+  EXPECT_EQ(relaties(), 15);
+  for (size_t i = 0; i < inBestand.size(); ++i) {
+    std::string gelezen = persoon(static_cast<int>(i) + 2);
+    const Verwacht& v = inBestand[i];
+    EXPECT_NE(gelezen.find("achternaam=" + WindowsNaarDos(rt::Utf8ToCp1252(v.achternaam)) + " voornaam=" +
+                           WindowsNaarDos(rt::Utf8ToCp1252(v.voornaam)) + " "),
+              std::string::npos)
+        << gelezen;
+    EXPECT_NE(gelezen.find("-" + v.gebJaar + " "), std::string::npos) << gelezen << " " << v.gebJaar;
+  }
+  EXPECT_EQ(persoon(2),
+            "achternaam=de Boer voornaam=Jacob geslacht=M geb=23-01-1618 gebplaats=2 ovl=25-02-1672 ovlplaats=3 "
+            "begr=00-00-1698 begrplaats=4 rel1=2 beroep=kleermaker");
+  EXPECT_EQ(log().find("Onbekende datum"), std::string::npos);
+}

@@ -1,0 +1,239 @@
+// The four file checks over one deliberately damaged set: every finding of
+// each check in its report, a report without findings, a file without data
+// records, a report that cannot be written, and the run from the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "platform/files/Faults.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/headless/Steps.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+#include "repair/ControlePlts.h"
+#include "repair/ControlePrs.h"
+#include "repair/OpmRegels.h"
+#include "repair/PltsRegels.h"
+#include "repair/PrsRegels.h"
+#include "repair/RelRegels.h"
+#include "shell/ToonTekst.h"
+#include "support/GoldenText.h"
+#include "support/ProefSet.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using namespace headless;
+using Velden = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kRapport = "CTRL.TMP";
+
+void Relatie(const Velden& velden) {
+  RelatieMV77 relatie;
+  auto nr = static_cast<int16_t>(relatie.AantalRecords() + 1);
+  ASSERT_TRUE(relatie.Nieuw(nr));
+  for (const auto& [veld, waarde] : velden) relatie.Zet(veld, waarde);
+  HM().RelNr = nr;
+  ASSERT_TRUE(relatie.Schrijf());
+}
+
+void Plaats(const std::string& naam, const std::string& prov) {
+  PlaatsMV77 plaats;
+  auto nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
+  ASSERT_TRUE(plaats.Nieuw(nr));
+  plaats.Zet("Plaatsnaam", naam);
+  plaats.Zet("Provcode", prov);
+  ASSERT_TRUE(plaats.Schrijf(nr));
+}
+
+// A remark line as the file holds it.
+std::string OpmRegel(int16_t rubriek, int16_t bijRecord, int16_t volgRegel, int16_t bijZelfde) {
+  std::string record;
+  for (int16_t getal : {rubriek, bijRecord, int16_t{0}, volgRegel, bijZelfde}) {
+    record += static_cast<char>(getal & 0xFF);
+    record += static_cast<char>((getal >> 8) & 0xFF);
+  }
+  record += "regel";
+  record.resize(OpmMV77::kLengte, ' ');
+  return record;
+}
+
+std::string Jaar(const char* jaar) { return std::string("00-00-") + jaar; }
+
+// Persons 2 to 14, relations 2 to 7, places 2 to 9 and remark lines 2 to
+// 8, damaged so that each check finds each of its faults once or more.
+void BouwBeschadigdeSet() {
+  proef::OpenLegeSet();
+  using proef::VoegPersoonToe;
+  VoegPersoonToe({{"GebDatum", "06-05-1900"}, {"DoopDatum", "05-05-1900"}, {"GebPlaats", "2"},
+                  {"OpmRecord", "2"}, {"OpmCode", "1"}});                                              // 2
+  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"DoopDatum", Jaar("1890")}, {"OvlDatum", Jaar("1880")},
+                  {"BegrDatum", Jaar("1870")}, {"DoopPlaats", "20003"}, {"OvlPlaats", "10008"}});      // 3
+  VoegPersoonToe({{"GebDatum", Jaar("1800")}, {"BegrDatum", Jaar("1901")}});                           // 4
+  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"Ouders", "2"}});                                       // 5
+  VoegPersoonToe({{"GebDatum", Jaar("1890")}});                                                        // 6
+  VoegPersoonToe({{"GebDatum", Jaar("1905")}});                                                        // 7
+  VoegPersoonToe({{"GebDatum", Jaar("1950")}, {"Ouders", "99"}});                                      // 8
+  VoegPersoonToe({{"Relatie1", "3"}});                                                                 // 9
+  VoegPersoonToe({{"GebCorr", "Z"}, {"GebDatum", Jaar("1900")}, {"DoopDatum", Jaar("1800")}});         // 10
+  VoegPersoonToe({{"Relatie1", "3"}});                                                                 // 11
+  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"Ouders", "4"}});                                       // 12
+  VoegPersoonToe({{"GebDatum", Jaar("1910")}});                                                        // 13
+  VoegPersoonToe({{"GebDatum", Jaar("1890")}});                                                        // 14
+
+  Relatie({{"ManNr", "6"}, {"VrouwNr", "7"}});                                                         // 2
+  Relatie({{"ManNr", "11"}, {"VrouwNr", "7"}});                                                        // 3
+  Relatie({{"ManNr", "13"}, {"VrouwNr", "14"}, {"Kind1", "12"}, {"WHuwDatum", Jaar("1905")},
+           {"KHuwPlaats", "9"}});                                                                      // 4
+  Relatie({{"ManNr", "99"}, {"VrouwNr", "98"}, {"OtrDatum", Jaar("1920")}, {"WHuwDatum", Jaar("1910")},
+           {"KHuwDatum", Jaar("1900")}, {"Kind1", "99"}, {"Kind2", "5"}});                             // 5
+  Relatie({{"ManNr", "8"}, {"VrouwNr", "12"}, {"OtrDatum", Jaar("1960")}});                            // 6
+  Relatie({{"VrouwNr", "8"}, {"WHuwDatum", Jaar("1940")}});                                            // 7
+
+  Plaats("Leiden", "ZH");  // 2
+  Plaats("Leiden", "ZH");  // 3
+  Plaats("Leiden", "");    // 4
+  Plaats("", "");          // 5
+  Plaats("", "");          // 6
+  Plaats("leiden", "ZH");  // 7
+  Plaats("Bergen", "NH");  // 8
+  Plaats("Hoorn", "NH");   // 9
+
+  const std::string regels[] = {
+      OpmRegel(1, 2, 3, 0),   // 2: person 2's remark, line 1
+      OpmRegel(1, 2, 0, 0),   // 3: line 2
+      OpmRegel(1, 2, 0, 0),   // 4: claims person 2, not linked
+      OpmRegel(0, 0, 0, 0),   // 5: free
+      OpmRegel(-1, 3, 0, 0),  // 6: relation 3 has no remarks
+      OpmRegel(2, 10, 0, 0),  // 7: a continuation record as owner
+      OpmRegel(4, 99, 0, 0),  // 8: an owner past the end
+  };
+  long nr = 2;
+  for (const std::string& regel : regels) ASSERT_TRUE(files::Put(3, nr++, regel.data()).ok());
+  OpmMV77 opm;
+  ASSERT_TRUE(opm.LeesAdmin());
+  ASSERT_TRUE(opm.SchrijfAdm(8, 5, 6));
+}
+
+// The reports lie under repair/golden/ in the tests' source folder.
+void ExpectRapport(const std::string& rapport, const std::string& naam) {
+  testsupport::ExpectGoldenText(rapport, "repair/golden/" + naam);
+}
+
+class ControleTest : public testsupport::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    BouwBeschadigdeSet();
+  }
+
+  RapportResultaat Schrijf(const ControleSoort& soort, const std::vector<ControleOptie>& opties,
+                           ControleRegels& regels) {
+    gedaan.clear();
+    return SchrijfControleRapport(kRapport, soort, opties, regels, [this](int n) { gedaan.push_back(n); });
+  }
+
+  std::vector<int> gedaan;
+};
+
+const ControleSoort kPrs{"Controle Persoonsbestand", "", "Er zijn geen persoonsrecords aanwezig", "Persoon ", true};
+const ControleSoort kRel{"Controle Relatiebestand", "", "Er zijn geen relatierecords aanwezig", "Relatie ", true};
+const ControleSoort kPlts{"Controle Plaatsbestand", "", "Er zijn geen plaatsrecords aanwezig", "Plaats ", true};
+const ControleSoort kOpm{"Controle Opmerkingenbestand", "", "", "Opmerking ", false};
+
+std::vector<ControleOptie> Opties(std::vector<const char*> teksten, bool aan) {
+  std::vector<ControleOptie> opties;
+  for (const char* tekst : teksten) opties.emplace_back(tekst, aan);
+  return opties;
+}
+
+const std::vector<const char*> kPrsOpties = {"Verwijzing naar ouders: ", "Volgorde geboorte-doop-overlijden-begraven: ",
+                                             "Leeftijd meer dan 100 jaar: ", "Leeftijd ouders bij geboorte: ",
+                                             "Verwijzing naar relaties: "};
+
+TEST_F(ControleTest, EachCheckReportsEveryFaultOfTheDamagedSet) {
+  PrsRegels personen{PrsOpties{}};
+  RelRegels relaties{RelOpties{}};
+  PltsRegels plaatsen{PltsOpties{}};
+  OpmRegels opmerkingen;
+  struct Case {
+    const char* golden;
+    const ControleSoort& soort;
+    std::vector<ControleOptie> opties;
+    ControleRegels& regels;
+    int records;
+  } cases[] = {
+      {"ctrl_prs.txt", kPrs, Opties(kPrsOpties, true), personen, 13},
+      {"ctrl_rel.txt", kRel,
+       Opties({"Verwijzing naar partners: ", "Volgorde otr-huw-khuw: ", "Verschil leeftijd partners meer dan 10 jaar: ",
+               "Leeftijd partners bij huwelijk < 18 jaar: ", "Verwijzing naar kinderen: "},
+              true),
+       relaties, 6},
+      {"ctrl_plts.txt", kPlts, Opties({"Test op dubbele plaatsnamen: ", "Test op ongebruikte plaatsnamen: "}, true),
+       plaatsen, 8},
+      {"ctrl_opm.txt", kOpm, {}, opmerkingen, 7},
+  };
+  for (auto& c : cases) {
+    RapportResultaat resultaat = Schrijf(c.soort, c.opties, c.regels);
+    EXPECT_EQ(resultaat.uitkomst, RapportUitkomst::Geschreven) << c.golden;
+    ExpectRapport(dir.read(kRapport), c.golden);
+    ASSERT_EQ(gedaan.size(), static_cast<size_t>(c.records)) << c.golden;
+    EXPECT_EQ(gedaan.back(), c.records) << c.golden;
+  }
+  EXPECT_TRUE(backend.Messages().empty());
+}
+
+// Unticked options switch their rules off; a place without a name is
+// reported whatever the options.
+TEST_F(ControleTest, WithTheOptionsOffOnlyTheFixedRulesRun) {
+  PrsOpties geenPrs{false, false, false, false, false};
+  PrsRegels personen{geenPrs};
+  ASSERT_EQ(Schrijf(kPrs, Opties(kPrsOpties, false), personen).uitkomst, RapportUitkomst::Geschreven);
+  ExpectRapport(dir.read(kRapport), "ctrl_prs_uit.txt");
+
+  PltsRegels plaatsen{PltsOpties{false, false}};
+  ASSERT_EQ(Schrijf(kPlts, {}, plaatsen).uitkomst, RapportUitkomst::Geschreven);
+  std::string rapport = dir.read(kRapport);
+  EXPECT_NE(rapport.find("Plaats 5 heeft geen naam\r\nPlaats 6 heeft geen naam\r\n\r\n"), std::string::npos) << rapport;
+  EXPECT_EQ(rapport.find("Leiden"), std::string::npos) << rapport;
+}
+
+TEST_F(ControleTest, AFileWithoutDataRecordsGivesNoReport) {
+  files::CloseAll();
+  proef::OpenLegeSet();
+  PrsRegels personen{PrsOpties{}};
+  EXPECT_EQ(Schrijf(kPrs, Opties(kPrsOpties, true), personen).uitkomst, RapportUitkomst::GeenRecords);
+  EXPECT_TRUE(gedaan.empty());
+}
+
+TEST_F(ControleTest, TheWindowShowsTheReportAndClosesWithTheViewer) {
+  backend.Queue({Click("OKButton"),
+                 Check("the report in the viewer",
+                       [] {
+                         EXPECT_EQ(headless::ActiveWindow().Caption(), "Controle Plaatsbestand");
+                         EXPECT_EQ(HM().TekstFile.substr(HM().TekstFile.size() - 12), "CTRLPLTS.TMP");
+                       }),
+                 Click("BackButton")});
+  forms::get<ControlePlts>().Show(forms::vbModal);
+  EXPECT_FALSE(forms::isLoaded<ControlePlts>());
+  EXPECT_TRUE(backend.AllStepsDone());
+}
+
+// A report cut short by a write error must not be taken for a clean one.
+TEST_F(ControleTest, AReportThatCannotBeWrittenStopsWithAWriteError) {
+  files::faults::FailOnFile("CTRL_PRS.TMP", files::faults::Op::Write, 61);
+  backend.Queue({Click("OKButton"), Answer(forms::vbOK)});
+  forms::get<ControlePrs>().Show(forms::vbModal);
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].text.rfind("Schrijffout: ", 0), 0u) << backend.Messages()[0].text;
+  EXPECT_EQ(backend.Messages()[0].style, 16);
+  EXPECT_FALSE(forms::isLoaded<ControlePrs>());
+  EXPECT_FALSE(forms::isLoaded<ToonTekst>());
+}
+
+}  // namespace
