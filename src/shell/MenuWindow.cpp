@@ -21,6 +21,16 @@
 #include "repair/CorrOpmAdm.h"
 #include "repair/CorrPltsAlg.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/lists/PrsKrtn.h"
+#include "reports/lists/RelKrtn.h"
+#include "reports/lists/RptFamilies.h"
+#include "reports/lists/RptTakken.h"
+#include "reports/lists/RptTijdbalk.h"
+#include "reports/lists/SchemaVerwantschap.h"
+#include "reports/lists/SelectOpm.h"
+#include "reports/lists/SelectPlts.h"
+#include "reports/lists/SelectPrs.h"
+#include "reports/lists/SelectRel.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
@@ -67,6 +77,16 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
   DumpOpm.Click = [] { forms::get<ExpDumpOpm>().Show(forms::vbModal); };
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
+  RptSelPrs.Click = [] { forms::get<SelectPrs>().Show(forms::vbModal); };
+  RptSelRel.Click = [] { forms::get<SelectRel>().Show(forms::vbModal); };
+  RptSelPlts.Click = [] { forms::get<SelectPlts>().Show(forms::vbModal); };
+  RptSelOpm.Click = [] { forms::get<SelectOpm>().Show(forms::vbModal); };
+  RapportTakken.Click = [] { forms::get<RptTakken>().Show(forms::vbModal); };
+  RapportFamilies.Click = [] { forms::get<RptFamilies>().Show(forms::vbModal); };
+  RapportTijdbalk.Click = [] { forms::get<RptTijdbalk>().Show(forms::vbModal); };
+  SchemaVerwant.Click = [] { forms::get<SchemaVerwantschap>().Show(forms::vbModal); };
+  UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
+  UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };
   ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
 }
 

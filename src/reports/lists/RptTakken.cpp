@@ -1,0 +1,34 @@
+#include "reports/lists/RptTakken.h"
+
+#include "platform/runtime/Number.h"
+#include "records/PersoonMV77.h"
+#include "reports/lists/LijstRapport.h"
+#include "reports/lists/Takkenverdeling.h"
+
+RptTakken::RptTakken()
+    : StamouderDialoog("RptTakken",
+                       "De takkenverdeling brengt het aantal nakomelingen en aangetrouwden in beeld van de kinderen "
+                       "van de opgegeven persoon.") {}
+
+void RptTakken::Form_Load() {
+  StamouderDialoog::Form_Load();
+  SetCaption("Rapport Takkenverdeling");
+  AantalTakken.SetText("");
+}
+
+void RptTakken::OKButton_Click() {
+  const int16_t stamouder = Stamouder();
+  if (stamouder == 0 || !PersoonMV77().Lees(stamouder)) return;
+  const std::vector<int16_t> takken = Takken(stamouder);
+  if (takken.empty()) {
+    forms::MsgBox("Geen nazaten voor de opgegeven stamouder", forms::vbExclamation);
+    return;
+  }
+  AantalTakken.SetText(rt::CStr(static_cast<long long>(takken.size())));
+  OKButton.SetEnabled(false);
+  LijstRapport rapport("ZOEK_TAK.TMP");
+  if (!rapport.Open()) return forms::Unload(*this);
+  SchrijfTakkenverdeling(stamouder, takken);
+  if (rapport.Sluit()) rapport.Toon("Takkenverdeling");
+  OKButton.SetEnabled(true);
+}

@@ -1,0 +1,44 @@
+#include "reports/lists/SelectOpm.h"
+
+#include "base/Hoofdmodule.h"
+#include "platform/runtime/Text.h"
+#include "records/OpmMV77.h"
+#include "reports/lists/LijstRapport.h"
+
+SelectOpm::SelectOpm() : Form("SelectOpm") {
+  LabelCapsGevoelig.Click = [this] { OptionCapsJa.SetValue(true); };
+  LabelCapsOngevoelig.Click = [this] { OptionCapsNee.SetValue(true); };
+  OKButton.Click = Bind(&SelectOpm::OKButton_Click);
+  BackButton.Click = Bind(&SelectOpm::BackButton_Click);
+}
+
+void SelectOpm::Form_Load() { forms::Place(*this, forms::Placement::Full); SetCaption("Selecteer Opmerkingen"); }
+
+void SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
+  OpmMV77 opm;
+  const std::string gezocht = hoofdletters ? zoek : rt::UCase(zoek);
+  const int16_t laatste = opm.AantalRecords();
+  for (int nr = 2; nr <= laatste; ++nr) {
+    HM().OpmNr = static_cast<int16_t>(nr);
+    if (!opm.Lees() || opm.Rubriek() == 0) continue;
+    const std::string regel = rt::Trim(opm.Tekstregel());
+    if ((hoofdletters ? regel : rt::UCase(regel)).find(gezocht) == std::string::npos) continue;
+    SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " " + regel);
+  }
+  SchrijfRegel("");
+}
+
+void SelectOpm::OKButton_Click() {
+  const std::string zoek = rt::Trim(ZoekTekst.Text());
+  if (zoek.empty()) {
+    forms::MsgBox("Geen tekst om naar te zoeken opgegeven", forms::vbExclamation);
+    return;
+  }
+  LijstRapport rapport("ZOEK_OPM.TMP");
+  if (!rapport.Open()) return forms::Unload(*this);
+  SchrijfOpmerkingSelectie(zoek, OptionCapsJa.Value());
+  if (rapport.Sluit()) rapport.Toon("Resultaat Selectie Opmerkingen");
+  forms::Unload(*this);
+}
+
+void SelectOpm::BackButton_Click() { forms::Unload(*this); }

@@ -1,0 +1,154 @@
+// The golden lists of every report over the family fixture, written by the
+// report writers into one temporary file; and the dialogs' own checks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "platform/forms/Forms.h"
+#include "platform/headless/Steps.h"
+#include "reports/lists/Familienamen.h"
+#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstenSet.h"
+#include "reports/lists/PersoonsKaart.h"
+#include "reports/lists/Populatie.h"
+#include "reports/lists/RelKrtn.h"
+#include "reports/lists/RelatieKaart.h"
+#include "reports/lists/RelatieSelectie.h"
+#include "reports/lists/RptFamilies.h"
+#include "reports/lists/SchemaVerwantschap.h"
+#include "reports/lists/SelectOpm.h"
+#include "reports/lists/SelectPlts.h"
+#include "reports/lists/Takkenverdeling.h"
+#include "reports/lists/Verwanten.h"
+#include "support/GoldenText.h"
+
+namespace lijsten {
+namespace {
+
+using headless::Click;
+using testsupport::Melding;
+
+class Rapporten : public LijstenTest {
+ protected:
+  std::string Schrijf(const std::function<void()>& schrijf) {
+    LijstRapport rapport("TEST.TMP");
+    EXPECT_TRUE(rapport.Open());
+    schrijf();
+    EXPECT_TRUE(rapport.Sluit());
+    std::ifstream in(rapport.Pad(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Golden(const std::string& naam, const std::function<void()>& schrijf) {
+    SCOPED_TRACE(naam);
+    testsupport::ExpectGoldenText(Schrijf(schrijf), "reports/lists/golden/" + naam + ".txt");
+  }
+};
+
+TEST_F(Rapporten, RelationsByPartnerAndPeriod) {
+  // The civil marriage lies in the period while the betrothal does not; a
+  // year-only marriage passes a period ending on the 31st of December.
+  Golden("relaties_periode", [] { SchrijfRelatieSelectie({"", "", true, true, "01-05-1875", "31-12-1904"}); });
+  // Only the woman is searched: relation 4 is found through her surname.
+  Golden("relaties_vrouw", [] { SchrijfRelatieSelectie({"", "JANSEN", false, true, "", ""}); });
+  Golden("relaties_geen_geslacht", [] { SchrijfRelatieSelectie({"", "Jansen", false, false, "", ""}); });
+}
+
+TEST_F(Rapporten, RemarkLinesWithAndWithoutCase) {
+  Golden("opmerkingen_hoofdletters", [] { SchrijfOpmerkingSelectie("hoeve", true); });
+  Golden("opmerkingen_zonder_hoofdletters", [] { SchrijfOpmerkingSelectie("hoeve", false); });
+  // Inner blanks count.
+  Golden("opmerkingen_spaties", [] { SchrijfOpmerkingSelectie("Getuigen: Kees", false); });
+  // A remark on a relation names the relation.
+  Golden("opmerkingen_relatie", [] { SchrijfOpmerkingSelectie("Getuigen:  Kees", true); });
+}
+
+TEST_F(Rapporten, PlacesMatchTheStoredCodeWithItsQualifier) {
+  Golden("plaatsen_leiden", [] { SchrijfPlaatsSelectie(2, {}); });
+  Golden("plaatsen_leiden_vermoedelijk", [] { SchrijfPlaatsSelectie(10002, {}); });
+  PlaatsGebeurtenissen alleenRelaties;
+  alleenRelaties.geb = alleenRelaties.doop = alleenRelaties.ov = alleenRelaties.begr = false;
+  Golden("plaatsen_leiden_relaties", [&] { SchrijfPlaatsSelectie(2, alleenRelaties); });
+}
+
+TEST_F(Rapporten, TheRelationshipOfCousinsWithItsChart) {
+  Golden("verwantschap_neven", [] { SchrijfVerwantschap(8, 9, "Hendrik Jansen", "Johanna Visser"); });
+  Golden("verwantschap_partners", [] { SchrijfVerwantschap(4, 6, "Pieter Jansen", "Grietje BAKKER"); });
+  Golden("verwantschap_geen", [] { SchrijfVerwantschap(8, 10, "Hendrik Jansen", "Bakker"); });
+}
+
+TEST_F(Rapporten, BranchesPopulationAndSurnames) {
+  Golden("takken", [] { SchrijfTakkenverdeling(2, Takken(2)); });
+  Golden("populatie", [] { SchrijfPopulatie(2); });
+  Golden("familienamen_1", [] { SchrijfFamilienamen(1); });
+  Golden("familienamen_2", [] { SchrijfFamilienamen(2); });
+}
+
+TEST_F(Rapporten, CardsShowEveryField) {
+  Golden("persoonskaart", [] { SchrijfPersoonsKaart(2); });
+  Golden("relatiekaart", [] { SchrijfRelatieKaart(2); });
+}
+
+TEST_F(Rapporten, ARelationshipSearchNeedsTwoDifferentPersons) {
+  SchemaVerwantschap& dialoog = forms::get<SchemaVerwantschap>();
+  dialoog.PersNr(0).SetText("8");
+  backend.AnswerMessage(forms::vbOK);
+  dialoog.OKButton.Press();
+  dialoog.PersNr(1).SetText(" 8 ");
+  backend.AnswerMessage(forms::vbOK);
+  dialoog.OKButton.Press();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{
+                             {"Geen 2 personen opgegeven. Verwantschap niet mogelijk.", forms::vbExclamation},
+                             {"Geef 2 verschillende personen op a.u.b.", forms::vbExclamation}}));
+  dialoog.PersNr(1).SetText("9");
+  backend.Queue(Click("BackButton"));
+  dialoog.OKButton.Press();
+  EXPECT_NE(Getoond("Schema Verwantschap").find("Verwantschap tussen"), std::string::npos);
+  EXPECT_FALSE(forms::isLoaded<SchemaVerwantschap>());
+}
+
+TEST_F(Rapporten, TheSurnameMinimumMustLieBetweenOneAndAThousand) {
+  for (const char* fout : {"", "0", "1001", "12a", "99999"}) {
+    SCOPED_TRACE(fout);
+    RptFamilies& dialoog = forms::get<RptFamilies>();
+    dialoog.MinimumAantal.SetText(fout);
+    backend.AnswerMessage(forms::vbOK);
+    dialoog.OKButton.Press();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{
+                               {"Onjuist minimum aantal naamdragers opgegeven (1-1000)", forms::vbExclamation}}));
+  }
+  RptFamilies& dialoog = forms::get<RptFamilies>();
+  dialoog.MinimumAantal.SetText("2");
+  backend.Queue(Click("BackButton"));
+  dialoog.OKButton.Press();
+  EXPECT_NE(Getoond("Verdeling familienamen").find("Jansen: 4"), std::string::npos);
+}
+
+TEST_F(Rapporten, CardRangesStayWithinTheFileAndAReversedRangeIsRefused) {
+  RelKrtn& dialoog = forms::get<RelKrtn>();
+  EXPECT_EQ(dialoog.RecordNrRel(0).Text(), "2");
+  EXPECT_EQ(dialoog.RecordNrRel(1).Text(), "4");
+  EXPECT_EQ(dialoog.RecordNrMan(0).Caption(), "2");
+  EXPECT_EQ(dialoog.AchterNmVrouw(0).Caption(), "de Vries");
+  dialoog.RecordNrRel(0).SetText("3");
+  dialoog.RecordNrRel(1).SetText("1");
+  backend.AnswerMessage(forms::vbOK);
+  dialoog.OKButton.Press();
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{"Ongeldige reeks: 2e recordnummer is kleiner dan het 1e", forms::vbExclamation}}));
+  // Record 1, the administration record, is never a card.
+  dialoog.RecordNrRel(0).SetText("1");
+  dialoog.RecordNrRel(1).SetText("2");
+  backend.Queue(Click("BackButton"));
+  dialoog.OKButton.Press();
+  const std::string kaarten = Getoond("Toon Relatiekaart");
+  EXPECT_EQ(kaarten.rfind("Relatienummer    :    2", 0), 0U) << kaarten;
+  EXPECT_EQ(kaarten.find("Relatienummer    :    1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lijsten
