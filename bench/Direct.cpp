@@ -38,10 +38,9 @@ Record<N> leeg(std::initializer_list<size_t> getallen) {
   return record;
 }
 
-const Record<128> kLeegPersoon =
-    leeg<128>({55, 57, 59, 62, 64, 66, 68, 70, 72, 75, 77, 79, 84, 86, 88, 90, 122, 124});
-const Record<64> kLeegRelatie = leeg<64>({0,  2,  4,  6,  8,  10, 12, 14, 17, 19, 21, 25, 27, 29, 31,
-                                          33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 57, 59});
+const Record<128> kLeegPersoon = leeg<128>({55, 57, 59, 62, 64, 66, 68, 70, 72, 75, 77, 79, 84, 86, 88, 90, 122, 124});
+const Record<64> kLeegRelatie = leeg<64>(
+    {0, 2, 4, 6, 8, 10, 12, 14, 17, 19, 21, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 57, 59});
 const Record<96> kLeegOpm = leeg<96>({0, 2, 4, 6, 8});
 
 Toegang* toegang = nullptr;  // for the run in progress
@@ -224,8 +223,8 @@ long LeesDirect(Toegang& via) {
   Record<128> persoon;
   for (int nr = 2; nr <= kLaatstePersoon; ++nr) {
     get(1, nr, persoon);
-    som += trimLengte({persoon.data(), 25}) + datum(persoon.data() + 57, persoon.data() + 59) +
-           getal(persoon.data() + 90);
+    som +=
+        trimLengte({persoon.data(), 25}) + datum(persoon.data() + 57, persoon.data() + 59) + getal(persoon.data() + 90);
   }
   Record<64> relatie;
   for (int nr = 2; nr <= kLaatsteRelatie; ++nr) {

@@ -7,23 +7,27 @@ namespace bench {
 
 namespace {
 
-constexpr std::string_view kVoornamen[] = {"Jan",    "Pieter", "Cornelis", "Hendrik", "Willem", "Gerrit", "Klaas",
-                                           "Dirk",   "Johannes", "Jacob",  "Maria",   "Anna",   "Johanna", "Grietje",
-                                           "Neeltje", "Aaltje", "Geertruida", "Trijntje", "Hélène", "Sijtje"};
+constexpr std::string_view kVoornamen[] = {
+    "Jan",   "Pieter", "Cornelis", "Hendrik", "Willem",  "Gerrit", "Klaas",      "Dirk",     "Johannes", "Jacob",
+    "Maria", "Anna",   "Johanna",  "Grietje", "Neeltje", "Aaltje", "Geertruida", "Trijntje", "Hélène",   "Sijtje"};
 constexpr std::string_view kAchternamen[] = {
-    "Jansen", "de Vries", "van den Berg", "Bakker", "Visser", "Smit",    "Meijer",  "de Boer",  "Mulder",  "de Groot",
-    "Bos",    "Vos",      "Peters",       "Hendriks", "van Leeuwen", "Dekker", "Brouwer", "de Wit",  "Dijkstra", "Smits",
-    "de Graaf", "van der Meer", "van der Linden", "Kok", "Jacobs", "de Haan", "Vermeulen", "van den Heuvel", "van der Veen",
-    "van den Broek", "de Bruijn", "de Bruin", "van der Heijden", "Schouten", "van Beek", "Willems", "van Vliet",
-    "van de Ven", "Hoekstra", "Maas", "Verhoeven", "Koster", "van Dam", "van der Wal", "Prins", "Blom", "Huisman",
-    "Peeters", "de Jong", "Müller"};
-constexpr std::string_view kBegin[] = {"Groot", "Klein", "Oud", "Nieuw", "Hoog", "Laag", "Noord", "Zuid", "Oost",
-                                       "West", "Berg", "Dijk", "Brug", "Sloot", "Wolde", "Veen", "Zand", "Water",
-                                       "Linde", "Eiken"};
-constexpr std::string_view kEinde[] = {"dam", "dorp", "huizen", "veen", "wijk", "horst", "broek", "hoven", "rade",
-                                       "meer", "kerk", "wolde", "zijl", "sloot", "haven"};
-constexpr std::string_view kBeroepen[] = {"landbouwer", "timmerman", "bakker", "smid", "schipper", "koopman",
-                                          "arbeider", "kleermaker", "onderwijzer", "molenaar"};
+    "Jansen",    "de Vries",     "van den Berg",    "Bakker",       "Visser",
+    "Smit",      "Meijer",       "de Boer",         "Mulder",       "de Groot",
+    "Bos",       "Vos",          "Peters",          "Hendriks",     "van Leeuwen",
+    "Dekker",    "Brouwer",      "de Wit",          "Dijkstra",     "Smits",
+    "de Graaf",  "van der Meer", "van der Linden",  "Kok",          "Jacobs",
+    "de Haan",   "Vermeulen",    "van den Heuvel",  "van der Veen", "van den Broek",
+    "de Bruijn", "de Bruin",     "van der Heijden", "Schouten",     "van Beek",
+    "Willems",   "van Vliet",    "van de Ven",      "Hoekstra",     "Maas",
+    "Verhoeven", "Koster",       "van Dam",         "van der Wal",  "Prins",
+    "Blom",      "Huisman",      "Peeters",         "de Jong",      "Müller"};
+constexpr std::string_view kBegin[] = {"Groot", "Klein", "Oud",  "Nieuw", "Hoog",  "Laag", "Noord",
+                                       "Zuid",  "Oost",  "West", "Berg",  "Dijk",  "Brug", "Sloot",
+                                       "Wolde", "Veen",  "Zand", "Water", "Linde", "Eiken"};
+constexpr std::string_view kEinde[] = {"dam",  "dorp", "huizen", "veen",  "wijk", "horst", "broek", "hoven",
+                                       "rade", "meer", "kerk",   "wolde", "zijl", "sloot", "haven"};
+constexpr std::string_view kBeroepen[] = {"landbouwer", "timmerman", "bakker",     "smid",        "schipper",
+                                          "koopman",    "arbeider",  "kleermaker", "onderwijzer", "molenaar"};
 constexpr std::string_view kMaanden[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
@@ -124,7 +128,8 @@ std::string GedcomVoorbeeld(int personen) {
     s.regel("1 HUSB @I", std::to_string(3 * f - 2), "@");
     s.regel("1 WIFE @I", std::to_string(3 * f - 1), "@");
     gebeurtenis(s, kans, "MARR", jaar);
-    for (int kind = 3 * f; kind <= 3 * f + 2 && kind <= personen; ++kind) s.regel("1 CHIL @I", std::to_string(kind), "@");
+    for (int kind = 3 * f; kind <= 3 * f + 2 && kind <= personen; ++kind)
+      s.regel("1 CHIL @I", std::to_string(kind), "@");
     if (kans(8) == 0) s.regel("1 NOTE Huwelijk met dispensatie wegens verwantschap in de derde graad.");
   }
   s.regel("0 TRLR");

@@ -55,7 +55,8 @@ void Systeemaanroepen::Put(int bestand, long nr, const char* record) {
 void Opname::Get(int bestand, long nr, char* record) {
   const std::string& inhoud = inhoud_[bestand - 1];
   auto waar = static_cast<size_t>(positie(bestand, nr));
-  if (waar < inhoud.size()) std::memcpy(record, inhoud.data() + waar, std::min(kLengtes[bestand - 1], inhoud.size() - waar));
+  if (waar < inhoud.size())
+    std::memcpy(record, inhoud.data() + waar, std::min(kLengtes[bestand - 1], inhoud.size() - waar));
 }
 
 void Opname::Put(int bestand, long nr, const char* record) {

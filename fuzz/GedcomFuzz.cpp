@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RelatieMV77().NieuwAdm();
   OpmMV77().NieuwAdm();
   PlaatsMV77().NieuwAdm();
-  std::ofstream(gMap + "/IN.GED", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(gMap + "/IN.GED", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   gedcom::GedcomVoortgang stil;
   gedcom::ImporteerGedcom("IN.GED", stil);

@@ -110,8 +110,8 @@ bool ToonPlaatsen::ControleerDubbelePlaats(const std::string& naam, const std::s
     } else {
       vraag = " komt ook voor met provinciecode " + p + " (";
     }
-    if (forms::MsgBox("Plaatsnaam " + gezocht + vraag + nummer + "). Corrigeren ?", forms::vbYesNo + forms::vbExclamation) ==
-        forms::vbYes) {
+    if (forms::MsgBox("Plaatsnaam " + gezocht + vraag + nummer + "). Corrigeren ?",
+                      forms::vbYesNo + forms::vbExclamation) == forms::vbYes) {
       return true;
     }
   }

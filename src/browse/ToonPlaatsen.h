@@ -20,8 +20,10 @@ class ToonPlaatsen : public forms::Form {
   // Row by row in the tab order: the name, then the province code.
   forms::ControlArray<forms::TextBox> PlaatsnrTekst{
       *this, "PlaatsnrTekst", 0, kRijen - 1, [](int i) {
-        return forms::Element{
-            i, {945, 1080 + 405 * i, 555, 315}, "99999", {.Alignment = 1, .Enabled = false, .MaxLength = 5, .TabStop = false}};
+        return forms::Element{i,
+                              {945, 1080 + 405 * i, 555, 315},
+                              "99999",
+                              {.Alignment = 1, .Enabled = false, .MaxLength = 5, .TabStop = false}};
       }};
   forms::ControlArray<forms::TextBox> PlaatsnaamTekst{
       *this, "PlaatsnaamTekst", 0, kRijen - 1, [](int i) {

@@ -79,7 +79,8 @@ void normaliseer(Plaats& p) {
   const auto& tabellen = TRX();
   if (p.land != "NL" && p.land.size() <= 3) {
     std::string code = zoekCode(tabellen.Landen, p.land, false);
-    p.land = !code.empty() ? code : vervang(p.land, {{"DLD", "D"}, {"BRD", "D"}, {"DDR", "D"}, {"FRA", "F"}, {"BEL", "B"}});
+    p.land =
+        !code.empty() ? code : vervang(p.land, {{"DLD", "D"}, {"BRD", "D"}, {"DDR", "D"}, {"FRA", "F"}, {"BEL", "B"}});
   }
   if (p.land.size() > 3) {
     std::string code = zoekCode(tabellen.Landen, p.land, true);
@@ -167,8 +168,8 @@ int16_t ControleerTRXPlaats(int16_t nr) {
     for (const char* variant : g.varianten) past = past || naamGroot == variant;
     if (!past) continue;
     std::string vraag = std::string("Gevonden: ") + g.naam + "," + g.prov + "," + g.land + kCR +
-                        "Is dit de juiste plaatsnaam voor plaatscode " + nrTekst + " - " +
-                        eigenNaam(eigen, eigenProv) + " ?";
+                        "Is dit de juiste plaatsnaam voor plaatscode " + nrTekst + " - " + eigenNaam(eigen, eigenProv) +
+                        " ?";
     if (forms::MsgBox(vraag, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) {
       if (int16_t index = zoekExact({g.naam, g.prov, g.land}); index > 0) return index;
     }
@@ -176,8 +177,8 @@ int16_t ControleerTRXPlaats(int16_t nr) {
   }
 
   // Stage 4: the user corrects, or exports the place under its own name.
-  std::string vraag = eigen + "," + eigenProv + "," + kCR + "is niet een juiste combinatie voor de Contactdienst" + kCR +
-                      "Corrigeren ?";
+  std::string vraag = eigen + "," + eigenProv + "," + kCR + "is niet een juiste combinatie voor de Contactdienst" +
+                      kCR + "Corrigeren ?";
   int antwoord = forms::MsgBox(vraag, forms::vbYesNoCancel + forms::vbExclamation);
   if (antwoord == forms::vbCancel) return -2;
   if (antwoord == forms::vbYes) {
@@ -186,6 +187,7 @@ int16_t ControleerTRXPlaats(int16_t nr) {
     if (TRX().GekozenTRXPlaats > 0) return TRX().GekozenTRXPlaats;
   }
   vraag = "Plaats onbekend: " + eigenNaam(eigen, eigenProv) + "." + kCR + "Plaats toch mee uitvoeren ?";
-  if (forms::MsgBox(vraag, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) return voegEigenPlaatsToe(eigen, eigenProv);
+  if (forms::MsgBox(vraag, forms::vbYesNo + forms::vbQuestion) == forms::vbYes)
+    return voegEigenPlaatsToe(eigen, eigenProv);
   return -1;
 }

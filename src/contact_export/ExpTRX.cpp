@@ -122,9 +122,9 @@ void ExpTRX::OKButton_Click() {
   ToonGetal(ReeksenGedaan, tabel.AantalReeksen());
   using Stap = std::function<void()>;
   const Stap stappen[] = {
-      [this] { SplitsReeksNamen(tabel); },      [this] { ControleerHaakjes(tabel); },
+      [this] { SplitsReeksNamen(tabel); },         [this] { ControleerHaakjes(tabel); },
       [this] { KoppelTRXPlaatsen(tabel, cache); }, [this] { VoegReeksenSamen(tabel); },
-      [this] { SelecteerReeksen(tabel); },      [this] { NormaliseerReeksNamen(tabel); },
+      [this] { SelecteerReeksen(tabel); },         [this] { NormaliseerReeksNamen(tabel); },
       [this] { SorteerReeksen(tabel); },
   };
   for (const Stap& stap : stappen) {

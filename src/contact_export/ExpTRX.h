@@ -13,19 +13,31 @@ class ExpTRX : public forms::Form {
  public:
   ExpTRX();
 
-  forms::ControlArray<forms::Label> Pass1Label{*this, "Pass1Label", {
-      {0, {240, 360, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 360, 3855, 255}, "Inlezen TRX-Plaatsenbestand"}}};
-  forms::ControlArray<forms::Label> Pass2Label{*this, "Pass2Label", {
-      {0, {240, 840, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 840, 3855, 255}, "Inlezen TRX-Provinciebestand"}}};
-  forms::ControlArray<forms::Label> Pass3Label{*this, "Pass3Label", {
-      {0, {240, 1320, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 1320, 3855, 255}, "Inlezen TRX-Landenbestand"}}};
-  forms::ControlArray<forms::Label> Pass4Label{*this, "Pass4Label", {
-      {0, {240, 1800, 1935, 255}, "Bezig met ... ==>"},
-      {1, {2640, 1800, 3855, 255}, "Reeksen bepalen en controleren plaatsnamen"}}};
-  forms::ControlArray<forms::Label> Pass5Label{*this, "Pass5Label", {
-      {0, {240, 2280, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 2280, 3855, 255}, "Reeksen Schrijven"}}};
-  forms::ControlArray<forms::Label> Pass6Label{*this, "Pass6Label", {
-      {0, {240, 2760, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 2760, 3855, 255}, "Verslag schrijven"}}};
+  forms::ControlArray<forms::Label> Pass1Label{
+      *this,
+      "Pass1Label",
+      {{0, {240, 360, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 360, 3855, 255}, "Inlezen TRX-Plaatsenbestand"}}};
+  forms::ControlArray<forms::Label> Pass2Label{
+      *this,
+      "Pass2Label",
+      {{0, {240, 840, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 840, 3855, 255}, "Inlezen TRX-Provinciebestand"}}};
+  forms::ControlArray<forms::Label> Pass3Label{
+      *this,
+      "Pass3Label",
+      {{0, {240, 1320, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 1320, 3855, 255}, "Inlezen TRX-Landenbestand"}}};
+  forms::ControlArray<forms::Label> Pass4Label{
+      *this,
+      "Pass4Label",
+      {{0, {240, 1800, 1935, 255}, "Bezig met ... ==>"},
+       {1, {2640, 1800, 3855, 255}, "Reeksen bepalen en controleren plaatsnamen"}}};
+  forms::ControlArray<forms::Label> Pass5Label{
+      *this,
+      "Pass5Label",
+      {{0, {240, 2280, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 2280, 3855, 255}, "Reeksen Schrijven"}}};
+  forms::ControlArray<forms::Label> Pass6Label{
+      *this,
+      "Pass6Label",
+      {{0, {240, 2760, 1935, 255}, "Bezig met ... ==>"}, {1, {2640, 2760, 3855, 255}, "Verslag schrijven"}}};
   forms::CheckBox Pass1box{*this, "Pass1box", {2280, 360, 255, 255}, "", {.TabStop = false}};
   forms::CheckBox Pass2box{*this, "Pass2box", {2280, 840, 255, 255}, "", {.TabStop = false}};
   forms::CheckBox Pass3box{*this, "Pass3box", {2280, 1320, 255, 255}, "", {.TabStop = false}};

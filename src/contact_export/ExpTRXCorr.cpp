@@ -172,8 +172,9 @@ void ExpTRXCorr::VulLijst() {
          ++i) {
       if (!Past(i)) continue;
       const std::string& entry = plaatsen[i];
-      ToonRij(gevuld++, {rt::CStr(static_cast<long long>(i)), TRXPlaatsNaam(entry),
-                         ProvincieNaam(TRXPlaatsProv(entry), TRXPlaatsLand(entry)), ZoekLandNaam(TRXPlaatsLand(entry))});
+      ToonRij(gevuld++,
+              {rt::CStr(static_cast<long long>(i)), TRXPlaatsNaam(entry),
+               ProvincieNaam(TRXPlaatsProv(entry), TRXPlaatsLand(entry)), ZoekLandNaam(TRXPlaatsLand(entry))});
     }
   }
   for (int k = gevuld; k < kRijen; ++k) ToonRij(k, {});

@@ -12,7 +12,8 @@ class ExpTRXCorr : public forms::Form {
   ExpTRXCorr();
 
   forms::Label MV77codeLabel{*this, "MV77codeLabel", {240, 240, 2655, 255}, "Plaats in MV77 voor Windows:"};
-  forms::TextBox MV77Pltscode{*this, "MV77Pltscode", {3000, 180, 735, 315}, "99999", {.Locked = true, .MaxLength = 5, .TabStop = false}};
+  forms::TextBox MV77Pltscode{
+      *this, "MV77Pltscode", {3000, 180, 735, 315}, "99999", {.Locked = true, .MaxLength = 5, .TabStop = false}};
   forms::Label MV77PltsNm{*this, "MV77PltsNm", {3840, 180, 3855, 315}, "", {.BorderStyle = 1}};
   forms::Label MV77ProvCode{*this, "MV77ProvCode", {7800, 180, 615, 315}, "", {.BorderStyle = 1}};
   forms::Label TRXplaatsLabel{
@@ -27,17 +28,26 @@ class ExpTRXCorr : public forms::Form {
   forms::TextBox FilterProv{*this, "FilterProv", {3240, 1740, 3015, 315}, {.MaxLength = 25, .TabIndex = 2}};
   forms::Label FilterProvAfk{*this, "FilterProvAfk", {6360, 1740, 615, 315}, "", {.BorderStyle = 1}};
   forms::CommandButton FilterButton{*this, "FilterButton", {7200, 1380, 1575, 375}, "Start Filter", {.TabIndex = 3}};
-  forms::ControlArray<forms::CommandButton> TRXCodeKnop{*this, "TRXCodeKnop", 0, 9, [](int i) {
-      return forms::Element{i, {240, 2220 + 330 * i, 855, 315}, "99999", {.TabIndex = 4 + i}}; }};
-  forms::ControlArray<forms::Label> TRXPltsNm{*this, "TRXPltsNm", 0, 9, [](int i) {
-      return forms::Element{i, {1200, 2220 + 330 * i, 3015, 315}, "", {.BorderStyle = 1}}; }};
-  forms::ControlArray<forms::Label> TRXProvNm{*this, "TRXProvNm", 0, 9, [](int i) {
-      return forms::Element{i, {4320, 2220 + 330 * i, 2415, 315}, "", {.BorderStyle = 1}}; }};
-  forms::ControlArray<forms::Label> TRXLandNm{*this, "TRXLandNm", 0, 9, [](int i) {
-      return forms::Element{i, {6840, 2220 + 330 * i, 2415, 315}, "", {.BorderStyle = 1}}; }};
-  forms::Label GeenPlaatsGevondenLabel{*this, "GeenPlaatsGevondenLabel", {1200, 2280, 6615, 255},
-                                       "Geen geldige Plaats voor de Contactdienst gevonden."};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5640, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 14}};
+  forms::ControlArray<forms::CommandButton> TRXCodeKnop{
+      *this, "TRXCodeKnop", 0, 9, [](int i) {
+        return forms::Element{i, {240, 2220 + 330 * i, 855, 315}, "99999", {.TabIndex = 4 + i}};
+      }};
+  forms::ControlArray<forms::Label> TRXPltsNm{
+      *this, "TRXPltsNm", 0, 9, [](int i) {
+        return forms::Element{i, {1200, 2220 + 330 * i, 3015, 315}, "", {.BorderStyle = 1}};
+      }};
+  forms::ControlArray<forms::Label> TRXProvNm{
+      *this, "TRXProvNm", 0, 9, [](int i) {
+        return forms::Element{i, {4320, 2220 + 330 * i, 2415, 315}, "", {.BorderStyle = 1}};
+      }};
+  forms::ControlArray<forms::Label> TRXLandNm{
+      *this, "TRXLandNm", 0, 9, [](int i) {
+        return forms::Element{i, {6840, 2220 + 330 * i, 2415, 315}, "", {.BorderStyle = 1}};
+      }};
+  forms::Label GeenPlaatsGevondenLabel{
+      *this, "GeenPlaatsGevondenLabel", {1200, 2280, 6615, 255}, "Geen geldige Plaats voor de Contactdienst gevonden."};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5640, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 14}};
   forms::CommandButton VorigeButton{*this, "VorigeButton", {1695, 5640, 1455, 375}, "Vori&ge", {.TabIndex = 15}};
   forms::CommandButton VolgendeButton{*this, "VolgendeButton", {3270, 5640, 1455, 375}, "Vo&lgende", {.TabIndex = 16}};
 

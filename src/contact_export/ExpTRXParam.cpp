@@ -140,8 +140,7 @@ bool ExpTRXParam::ControleerEmail() {
 // must not reach the settings by a click on Start.
 void ExpTRXParam::StartExportButton_Click() {
   Afgebroken = false;
-  if (!ControleerPersonen() || !ControleerJaren() || !ControleerGat() || !ControleerJaartal() ||
-      !ControleerEmail()) {
+  if (!ControleerPersonen() || !ControleerJaren() || !ControleerGat() || !ControleerJaartal() || !ControleerEmail()) {
     return;
   }
   IniClass ini;

@@ -33,14 +33,11 @@ class ExpTRXParam : public forms::Form {
   forms::TextBox MaxJaartal{*this, "MaxJaartal", {5520, 3060, 735, 315}, {.MaxLength = 4}};
   forms::Label PublicatieLabel{
       *this, "PublicatieLabel", {240, 3660, 4215, 255}, "Toestemming voor publicatie van uw reeksen ?"};
-  forms::ComboBox PublicatieBox{
-      *this, "PublicatieBox", {4560, 3600, 4695, 315}, {.Style = forms::vbComboDropdownList}};
+  forms::ComboBox PublicatieBox{*this, "PublicatieBox", {4560, 3600, 4695, 315}, {.Style = forms::vbComboDropdownList}};
   forms::Label GeslachtLabel{*this, "GeslachtLabel", {240, 4200, 5175, 255}, "Geslacht van de inzender"};
   forms::ComboBox GeslachtBox{*this, "GeslachtBox", {5520, 4140, 2175, 315}, {.Style = forms::vbComboDropdownList}};
-  forms::Label EmailLabel{*this,
-                          "EmailLabel",
-                          {240, 4740, 5175, 255},
-                          "E-mail adres van de inzender (bijv. naam@voorbeeld.nl):"};
+  forms::Label EmailLabel{
+      *this, "EmailLabel", {240, 4740, 5175, 255}, "E-mail adres van de inzender (bijv. naam@voorbeeld.nl):"};
   forms::TextBox EmailAdres{*this, "EmailAdres", {5520, 4680, 3735, 315}, {.MaxLength = 40}};
   forms::CommandButton BackButton{*this, "BackButton", {120, 5640, 1455, 375}, "&Terug", {.Cancel = true}};
   forms::CommandButton StartExportButton{*this, "StartExportButton", {1695, 5640, 1815, 375}, "&Start Export"};

@@ -55,8 +55,7 @@ class Reekstabel {
   // whose span (widened by gat years) holds the year, else into a new one.
   // Events without surname, place or year, and presumed or uncertain places
   // (numbers above 10000), are left out.
-  void VoegToeAanReeks(const std::string& naam, int16_t plaats, const std::string& jaar, int16_t gat,
-                       int16_t persoon);
+  void VoegToeAanReeks(const std::string& naam, int16_t plaats, const std::string& jaar, int16_t gat, int16_t persoon);
 
   // The surnames refused for a character they may not hold, in order.
   std::vector<std::string> OvergeslagenNamen;

@@ -156,7 +156,7 @@ std::string ZoekProvincieCode(const std::string& naam) {
 
 std::string ZoekLandNaam(std::string code) {
   static constexpr std::pair<std::string_view, std::string_view> kVervangingen[] = {
-      {"BRD", "D"}, {"DDR", "D"},  {"DLD", "D"},  {"BEL", "B"},   {"FRA", "F"},  {"FR", "F"},
+      {"BRD", "D"}, {"DDR", "D"},  {"DLD", "D"},  {"BEL", "B"},  {"FRA", "F"},   {"FR", "F"},
       {"EN", "GB"}, {"DEN", "DK"}, {"VS", "USA"}, {"US", "USA"}, {"CAN", "CDN"},
   };
   for (const auto& [oud, nieuw] : kVervangingen) {

@@ -12,7 +12,7 @@ struct Vorm {
   const char* bestand;
   size_t kopLengte;
   size_t recordLengte;
-  const char* openFout;   // followed by the path and " niet openen"
+  const char* openFout;  // followed by the path and " niet openen"
   const char* leegFout;
   const char* soortNaam;  // in the message about a damaged table
 };
@@ -21,8 +21,8 @@ const Vorm& vorm(TRXTabel tabel) {
   static const Vorm vormen[] = {
       {"TRXPLT!!.DBF", 130, 32, "Kan TRX-plaatsenbestand ", "Fout: geen plaatsen in TRX plaatsenbestand gevonden",
        "TRX-plaatsenbestand "},
-      {"TRXPRV!!.DBF", 98, 24, "Kan TRX-provinciebestand ",
-       "Fout: geen provincies in TRX provinciebestand gevonden", "TRX-provinciebestand "},
+      {"TRXPRV!!.DBF", 98, 24, "Kan TRX-provinciebestand ", "Fout: geen provincies in TRX provinciebestand gevonden",
+       "TRX-provinciebestand "},
       {"TRXLND!!.DBF", 98, 24, "Kan TRX-landenbestand ", "Fout: geen landen in TRX landenbestand gevonden",
        "TRX-landenbestand "},
   };

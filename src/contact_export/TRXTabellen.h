@@ -37,8 +37,8 @@ enum class TRXTabel { Plaatsen, Provincies, Landen };
 int32_t LeesTRXTabel(TRXTabel tabel, const std::function<void(int32_t)>& gelezen = {});
 
 // The trimmed pieces of an entry.
-std::string TRXPlaatsNaam(const std::string& entry);   // characters 1-25
-std::string TRXPlaatsProv(const std::string& entry);   // characters 26-28
-std::string TRXPlaatsLand(const std::string& entry);   // characters 29-31
-std::string TRXCode(const std::string& entry);         // characters 1-3
-std::string TRXNaam(const std::string& entry);         // from character 4
+std::string TRXPlaatsNaam(const std::string& entry);  // characters 1-25
+std::string TRXPlaatsProv(const std::string& entry);  // characters 26-28
+std::string TRXPlaatsLand(const std::string& entry);  // characters 29-31
+std::string TRXCode(const std::string& entry);        // characters 1-3
+std::string TRXNaam(const std::string& entry);        // from character 4

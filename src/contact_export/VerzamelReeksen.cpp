@@ -41,9 +41,9 @@ int ControleerAchternaam(Reekstabel& tabel, const std::string& naam) {
     if (naam.find(teken) == std::string::npos) continue;
     auto& overgeslagen = tabel.OvergeslagenNamen;
     if (std::find(overgeslagen.begin(), overgeslagen.end(), naam) != overgeslagen.end()) return -1;
-    int antwoord = forms::MsgBox(std::string("Ongeldig teken \"") + teken + "\" in achternaam: " + naam +
-                                     "\rAchternaam wordt overgeslagen.",
-                                 forms::vbOKCancel);
+    int antwoord = forms::MsgBox(
+        std::string("Ongeldig teken \"") + teken + "\" in achternaam: " + naam + "\rAchternaam wordt overgeslagen.",
+        forms::vbOKCancel);
     overgeslagen.push_back(naam);
     return antwoord == forms::vbCancel ? -2 : -1;
   }

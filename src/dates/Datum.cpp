@@ -138,9 +138,9 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
   }
 }
 
-std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3,
-                             int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr,
-                             int16_t plaats2, int16_t dagMaand2, int16_t jaar2) {
+std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,
+                             int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
+                             int16_t dagMaand2, int16_t jaar2) {
   const bool alleenDatum = plaats1 == -1;
   Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
   Gebeurtenis tweede{plaats2, dagMaand2, jaar2};

@@ -21,9 +21,9 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
 // reports print it: "geb. Amsterdam ca. 12-3-1990", "geb./ged. Amsterdam
 // 12/15-3-1990". corr is the first event's qualifier (C, N, V, T). A place
 // code of -1 for the first event asks for the date phrase alone.
-std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3,
-                             int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr,
-                             int16_t plaats2, int16_t dagMaand2, int16_t jaar2);
+std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,
+                             int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
+                             int16_t dagMaand2, int16_t jaar2);
 
 // The date phrase alone: the date with its qualifier word, empty for no date.
 std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr);

@@ -18,22 +18,21 @@ struct Accent {
 };
 
 constexpr Accent kAccenten[] = {
-    {0xE1, "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9", "AEIOUaeiou"},          // grave
+    {0xE1, "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9", "AEIOUaeiou"},            // grave
     {0xE2, "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD", "AEIOUYaeiouy"},  // acute
-    {0xE3, "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB", "AEIOUaeiou"},          // circumflex
-    {0xE4, "\xC3\xD1\xD5\xE3\xF1\xF5", "ANOano"},                              // tilde
-    {0xE8, "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC", "AEIOUaeiou"},          // diaeresis
-    {0xEA, "\xC5\xE5", "Aa"},                                                  // ring above
-    {0xF0, "\xC7\xE7", "Cc"},                                                  // cedilla
-    {0xE9, "\x8A\x9A", "Ss"},                                                  // caron
+    {0xE3, "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB", "AEIOUaeiou"},            // circumflex
+    {0xE4, "\xC3\xD1\xD5\xE3\xF1\xF5", "ANOano"},                                // tilde
+    {0xE8, "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC", "AEIOUaeiou"},            // diaeresis
+    {0xEA, "\xC5\xE5", "Aa"},                                                    // ring above
+    {0xF0, "\xC7\xE7", "Cc"},                                                    // cedilla
+    {0xE9, "\x8A\x9A", "Ss"},                                                    // caron
 };
 
 // Code page 1252 characters that ANSEL holds as one code of its own.
 constexpr std::pair<int, int> kEnkeleTekens[] = {
-    {'/', 0x7C},  {'#', 0xC4},  {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9},
-    {169, 0xC3},  {174, 0xAA},  {177, 0xAB}, {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5},
-    {230, 0xB5},  {208, 0xA3},  {240, 0xB3}, {216, 0xA2}, {248, 0xB2}, {222, 0xA4}, {254, 0xB4},
-    {223, 0xCF},
+    {'/', 0x7C}, {'#', 0xC4}, {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9}, {169, 0xC3},
+    {174, 0xAA}, {177, 0xAB}, {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3},
+    {240, 0xB3}, {216, 0xA2}, {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF},
 };
 
 const std::array<std::string, 256>& naarAnsel() {
@@ -87,10 +86,17 @@ constexpr Teken kDubbeleTildeRechts{"<double_tilde_r>", {}, {}, {}};
 
 const Teken* teken(int code) {
   switch (code) {
-    case 0xE0: case 0xE2: case 0xEB: case 0xED: case 0xFE: return &kAcuut;
-    case 0xE1: case 0xEC: return &kGravis;
-    case 0xE3: case '^': return &kCirconflexe;
-    case 0xE4: case '~': return &kTilde;
+    case 0xE0:
+    case 0xE2:
+    case 0xEB:
+    case 0xED:
+    case 0xFE: return &kAcuut;
+    case 0xE1:
+    case 0xEC: return &kGravis;
+    case 0xE3:
+    case '^': return &kCirconflexe;
+    case 0xE4:
+    case '~': return &kTilde;
     case 0xE5: return &kMacron;
     case 0xE6: return &kBreve;
     case 0xE7: return &kPuntBoven;
@@ -99,7 +105,8 @@ const Teken* teken(int code) {
     case 0xEA: return &kRing;
     case 0xEE: return &kDubbelAcuut;
     case 0xEF: return &kCandrabindu;
-    case 0xF0: case 0xF7: return &kCedille;
+    case 0xF0:
+    case 0xF7: return &kCedille;
     case 0xF1: return &kOgonek;
     case 0xF2: return &kPuntOnder;
     case 0xF3: return &kDubbelPuntOnder;
@@ -136,7 +143,8 @@ std::string enkelTeken(int code) {
     case 0xB1: return "-l";
     case 0xB2: return byte(248);
     case 0xB3: return byte(240);
-    case 0xB4: case 0xBA: return byte(254);
+    case 0xB4:
+    case 0xBA: return byte(254);
     case 0xB5: return byte(230);
     case 0xB6: return byte(156);
     case 0xB7: return byte(148);

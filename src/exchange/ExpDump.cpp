@@ -64,7 +64,10 @@ void ExpDump::OKButton_Click() {
       kolommen.clear();
       if (!Kolommen(r, kolommen)) {
         if (soort_.nummerBijLeesfout && !dump.Regel(rt::CStr(r) + "\t")) break;
-        if (!log.Regel(soort_.leesfout + rt::CStr(r) + ". Record niet ge\xEB" "xporteerd.")) break;
+        if (!log.Regel(soort_.leesfout + rt::CStr(r) +
+                       ". Record niet ge\xEB"
+                       "xporteerd."))
+          break;
         continue;
       }
       std::string regel = rt::CStr(r) + "\t";

@@ -11,15 +11,15 @@
 #include "platform/forms/Forms.h"
 
 struct ExpDumpSoort {
-  const char* venster;      // the window's name
-  const char* titel;        // its caption
-  const char* einde;        // of the default file name, after the set's name
-  const char* labelNaam;    // the counter's label and box
+  const char* venster;    // the window's name
+  const char* titel;      // its caption
+  const char* einde;      // of the default file name, after the set's name
+  const char* labelNaam;  // the counter's label and box
   const char* labelTekst;
   const char* tellerNaam;
-  const char* leegMelding;  // at activation, when the file holds no data record
-  const char* leesfout;     // log line of an unreadable record, before its number
-  const char* totaal;       // of the total line, after the number
+  const char* leegMelding;            // at activation, when the file holds no data record
+  const char* leesfout;               // log line of an unreadable record, before its number
+  const char* totaal;                 // of the total line, after the number
   std::vector<const char*> kolommen;  // the structure lines of the log
   // An unreadable record still gets a line holding only its number.
   bool nummerBijLeesfout = false;
@@ -33,15 +33,15 @@ class ExpDump : public forms::Form {
   const ExpDumpSoort& soort_;
 
  public:
-  forms::Label LabelBestandsnaam{*this, "LabelBestandsnaam", {120, 240, 3615, 255},
-                                 "Bestandsnaam voor het export bestand"};
+  forms::Label LabelBestandsnaam{
+      *this, "LabelBestandsnaam", {120, 240, 3615, 255}, "Bestandsnaam voor het export bestand"};
   forms::TextBox Bestandsnaam{*this, "Bestandsnaam", {120, 540, 7695, 315}, {.TabIndex = 0}};
   forms::CommandButton BrowseButton{*this, "BrowseButton", {7920, 510, 1095, 375}, "&Browse", {.TabIndex = 1}};
   forms::Label TellerLabel{*this, soort_.labelNaam, {120, 1260, 3255, 255}, soort_.labelTekst};
   forms::TextBox Teller{*this, soort_.tellerNaam, {3480, 1200, 1095, 315}, {.Locked = true, .TabStop = false}};
   forms::CommandButton OKButton{*this, "OKButton", {0, 5880, 1455, 375}, "&Start Export", {.TabIndex = 2}};
-  forms::CommandButton BackButton{*this, "BackButton", {1560, 5880, 1095, 375}, "&Terug",
-                                  {.Cancel = true, .TabIndex = 3}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {1560, 5880, 1095, 375}, "&Terug", {.Cancel = true, .TabIndex = 3}};
   forms::FileDialog VraagFile;
 
  protected:

@@ -14,13 +14,14 @@ const ExpDumpSoort kSoort{
     "Uitdraai Opmerkingenbestand",
     "_OPM.TXT",
     "OpmerkingenLabel",
-    "Aantal Opmerkingen ge\xEB" "xporteerd",
+    "Aantal Opmerkingen ge\xEB"
+    "xporteerd",
     "OpmerkingenGedaan",
     "Er zijn geen Opmerkingen aanwezig",
     "Leesfout bij Opmerkingenrecord ",
-    " Opmerkingen ge\xEB" "xpoteerd",
-    {"kolom 1: recordnummer opmerkingenrecord (sleutelveld)",
-     "kolom 2: recordnummer waarbij deze opmerking hoort",
+    " Opmerkingen ge\xEB"
+    "xpoteerd",
+    {"kolom 1: recordnummer opmerkingenrecord (sleutelveld)", "kolom 2: recordnummer waarbij deze opmerking hoort",
      "kolom 3: bit-string waarin staat bij welke uitvoer deze opmerking getoond mag worden",
      "kolom 4: recordnummer van opmerkingenrecord dat de volgende regel van deze opmerking bevat",
      "kolom 5: recordnummer van het begin van de volgende opmerking voor deze persoon of relatie",
@@ -37,7 +38,7 @@ bool ExpDumpOpm::Kolommen(int16_t r, std::vector<std::string>& k) {
   OpmMV77 opm;
   HM().OpmNr = r;
   if (!opm.Lees()) return false;
-  k = {rt::CStr(opm.Rubriek()),  rt::CStr(opm.BijRecord()), rt::CStr(opm.BijProg()),
+  k = {rt::CStr(opm.Rubriek()),   rt::CStr(opm.BijRecord()), rt::CStr(opm.BijProg()),
        rt::CStr(opm.VolgRegel()), rt::CStr(opm.BijZelfde()), rt::Trim(opm.Tekstregel())};
   return true;
 }

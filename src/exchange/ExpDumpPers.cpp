@@ -13,11 +13,13 @@ const ExpDumpSoort kSoort{
     "Uitdraai Personenbestand",
     "_PRS.TXT",
     "PersonenLabel",
-    "Aantal Personen ge\xEB" "xporteerd",
+    "Aantal Personen ge\xEB"
+    "xporteerd",
     "PersonenGedaan",
     "Geen export mogelijk: dit is een leeg bestand",
     "Leesfout bij Persoonsrecord ",
-    " Personen ge\xEB" "xpoteerd",
+    " Personen ge\xEB"
+    "xpoteerd",
     {"kolom  1: recordnummer persoonsrecord (sleutelveld)",
      "kolom  2: geslacht",
      "kolom  3: voornaam",

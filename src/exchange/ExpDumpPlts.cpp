@@ -10,11 +10,13 @@ const ExpDumpSoort kSoort{
     "Uitdraai Plaatsenbestand",
     "_PLT.TXT",
     "PlaatsenLabel",
-    "Aantal Plaatsen ge\xEB" "xporteerd",
+    "Aantal Plaatsen ge\xEB"
+    "xporteerd",
     "PlaatsenGedaan",
     "Er zijn geen Plaatsen aanwezig",
     "Leesfout bij Plaatsrecord ",
-    " Plaatsen ge\xEB" "xpoteerd",
+    " Plaatsen ge\xEB"
+    "xpoteerd",
     {"kolom 1: recordnummer plaatsrecord (sleutelveld)", "kolom 2: code provincie", "kolom 3: plaatsnaam"},
 };
 

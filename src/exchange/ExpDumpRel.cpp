@@ -12,11 +12,13 @@ const ExpDumpSoort kSoort{
     "Uitdraai Relatiebestand",
     "_RLT.TXT",
     "PersonenLabel",
-    "Aantal Relaties ge\xEB" "xporteerd",
+    "Aantal Relaties ge\xEB"
+    "xporteerd",
     "RelatiesGedaan",
     "Geen Relaties aanwezig",
     "Leesfout bij Relatierecord ",
-    " Relaties ge\xEB" "xpoteerd",
+    " Relaties ge\xEB"
+    "xpoteerd",
     {"kolom  1: recordnummer relatierecord (sleutelveld)",
      "kolom  2: recordnummer persoonsrecord man",
      "kolom  3: recordnummer persoonsrecord vrouw",

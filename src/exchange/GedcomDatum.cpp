@@ -16,7 +16,8 @@ bool isCijfer(char c) { return c >= '0' && c <= '9'; }
 // The digits at the start; 0 without any.
 int16_t getal(std::string_view tekst) {
   int waarde = 0;
-  for (size_t i = 0; i < tekst.size() && isCijfer(tekst[i]) && waarde < 10000; ++i) waarde = waarde * 10 + (tekst[i] - '0');
+  for (size_t i = 0; i < tekst.size() && isCijfer(tekst[i]) && waarde < 10000; ++i)
+    waarde = waarde * 10 + (tekst[i] - '0');
   return static_cast<int16_t>(waarde);
 }
 
@@ -63,26 +64,19 @@ Datum vorm(const std::string& t) {
     case 3:
       if (isCijfer(t[0])) return {0, 0, getal(t)};
       return metMaandnaam(t, 0, 0);
-    case 4:
-      return {0, 0, getal(t)};
-    case 6:
-      return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
+    case 4: return {0, 0, getal(t)};
+    case 6: return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
     case 7:
       if (t[4] == '/') return {0, 0, getal(deel(t, 0, 4))};
       return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
     case 8:
       if (t[1] >= 'A' && t[1] <= 'Z') return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), getal(deel(t, 4)));
       return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), getal(deel(t, 5)));
-    case 9:
-      return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5)));
-    case 10:
-      return metMaandnaam(deel(t, 0, 3), 0, strikt(deel(t, 3, 4)));
-    case 11:
-      return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), strikt(deel(t, 4, 4)));
-    case 12:
-      return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5, 4)));
-    default:
-      return kOnleesbaar;
+    case 9: return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5)));
+    case 10: return metMaandnaam(deel(t, 0, 3), 0, strikt(deel(t, 3, 4)));
+    case 11: return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), strikt(deel(t, 4, 4)));
+    case 12: return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5, 4)));
+    default: return kOnleesbaar;
   }
 }
 

@@ -249,7 +249,8 @@ std::string leesBestand(const std::string& pad) {
   controleer(files::OpenInput(nummer, pad));
   std::string bytes;
   files::Error fout;
-  if (long lengte = files::Lof(nummer); lengte > 0) fout = files::InputBytes(nummer, static_cast<size_t>(lengte), bytes);
+  if (long lengte = files::Lof(nummer); lengte > 0)
+    fout = files::InputBytes(nummer, static_cast<size_t>(lengte), bytes);
   files::Close(nummer);
   controleer(fout);
   return bytes;
@@ -270,21 +271,24 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     controleer(files::OpenOutput(logNr, uitkomst.logPad));
 
     Import import(Regels(bytes), voortgang);
-    import.staat().log = [logNr](const std::string& regel) { controleer(files::PrintLine(logNr, regel)); };
-    import.staat().laatstePersNr = laatstePersNr;
-    import.staat().laatsteRelNr = laatsteRelNr;
-    import.Voer();
-    controleer(files::PrintLine(logNr, "Importeren voltooid"));
-    voortgang.PassKlaar(3);
-    controleer(files::Close(logNr));
-  } catch (const ImportFout& f) {
-    uitkomst.soort = GedcomUitkomst::Soort::Fout;
-    uitkomst.fout = f.fout;
-  } catch (const ImportGestopt&) {
-    uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
-  }
-  if (logNr != 0) files::Close(logNr);
-  return uitkomst;
+    import.staat().log = [logNr](const std::string& regel) { controleer(files::PrintLine(logNr, regel));
+  };
+  import.staat().laatstePersNr = laatstePersNr;
+  import.staat().laatsteRelNr = laatsteRelNr;
+  import.Voer();
+  controleer(files::PrintLine(logNr, "Importeren voltooid"));
+  voortgang.PassKlaar(3);
+  controleer(files::Close(logNr));
 }
+catch (const ImportFout& f) {
+  uitkomst.soort = GedcomUitkomst::Soort::Fout;
+  uitkomst.fout = f.fout;
+}
+catch (const ImportGestopt&) {
+  uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+}
+if (logNr != 0) files::Close(logNr);
+return uitkomst;
+}  // namespace gedcom
 
 }  // namespace gedcom

@@ -21,15 +21,15 @@ bool isEenVan(std::string_view tekst, std::initializer_list<std::string_view> li
 }
 
 constexpr std::string_view kOverigGenegeerd[] = {
-    "HEAD-SOUR",      "HEAD-SOUR-VERS", "HEAD-SOUR-VER",  "HEAD-SOUR-NAME",     "HEAD-SOUR-DATA",
+    "HEAD-SOUR",           "HEAD-SOUR-VERS",      "HEAD-SOUR-VER",  "HEAD-SOUR-NAME",     "HEAD-SOUR-DATA",
     "HEAD-SOUR-DATA-COPR", "HEAD-SOUR-DATA-DATE", "HEAD-SOUR-CORP", "HEAD-SOUR-CORP-WWW", "HEAD-SOUR-CORP-ADDR",
-    "HEAD-DEST",      "HEAD-DATE",      "HEAD-DATE-TIME", "HEAD-FILE",          "HEAD-COPR",
-    "HEAD-GEDC",      "HEAD-GEDC-VERS", "HEAD-GEDC-FORM", "HEAD-LANG",          "HEAD-SUBM",
-    "HEAD-SUBN",      "SUBM-GEDC",      "SUBM-GEDC-VERS", "SUBM-SCHEMA",        "SUBM-NAME",
-    "SUBM-ADDR",      "SUBM-ADDR-CONT", "SUBM-ADDR-CONC", "SUBM-ADDR-ADR1",     "SUBM-ADDR-ADR2",
-    "SUBM-ADDR-POST", "SUBM-ADDR-CITY", "SUBM-ADDR-CTRY", "SUBM-PHON",          "SUBM-LANG",
-    "SUBM-CHAN",      "SUBM-CHAN-DATE", "SUBM-FILE",      "SUBN-DESC",          "SUBN-ORDI",
-    "SOUR-AUTH",      "SOUR-PUBL",      "SOUR-REPO",      "REPO-NAME",          "REPO-ADDR",
+    "HEAD-DEST",           "HEAD-DATE",           "HEAD-DATE-TIME", "HEAD-FILE",          "HEAD-COPR",
+    "HEAD-GEDC",           "HEAD-GEDC-VERS",      "HEAD-GEDC-FORM", "HEAD-LANG",          "HEAD-SUBM",
+    "HEAD-SUBN",           "SUBM-GEDC",           "SUBM-GEDC-VERS", "SUBM-SCHEMA",        "SUBM-NAME",
+    "SUBM-ADDR",           "SUBM-ADDR-CONT",      "SUBM-ADDR-CONC", "SUBM-ADDR-ADR1",     "SUBM-ADDR-ADR2",
+    "SUBM-ADDR-POST",      "SUBM-ADDR-CITY",      "SUBM-ADDR-CTRY", "SUBM-PHON",          "SUBM-LANG",
+    "SUBM-CHAN",           "SUBM-CHAN-DATE",      "SUBM-FILE",      "SUBN-DESC",          "SUBN-ORDI",
+    "SOUR-AUTH",           "SOUR-PUBL",           "SOUR-REPO",      "REPO-NAME",          "REPO-ADDR",
 };
 
 std::string nr(int16_t getal) { return rt::CStr(getal); }
@@ -264,12 +264,8 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
   // A family that is not in the file takes no slot.
   if (relatie == 0 && relaties_ < 5) return onbekendeVerwijzing("INDI-FAMS", waarde);
   switch (relaties_) {
-    case 0:
-      persoon_.Zet("Relatie1", nr(relatie));
-      break;
-    case 1:
-      persoon_.Zet("Relatie2", nr(relatie));
-      break;
+    case 0: persoon_.Zet("Relatie1", nr(relatie)); break;
+    case 1: persoon_.Zet("Relatie2", nr(relatie)); break;
     case 2:
       derde_ = relatie;
       persoon_.Zet("Relatie3", nr(derde_));
@@ -308,8 +304,7 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
       forms::MsgBox("Meer dan 5 relaties voor Persoon" + rt::Str(eigenaar), forms::vbOKOnly);
       relaties_ = 99;
       return;
-    default:
-      return;
+    default: return;
   }
   ++relaties_;
 }

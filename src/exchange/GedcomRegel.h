@@ -17,7 +17,7 @@ std::vector<std::string_view> Regels(std::string_view bytes);
 
 struct GedcomRegel {
   int16_t niveau = -1;
-  std::string xref;    // without its "@" signs
+  std::string xref;  // without its "@" signs
   std::string tag;
   std::string waarde;  // the rest of the line, not trimmed
   std::string fout;    // empty when the line is well formed

@@ -52,8 +52,7 @@ void ImpGedcom::OKButton_Click() {
   gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(Bestandsnaam.Text(), *this);
   forms::SetMousePointer(forms::vbDefault);
   switch (uitkomst.soort) {
-    case gedcom::GedcomUitkomst::Soort::Gestopt:
-      return;
+    case gedcom::GedcomUitkomst::Soort::Gestopt: return;
     case gedcom::GedcomUitkomst::Soort::Fout:
       if (uitkomst.fout.number == files::kFileNotFound) {
         forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);

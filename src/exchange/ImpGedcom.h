@@ -26,17 +26,20 @@ class ImpGedcom : public forms::Form, private gedcom::GedcomVoortgang {
   forms::Label VoorNm{*this, "VoorNm", {3720, 1860, 5295, 255}};
   forms::Label AchterNm{*this, "AchterNm", {3720, 2280, 5295, 255}};
   forms::Label BronNm{*this, "BronNm", {3720, 2700, 5295, 255}};
-  forms::ControlArray<forms::Label> Pass1Label{*this, "Pass1Label", {
-      {0, {240, 3480, 1935, 255}, "Bezig met ... ==>"},
-      {1, {2280, 3480, 2535, 255}, "Eerste analyse"}}};
+  forms::ControlArray<forms::Label> Pass1Label{
+      *this,
+      "Pass1Label",
+      {{0, {240, 3480, 1935, 255}, "Bezig met ... ==>"}, {1, {2280, 3480, 2535, 255}, "Eerste analyse"}}};
   forms::CheckBox Pass1box{*this, "Pass1box", {4920, 3450, 255, 255}, {.TabStop = false}};
-  forms::ControlArray<forms::Label> Pass2Label{*this, "Pass2Label", {
-      {0, {240, 3900, 1935, 255}, "Bezig met ... ==>"},
-      {1, {2280, 3900, 2535, 255}, "Records schrijven"}}};
+  forms::ControlArray<forms::Label> Pass2Label{
+      *this,
+      "Pass2Label",
+      {{0, {240, 3900, 1935, 255}, "Bezig met ... ==>"}, {1, {2280, 3900, 2535, 255}, "Records schrijven"}}};
   forms::CheckBox Pass2box{*this, "Pass2box", {4920, 3870, 255, 255}, {.TabStop = false}};
-  forms::ControlArray<forms::Label> Pass3Label{*this, "Pass3Label", {
-      {0, {240, 4320, 1935, 255}, "Bezig met ... ==>"},
-      {1, {2280, 4320, 2535, 255}, "Opmerkingen verwerken"}}};
+  forms::ControlArray<forms::Label> Pass3Label{
+      *this,
+      "Pass3Label",
+      {{0, {240, 4320, 1935, 255}, "Bezig met ... ==>"}, {1, {2280, 4320, 2535, 255}, "Opmerkingen verwerken"}}};
   forms::CheckBox Pass3box{*this, "Pass3box", {4920, 4290, 255, 255}, {.TabStop = false}};
   forms::CommandButton BackButton{*this, "BackButton", {0, 5880, 1095, 375}, "&Terug", {.Cancel = true}};
   forms::CommandButton OKButton{*this, "OKButton", {1200, 5880, 1455, 375}, "&Start Import"};

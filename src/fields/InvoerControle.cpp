@@ -16,10 +16,8 @@ void Meld(const std::string& tekst) { forms::MsgBox(tekst, forms::vbExclamation)
 
 int16_t HoogsteRecordNr(int16_t Soort) {
   switch (Soort) {
-    case kPersoonsbestand:
-      return PersoonMV77().AantalRecords();
-    case kRelatiebestand:
-      return RelatieMV77().AantalRecords();
+    case kPersoonsbestand: return PersoonMV77().AantalRecords();
+    case kRelatiebestand: return RelatieMV77().AantalRecords();
     case kOpmerkingenbestand: {
       // The remark count works through OpmNr; a check answers only its result.
       int16_t opmNr = HM().OpmNr;
@@ -27,8 +25,7 @@ int16_t HoogsteRecordNr(int16_t Soort) {
       HM().OpmNr = opmNr;
       return aantal;
     }
-    default:
-      return PlaatsMV77().AantalRecords();
+    default: return PlaatsMV77().AantalRecords();
   }
 }
 

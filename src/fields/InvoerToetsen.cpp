@@ -24,15 +24,12 @@ void ZonderModifier(int16_t& KeyCode, std::string& Tekst, int16_t& Actie, int16_
         if (PersNr > 0) Tekst = rt::CStr(PersNr);
       }
       break;
-    case forms::vbKeyF9:
-      Tekst = Modus == kDatumVeld ? LegeDatum() : "";
-      break;
+    case forms::vbKeyF9: Tekst = Modus == kDatumVeld ? LegeDatum() : ""; break;
     case forms::vbKeyF10:
       KeyCode = forms::vbKeyEscape;
       Actie = kActieAnnuleren;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -41,23 +38,16 @@ void ZonderModifier(int16_t& KeyCode, std::string& Tekst, int16_t& Actie, int16_
 void VerwerkToets(int16_t& KeyCode, std::string& Tekst, int16_t& Actie, int16_t Shift, int16_t Modus) {
   Actie = kActieGeen;
   switch (KeyCode) {
-    case forms::vbKeyEscape:
-      Actie = kActieAnnuleren;
-      return;
+    case forms::vbKeyEscape: Actie = kActieAnnuleren; return;
     case forms::vbKeyNumlock:
     case forms::vbKeyInsert:
-    case forms::vbKeyEnd:
-      Actie = kActieNegeren;
-      return;
+    case forms::vbKeyEnd: Actie = kActieNegeren; return;
     case forms::vbKeySeparator:
       KeyCode = forms::vbKeyReturn;
       Actie = kActieBevestigen;
       return;
-    case forms::vbKeyReturn:
-      Actie = kActieBevestigen;
-      return;
-    default:
-      break;
+    case forms::vbKeyReturn: Actie = kActieBevestigen; return;
+    default: break;
   }
   if (KeyCode >= forms::vbKeyNumpad0 && KeyCode <= forms::vbKeyNumpad0 + 9) {
     KeyCode = static_cast<int16_t>(KeyCode - forms::vbKeyNumpad0 + forms::vbKey0);

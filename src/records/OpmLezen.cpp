@@ -133,14 +133,10 @@ std::string OpmMV77::OpmerkingTekst(int16_t opm_code, int16_t opm_record, int16_
                                     int16_t voor_html) {
   Wandeling w = wandel(*this, opm_code, opm_record, wil_rubriek, wil_regel, voor_html);
   switch (w.uitkomst) {
-    case Uitkomst::Gevonden:
-      return Tekstregel();
-    case Uitkomst::Verkeerd:
-      return ">> Verkeerde verwijzing: opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
-    case Uitkomst::Onleesbaar:
-      return ">> Leesfout opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
-    default:
-      return {};
+    case Uitkomst::Gevonden: return Tekstregel();
+    case Uitkomst::Verkeerd: return ">> Verkeerde verwijzing: opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
+    case Uitkomst::Onleesbaar: return ">> Leesfout opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
+    default: return {};
   }
 }
 
@@ -148,12 +144,9 @@ std::string OpmMV77::OpmerkingProgs(int16_t opm_code, int16_t opm_record, int16_
                                     int16_t voor_html) {
   Wandeling w = wandel(*this, opm_code, opm_record, wil_rubriek, wil_regel, voor_html);
   switch (w.uitkomst) {
-    case Uitkomst::Gevonden:
-      return rt::CStr(BijProg());
-    case Uitkomst::KettingEinde:
-      return "255";
-    default:
-      return "0";
+    case Uitkomst::Gevonden: return rt::CStr(BijProg());
+    case Uitkomst::KettingEinde: return "255";
+    default: return "0";
   }
 }
 
@@ -162,18 +155,11 @@ void OpmMV77::OpmRecordNr(int16_t opm_code, int16_t opm_record, int16_t wil_rubr
   Wandeling w = wandel(*this, opm_code, opm_record, wil_rubriek, wil_regel, voor_html);
   VorigeRecord = w.vorige;
   switch (w.uitkomst) {
-    case Uitkomst::Gevonden:
-      recordNr = w.nr;
-      break;
-    case Uitkomst::KettingEinde:
-      break;  // the caller's value stays
+    case Uitkomst::Gevonden: recordNr = w.nr; break;
+    case Uitkomst::KettingEinde: break;  // the caller's value stays
     case Uitkomst::Geen:
-    case Uitkomst::RegelAfwezig:
-      recordNr = 0;
-      break;
+    case Uitkomst::RegelAfwezig: recordNr = 0; break;
     case Uitkomst::Verkeerd:
-    case Uitkomst::Onleesbaar:
-      recordNr = -1;
-      break;
+    case Uitkomst::Onleesbaar: recordNr = -1; break;
   }
 }

@@ -29,8 +29,8 @@ constexpr int kBestand = 3;
 constexpr char kLeesproef[veld::ReserveBreedte] = {'&', '%', '&', '%', '&', '%'};
 
 constexpr VeldSleutel kGetalSleutels[] = {
-    {"Rubriek", VeldSoort::Getal, veld::Rubriek},     {"HoortBij", VeldSoort::Getal, veld::BijRecord},
-    {"BijProg", VeldSoort::Getal, veld::BijProg},     {"VolgRegel", VeldSoort::Getal, veld::VolgRegel},
+    {"Rubriek", VeldSoort::Getal, veld::Rubriek},   {"HoortBij", VeldSoort::Getal, veld::BijRecord},
+    {"BijProg", VeldSoort::Getal, veld::BijProg},   {"VolgRegel", VeldSoort::Getal, veld::VolgRegel},
     {"VolgOpm", VeldSoort::Getal, veld::BijZelfde},
 };
 

@@ -23,10 +23,10 @@ using records::VeldSoort;
 // Positions of the fields in the record.
 namespace veld {
 constexpr size_t AchterNaam = 0, VoorNaam = 25, GebPlaatsNr = 55, GebDagMaand = 57, GebJaar = 59, GebCorr = 61,
-                 DoopPlaatsNr = 62, DoopDagMaand = 64, DoopJaar = 66, OvlPlaatsNr = 68, OvDagMaand = 70,
-                 OvJaar = 72, OvlCorr = 74, BegrPlaatsNr = 75, BegrDagMaand = 77, BegrJaar = 79, Religie = 81,
-                 Geslacht = 83, relatie1 = 84, relatie2 = 86, relatie3 = 88, RelNrOuders = 90, beroep = 92,
-                 OpmRecord = 122, OpmCode = 124, BegrCrem = 126;
+                 DoopPlaatsNr = 62, DoopDagMaand = 64, DoopJaar = 66, OvlPlaatsNr = 68, OvDagMaand = 70, OvJaar = 72,
+                 OvlCorr = 74, BegrPlaatsNr = 75, BegrDagMaand = 77, BegrJaar = 79, Religie = 81, Geslacht = 83,
+                 relatie1 = 84, relatie2 = 86, relatie3 = 88, RelNrOuders = 90, beroep = 92, OpmRecord = 122,
+                 OpmCode = 124, BegrCrem = 126;
 // In the administration record: the number of data records and the marker.
 constexpr size_t Teller = 55, Merkteken = 57;
 }  // namespace veld
@@ -49,9 +49,13 @@ const std::array<char, PersoonMV77::kLengte>& leegRecord() {
 }
 
 const records::RecordBestand& bestand() {
-  static const records::RecordBestand persoonsbestand{
-      1, PersoonMV77::kLengte, veld::Geslacht, &Hoofdmodule::BufPersNr, leegRecord().data(),
-      "Persoonsrecord", "Persoonsbestand"};
+  static const records::RecordBestand persoonsbestand{1,
+                                                      PersoonMV77::kLengte,
+                                                      veld::Geslacht,
+                                                      &Hoofdmodule::BufPersNr,
+                                                      leegRecord().data(),
+                                                      "Persoonsrecord",
+                                                      "Persoonsbestand"};
   return persoonsbestand;
 }
 
@@ -193,7 +197,9 @@ void PersoonMV77::Periode(int16_t PersNr, std::string& periode) {
       return;
     }
     if (!Lees(PersNr)) {
-      periode = "????" "-????";  // two literals: "??-" is a trigraph to older compilers
+      periode =
+          "????"
+          "-????";  // two literals: "??-" is a trigraph to older compilers
       return;
     }
   }
@@ -203,9 +209,7 @@ void PersoonMV77::Periode(int16_t PersNr, std::string& periode) {
   periode = jaar(begin) + "-" + jaar(einde);
 }
 
-std::string PersoonMV77::AchterNaamTrue() const {
-  return DosNaarWindows(zonderSpaties(tekst(veld::AchterNaam, 25)));
-}
+std::string PersoonMV77::AchterNaamTrue() const { return DosNaarWindows(zonderSpaties(tekst(veld::AchterNaam, 25))); }
 
 std::string PersoonMV77::AchterNaamVVC() const {
   // The prefixes are compared with the name as the file holds it.

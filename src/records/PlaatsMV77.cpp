@@ -60,9 +60,7 @@ bool isGat(const std::array<char, PlaatsMV77::kLengte>& buffer) {
 
 }  // namespace
 
-PlaatsMV77::PlaatsMV77() {
-  buffer_.fill(' ');
-}
+PlaatsMV77::PlaatsMV77() { buffer_.fill(' '); }
 
 int16_t PlaatsMV77::Lees(int16_t PltsNr) { return Vlag(leesPlaats(PltsNr) == records::Gelezen::Ja); }
 
@@ -72,8 +70,7 @@ records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr) {
   std::copy_n(kLeesproef, 2, buffer_.data() + kProv);
   files::Error fout = files::Get(kBestand, PltsNr, buffer_.data());
   if (fout.failed()) {
-    forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), fout),
-                  forms::vbCritical);
+    forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), fout), forms::vbCritical);
     return records::Gelezen::Leesfout;
   }
   if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return records::Gelezen::Afwezig;
@@ -130,7 +127,8 @@ int16_t PlaatsMV77::AantalRecords() {
   // was read, never from the 0 of a failed read.
   if (!LeesAdmin()) return 0;
   int laatste = teller() + 1;
-  return records::GecontroleerdAantal(laatste, 2, [this](int16_t nr) { return leesPlaats(nr); }, "plaatsrecords");
+  return records::GecontroleerdAantal(
+      laatste, 2, [this](int16_t nr) { return leesPlaats(nr); }, "plaatsrecords");
 }
 
 int16_t PlaatsMV77::MaxRecordNr() {

@@ -45,9 +45,8 @@ int16_t SchrijfRecord(const RecordBestand& bestand, const char* buffer, int16_t 
   int16_t& sleutel = HM().*bestand.sleutel;
   files::Error fout = files::Put(bestand.nummer, nr, buffer);
   if (fout.failed()) {
-    forms::MsgBox(
-        MetFout("Fout bij het schrijven van " + std::string(bestand.record) + " " + rt::CStr(nr), fout),
-        forms::vbCritical);
+    forms::MsgBox(MetFout("Fout bij het schrijven van " + std::string(bestand.record) + " " + rt::CStr(nr), fout),
+                  forms::vbCritical);
     sleutel = -1;
     return Onwaar;
   }
@@ -68,9 +67,9 @@ int16_t SchrijfAdminRecord(const RecordBestand& bestand, const char* buffer) {
 
 bool NieuwGeweigerd(int16_t nr, std::string_view record) {
   if (nr >= 2) return false;
-  forms::MsgBox(std::string(record) + " " + rt::CStr(nr) +
-                    " kan niet worden aangemaakt: gegevensrecords beginnen bij record 2",
-                forms::vbExclamation);
+  forms::MsgBox(
+      std::string(record) + " " + rt::CStr(nr) + " kan niet worden aangemaakt: gegevensrecords beginnen bij record 2",
+      forms::vbExclamation);
   return true;
 }
 

@@ -22,8 +22,8 @@ using records::VeldSoort;
 namespace veld {
 constexpr size_t ManNr = 0, VrouwNr = 2, OtrPlaatsNr = 4, OtrDagMaand = 6, OtrJaar = 8, WetHuwPlaatsNr = 10,
                  WetHuwDagMaand = 12, WetHuwJaar = 14, HuwCorr = 16, KHuwPlaatsNr = 17, KHuwDagMaand = 19,
-                 KHuwJaar = 21, Religie = 23, Kind1 = 25, HuwSoort = 55, OpmRecord = 57, OpmCode = 59,
-                 KHuwSch = 61, HuwSwPs = 62;
+                 KHuwJaar = 21, Religie = 23, Kind1 = 25, HuwSoort = 55, OpmRecord = 57, OpmCode = 59, KHuwSch = 61,
+                 HuwSwPs = 62;
 // In the administration record: the number of data records and the marker.
 constexpr size_t Teller = 0, Merkteken = 6;
 }  // namespace veld
@@ -48,9 +48,13 @@ const std::array<char, RelatieMV77::kLengte>& leegRecord() {
 }
 
 const records::RecordBestand& bestand() {
-  static const records::RecordBestand relatiebestand{
-      2, RelatieMV77::kLengte, veld::HuwCorr, &Hoofdmodule::BufRelNr, leegRecord().data(),
-      "Relatierecord", "Relatiebestand"};
+  static const records::RecordBestand relatiebestand{2,
+                                                     RelatieMV77::kLengte,
+                                                     veld::HuwCorr,
+                                                     &Hoofdmodule::BufRelNr,
+                                                     leegRecord().data(),
+                                                     "Relatierecord",
+                                                     "Relatiebestand"};
   return relatiebestand;
 }
 
@@ -114,9 +118,7 @@ std::string RelatieMV77::kind(int16_t volgnr) const {
 }
 
 std::string RelatieMV77::Religie() const { return rt::Trim(std::string_view(buffer_.data() + veld::Religie, 2)); }
-std::string RelatieMV77::HuwSoort() const {
-  return rt::Trim(std::string_view(buffer_.data() + veld::HuwSoort, 2));
-}
+std::string RelatieMV77::HuwSoort() const { return rt::Trim(std::string_view(buffer_.data() + veld::HuwSoort, 2)); }
 int16_t RelatieMV77::KHuwJaar() const { return getal(veld::KHuwJaar); }
 int16_t RelatieMV77::WetHuwJaar() const { return getal(veld::WetHuwJaar); }
 std::string RelatieMV77::HuwCorr() const { return std::string(1, buffer_[veld::HuwCorr]); }

@@ -88,9 +88,9 @@ class Eigenaar {
 
 class OpmSchrijver {
  public:
-  OpmSchrijver(OpmMV77& opm, OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record,
-               int16_t vorige_opmerking, int16_t persoons_nummer, int16_t relatie_nummer, int16_t eerste_record,
-               int16_t prog_code, int16_t is_rubriek)
+  OpmSchrijver(OpmMV77& opm, OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,
+               int16_t persoons_nummer, int16_t relatie_nummer, int16_t eerste_record, int16_t prog_code,
+               int16_t is_rubriek)
       : opm_(opm),
         tekst_(tekst_regel),
         records_(opm_regel_record),
@@ -347,8 +347,7 @@ class OpmSchrijver {
   bool voegCategorieToe() {
     if (!eigenaar_.lees()) return false;
     int categorie = std::abs(rubriek_);
-    int code = eigenaar_.isPersoon() ? (eigenaar_.opmCode() | categorie)
-                                     : -(std::abs(eigenaar_.opmCode()) | categorie);
+    int code = eigenaar_.isPersoon() ? (eigenaar_.opmCode() | categorie) : -(std::abs(eigenaar_.opmCode()) | categorie);
     eigenaar_.zet("OpmCode", code);
     return eigenaar_.schrijf("schrijvan");
   }
@@ -363,10 +362,10 @@ class OpmSchrijver {
   Eigenaar eigenaar_;
 };
 
-void OpmMV77::SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record,
-                               int16_t vorige_opmerking, int16_t persoons_nummer, int16_t relatie_nummer,
-                               int16_t eerste_record, int16_t prog_code, int16_t is_rubriek) {
-  OpmSchrijver(*this, tekst_regel, opm_regel_record, vorige_opmerking, persoons_nummer, relatie_nummer,
-               eerste_record, prog_code, is_rubriek)
+void OpmMV77::SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,
+                               int16_t persoons_nummer, int16_t relatie_nummer, int16_t eerste_record,
+                               int16_t prog_code, int16_t is_rubriek) {
+  OpmSchrijver(*this, tekst_regel, opm_regel_record, vorige_opmerking, persoons_nummer, relatie_nummer, eerste_record,
+               prog_code, is_rubriek)
       .schrijf();
 }

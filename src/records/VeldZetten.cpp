@@ -42,8 +42,7 @@ void MeldOnbekendVeld(const std::string& veld) {
 }
 
 void MeldBuitenBereik(const std::string& veld, const std::string& waarde) {
-  forms::MsgBox("Opslaan van " + veld + " niet mogelijk: " + waarde + " valt buiten het bereik",
-                forms::vbExclamation);
+  forms::MsgBox("Opslaan van " + veld + " niet mogelijk: " + waarde + " valt buiten het bereik", forms::vbExclamation);
 }
 
 std::optional<int16_t> GetalUitTekst(std::string_view waarde) { return getal(rt::Trim(waarde)); }
@@ -52,15 +51,12 @@ void ZetTekstVeld(char* veld, size_t breedte, std::string_view waarde) {
   VulTekst(veld, breedte, WindowsNaarDos(rt::Trim(waarde)));
 }
 
-void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::string& veld,
-             const std::string& waarde) {
+void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::string& veld, const std::string& waarde) {
   for (const VeldSleutel& sleutel : sleutels) {
     if (sleutel.sleutel != veld) continue;
     char* plek = buffer + sleutel.positie;
     switch (sleutel.soort) {
-      case VeldSoort::Tekst:
-        ZetTekstVeld(plek, sleutel.extra, waarde);
-        return;
+      case VeldSoort::Tekst: ZetTekstVeld(plek, sleutel.extra, waarde); return;
       case VeldSoort::Getal:
         if (auto getal = GetalUitTekst(waarde)) {
           ZetGetal(plek, *getal);
@@ -71,9 +67,7 @@ void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::str
       case VeldSoort::Datum:
         if (!zetDatum(plek, buffer + sleutel.extra, waarde)) MeldBuitenBereik(veld, waarde);
         return;
-      case VeldSoort::Vlag:
-        *plek = vlagLetter(sleutel, waarde);
-        return;
+      case VeldSoort::Vlag: *plek = vlagLetter(sleutel, waarde); return;
     }
   }
   MeldOnbekendVeld(veld);

@@ -25,8 +25,7 @@ struct VeldSleutel {
 
 // Sets the field that `veld` names; a key missing from the table, or a number
 // that does not fit in 16 bits, shows its message and changes nothing.
-void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::string& veld,
-             const std::string& waarde);
+void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::string& veld, const std::string& waarde);
 
 // The pieces, for the classes whose Zet does not fit the table.
 void MeldOnbekendVeld(const std::string& veld);

@@ -4,22 +4,22 @@
 
 namespace {
 
-const ControleVensterSoort kSoort{"ControlePlts",
-                                  "Controleer Plaatsbestand",
-                                  "Kies de extra opties voor controle van het Plaatsbestand",
-                                  "PlaatsenGedaan",
-                                  "OpmerkingenLabel",
-                                  "Aantal Plaatsen gecontroleerd",
-                                  {"Controle Plaatsbestand", "CTRLPLTS.TMP", "Er zijn geen plaatsrecords aanwezig",
-                                   "Plaats ", true}};
+const ControleVensterSoort kSoort{
+    "ControlePlts",
+    "Controleer Plaatsbestand",
+    "Kies de extra opties voor controle van het Plaatsbestand",
+    "PlaatsenGedaan",
+    "OpmerkingenLabel",
+    "Aantal Plaatsen gecontroleerd",
+    {"Controle Plaatsbestand", "CTRLPLTS.TMP", "Er zijn geen plaatsrecords aanwezig", "Plaats ", true}};
 
 }  // namespace
 
 ControlePlts::ControlePlts() : ControleVenster(kSoort) {}
 
 std::vector<ControleOptie> ControlePlts::Opties() const {
-  return LeesOpties({{DubbelePlaatsen, "Test op dubbele plaatsnamen: "},
-                     {OngebruiktePlaatsen, "Test op ongebruikte plaatsnamen: "}});
+  return LeesOpties(
+      {{DubbelePlaatsen, "Test op dubbele plaatsnamen: "}, {OngebruiktePlaatsen, "Test op ongebruikte plaatsnamen: "}});
 }
 
 std::unique_ptr<ControleRegels> ControlePlts::Regels() const {

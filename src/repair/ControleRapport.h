@@ -23,11 +23,11 @@ class ControleRegels {
 
 // What tells one check's report from another's.
 struct ControleSoort {
-  const char* titel;       // first line, and the viewer's caption
-  const char* bestand;     // the report's name in the temporary directory
-  const char* geenData;    // the notice for a file without data records
-  const char* recordWoord; // starts each finding line
-  bool metOpties;          // whether the header lists the options
+  const char* titel;        // first line, and the viewer's caption
+  const char* bestand;      // the report's name in the temporary directory
+  const char* geenData;     // the notice for a file without data records
+  const char* recordWoord;  // starts each finding line
+  bool metOpties;           // whether the header lists the options
 };
 
 // An option line: its report text (ending in ": ") and whether it is on.

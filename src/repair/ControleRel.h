@@ -11,11 +11,11 @@ class ControleRel : public ControleVenster {
   forms::CheckBox OtrTrouw{*this, "OtrTrouw", VakPlek(1), {.TabIndex = 1, .Value = 1}};
   forms::Label OtrTrouwLabel{*this, "OtrTrouwLabel", LabelPlek(1), "Volgorde otr-huw-khuw"};
   forms::CheckBox Leeftijdsverschil{*this, "Leeftijdsverschil", VakPlek(2), {.TabIndex = 2, .Value = 1}};
-  forms::Label LeeftijdsverschilLabel{
-      *this, "LeeftijdsverschilLabel", LabelPlek(2), "Verschil leeftijd partners > 10 jaar"};
+  forms::Label LeeftijdsverschilLabel{*this, "LeeftijdsverschilLabel", LabelPlek(2),
+                                      "Verschil leeftijd partners > 10 jaar"};
   forms::CheckBox LeeftijdPartners{*this, "LeeftijdPartners", VakPlek(3), {.TabIndex = 3, .Value = 1}};
-  forms::Label LeeftijdPartnersLabel{
-      *this, "LeeftijdPartnersLabel", LabelPlek(3), "Leeftijd partners bij huwelijk < 18 jaar"};
+  forms::Label LeeftijdPartnersLabel{*this, "LeeftijdPartnersLabel", LabelPlek(3),
+                                     "Leeftijd partners bij huwelijk < 18 jaar"};
   forms::CheckBox VerwijsKinderen{*this, "VerwijsKinderen", VakPlek(4), {.TabIndex = 4, .Value = 1}};
   forms::Label VerwijsKinderenLabel{*this, "VerwijsKinderenLabel", LabelPlek(4), "Verwijzing naar kinderen"};
 

@@ -33,9 +33,7 @@ void ControleVenster::OKButton_Click() {
     case RapportUitkomst::NietGeopend:
       forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
       break;
-    case RapportUitkomst::GeenRecords:
-      forms::MsgBox(rapport.geenData, forms::vbInformation);
-      break;
+    case RapportUitkomst::GeenRecords: forms::MsgBox(rapport.geenData, forms::vbInformation); break;
     case RapportUitkomst::Schrijffout:
       // A report cut short must not pass for one without findings.
       forms::MsgBox("Schrijffout: " + resultaat.fout, forms::vbCritical);

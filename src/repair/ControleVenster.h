@@ -11,8 +11,8 @@
 
 // What tells one check window from another.
 struct ControleVensterSoort {
-  const char* naam;        // the window's class name
-  const char* titel;       // its caption
+  const char* naam;   // the window's class name
+  const char* titel;  // its caption
   const char* toelichting;
   const char* tellerNaam;  // the counter box and its label
   const char* tellerLabelNaam;
@@ -39,7 +39,8 @@ class ControleVenster : public forms::Form {
   forms::Label LabelToelichting{*this, "LabelToelichting", {600, 420, 7215, 255}, soort_.toelichting};
   forms::Label TellerLabel{*this, soort_.tellerLabelNaam, {600, 4560, 3255, 255}, soort_.tellerLabel};
   forms::TextBox Teller{*this, soort_.tellerNaam, {3960, 4500, 975, 315}, {.Locked = true, .TabStop = false}};
-  forms::CommandButton BackButton{*this, "BackButton", {60, 5820, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 10}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {60, 5820, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 10}};
   forms::CommandButton OKButton{*this, "OKButton", {1575, 5820, 1815, 375}, "&Start Controle", {.TabIndex = 11}};
 
  protected:

@@ -117,20 +117,20 @@ const CorrAdmSoort kPrs{"CorrPrsAdm",
                          "Nieuw aantal persoonsrecords:"},
                         &PersoonTeller,
                         false};
-const CorrAdmSoort kRel{"CorrRelAdm",
-                        "Corrigeer Adminstratierecord Relatiebestand",
-                        "aantal_rel_label",
-                        {"Aantal relatierecords volgens adm. record:", "Gevonden aantal relatierecords:",
-                         "Nieuw aantal relatierecords:"},
-                        &RelatieTeller,
-                        false};
-const CorrAdmSoort kPlts{"CorrPltsAdm",
-                         "Corrigeer Adminstratierecord Plaatsbestand",
-                         "aantal_plts_label",
-                         {"Aantal plaatsrecords volgens adm. record:", "Gevonden aantal plaatsrecords:",
-                          "Nieuw aantal plaatsrecords:"},
-                         &PlaatsTeller,
-                         true};
+const CorrAdmSoort kRel{
+    "CorrRelAdm",
+    "Corrigeer Adminstratierecord Relatiebestand",
+    "aantal_rel_label",
+    {"Aantal relatierecords volgens adm. record:", "Gevonden aantal relatierecords:", "Nieuw aantal relatierecords:"},
+    &RelatieTeller,
+    false};
+const CorrAdmSoort kPlts{
+    "CorrPltsAdm",
+    "Corrigeer Adminstratierecord Plaatsbestand",
+    "aantal_plts_label",
+    {"Aantal plaatsrecords volgens adm. record:", "Gevonden aantal plaatsrecords:", "Nieuw aantal plaatsrecords:"},
+    &PlaatsTeller,
+    true};
 
 }  // namespace
 

@@ -10,12 +10,12 @@
 #include "repair/AdminTeller.h"
 
 struct CorrAdmSoort {
-  const char* naam;       // the window's class name
+  const char* naam;  // the window's class name
   const char* titel;
   const char* labelNaam;  // the label array
   const char* labels[3];  // admin count, found count, new count
   std::unique_ptr<AdminTeller> (*teller)();
-  bool plaatsCheck;       // the place file's check of the new count
+  bool plaatsCheck;  // the place file's check of the new count
 };
 
 class CorrAdm : public forms::Form {
@@ -26,10 +26,11 @@ class CorrAdm : public forms::Form {
   const CorrAdmSoort& soort_;  // before the controls, which are made from it
 
  public:
-  forms::ControlArray<forms::Label> AantalLabel{*this, soort_.labelNaam, {
-      {1, {600, 1260, 4455, 255}, soort_.labels[0]},
-      {2, {600, 1860, 4455, 255}, soort_.labels[1]},
-      {3, {600, 2460, 4455, 255}, soort_.labels[2]}}};
+  forms::ControlArray<forms::Label> AantalLabel{*this,
+                                                soort_.labelNaam,
+                                                {{1, {600, 1260, 4455, 255}, soort_.labels[0]},
+                                                 {2, {600, 1860, 4455, 255}, soort_.labels[1]},
+                                                 {3, {600, 2460, 4455, 255}, soort_.labels[2]}}};
   forms::TextBox aantal_in_rec1{*this, "aantal_in_rec1", {5160, 1200, 975, 315}, {.Locked = true, .TabStop = false}};
   forms::TextBox gevonden_aantal{*this, "gevonden_aantal", {5160, 1800, 975, 315}, {.Locked = true, .TabStop = false}};
   forms::TextBox nieuw_aantal{

@@ -100,12 +100,8 @@ void CorrOpmAdm::Toets(forms::TextBox& vak, int16_t& KeyCode, int16_t Shift) {
 }
 
 void CorrOpmAdm::nieuw_aantal_KeyDown(int16_t& KeyCode, int16_t Shift) { Toets(nieuw_aantal, KeyCode, Shift); }
-void CorrOpmAdm::nieuw_ongebruikt_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  Toets(nieuw_ongebruikt, KeyCode, Shift);
-}
-void CorrOpmAdm::nieuw_in_gebruik_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  Toets(nieuw_in_gebruik, KeyCode, Shift);
-}
+void CorrOpmAdm::nieuw_ongebruikt_KeyDown(int16_t& KeyCode, int16_t Shift) { Toets(nieuw_ongebruikt, KeyCode, Shift); }
+void CorrOpmAdm::nieuw_in_gebruik_KeyDown(int16_t& KeyCode, int16_t Shift) { Toets(nieuw_in_gebruik, KeyCode, Shift); }
 
 void CorrOpmAdm::nieuw_aantal_LostFocus() { Geldig(nieuw_aantal, 1, gevonden_aantal); }
 void CorrOpmAdm::nieuw_ongebruikt_LostFocus() { Geldig(nieuw_ongebruikt, 0, gevonden_ongebruikt); }
@@ -119,8 +115,8 @@ bool CorrOpmAdm::Geldig(forms::TextBox& vak, int ondergrens, const forms::TextBo
   double bovengrens = std::min<double>(rt::Val(rt::Trim(gevonden.Text())), kHoogsteRecord);
   double waarde = rt::Val(tekst);
   if (!tekst.empty() && waarde >= ondergrens && waarde <= bovengrens) return true;
-  forms::MsgBox("Het aantal moet tussen " + rt::CStr(ondergrens) + " en " + rt::CStr(static_cast<long long>(bovengrens)) +
-                    " liggen",
+  forms::MsgBox("Het aantal moet tussen " + rt::CStr(ondergrens) + " en " +
+                    rt::CStr(static_cast<long long>(bovengrens)) + " liggen",
                 forms::vbExclamation);
   vak.SetFocus();
   return false;

@@ -11,22 +11,27 @@ class CorrOpmAdm : public forms::Form {
   CorrOpmAdm();
 
   // Record 1's values, each row's caption in two labels side by side.
-  forms::ControlArray<forms::Label> aantal_opm_label{*this, "aantal_opm_label", {
-      {0, {360, 660, 1935, 255}, "Aantal opm. records"},
-      {1, {2340, 660, 1935, 255}, "volgens adm.-record:"},
-      {2, {360, 2220, 3915, 255}, "Gevonden aantal opmerkingen-records:"},
-      {3, {360, 3780, 3915, 255}, "Nieuw aantal opmerkingen-records:"}}};
-  forms::ControlArray<forms::Label> lege_label{*this, "lege_label", {
-      {0, {360, 1080, 1935, 255}, "Eerste ongebruikte"},
-      {1, {2340, 1080, 1935, 255}, "volgens adm.-record:"}}};
-  forms::ControlArray<forms::Label> legel_label{*this, "legel_label", {
-      {2, {360, 2640, 3915, 255}, "Gevonden eerste ongebruikte record:"},
-      {3, {360, 4200, 3915, 255}, "Nieuw eerste ongebruikte record:"}}};
-  forms::ControlArray<forms::Label> gebruikt_label{*this, "gebruikt_label", {
-      {0, {360, 1500, 1935, 255}, "Aantal gebruikte"},
-      {1, {2340, 1500, 1935, 255}, "volgens adm.-record:"},
-      {2, {360, 3060, 3915, 255}, "Gevonden aantal records in gebruik:"},
-      {3, {360, 4620, 3915, 255}, "Nieuw aantal records in gebruik:"}}};
+  forms::ControlArray<forms::Label> aantal_opm_label{
+      *this,
+      "aantal_opm_label",
+      {{0, {360, 660, 1935, 255}, "Aantal opm. records"},
+       {1, {2340, 660, 1935, 255}, "volgens adm.-record:"},
+       {2, {360, 2220, 3915, 255}, "Gevonden aantal opmerkingen-records:"},
+       {3, {360, 3780, 3915, 255}, "Nieuw aantal opmerkingen-records:"}}};
+  forms::ControlArray<forms::Label> lege_label{
+      *this,
+      "lege_label",
+      {{0, {360, 1080, 1935, 255}, "Eerste ongebruikte"}, {1, {2340, 1080, 1935, 255}, "volgens adm.-record:"}}};
+  forms::ControlArray<forms::Label> legel_label{*this,
+                                                "legel_label",
+                                                {{2, {360, 2640, 3915, 255}, "Gevonden eerste ongebruikte record:"},
+                                                 {3, {360, 4200, 3915, 255}, "Nieuw eerste ongebruikte record:"}}};
+  forms::ControlArray<forms::Label> gebruikt_label{*this,
+                                                   "gebruikt_label",
+                                                   {{0, {360, 1500, 1935, 255}, "Aantal gebruikte"},
+                                                    {1, {2340, 1500, 1935, 255}, "volgens adm.-record:"},
+                                                    {2, {360, 3060, 3915, 255}, "Gevonden aantal records in gebruik:"},
+                                                    {3, {360, 4620, 3915, 255}, "Nieuw aantal records in gebruik:"}}};
 
   forms::TextBox aantal_in_rec1{*this, "aantal_in_rec1", {4440, 600, 975, 315}, {.Locked = true, .TabStop = false}};
   forms::TextBox ongebruikt_in_rec1{

@@ -27,8 +27,7 @@ void CorrPltsAlg::Form_Load() {
   for (forms::Label* label : {&PltsNmOud, &ProvOud, &PltsNmNieuw, &ProvNieuw}) label->SetCaption("");
 }
 
-void CorrPltsAlg::Toets(forms::TextBox& vak, forms::Label& naam, forms::Label& prov, int16_t& KeyCode,
-                        int16_t Shift) {
+void CorrPltsAlg::Toets(forms::TextBox& vak, forms::Label& naam, forms::Label& prov, int16_t& KeyCode, int16_t Shift) {
   std::string tekst = vak.Text();
   int16_t actie = kActieGeen;
   VerwerkToets(KeyCode, tekst, actie, Shift, kPersoonNrVeld);

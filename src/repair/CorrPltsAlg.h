@@ -11,8 +11,10 @@ class CorrPltsAlg : public forms::Form {
  public:
   CorrPltsAlg();
 
-  forms::ControlArray<forms::Label> aantal_plts_label{*this, "aantal_plts_label", {
-      {0, {600, 480, 7455, 255}, "Wijzig alle vermeldingen in Persoonsrecords en Relatierecords:"}}};
+  forms::ControlArray<forms::Label> aantal_plts_label{
+      *this,
+      "aantal_plts_label",
+      {{0, {600, 480, 7455, 255}, "Wijzig alle vermeldingen in Persoonsrecords en Relatierecords:"}}};
   forms::Label plaats_oud_label{*this, "plaats_oud_label", {600, 1260, 1695, 255}, "Plaatscode (oud)"};
   forms::TextBox PlaatsNrOud{*this, "PlaatsNrOud", {2400, 1200, 735, 315}, {.MaxLength = 5, .TabIndex = 0}};
   forms::Label PltsNmOud{*this, "PltsNmOud", {3240, 1230, 3030, 255}, "", {.BorderStyle = 1}};

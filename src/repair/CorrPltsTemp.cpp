@@ -31,7 +31,8 @@ const PlaatsVeld<RelatieMV77> kRelatieVelden[] = {{&RelatieMV77::OtrPlaatsNr, "O
 // record that cannot be written stops the pass and the run.
 class Vervanging {
  public:
-  Vervanging(int16_t oud, std::string nieuw, forms::TextBox& teller) : oud_(oud), nieuw_(std::move(nieuw)), teller_(teller) {}
+  Vervanging(int16_t oud, std::string nieuw, forms::TextBox& teller)
+      : oud_(oud), nieuw_(std::move(nieuw)), teller_(teller) {}
 
   template <class Record, size_t N>
   bool Pas(const PlaatsVeld<Record> (&velden)[N], int16_t Hoofdmodule::*nummer, forms::TextBox& bezig,

@@ -34,7 +34,7 @@ class PltsRegels : public ControleRegels {
   PltsOpties opties_;
   int16_t aantal_ = 0;
   bool gelezen_ = false;
-  std::vector<Plaats> plaatsen_;                                       // by place number
-  std::unordered_map<std::string, std::vector<int16_t>> metNaam_;     // ascending numbers
-  std::vector<bool> gebruikt_;                                        // by place number
+  std::vector<Plaats> plaatsen_;                                   // by place number
+  std::unordered_map<std::string, std::vector<int16_t>> metNaam_;  // ascending numbers
+  std::vector<bool> gebruikt_;                                     // by place number
 };

@@ -37,8 +37,8 @@ constexpr DatumPaar kDatumParen[] = {
 
 // A parent's age at the child's birth; a parent who cannot be read or has
 // no year of birth gives no finding.
-void ControleerOuder(PersoonMV77& persoon, int16_t ouder, int kindJaar, const char* kindOuder,
-                     const char* jongeOuder, std::vector<std::string>& bevindingen) {
+void ControleerOuder(PersoonMV77& persoon, int16_t ouder, int kindJaar, const char* kindOuder, const char* jongeOuder,
+                     std::vector<std::string>& bevindingen) {
   if (ouder <= 0 || !persoon.Lees(ouder)) return;
   int ouderJaar = GeboorteJaar(persoon);
   if (ouderJaar <= 0) return;

@@ -74,8 +74,8 @@ void RelRegels::Controleer(int16_t nr, std::vector<std::string>& bevindingen) {
   if (!relatie.Lees(nr) || relatie.IsVolgRecord() == Waar) return;
   const Partner man{relatie.ManNr(), ": Verwijzing naar man klopt niet", ": Man is pas geboren na huwelijk !!",
                     ": Man jonger dan 18 jaar"};
-  const Partner vrouw{relatie.VrouwNr(), ": Verwijzing naar vrouw klopt niet",
-                      ": Vrouw is pas geboren na huwelijk !!", ": Vrouw jonger dan 18 jaar"};
+  const Partner vrouw{relatie.VrouwNr(), ": Verwijzing naar vrouw klopt niet", ": Vrouw is pas geboren na huwelijk !!",
+                      ": Vrouw jonger dan 18 jaar"};
   int huwelijk = relatie.WetHuwJaar();
   if (huwelijk == 0) huwelijk = relatie.KHuwJaar();
   if (huwelijk == 0) huwelijk = relatie.OtrJaar();

@@ -125,8 +125,8 @@ void IniClass::IniLees() const {
   int nr = files::FreeFile();
   files::Error fout = files::OpenInput(nr, kIniBestand);
   if (fout.failed()) {
-    std::string vraag = openFout(fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR +
-                        "Druk op CANCEL om te stoppen";
+    std::string vraag =
+        openFout(fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR + "Druk op CANCEL om te stoppen";
     if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
     IniSchrijf();
     fout = files::OpenInput(nr, kIniBestand);

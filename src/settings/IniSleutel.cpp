@@ -53,36 +53,34 @@ std::optional<Plaats> Zoek(std::string_view sectie, std::string_view naam, Gebru
 }
 
 std::string AlsTekst(const Plaats& plaats, Instellingen& instellingen) {
-  return std::visit(
-      Overloaded{
-          [&](Tekst lid) { return instellingen.*lid; },
-          [&](Getal16 lid) { return rt::CStr(instellingen.*lid); },
-          [&](Getal32 lid) { return rt::CStr(instellingen.*lid); },
-          [&](Scheiding s) { return std::string(instellingen.*s.lid == "." ? "1" : "0"); },
-          [&](Lijst lijst) { return lijst.element(instellingen, plaats.index); },
-      },
-      plaats.sleutel->variabele);
+  return std::visit(Overloaded{
+                        [&](Tekst lid) { return instellingen.*lid; },
+                        [&](Getal16 lid) { return rt::CStr(instellingen.*lid); },
+                        [&](Getal32 lid) { return rt::CStr(instellingen.*lid); },
+                        [&](Scheiding s) { return std::string(instellingen.*s.lid == "." ? "1" : "0"); },
+                        [&](Lijst lijst) { return lijst.element(instellingen, plaats.index); },
+                    },
+                    plaats.sleutel->variabele);
 }
 
 bool ZetTekst(const Plaats& plaats, std::string_view waarde, Instellingen& instellingen) {
-  return std::visit(
-      Overloaded{
-          [&](Tekst lid) {
-            instellingen.*lid = waarde;
-            return true;
-          },
-          [&](Getal16 lid) { return zetGetal(instellingen.*lid, waarde); },
-          [&](Getal32 lid) { return zetGetal(instellingen.*lid, waarde); },
-          [&](Scheiding s) {
-            instellingen.*s.lid = rt::Val(waarde) == 0 ? "-" : ".";
-            return true;
-          },
-          [&](Lijst lijst) {
-            lijst.element(instellingen, plaats.index) = waarde;
-            return true;
-          },
-      },
-      plaats.sleutel->variabele);
+  return std::visit(Overloaded{
+                        [&](Tekst lid) {
+                          instellingen.*lid = waarde;
+                          return true;
+                        },
+                        [&](Getal16 lid) { return zetGetal(instellingen.*lid, waarde); },
+                        [&](Getal32 lid) { return zetGetal(instellingen.*lid, waarde); },
+                        [&](Scheiding s) {
+                          instellingen.*s.lid = rt::Val(waarde) == 0 ? "-" : ".";
+                          return true;
+                        },
+                        [&](Lijst lijst) {
+                          lijst.element(instellingen, plaats.index) = waarde;
+                          return true;
+                        },
+                    },
+                    plaats.sleutel->variabele);
 }
 
 void ZetStandaard(const Sleutel& sleutel, Instellingen& instellingen) {

@@ -101,9 +101,11 @@ class MenuWindow : public forms::Form {
   forms::Menu AboutMV77{MenuHelp, "AboutMV77", "&Over MV77 voor Windows"};
 
   // The status line across the bottom of the window.
-  forms::TextBox Statusbalk{
-      *this, "Statusbalk", {0, 5955, 9380, 255}, "Actieve Bestandenset:",
-      {.BackColor = forms::RGB(192, 192, 192), .Locked = true, .TabStop = false}};
+  forms::TextBox Statusbalk{*this,
+                            "Statusbalk",
+                            {0, 5955, 9380, 255},
+                            "Actieve Bestandenset:",
+                            {.BackColor = forms::RGB(192, 192, 192), .Locked = true, .TabStop = false}};
 
   // The nine items that need an open data set.
   void ZetSetMenus(bool aan);

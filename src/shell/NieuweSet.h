@@ -8,9 +8,11 @@ class NieuweSet : public forms::Form {
  public:
   NieuweSet();
 
-  forms::ControlArray<forms::Label> PromptLabel{*this, "PromptLabel", {
-      {0, {360, 480, 4335, 255}, "Geef de naam van de nieuwe Bestandenset:"},
-      {1, {360, 1320, 4335, 255}, "Geef de omschrijving van de nieuwe Bestandenset:"}}};
+  forms::ControlArray<forms::Label> PromptLabel{
+      *this,
+      "PromptLabel",
+      {{0, {360, 480, 4335, 255}, "Geef de naam van de nieuwe Bestandenset:"},
+       {1, {360, 1320, 4335, 255}, "Geef de omschrijving van de nieuwe Bestandenset:"}}};
   forms::TextBox SetNaam{*this, "SetNaam", {360, 780, 1335, 315}, {.MaxLength = 8}};
   forms::TextBox SetOmsch{*this, "SetOmsch", {360, 1620, 8655, 315}, {.MaxLength = 60}};
   forms::CommandButton BackButton{*this, "BackButton", {0, 5880, 1095, 375}, "&Terug", {.Cancel = true}};

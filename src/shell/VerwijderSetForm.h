@@ -19,10 +19,16 @@ class VerwijderSetForm : public forms::Form {
   forms::Frame Frame1{*this, "Frame1", {360, 1440, 8655, 1335}, "Bestandenset"};
   forms::OptionButton DeleteNee{*this, "DeleteNee", {240, 360, 255, 255}, {.Container = &Frame1}};
   forms::OptionButton DeleteJa{*this, "DeleteJa", {240, 840, 255, 255}, {.Container = &Frame1}};
-  forms::Label DeleteNeeLabel{*this, "DeleteNeeLabel", {600, 360, 7815, 255},
-                              "alleen uit de lijst halen (bestanden op de schijf laten staan)", {.Container = &Frame1}};
-  forms::Label DeleteJaLabel{*this, "DeleteJaLabel", {600, 840, 7815, 255},
-                             "uit de lijst halen en bestanden vernietigen (deleten)", {.Container = &Frame1}};
+  forms::Label DeleteNeeLabel{*this,
+                              "DeleteNeeLabel",
+                              {600, 360, 7815, 255},
+                              "alleen uit de lijst halen (bestanden op de schijf laten staan)",
+                              {.Container = &Frame1}};
+  forms::Label DeleteJaLabel{*this,
+                             "DeleteJaLabel",
+                             {600, 840, 7815, 255},
+                             "uit de lijst halen en bestanden vernietigen (deleten)",
+                             {.Container = &Frame1}};
 
  protected:
   void Form_Load() override;

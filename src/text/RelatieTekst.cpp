@@ -114,8 +114,7 @@ std::string RelatieTekst(int16_t relatieNr, int16_t volgnr, int16_t aantal) {
       tekst += " " + DatumPlaatsTekst("ondertr.", kerkLabel, neemMerk(), otr.plaats, otr.dagMaand, otr.jaar, "",
                                       kerk.plaats, kerk.dagMaand, kerk.jaar);
       break;
-    case Samen::Geen:
-      break;
+    case Samen::Geen: break;
   }
   return tekst;
 }

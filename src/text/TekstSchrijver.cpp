@@ -140,14 +140,12 @@ std::string HtmlTekst(std::string_view tekst) {
   // Named references of the letters 192..255; empty where the character is
   // copied as it is.
   static constexpr std::string_view kLetters[64] = {
-      "Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring", "AElig", "Ccedil",
-      "Egrave", "Eacute", "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml",
-      "", "Ntilde", "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml", "",
-      "", "Ugrave", "Uacute", "Ucirc", "Uuml", "Yacute", "", "szlig",
-      "agrave", "aacute", "acirc", "atilde", "auml", "aring", "aelig", "ccedil",
-      "egrave", "eacute", "ecirc", "euml", "igrave", "iacute", "icirc", "iuml",
-      "", "ntilde", "ograve", "oacute", "ocirc", "otilde", "ouml", "",
-      "", "ugrave", "uacute", "ucirc", "uuml", "yacute", "", "yuml"};
+      "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",
+      "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "",       "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
+      "Ouml",   "",       "",       "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "",       "szlig",  "agrave",
+      "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",
+      "igrave", "iacute", "icirc",  "iuml",   "",       "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",
+      "",       "",       "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "",       "yuml"};
   std::string result;
   result.reserve(tekst.size());
   for (char c : tekst) {

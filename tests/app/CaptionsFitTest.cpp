@@ -133,8 +133,9 @@ std::string misfit(QWidget& widget) {
     // Labels wrap their words: every word must fit the width, and all
     // lines the height.
     QRect room = label->contentsRect();
-    QString text = lineOf(label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                                                              : label->text());
+    QString text =
+        lineOf(label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                   : label->text());
     for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
       if (metrics.horizontalAdvance(word) > room.width())
         return "the word \"" + word.toStdString() + "\" needs " + std::to_string(metrics.horizontalAdvance(word)) +
@@ -174,8 +175,7 @@ class CaptionsFit : public testsupport::ProefSetTest {
       qtui::ControlView* shown = view.ViewOf(*control);
       ASSERT_TRUE(shown);
       std::string why = misfit(*shown->Widget());
-      EXPECT_EQ(why, "") << window.Name() << "." << control->FullName() << " \""
-                         << captioned->Caption() << "\"";
+      EXPECT_EQ(why, "") << window.Name() << "." << control->FullName() << " \"" << captioned->Caption() << "\"";
     }
   }
 };

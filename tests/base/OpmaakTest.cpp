@@ -24,8 +24,8 @@ TEST(NrOpmaak, AlignsInAFieldOfFixedWidth) {
     const char* richting;
     const char* tekst;
   } gevallen[] = {
-      {42, 5, "R", "...42"}, {42, 5, "L", "42..."},   {12345, 3, "R", "345"}, {-7, 4, "R", "..-7"},
-      {123, 3, "L", "123"},  {0, 3, "R", "..0"},      {42, 0, "R", ""},       {42, 0, "L", ""},
+      {42, 5, "R", "...42"}, {42, 5, "L", "42..."},  {12345, 3, "R", "345"},    {-7, 4, "R", "..-7"},
+      {123, 3, "L", "123"},  {0, 3, "R", "..0"},     {42, 0, "R", ""},          {42, 0, "L", ""},
       {42, 4, "r", "42.."},  {1850, 4, "R", "1850"}, {70000, 6, "R", ".70000"},
   };
   for (const auto& g : gevallen) {
@@ -45,8 +45,8 @@ TEST(RomeinsCijfer, WritesSubtractiveNumerals) {
     int16_t getal;
     const char* cijfer;
   } gevallen[] = {
-      {1990, "MCMXC"}, {14, "XIV"}, {0, ""},     {-3, ""},         {4, "IV"},     {9, "IX"},
-      {40, "XL"},      {444, "CDXLIV"}, {3999, "MMMCMXCIX"}, {4000, "MMMM"}, {1, "I"}, {2024, "MMXXIV"},
+      {1990, "MCMXC"}, {14, "XIV"},         {0, ""},        {-3, ""}, {4, "IV"},        {9, "IX"}, {40, "XL"},
+      {444, "CDXLIV"}, {3999, "MMMCMXCIX"}, {4000, "MMMM"}, {1, "I"}, {2024, "MMXXIV"},
   };
   for (const auto& g : gevallen) EXPECT_EQ(RomeinsCijfer(g.getal), g.cijfer) << g.getal;
 }
@@ -86,10 +86,10 @@ TEST_F(SplitsVoorvoegselTest, MovesPrefixesFromTheSettingsBehindTheName) {
     const char* naam;
     const char* sorteervorm;
   } gevallen[] = {
-      {"Jansen", "Jansen"},         {"Smit van Dijk", "Smit van Dijk"}, {"d'Ancona", "d'Ancona"},
-      {"Van Dijk", "Dijk, van"},    {"van den Berg", "Berg, van den"},  {"de la Rue", "Rue, de la"},
-      {"in 't Veld", "Veld, in 't"}, {"VAN DER BERG", "BERG, van der"}, {"van der", "der, van"},
-      {" van Dijk", " van Dijk"},   {"van Gogh Smit", "Gogh Smit, van"}, {"van  Dijk", "Dijk, van"},
+      {"Jansen", "Jansen"},          {"Smit van Dijk", "Smit van Dijk"},  {"d'Ancona", "d'Ancona"},
+      {"Van Dijk", "Dijk, van"},     {"van den Berg", "Berg, van den"},   {"de la Rue", "Rue, de la"},
+      {"in 't Veld", "Veld, in 't"}, {"VAN DER BERG", "BERG, van der"},   {"van der", "der, van"},
+      {" van Dijk", " van Dijk"},    {"van Gogh Smit", "Gogh Smit, van"}, {"van  Dijk", "Dijk, van"},
   };
   for (const auto& g : gevallen) EXPECT_EQ(SplitsVoorvoegsel(g.naam), g.sorteervorm) << g.naam;
 

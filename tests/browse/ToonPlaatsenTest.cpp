@@ -72,7 +72,6 @@ class ToonPlaatsenTest : public testsupport::ProgramTest {
     backend.Queue(std::move(stappen));
     forms::get<ToonPlaatsen>().Show(forms::vbModal);
   }
-
 };
 
 TEST_F(ToonPlaatsenTest, ASavedRowWithANameThatExistsIsRefusedOrQuestioned) {
@@ -86,18 +85,38 @@ TEST_F(ToonPlaatsenTest, ASavedRowWithANameThatExistsIsRefusedOrQuestioned) {
     std::vector<Melding> meldingen;
     bool bewaard;
   } cases[] = {
-      {"same name and code", "Leiden", "ZH", {forms::vbOK},
-       {{"Plaatsnaam Leiden komt al voor met deze provinciecode (2)", 48}}, false},
-      {"the row has no code", "Leiden", "", {forms::vbNo},
-       {{"Plaatsnaam Leiden komt al voor met provinciecode ZH (2). Corrigeren ?", 52}}, true},
-      {"the other has no code", "Bergen", "NH", {forms::vbYes},
-       {{"Plaatsnaam Bergen komt al voor zonder provinciecode (3). Corrigeren ?", 52}}, false},
-      {"one question for each other code", "Hoorn", "UT", {forms::vbNo, forms::vbNo},
+      {"same name and code",
+       "Leiden",
+       "ZH",
+       {forms::vbOK},
+       {{"Plaatsnaam Leiden komt al voor met deze provinciecode (2)", 48}},
+       false},
+      {"the row has no code",
+       "Leiden",
+       "",
+       {forms::vbNo},
+       {{"Plaatsnaam Leiden komt al voor met provinciecode ZH (2). Corrigeren ?", 52}},
+       true},
+      {"the other has no code",
+       "Bergen",
+       "NH",
+       {forms::vbYes},
+       {{"Plaatsnaam Bergen komt al voor zonder provinciecode (3). Corrigeren ?", 52}},
+       false},
+      {"one question for each other code",
+       "Hoorn",
+       "UT",
+       {forms::vbNo, forms::vbNo},
        {{"Plaatsnaam Hoorn komt ook voor met provinciecode NH (4). Corrigeren ?", 52},
-        {"Plaatsnaam Hoorn komt ook voor met provinciecode FR (5). Corrigeren ?", 52}}, true},
+        {"Plaatsnaam Hoorn komt ook voor met provinciecode FR (5). Corrigeren ?", 52}},
+       true},
       {"upper and lower case differ", "leiden", "ZH", {}, {}, true},
-      {"compared as the record will hold it", "Sint Jacobiparochie Noord-Oost", "FR", {forms::vbOK},
-       {{"Plaatsnaam Sint Jacobiparochie Noord komt al voor met deze provinciecode (6)", 48}}, false},
+      {"compared as the record will hold it",
+       "Sint Jacobiparochie Noord-Oost",
+       "FR",
+       {forms::vbOK},
+       {{"Plaatsnaam Sint Jacobiparochie Noord komt al voor met deze provinciecode (6)", 48}},
+       false},
   };
   for (auto& c : cases) {
     Plaatsen(bestand);
@@ -119,8 +138,8 @@ TEST_F(ToonPlaatsenTest, ASavedRowWithANameThatExistsIsRefusedOrQuestioned) {
 TEST_F(ToonPlaatsenTest, AChangedProvinceCodeRaisesTheDuplicateCheckOfTheName) {
   Plaatsen({{"Hoorn", "NH"}, {"Hoorn", "FR"}});
   Toon({Type("ProvcodeTekst(1)", "ZH"), Click("OKButton"), Answer(forms::vbYes), Click("BackButton")});
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{
-                             {"Plaatsnaam Hoorn komt ook voor met provinciecode NH (2). Corrigeren ?", 52}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{"Plaatsnaam Hoorn komt ook voor met provinciecode NH (2). Corrigeren ?", 52}}));
   EXPECT_EQ(Record(3), PlaatsRecord("Hoorn", "FR"));
 }
 
@@ -148,8 +167,8 @@ TEST_F(ToonPlaatsenTest, OnlyChangedRowsAreCheckedAndWritten) {
   Plaatsen({{"Hoorn", "NH"}, {"Hoorn", "NH"}, {"Kampen", "OV"}});
   Toon({Type("PlaatsnaamTekst(2)", "\b"), Type("PlaatsnaamTekst(3)", "x"), Type("PlaatsnaamTekst(3)", "\b"),
         Type("ProvcodeTekst(4)", "GR"), Click("OKButton"), Answer(forms::vbNo)});
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{
-                             {"Plaatsnaam  komt ook voor met provinciecode OV (4). Corrigeren ?", 52}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{"Plaatsnaam  komt ook voor met provinciecode OV (4). Corrigeren ?", 52}}));
   EXPECT_FALSE(forms::isLoaded<ToonPlaatsen>());
   EXPECT_EQ(Record(4), PlaatsRecord("", "OV"));
   EXPECT_EQ(Aantal(), 5);

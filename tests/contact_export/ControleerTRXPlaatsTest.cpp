@@ -21,13 +21,13 @@ class ControleerTRXPlaatsTest : public ContactTest {
  protected:
   void SetUp() override {
     ContactTest::SetUp();
-    schrijfPlaatsen({TRXPlaats("Leiden", "ZH", "NL"),                    // 1
-                     TRXPlaats("Delft", "ZH", "NL"),                     // 2
-                     TRXPlaats("Delft", "GE", "NL"),                     // 3
-                     TRXPlaats("Gravenhage, 's-", "ZH", "NL"),           // 4
-                     TRXPlaats("Paris", "75", "F"),                      // 5
-                     TRXPlaats("Gent", "", "B"),                         // 6
-                     TRXPlaats("Arnhem", "GE", "NL")});                  // 7
+    schrijfPlaatsen({TRXPlaats("Leiden", "ZH", "NL"),           // 1
+                     TRXPlaats("Delft", "ZH", "NL"),            // 2
+                     TRXPlaats("Delft", "GE", "NL"),            // 3
+                     TRXPlaats("Gravenhage, 's-", "ZH", "NL"),  // 4
+                     TRXPlaats("Paris", "75", "F"),             // 5
+                     TRXPlaats("Gent", "", "B"),                // 6
+                     TRXPlaats("Arnhem", "GE", "NL")});         // 7
     schrijfProvincies({TRXCodeNaam("ZH", "Zuid-Holland"), TRXCodeNaam("GE", "Gelderland")});
     schrijfLanden({TRXCodeNaam("NL", "Nederland"), TRXCodeNaam("B", "Belgie"), TRXCodeNaam("F", "Frankrijk")});
     leesTabellen();
@@ -40,13 +40,11 @@ TEST_F(ControleerTRXPlaatsTest, FoundWithoutAQuestion) {
     const char* prov;
     int16_t index;
   } gevallen[] = {
-      {"Leiden", "ZH", 1},
-      {"Leiden (ZH)", "", 1},
-      {"LEIDEN", "zh", 1},
-      {"Arnhem", "GL", 7},          // the old code of the province
-      {"Paris", "75", 5},           // a number: a French department
-      {"Gent", "B", 6},             // a country written as the province
-      {"Gent, , Belgie", "", 6},    // a country written by name
+      {"Leiden", "ZH", 1},       {"Leiden (ZH)", "", 1},
+      {"LEIDEN", "zh", 1},       {"Arnhem", "GL", 7},  // the old code of the province
+      {"Paris", "75", 5},                              // a number: a French department
+      {"Gent", "B", 6},                                // a country written as the province
+      {"Gent, , Belgie", "", 6},                       // a country written by name
   };
   for (const auto& g : gevallen) {
     int16_t nr = plaats(g.naam, g.prov);
@@ -61,9 +59,10 @@ TEST_F(ControleerTRXPlaatsTest, APlaceWithoutProvinceIsOfferedPerProvince) {
   antwoord(forms::vbYes);
   EXPECT_EQ(ControleerTRXPlaats(delft), 3);
   std::string nr = std::to_string(delft);
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{
-                             {"Gevonden: Delft,ZH,NL\r\rIs dit de juiste provincie voor plaatscode " + nr + " - Delft ?", kJaNee},
-                             {"Gevonden: Delft,GE,NL\r\rIs dit de juiste provincie voor plaatscode " + nr + " - Delft ?", kJaNee}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Gevonden: Delft,ZH,NL\r\rIs dit de juiste provincie voor plaatscode " + nr + " - Delft ?", kJaNee},
+                {"Gevonden: Delft,GE,NL\r\rIs dit de juiste provincie voor plaatscode " + nr + " - Delft ?", kJaNee}}));
 }
 
 TEST_F(ControleerTRXPlaatsTest, APlaceTheServiceWritesOtherwise) {
@@ -71,7 +70,8 @@ TEST_F(ControleerTRXPlaatsTest, APlaceTheServiceWritesOtherwise) {
   antwoord(forms::vbYes);
   EXPECT_EQ(ControleerTRXPlaats(haag), 4);
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Gevonden: Gravenhage, 's-,ZH,NL\rIs dit de juiste plaatsnaam voor "
-                                                "plaatscode " + std::to_string(haag) + " - Den Haag ZH ?",
+                                                "plaatscode " +
+                                                    std::to_string(haag) + " - Den Haag ZH ?",
                                                 kJaNee}}));
 }
 
@@ -97,8 +97,8 @@ TEST_F(ControleerTRXPlaatsTest, UnknownPlacesAreCorrectedExportedAsTheyAreOrSkip
 
   // Corrected in the dialog: the chosen place is the answer.
   antwoord(forms::vbYes);
-  backend.Queue({headless::Type("FilterPlaatsnaam", "Lei*"), headless::Click("FilterButton"),
-                 headless::Click("TRXCodeKnop(0)")});
+  backend.Queue(
+      {headless::Type("FilterPlaatsnaam", "Lei*"), headless::Click("FilterButton"), headless::Click("TRXCodeKnop(0)")});
   EXPECT_EQ(ControleerTRXPlaats(nr), 1);
   EXPECT_TRUE(backend.AllStepsDone());
 }

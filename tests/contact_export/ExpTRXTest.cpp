@@ -43,8 +43,8 @@ class ExpTRXTest : public ContactTest {
     ini.IniZet("Namenfile", "Voor1", "van,de");
     ini.IniZet("Namenfile", "Voor2", "der");
 
-    schrijfPlaatsen({TRXPlaats("Delft", "ZH", "NL"), TRXPlaats("Gravenhage, 's-", "ZH", "NL"),
-                     TRXPlaats("Gent", "", "B")});
+    schrijfPlaatsen(
+        {TRXPlaats("Delft", "ZH", "NL"), TRXPlaats("Gravenhage, 's-", "ZH", "NL"), TRXPlaats("Gent", "", "B")});
     schrijfProvincies({TRXCodeNaam("ZH", "Zuid-Holland")});
     schrijfLanden({TRXCodeNaam("NL", "Nederland"), TRXCodeNaam("B", "Belgie")});
   }
@@ -71,8 +71,11 @@ class ExpTRXTest : public ContactTest {
     std::string nergens = std::to_string(plaats("Nergenshuizen", "UT"));
     persoon({{"Achternaam", "van der Berg"}, {"GebPlaats", delft}, {"GebDatum", "  -  -1800"}});
     persoon({{"Achternaam", "van der Berg"}, {"GebPlaats", delft}, {"GebDatum", "  -  -1830"}});
-    persoon({{"Achternaam", "Jans(s)en"}, {"GebPlaats", haag}, {"GebDatum", "  -  -1850"},
-             {"OvlPlaats", haag}, {"OvlDatum", "  -  -1950"}});
+    persoon({{"Achternaam", "Jans(s)en"},
+             {"GebPlaats", haag},
+             {"GebDatum", "  -  -1850"},
+             {"OvlPlaats", haag},
+             {"OvlDatum", "  -  -1950"}});
     persoon({{"Achternaam", "Bakker"}, {"GebPlaats", nergens}, {"GebDatum", "  -  -1820"}});
     persoon({{"Achternaam", "Vos{x}"}, {"GebPlaats", delft}, {"GebDatum", "  -  -1820"}});
   }
@@ -137,8 +140,9 @@ TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
   files::Kill(dir / "TRXDATA/TRXPLT!!.DBF");
   antwoord(forms::vbOK);
   exporteer({Click("StartExportButton")});
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Kan TRX-plaatsenbestand " + (dir / "TRXDATA") + "/TRXPLT!!.DBF niet openen",
-                                               forms::vbCritical}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Kan TRX-plaatsenbestand " + (dir / "TRXDATA") + "/TRXPLT!!.DBF niet openen", forms::vbCritical}}));
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
 }
 
@@ -154,7 +158,8 @@ TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
   EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.INZ.TMP"));
   std::string log = tekst("TRX.LOG");
-  EXPECT_NE(log.find("Start export (20260304050607)\r\nGeen uitvoerbestanden aangemaakt.\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Start export (20260304050607)\r\nGeen uitvoerbestanden aangemaakt.\r\n"), std::string::npos)
+      << log;
 }
 
 TEST_F(ExpTRXTest, ParametersShownCheckedAndStored) {
@@ -179,9 +184,9 @@ TEST_F(ExpTRXTest, ParametersShownCheckedAndStored) {
   // "Vereniging e.d." as no sex at all.
   antwoord(forms::vbOK, 4);
   exporteer({Type("MinAantalPersonen", "0"), Key(forms::vbKeyTab), Type("MinAantalPersonen", "3"),
-             Type("MaxJaartal", "1799"), Key(forms::vbKeyReturn), Type("MaxJaartal", "1850"),
-             Type("EmailAdres", "@x"), Key(forms::vbKeyTab), Type("EmailAdres", "a@b"), Type("MaxGatJaren", ""),
-             Key(forms::vbKeyBack), Click("StartExportButton")});
+             Type("MaxJaartal", "1799"), Key(forms::vbKeyReturn), Type("MaxJaartal", "1850"), Type("EmailAdres", "@x"),
+             Key(forms::vbKeyTab), Type("EmailAdres", "a@b"), Type("MaxGatJaren", ""), Key(forms::vbKeyBack),
+             Click("StartExportButton")});
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Onjuist minimum aantal personen (1-99)", forms::vbExclamation},
                                                {"Jaartal (1800-2026)", forms::vbExclamation},
                                                {"Onjuist e-mail adres", forms::vbExclamation},
@@ -191,9 +196,9 @@ TEST_F(ExpTRXTest, ParametersShownCheckedAndStored) {
     const char* sleutel;
     const char* waarde;
   } opgeslagen[] = {
-      {"TRX", "AantalPersonen", "3"}, {"TRX", "MaxJaartal", "1850"},  {"TRX", "MaxGat", "0"},
-      {"TRX", "MinJaren", "0"},       {"TRX", "MetCorrectie", "J"},   {"TRX", "GebPlaatsKind", "N"},
-      {"TRX", "PublicatieMag", "2"},  {"Gebruiker", "Geslacht", ""},  {"INTERNET", "Email", "a@b"},
+      {"TRX", "AantalPersonen", "3"}, {"TRX", "MaxJaartal", "1850"}, {"TRX", "MaxGat", "0"},
+      {"TRX", "MinJaren", "0"},       {"TRX", "MetCorrectie", "J"},  {"TRX", "GebPlaatsKind", "N"},
+      {"TRX", "PublicatieMag", "2"},  {"Gebruiker", "Geslacht", ""}, {"INTERNET", "Email", "a@b"},
   };
   for (const auto& o : opgeslagen) EXPECT_EQ(ini.IniWaarde(o.sectie, o.sleutel), o.waarde) << o.sleutel;
   EXPECT_NE(dir.read("MORIVANT.INI").find("MaxJaartal=1850"), std::string::npos);

@@ -38,11 +38,11 @@ class ReeksenTest : public ContactTest {};
 TEST_F(ReeksenTest, EventsFileIntoOneSeriesPerSurnamePlaceAndYear) {
   Reekstabel tabel;
   tabel.VoegToeAanReeks("Bakker", 2, "1800", 0, 5);
-  tabel.VoegToeAanReeks("Bakker", 2, "1800", 0, 5);   // the same person again
-  tabel.VoegToeAanReeks("Bakker", 2, "1800", 0, 6);   // another person
-  tabel.VoegToeAanReeks("Bakker", 2, "1801", 0, 6);   // another year
-  tabel.VoegToeAanReeks("BAKKER", 2, "1800", 0, 7);   // surnames compare exactly
-  tabel.VoegToeAanReeks("Bakker", 3, "1800", 0, 7);   // another place
+  tabel.VoegToeAanReeks("Bakker", 2, "1800", 0, 5);  // the same person again
+  tabel.VoegToeAanReeks("Bakker", 2, "1800", 0, 6);  // another person
+  tabel.VoegToeAanReeks("Bakker", 2, "1801", 0, 6);  // another year
+  tabel.VoegToeAanReeks("BAKKER", 2, "1800", 0, 7);  // surnames compare exactly
+  tabel.VoegToeAanReeks("Bakker", 3, "1800", 0, 7);  // another place
   // Left out: no surname, no place, no year, presumed and uncertain places.
   tabel.VoegToeAanReeks("", 2, "1800", 0, 8);
   tabel.VoegToeAanReeks("Bakker", 0, "1800", 0, 8);
@@ -101,7 +101,8 @@ TEST_F(ReeksenTest, BracketedPartsGiveBothSpellingsAndUnpairedOnesAreRemoved) {
     auto getoond = meldingen();
     EXPECT_EQ(static_cast<int>(getoond.size()), g.meldingen) << g.naam;
     if (g.meldingen == 1) {
-      EXPECT_EQ(getoond[0], (testsupport::Melding{"Ongeldige naam: Boer [de (oneven aantal haakjes)", forms::vbExclamation}));
+      EXPECT_EQ(getoond[0],
+                (testsupport::Melding{"Ongeldige naam: Boer [de (oneven aantal haakjes)", forms::vbExclamation}));
     }
   }
 }

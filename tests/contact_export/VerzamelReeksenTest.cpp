@@ -32,11 +32,20 @@ TEST_F(VerzamelReeksenTest, EventsWithoutQualifierUnderTheSurname) {
   int16_t gouda = plaats("Gouda", "ZH");
   std::string d = std::to_string(delft), g = std::to_string(gouda);
   // Born and baptised in one place and year: one series, one person.
-  persoon({{"Achternaam", "Bakker"}, {"GebPlaats", d}, {"GebDatum", "01-02-1850"}, {"DoopPlaats", d},
+  persoon({{"Achternaam", "Bakker"},
+           {"GebPlaats", d},
+           {"GebDatum", "01-02-1850"},
+           {"DoopPlaats", d},
            {"DoopDatum", "03-02-1850"}});
   // Circa at birth leaves out birth and baptism; death and burial count.
-  persoon({{"Achternaam", "Bakker"}, {"GebPlaats", d}, {"GebDatum", "  -  -1850"}, {"GebCorr", "C"},
-           {"OvlPlaats", g}, {"OvlDatum", "  -  -1900"}, {"BegrPlaats", g}, {"BegrDatum", "  -  -1900"}});
+  persoon({{"Achternaam", "Bakker"},
+           {"GebPlaats", d},
+           {"GebDatum", "  -  -1850"},
+           {"GebCorr", "C"},
+           {"OvlPlaats", g},
+           {"OvlDatum", "  -  -1900"},
+           {"BegrPlaats", g},
+           {"BegrDatum", "  -  -1900"}});
   // A presumed place, no year and no surname count nowhere.
   persoon({{"Achternaam", "Bakker"}, {"GebPlaats", std::to_string(10000 + delft)}, {"GebDatum", "  -  -1851"}});
   persoon({{"Achternaam", "Bakker"}, {"GebPlaats", d}});
@@ -51,9 +60,14 @@ TEST_F(VerzamelReeksenTest, RelationsAndAWomansChildrenWhenAsked) {
   int16_t man = persoon({{"Achternaam", "Smit"}, {"Geslacht", "M"}});
   int16_t vrouw = persoon({{"Achternaam", "Vos"}, {"Geslacht", "V"}});
   int16_t kind = persoon({{"Achternaam", "Smit"}, {"GebPlaats", d}, {"GebDatum", "  -  -1880"}});
-  int16_t rel = relatie({{"ManNr", std::to_string(man)}, {"VrouwNr", std::to_string(vrouw)}, {"OtrPlaats", d},
-                         {"OtrDatum", "  -  -1870"}, {"HuwCorr", "V"}, {"WHuwPlaats", d},
-                         {"WHuwDatum", "  -  -1871"}, {"Kind1", std::to_string(kind)}});
+  int16_t rel = relatie({{"ManNr", std::to_string(man)},
+                         {"VrouwNr", std::to_string(vrouw)},
+                         {"OtrPlaats", d},
+                         {"OtrDatum", "  -  -1870"},
+                         {"HuwCorr", "V"},
+                         {"WHuwPlaats", d},
+                         {"WHuwDatum", "  -  -1871"},
+                         {"Kind1", std::to_string(kind)}});
   wijzigPersoon(man, {{"Relatie1", std::to_string(rel)}});
   wijzigPersoon(vrouw, {{"Relatie1", std::to_string(rel)}});
 
@@ -76,9 +90,10 @@ TEST_F(VerzamelReeksenTest, RefusedSurnamesAreAskedAboutOnceAndCancelStops) {
   persoon({{"Achternaam", "Bos"}, {"GebPlaats", d}, {"GebDatum", "  -  -1852"}});
   antwoord(forms::vbOK);
   VerzamelReeksen(tabel);
-  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{
-                             {"Ongeldig teken \"<\" in achternaam: de Vries<2>\rAchternaam wordt overgeslagen.",
-                              forms::vbOKCancel}}));
+  EXPECT_EQ(
+      meldingen(),
+      (std::vector<testsupport::Melding>{
+          {"Ongeldig teken \"<\" in achternaam: de Vries<2>\rAchternaam wordt overgeslagen.", forms::vbOKCancel}}));
   EXPECT_EQ(inhoud(tabel), "Bos@2:1852x1/4 ");
   EXPECT_EQ(tabel.OvergeslagenNamen, (std::vector<std::string>{"de Vries<2>"}));
 

@@ -13,25 +13,62 @@ std::string byte(int code) { return std::string(1, static_cast<char>(code)); }
 // Code page 1252 characters that ANSEL writes otherwise, as the ANSEL text.
 std::map<int, std::string> windowsNaarAnsel() {
   std::map<int, std::string> t = {
-      {'/', byte(124)}, {'#', byte(0xC4)}, {140, byte(0xA6)}, {156, byte(0xB6)}, {148, byte(0xB7)},
-      {161, byte(0xC6)}, {163, byte(0xB9)}, {169, byte(0xC3)}, {174, byte(0xAA)}, {177, byte(0xAB)},
-      {183, byte(0xA8)}, {186, byte(0xC0)}, {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)},
-      {208, byte(0xA3)}, {240, byte(0xB3)}, {216, byte(0xA2)}, {248, byte(0xB2)}, {222, byte(0xA4)},
-      {254, byte(0xB4)}, {223, byte(0xCF)},
+      {'/', byte(124)},  {'#', byte(0xC4)}, {140, byte(0xA6)}, {156, byte(0xB6)}, {148, byte(0xB7)}, {161, byte(0xC6)},
+      {163, byte(0xB9)}, {169, byte(0xC3)}, {174, byte(0xAA)}, {177, byte(0xAB)}, {183, byte(0xA8)}, {186, byte(0xC0)},
+      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xB3)}, {216, byte(0xA2)},
+      {248, byte(0xB2)}, {222, byte(0xA4)}, {254, byte(0xB4)}, {223, byte(0xCF)},
   };
   struct Groep {
     int teken;
     std::vector<std::pair<int, char>> letters;
   } groepen[] = {
-      {0xE1, {{192, 'A'}, {200, 'E'}, {204, 'I'}, {210, 'O'}, {217, 'U'},
-              {224, 'a'}, {232, 'e'}, {236, 'i'}, {242, 'o'}, {249, 'u'}}},
-      {0xE2, {{193, 'A'}, {201, 'E'}, {205, 'I'}, {211, 'O'}, {218, 'U'}, {221, 'Y'},
-              {225, 'a'}, {233, 'e'}, {237, 'i'}, {243, 'o'}, {250, 'u'}, {253, 'y'}}},
-      {0xE3, {{194, 'A'}, {202, 'E'}, {206, 'I'}, {212, 'O'}, {219, 'U'},
-              {226, 'a'}, {234, 'e'}, {238, 'i'}, {244, 'o'}, {251, 'u'}}},
+      {0xE1,
+       {{192, 'A'},
+        {200, 'E'},
+        {204, 'I'},
+        {210, 'O'},
+        {217, 'U'},
+        {224, 'a'},
+        {232, 'e'},
+        {236, 'i'},
+        {242, 'o'},
+        {249, 'u'}}},
+      {0xE2,
+       {{193, 'A'},
+        {201, 'E'},
+        {205, 'I'},
+        {211, 'O'},
+        {218, 'U'},
+        {221, 'Y'},
+        {225, 'a'},
+        {233, 'e'},
+        {237, 'i'},
+        {243, 'o'},
+        {250, 'u'},
+        {253, 'y'}}},
+      {0xE3,
+       {{194, 'A'},
+        {202, 'E'},
+        {206, 'I'},
+        {212, 'O'},
+        {219, 'U'},
+        {226, 'a'},
+        {234, 'e'},
+        {238, 'i'},
+        {244, 'o'},
+        {251, 'u'}}},
       {0xE4, {{195, 'A'}, {209, 'N'}, {213, 'O'}, {227, 'a'}, {241, 'n'}, {245, 'o'}}},
-      {0xE8, {{196, 'A'}, {203, 'E'}, {207, 'I'}, {214, 'O'}, {220, 'U'},
-              {228, 'a'}, {235, 'e'}, {239, 'i'}, {246, 'o'}, {252, 'u'}}},
+      {0xE8,
+       {{196, 'A'},
+        {203, 'E'},
+        {207, 'I'},
+        {214, 'O'},
+        {220, 'U'},
+        {228, 'a'},
+        {235, 'e'},
+        {239, 'i'},
+        {246, 'o'},
+        {252, 'u'}}},
       {0xEA, {{197, 'A'}, {229, 'a'}}},
       {0xF0, {{199, 'C'}, {231, 'c'}}},
       {0xE9, {{138, 'S'}, {154, 's'}}},
@@ -49,7 +86,11 @@ TEST(WindowsNaarAnsel, ConvertsEveryCode) {
     std::string verwacht = gevonden == tabel.end() ? byte(code) : gevonden->second;
     EXPECT_EQ(WindowsNaarAnsel(byte(code)), verwacht) << code;
   }
-  EXPECT_EQ(WindowsNaarAnsel("Ren\xe9 d\xe4 1/2 #3"), "Ren\xE2" "e d\xE8" "a 1|2 \xC4" "3");
+  EXPECT_EQ(WindowsNaarAnsel("Ren\xe9 d\xe4 1/2 #3"),
+            "Ren\xE2"
+            "e d\xE8"
+            "a 1|2 \xC4"
+            "3");
   EXPECT_EQ(WindowsNaarAnsel(""), "");
 }
 
@@ -62,12 +103,11 @@ TEST(AnselNaarWindows, ReadsBackWhatWindowsNaarAnselWrites) {
 
 TEST(AnselNaarWindows, ConvertsEverySingleCode) {
   const std::map<int, std::string> enkel = {
-      {0xA1, "-L"},      {0xA2, byte(216)}, {0xA3, byte(208)}, {0xA4, byte(222)}, {0xA5, byte(198)},
-      {0xA6, byte(140)}, {0xA7, "'"},       {0xA8, byte(183)}, {0xA9, "b"},       {0xAA, byte(174)},
-      {0xAB, byte(177)}, {0xAC, "O'"},      {0xAD, "U'"},      {0xAE, byte(184)}, {0xB0, "`"},
-      {0xB1, "-l"},      {0xB2, byte(248)}, {0xB3, byte(240)}, {0xB4, byte(254)}, {0xBA, byte(254)},
-      {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},       {0xB9, byte(163)},
-      {0xBC, "o'"},      {0xBD, "u'"},      {0xC0, byte(186)}, {0xC1, "l"},       {0xC2, "(p)"},
+      {0xA1, "-L"},      {0xA2, byte(216)}, {0xA3, byte(208)}, {0xA4, byte(222)}, {0xA5, byte(198)}, {0xA6, byte(140)},
+      {0xA7, "'"},       {0xA8, byte(183)}, {0xA9, "b"},       {0xAA, byte(174)}, {0xAB, byte(177)}, {0xAC, "O'"},
+      {0xAD, "U'"},      {0xAE, byte(184)}, {0xB0, "`"},       {0xB1, "-l"},      {0xB2, byte(248)}, {0xB3, byte(240)},
+      {0xB4, byte(254)}, {0xBA, byte(254)}, {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},
+      {0xB9, byte(163)}, {0xBC, "o'"},      {0xBD, "u'"},      {0xC0, byte(186)}, {0xC1, "l"},       {0xC2, "(p)"},
       {0xC3, byte(169)}, {0xC4, "#"},       {0xC5, byte(191)}, {0xC6, byte(161)}, {0xCF, byte(223)},
   };
   for (int code = 0; code < 256; ++code) {
@@ -101,12 +141,32 @@ TEST(AnselNaarWindows, JoinsEveryMarkWithTheLetterAfterIt) {
                                      {'A', 196}, {'E', 203}, {'I', 207}, {'O', 214}, {'U', 220}};
   const Teken tekens[] = {
       {{0xE0, 0xE2, 0xEB, 0xED, 0xFE}, byte(146), acuut, ""},
-      {{0xE1, 0xEC}, byte(145),
-       {{'a', 224}, {'e', 232}, {'i', 236}, {'o', 242}, {'u', 249},
-        {'A', 192}, {'E', 200}, {'I', 204}, {'O', 210}, {'U', 217}}, ""},
-      {{0xE3, '^'}, "^",
-       {{'a', 226}, {'e', 234}, {'i', 238}, {'o', 244}, {'u', 251},
-        {'A', 194}, {'E', 202}, {'I', 206}, {'O', 212}, {'U', 219}}, ""},
+      {{0xE1, 0xEC},
+       byte(145),
+       {{'a', 224},
+        {'e', 232},
+        {'i', 236},
+        {'o', 242},
+        {'u', 249},
+        {'A', 192},
+        {'E', 200},
+        {'I', 204},
+        {'O', 210},
+        {'U', 217}},
+       ""},
+      {{0xE3, '^'},
+       "^",
+       {{'a', 226},
+        {'e', 234},
+        {'i', 238},
+        {'o', 244},
+        {'u', 251},
+        {'A', 194},
+        {'E', 202},
+        {'I', 206},
+        {'O', 212},
+        {'U', 219}},
+       ""},
       {{0xE4, '~'}, "~", {{'a', 227}, {'n', 241}, {'o', 245}, {'A', 195}, {'N', 209}, {'O', 213}}, ""},
       {{0xE5}, byte(175), {}, ""},
       {{0xE6}, "<breve>", {}, ""},
@@ -161,13 +221,21 @@ TEST(AnselNaarWindows, KeepsOneMarkPending) {
     std::string ansel;
     std::string windows;
   } cases[] = {
-      {"\xE2" "e", "\xe9"},
+      {"\xE2"
+       "e",
+       "\xe9"},
       {"\xE9z", "\x9e"},
       {"^c", "^c"},
-      {"\xF0" "c\xF0" "a", "\xe7\xb8" "a"},
+      {"\xF0"
+       "c\xF0"
+       "a",
+       "\xe7\xb8"
+       "a"},
       {"\xE9 ", "<hacek> "},
       {"ab\xE9", "ab"},
-      {"\xE1\xE2" "e", "\x91\xe9"},
+      {"\xE1\xE2"
+       "e",
+       "\x91\xe9"},
       {"\xE8\xE8\xE8u", "\xa8\xa8\xfc"},
       {"M\xE8uller 1/2", "M\xfcller 1/2"},
       {"", ""},

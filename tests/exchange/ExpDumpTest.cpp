@@ -32,10 +32,10 @@ const std::string kVoltooid = "Exporteren voltooid";
 struct Dump {
   const char* naam;  // of the golden files
   ExpDump& (*venster)();
-  int bestand;       // the record file's number
+  int bestand;  // the record file's number
   const char* leegMelding;
   const char* leesfout;
-  int16_t laatste;   // its last record number, after the additions below
+  int16_t laatste;  // its last record number, after the additions below
 };
 
 template <class T>
@@ -45,13 +45,21 @@ ExpDump& Venster() {
 
 const std::vector<Dump> kDumps = {
     {"pers", &Venster<ExpDumpPers>, 1, "Geen export mogelijk: dit is een leeg bestand",
-     "Leesfout bij Persoonsrecord 3. Record niet ge\xEB" "xporteerd.", 25},
+     "Leesfout bij Persoonsrecord 3. Record niet ge\xEB"
+     "xporteerd.",
+     25},
     {"rel", &Venster<ExpDumpRel>, 2, "Geen Relaties aanwezig",
-     "Leesfout bij Relatierecord 3. Record niet ge\xEB" "xporteerd.", 6},
+     "Leesfout bij Relatierecord 3. Record niet ge\xEB"
+     "xporteerd.",
+     6},
     {"opm", &Venster<ExpDumpOpm>, 3, "Er zijn geen Opmerkingen aanwezig",
-     "Leesfout bij Opmerkingenrecord 3. Record niet ge\xEB" "xporteerd.", 3},
+     "Leesfout bij Opmerkingenrecord 3. Record niet ge\xEB"
+     "xporteerd.",
+     3},
     {"plts", &Venster<ExpDumpPlts>, 4, "Er zijn geen Plaatsen aanwezig",
-     "Leesfout bij Plaatsrecord 3. Record niet ge\xEB" "xporteerd.", 4},
+     "Leesfout bij Plaatsrecord 3. Record niet ge\xEB"
+     "xporteerd.",
+     4},
 };
 
 // The settings of a set PROEF whose text directory lies in the program
@@ -73,20 +81,45 @@ class ExpDumpTest : public testsupport::ProefSetTest {
     // What the small set lacks: dates known in part, places with their
     // offsets, a burial place without a date, a cremation, religions, and a
     // relation with every event.
-    proef::VoegPersoonToe({{"Voornaam", "Lodewijk"}, {"Achternaam", "van Dam"}, {"Geslacht", "M"},
-                           {"Beroep", "smid"}, {"GebCorr", "A"}, {"GebDatum", "  -  -1850"}, {"GebPlaats", "10002"},
-                           {"DoopDatum", "05-03-1850"}, {"DoopPlaats", "3"}, {"DoopReligie", "RK"},
-                           {"OvlCorr", "V"}, {"OvlDatum", "  -11-1920"}, {"BegrPlaats", "4"}});
-    proef::VoegPersoonToe({{"Voornaam", "Elisabeth"}, {"Achternaam", "Mol"}, {"Geslacht", "V"},
-                           {"BegrDatum", "02-01-1960"}, {"BegrPlaats", "20003"}, {"BegrCrem", "1"},
-                           {"OpmRecord", "2"}, {"OpmCode", "16"}});
+    proef::VoegPersoonToe({{"Voornaam", "Lodewijk"},
+                           {"Achternaam", "van Dam"},
+                           {"Geslacht", "M"},
+                           {"Beroep", "smid"},
+                           {"GebCorr", "A"},
+                           {"GebDatum", "  -  -1850"},
+                           {"GebPlaats", "10002"},
+                           {"DoopDatum", "05-03-1850"},
+                           {"DoopPlaats", "3"},
+                           {"DoopReligie", "RK"},
+                           {"OvlCorr", "V"},
+                           {"OvlDatum", "  -11-1920"},
+                           {"BegrPlaats", "4"}});
+    proef::VoegPersoonToe({{"Voornaam", "Elisabeth"},
+                           {"Achternaam", "Mol"},
+                           {"Geslacht", "V"},
+                           {"BegrDatum", "02-01-1960"},
+                           {"BegrPlaats", "20003"},
+                           {"BegrCrem", "1"},
+                           {"OpmRecord", "2"},
+                           {"OpmCode", "16"}});
     RelatieMV77 rel;
     ASSERT_TRUE(rel.Nieuw(6));
-    for (const auto& [veld, waarde] : std::vector<std::pair<std::string, std::string>>{
-             {"ManNr", "24"}, {"VrouwNr", "25"}, {"OtrDatum", "01-04-1880"}, {"OtrPlaats", "10002"},
-             {"HuwSwPs", "1"}, {"HuwCorr", "C"}, {"HuwSoort", "BS"}, {"WHuwDatum", "  -05-1880"},
-             {"WHuwPlaats", "2"}, {"Religie", "RK"}, {"KHuwSch", "1"}, {"KHuwDatum", "03-06-1881"},
-             {"KHuwPlaats", "3"}, {"Kind1", "12"}, {"OpmRecord", "3"}, {"OpmCode", "-2"}}) {
+    for (const auto& [veld, waarde] : std::vector<std::pair<std::string, std::string>>{{"ManNr", "24"},
+                                                                                       {"VrouwNr", "25"},
+                                                                                       {"OtrDatum", "01-04-1880"},
+                                                                                       {"OtrPlaats", "10002"},
+                                                                                       {"HuwSwPs", "1"},
+                                                                                       {"HuwCorr", "C"},
+                                                                                       {"HuwSoort", "BS"},
+                                                                                       {"WHuwDatum", "  -05-1880"},
+                                                                                       {"WHuwPlaats", "2"},
+                                                                                       {"Religie", "RK"},
+                                                                                       {"KHuwSch", "1"},
+                                                                                       {"KHuwDatum", "03-06-1881"},
+                                                                                       {"KHuwPlaats", "3"},
+                                                                                       {"Kind1", "12"},
+                                                                                       {"OpmRecord", "3"},
+                                                                                       {"OpmCode", "-2"}}) {
       rel.Zet(veld, waarde);
     }
     HM().RelNr = 6;
@@ -107,10 +140,12 @@ class ExpDumpTest : public testsupport::ProefSetTest {
     venster.Bestandsnaam.SetText(dir / "UIT.TXT");
     std::string getoond;
     backend.AnswerMessage(forms::vbOK);
-    backend.Queue({Click("OKButton"), Check("the viewer", [&] {
-                     EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat");
-                     getoond = HM().TekstFile;
-                   }),
+    backend.Queue({Click("OKButton"),
+                   Check("the viewer",
+                         [&] {
+                           EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat");
+                           getoond = HM().TekstFile;
+                         }),
                    Click("BackButton")});
     venster.Show(forms::vbModal);
     return getoond;
@@ -122,8 +157,8 @@ TEST_F(ExpDumpTest, EachDumpWritesEveryRecordAndDescribesItsColumns) {
     SCOPED_TRACE(dump.naam);
     EXPECT_EQ(draai(dump), logPad());
     EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVoltooid, forms::vbInformation}}));
-    EXPECT_FALSE(forms::isLoaded<ExpDumpPers>() || forms::isLoaded<ExpDumpRel>() ||
-                 forms::isLoaded<ExpDumpOpm>() || forms::isLoaded<ExpDumpPlts>());
+    EXPECT_FALSE(forms::isLoaded<ExpDumpPers>() || forms::isLoaded<ExpDumpRel>() || forms::isLoaded<ExpDumpOpm>() ||
+                 forms::isLoaded<ExpDumpPlts>());
     testsupport::ExpectGoldenText(dir.read("UIT.TXT"), std::string("exchange/golden/dump_") + dump.naam + ".txt");
     std::string log = dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG");
     // The file's name varies with the test's directory.

@@ -19,7 +19,6 @@ struct Geval {
   std::vector<std::string> log;
 };
 
-
 std::string tekst(const Datum& d) { return gedcom::MaakDatum10(d); }
 
 const std::string kOnbekend = "P-I1 - Onbekende datum: ";
@@ -73,7 +72,8 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
     std::vector<std::string> log;
     std::string corr = "?";
     Datum d1{9, 9, 9}, d2{9, 9, 9};
-    gedcom::ConverteerGedcomDatum(g.waarde, corr, d1, d2, [&](const std::string& r) { log.push_back(r); }, "P-I1");
+    gedcom::ConverteerGedcomDatum(
+        g.waarde, corr, d1, d2, [&](const std::string& r) { log.push_back(r); }, "P-I1");
     EXPECT_EQ(corr, g.corr) << g.waarde;
     EXPECT_EQ(tekst(d1), tekst(g.d1)) << g.waarde;
     EXPECT_EQ(tekst(d2), tekst(g.d2)) << g.waarde;

@@ -104,22 +104,60 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
   ASSERT_TRUE(bestaand.Schrijf());
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
 
-  GedcomUitkomst uitkomst = importeer(ged({
-      "0 HEAD", "1 SOUR X", "1 CHAR ANSI",
-      "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 SEX M",
-      "1 BIRT", "2 DATE 5 MAR 1850", "2 PLAC Amsterdam",
-      "1 BAPM", "2 DATE 7 MAR 1850", "2 PLAC Amsterdam", "2 RELI RK",
-      "1 OCCU Timmerman",
-      "1 DEAT", "2 DATE ABT 1920", "2 PLAC Utrecht",
-      "1 BURI", "2 DATE 3 JAN 1921", "2 PLAC Utrecht",
-      "1 FAMS @F1@", "1 _UID 123",
-      "0 @I2@ INDI", "1 NAME Maria /de Vries/ Jr.", "1 SEX F", "1 FAMS @F7@", "1 FAMS @F1@", "1 RESI", "2 PLAC Ede",
-      "0 @I3@ INDI", "1 NAME Piet /Jansen/", "1 NAME", "2 GIVN Pieter", "1 SEX m", "1 FAMC @F1@",
-      "1 EVEN", "2 TYPE Militie", "2 DATE 1870",
-      "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1875", "2 PLAC Utrecht",
-      "1 CHIL @I9@", "1 CHIL @I3@", "1 _STAT x", "1 DIV", "2 DATE 1890",
-      "0 @S1@ SOUR", "1 TITL Doopboek", "1 DATA",
-      "0 TRLR", "0 @I4@ INDI"}));
+  GedcomUitkomst uitkomst = importeer(ged({"0 HEAD",
+                                           "1 SOUR X",
+                                           "1 CHAR ANSI",
+                                           "0 @I1@ INDI",
+                                           "1 NAME Jan /Jansen/",
+                                           "1 SEX M",
+                                           "1 BIRT",
+                                           "2 DATE 5 MAR 1850",
+                                           "2 PLAC Amsterdam",
+                                           "1 BAPM",
+                                           "2 DATE 7 MAR 1850",
+                                           "2 PLAC Amsterdam",
+                                           "2 RELI RK",
+                                           "1 OCCU Timmerman",
+                                           "1 DEAT",
+                                           "2 DATE ABT 1920",
+                                           "2 PLAC Utrecht",
+                                           "1 BURI",
+                                           "2 DATE 3 JAN 1921",
+                                           "2 PLAC Utrecht",
+                                           "1 FAMS @F1@",
+                                           "1 _UID 123",
+                                           "0 @I2@ INDI",
+                                           "1 NAME Maria /de Vries/ Jr.",
+                                           "1 SEX F",
+                                           "1 FAMS @F7@",
+                                           "1 FAMS @F1@",
+                                           "1 RESI",
+                                           "2 PLAC Ede",
+                                           "0 @I3@ INDI",
+                                           "1 NAME Piet /Jansen/",
+                                           "1 NAME",
+                                           "2 GIVN Pieter",
+                                           "1 SEX m",
+                                           "1 FAMC @F1@",
+                                           "1 EVEN",
+                                           "2 TYPE Militie",
+                                           "2 DATE 1870",
+                                           "0 @F1@ FAM",
+                                           "1 HUSB @I1@",
+                                           "1 WIFE @I2@",
+                                           "1 MARR",
+                                           "2 DATE 1 MAY 1875",
+                                           "2 PLAC Utrecht",
+                                           "1 CHIL @I9@",
+                                           "1 CHIL @I3@",
+                                           "1 _STAT x",
+                                           "1 DIV",
+                                           "2 DATE 1890",
+                                           "0 @S1@ SOUR",
+                                           "1 TITL Doopboek",
+                                           "1 DATA",
+                                           "0 TRLR",
+                                           "0 @I4@ INDI"}));
 
   EXPECT_EQ(uitkomst.soort, Soort::Voltooid);
   EXPECT_TRUE(meldingen().empty());
@@ -150,14 +188,46 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
 
 TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
   importeer(ged({"0 HEAD",
-                 "0 @I1@ INDI", "1 BIRT", "2 DATE BET 1850 AND 1852", "1 BAPM", "2 PLAC Ede",
-                 "1 DEAT", "2 DATE BET 1900 AND 1901", "1 BURI", "2 PLAC Ede",
-                 "0 @I2@ INDI", "1 BIRT", "2 DATE BET 1850 AND 1852", "1 CHR", "2 DATE 3 MAR 1853", "2 PLAC Ede",
-                 "1 DEAT", "2 DATE 45-13-1900", "1 BURI", "2 DATE 2 FEB 1901", "2 PLAC Ede",
-                 "0 @F1@ FAM", "1 MARS", "2 DATE ABT 1990",
-                 "0 @F2@ FAM", "1 MARC", "2 DATE 1980", "2 PLAC Ede",
-                 "0 @F3@ FAM", "1 ENGA", "2 DATE 1 JAN 1870", "2 PLAC Ede", "1 MARR", "2 DATE BET 1871 AND 1872",
-                 "0 @F4@ FAM", "1 MARS", "2 PLAC Ede", "1 ANUL", "2 PLAC Ede", "1 ORDI", "2 RELI RK",
+                 "0 @I1@ INDI",
+                 "1 BIRT",
+                 "2 DATE BET 1850 AND 1852",
+                 "1 BAPM",
+                 "2 PLAC Ede",
+                 "1 DEAT",
+                 "2 DATE BET 1900 AND 1901",
+                 "1 BURI",
+                 "2 PLAC Ede",
+                 "0 @I2@ INDI",
+                 "1 BIRT",
+                 "2 DATE BET 1850 AND 1852",
+                 "1 CHR",
+                 "2 DATE 3 MAR 1853",
+                 "2 PLAC Ede",
+                 "1 DEAT",
+                 "2 DATE 45-13-1900",
+                 "1 BURI",
+                 "2 DATE 2 FEB 1901",
+                 "2 PLAC Ede",
+                 "0 @F1@ FAM",
+                 "1 MARS",
+                 "2 DATE ABT 1990",
+                 "0 @F2@ FAM",
+                 "1 MARC",
+                 "2 DATE 1980",
+                 "2 PLAC Ede",
+                 "0 @F3@ FAM",
+                 "1 ENGA",
+                 "2 DATE 1 JAN 1870",
+                 "2 PLAC Ede",
+                 "1 MARR",
+                 "2 DATE BET 1871 AND 1872",
+                 "0 @F4@ FAM",
+                 "1 MARS",
+                 "2 PLAC Ede",
+                 "1 ANUL",
+                 "2 PLAC Ede",
+                 "1 ORDI",
+                 "2 RELI RK",
                  "0 TRLR"}));
 
   EXPECT_EQ(persoon(2), "geb=00-00-1850 gebcorr=T doop=00-00-1852 ovl=00-00-1900 ovlcorr=T begr=00-00-1901");
@@ -171,8 +241,8 @@ TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
 }
 
 TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
-  std::vector<std::string> regels = {"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
-                                     "1 FAMS @F4@", "1 BIRT", "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
+  std::vector<std::string> regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
+                                     "1 FAMS @F4@", "1 BIRT",      "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
   for (int k = 2; k <= 32; ++k) regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
   regels.push_back("0 @F1@ FAM");
   for (int k = 2; k <= 32; ++k) {
@@ -208,17 +278,36 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   std::string lang;
   for (int k = 1; k <= 82; ++k) lang += "woordnr" + std::string(k < 10 ? "00" : "0") + std::to_string(k) + " ";
   std::string stuk(100, 'x');
-  importeer(ged({"0 HEAD", "1 NOTE over de kop",
-                 "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE abc", "2 CONT def", "2 CONC ghi",
-                 "1 ADDR Kerkstraat 1", "2 CONT Amsterdam",
-                 "1 BIRT", "2 DATE 1850", "2 SOUR @S1@",
-                 "1 BURI", "2 NOTE Onder begrafenis",
-                 "1 ADOP", "2 DATE ABT 1850",
-                 "1 OCCU Bakker", "2 NOTE " + lang,
-                 "1 RESI", "2 CONT verloren",
-                 "0 @F1@ FAM", "1 HUSB @I1@", "1 DIV", "2 NOTE reden", "2 DATE 1900", "3 NOTE datum",
-                 "0 @S1@ SOUR", "1 NOTE in bron",
-                 "0 @I2@ INDI", "1 NOTE " + stuk}));
+  importeer(ged({"0 HEAD",
+                 "1 NOTE over de kop",
+                 "0 @I1@ INDI",
+                 "1 NAME Jan /Jansen/",
+                 "1 NOTE abc",
+                 "2 CONT def",
+                 "2 CONC ghi",
+                 "1 ADDR Kerkstraat 1",
+                 "2 CONT Amsterdam",
+                 "1 BIRT",
+                 "2 DATE 1850",
+                 "2 SOUR @S1@",
+                 "1 BURI",
+                 "2 NOTE Onder begrafenis",
+                 "1 ADOP",
+                 "2 DATE ABT 1850",
+                 "1 OCCU Bakker",
+                 "2 NOTE " + lang,
+                 "1 RESI",
+                 "2 CONT verloren",
+                 "0 @F1@ FAM",
+                 "1 HUSB @I1@",
+                 "1 DIV",
+                 "2 NOTE reden",
+                 "2 DATE 1900",
+                 "3 NOTE datum",
+                 "0 @S1@ SOUR",
+                 "1 NOTE in bron",
+                 "0 @I2@ INDI",
+                 "1 NOTE " + stuk}));
 
   Regels verwacht = {
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=abc defghi",
@@ -245,9 +334,9 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 beroep=Bakker opm=2 opmcode=6152");
   EXPECT_EQ(persoon(3), "opm=19 opmcode=4096");
   EXPECT_EQ(relatie(2), "man=2 khuw=00-00-1900 opm=17 opmcode=-256 sch=S");
-  EXPECT_EQ(log(), logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
-                              "Vervolgregels worden alleen voor NOTES ondersteund...",
-                              "P-I1\tINDI-RESI-CONT\tverloren"}));
+  EXPECT_EQ(log(),
+            logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
+                       "Vervolgregels worden alleen voor NOTES ondersteund...", "P-I1\tINDI-RESI-CONT\tverloren"}));
 }
 
 struct Weigering {
@@ -307,8 +396,8 @@ TEST_F(GedcomImport, EenBestandDatNietPastEindigtVoordatErIetsIsToegevoegd) {
   EXPECT_EQ(uitkomst.fout.description, "Overloop");
   EXPECT_EQ(personen(), 32765);
 
-  uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@", "1 FAMS @F4@",
-                            "0 TRLR"}));
+  uitkomst =
+      importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@", "1 FAMS @F4@", "0 TRLR"}));
   EXPECT_EQ(uitkomst.fout.description, "Overloop") << "the continuation record needs a number too";
   EXPECT_EQ(personen(), 32765);
   EXPECT_TRUE(meldingen().empty());
@@ -330,9 +419,9 @@ TEST_F(GedcomImport, ZonderTrlrWordenLaatsteRecordEnNotitieGeschreven) {
 }
 
 TEST_F(GedcomImport, CrLfEnCrLfGevenDezelfdeBestanden) {
-  std::initializer_list<std::string> regels = {"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 BIRT",
-                                               "2 DATE 1 JAN 1850", "2 PLAC Ede", "1 NOTE een", "2 CONT twee",
-                                               "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"};
+  std::initializer_list<std::string> regels = {
+      "0 HEAD",     "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 BIRT",     "2 DATE 1 JAN 1850", "2 PLAC Ede",
+      "1 NOTE een", "2 CONT twee", "1 FAMS @F1@",         "0 @F1@ FAM", "1 HUSB @I1@",       "0 TRLR"};
   std::vector<std::string> uitkomsten;
   for (const char* einde : {"\r", "\n", "\r\n"}) {
     nieuweSet();
@@ -357,11 +446,19 @@ struct Tekenset {
 
 TEST_F(GedcomImport, TekensetsWordenOmgezet) {
   const Tekenset gevallen[] = {
-      {"ANSEL", "1 CHAR ANSEL", "Ren\xE2" "e /M\xE8uller/", "Caf\xE2" "e", "Ren\x82", "M\x81ller", "Caf\x82"},
+      {"ANSEL", "1 CHAR ANSEL",
+       "Ren\xE2"
+       "e /M\xE8uller/",
+       "Caf\xE2"
+       "e",
+       "Ren\x82", "M\x81ller", "Caf\x82"},
       {"IBMPC", "1 CHAR IBMPC", "Ren\x82 /M\x81ller/", "Caf\x82", "Ren\x82", "M\x81ller", "Caf\x82"},
       {"CP850", "1 CHAR CP850", "Ren\x82 /M\x81ller/", "Caf\x82", "Ren\x82", "M\x81ller", "Caf\x82"},
       {"WIN", "1 CHAR WIN", "Ren\xE9 /M\xFCller/", "Caf\xE9", "Ren\x82", "M\x81ller", "Caf\x82"},
-      {"UTF-8", "1 CHAR UTF-8", "Ren\xC3\xA9 /\xC5\x81" "ukasz/", "Caf\xC3\xA9", "Ren\x82", "?ukasz", "Caf\x82"},
+      {"UTF-8", "1 CHAR UTF-8",
+       "Ren\xC3\xA9 /\xC5\x81"
+       "ukasz/",
+       "Caf\xC3\xA9", "Ren\x82", "?ukasz", "Caf\x82"},
       {"UTF-8 in SUBM", "0 @U1@ SUBM\n1 CHAR UTF-8", "Ren\xC3\xA9 /M\xC3\xBCller/", "Caf\xC3\xA9", "Ren\x82",
        "M\x81ller", "Caf\x82"},
   };
@@ -370,14 +467,13 @@ TEST_F(GedcomImport, TekensetsWordenOmgezet) {
     for (const std::string& begin : {std::string(), std::string("\xEF\xBB\xBF")}) {
       if (!begin.empty() && std::string(g.naam) != "UTF-8") continue;
       nieuweSet();
-      importeer(begin + ged({"0 HEAD", g.kop, "0 @I1@ INDI", "1 NAME " + g.naamRegel, "1 BIRT",
-                             "2 PLAC " + g.naamRegel, "1 NOTE " + g.notitie, "0 TRLR"}));
+      importeer(begin + ged({"0 HEAD", g.kop, "0 @I1@ INDI", "1 NAME " + g.naamRegel, "1 BIRT", "2 PLAC " + g.naamRegel,
+                             "1 NOTE " + g.notitie, "0 TRLR"}));
       EXPECT_EQ(persoon(2), std::string("achternaam=") + g.achternaam + " voornaam=" + g.voornaam +
                                 " gebplaats=2 opm=2 opmcode=4096")
           << g.naam << begin;
       EXPECT_EQ(plaats(2), std::string(g.voornaam) + " /" + g.achternaam + "/") << g.naam;
-      EXPECT_EQ(opmerking(2), std::string("rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=") + g.opmerking)
-          << g.naam;
+      EXPECT_EQ(opmerking(2), std::string("rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=") + g.opmerking) << g.naam;
     }
   }
 }
@@ -386,11 +482,30 @@ TEST_F(GedcomImport, PlaatsnamenEnGezindten) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   HM().GezNamen[1] = "NHNederlands Hervormd";
   importeer(ged({"0 HEAD",
-                 "0 @I1@ INDI", "1 BIRT", "2 PLAC verm. Ede", "1 BAPM", "2 PLAC Ede (?)", "2 RELI Nederlands Hervormd",
-                 "1 DEAT", "2 PLAC Ede?", "1 BURI", "2 PLAC verm. Ede??",
-                 "0 @I2@ INDI", "1 BIRT", "2 PLAC 2", "1 BAPM", "2 PLAC ???", "2 RELI", "1 DEAT", "2 PLAC Utr*",
-                 "1 BURI", "2 PLAC UTRECHT ",
-                 "0 @I3@ INDI", "1 BIRT", "2 PLAC (?)", "1 RELI Lutheraans",
+                 "0 @I1@ INDI",
+                 "1 BIRT",
+                 "2 PLAC verm. Ede",
+                 "1 BAPM",
+                 "2 PLAC Ede (?)",
+                 "2 RELI Nederlands Hervormd",
+                 "1 DEAT",
+                 "2 PLAC Ede?",
+                 "1 BURI",
+                 "2 PLAC verm. Ede??",
+                 "0 @I2@ INDI",
+                 "1 BIRT",
+                 "2 PLAC 2",
+                 "1 BAPM",
+                 "2 PLAC ???",
+                 "2 RELI",
+                 "1 DEAT",
+                 "2 PLAC Utr*",
+                 "1 BURI",
+                 "2 PLAC UTRECHT ",
+                 "0 @I3@ INDI",
+                 "1 BIRT",
+                 "2 PLAC (?)",
+                 "1 RELI Lutheraans",
                  "0 TRLR"}));
   EXPECT_EQ(persoon(2), "gebplaats=10003 doopplaats=20003 religie=NH ovlplaats=20003 begrplaats=20003");
   EXPECT_EQ(persoon(3), "gebplaats=4 ovlplaats=5 begrplaats=2");
@@ -464,8 +579,8 @@ TEST_F(GedcomImport, EenBestandVanGrampsKomtHeelOver) {
   for (size_t i = 0; i < inBestand.size(); ++i) {
     std::string gelezen = persoon(static_cast<int>(i) + 2);
     const Verwacht& v = inBestand[i];
-    EXPECT_NE(gelezen.find("achternaam=" + WindowsNaarDos(rt::Utf8ToCp1252(v.achternaam)) + " voornaam=" +
-                           WindowsNaarDos(rt::Utf8ToCp1252(v.voornaam)) + " "),
+    EXPECT_NE(gelezen.find("achternaam=" + WindowsNaarDos(rt::Utf8ToCp1252(v.achternaam)) +
+                           " voornaam=" + WindowsNaarDos(rt::Utf8ToCp1252(v.voornaam)) + " "),
               std::string::npos)
         << gelezen;
     EXPECT_NE(gelezen.find("-" + v.gebJaar + " "), std::string::npos) << gelezen << " " << v.gebJaar;

@@ -46,7 +46,9 @@ TEST(GedcomRegel, SplitsLevelVerwijzingTagEnWaarde) {
       {"A NAME", -1, "", "", "", kOnjuist},
       {"-1 NAME", -1, "", "", "", kOnjuist},
       {"100 NAME", -1, "", "", "", kOnjuist},
-      {"\xEF\xBB\xBF" "0 HEAD", -1, "", "", "", kOnjuist},
+      {"\xEF\xBB\xBF"
+       "0 HEAD",
+       -1, "", "", "", kOnjuist},
   };
   for (const Splitsing& g : gevallen) {
     GedcomRegel r = LeesGedcomRegel(g.regel);
@@ -64,7 +66,9 @@ TEST(GedcomRegel, RegelsEindigenOpCrLfOfCrLf) {
   EXPECT_EQ(gedcom::Regels("0 HEAD\n1 CHAR ANSEL\n0 TRLR\n"), (Regels{"0 HEAD", "1 CHAR ANSEL", "0 TRLR"}));
   EXPECT_EQ(gedcom::Regels("0 HEAD\r\n1 CHAR ANSEL\r\n0 TRLR\r\n"), (Regels{"0 HEAD", "1 CHAR ANSEL", "0 TRLR"}));
   EXPECT_EQ(gedcom::Regels("0 HEAD\r\n\r\n0 TRLR"), (Regels{"0 HEAD", "", "0 TRLR"}));
-  EXPECT_EQ(gedcom::Regels("\xEF\xBB\xBF" "0 HEAD\n0 TRLR"), (Regels{"0 HEAD", "0 TRLR"}));
+  EXPECT_EQ(gedcom::Regels("\xEF\xBB\xBF"
+                           "0 HEAD\n0 TRLR"),
+            (Regels{"0 HEAD", "0 TRLR"}));
   EXPECT_EQ(gedcom::Regels(""), Regels{});
 }
 

@@ -130,8 +130,8 @@ TEST_F(Files, AFailedWriteLeavesMemoryAndFileEqual) {
   rlimit limited = saved;
   limited.rlim_cur = 14;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  auto cut = files::Put(1, 3, "CCCC");          // bytes 9 to 12: within the limit
-  auto shortened = files::Put(1, 4, "DDDD");    // bytes 13 to 16: two reach the file
+  auto cut = files::Put(1, 3, "CCCC");           // bytes 9 to 12: within the limit
+  auto shortened = files::Put(1, 4, "DDDD");     // bytes 13 to 16: two reach the file
   auto beyond = files::PutBytes(2, 20, "EEEE");  // nothing reaches the file
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);

@@ -145,11 +145,11 @@ TEST_F(Keys, EditingKeysAndLockedBoxes) {
 // all, and cut, copy and paste through the clipboard.
 struct Editing {
   const char* name;
-  std::string start;         // Nummer's text, typed in (the caret at its end)
+  std::string start;                              // Nummer's text, typed in (the caret at its end)
   std::vector<std::pair<int16_t, int16_t>> keys;  // key code, shift
-  std::string clipboard;     // on the clipboard before the keys
-  std::string text;          // Nummer's text after
-  std::string selected;      // its selection after
+  std::string clipboard;                          // on the clipboard before the keys
+  std::string text;                               // Nummer's text after
+  std::string selected;                           // its selection after
   std::string clipboardAfter;
 };
 
@@ -158,23 +158,49 @@ constexpr int16_t kCtrl = forms::vbCtrlMask;
 
 const Editing kEditing[] = {
     {"ShiftHomeSelectsToTheStart", "een twee", {{forms::vbKeyHome, kShift}}, "", "een twee", "een twee", ""},
-    {"ShiftLeftTwiceThenRightOnce", "abcd", {{forms::vbKeyLeft, kShift}, {forms::vbKeyLeft, kShift},
-                                             {forms::vbKeyRight, kShift}}, "", "abcd", "d", ""},
-    {"ShiftEndFromTheMiddle", "abcd", {{forms::vbKeyHome, 0}, {forms::vbKeyRight, 0}, {forms::vbKeyEnd, kShift}},
-     "", "abcd", "bcd", ""},
-    {"CtrlLeftGoesToTheWordStart", "een twee drie", {{forms::vbKeyLeft, kCtrl}, {forms::vbKeyLeft, kCtrl | kShift}},
-     "", "een twee drie", "twee ", ""},
-    {"CtrlRightGoesToTheNextWord", "een twee drie", {{forms::vbKeyHome, 0}, {forms::vbKeyRight, kCtrl},
-                                                     {forms::vbKeyRight, kCtrl | kShift}}, "", "een twee drie",
-     "twee ", ""},
+    {"ShiftLeftTwiceThenRightOnce",
+     "abcd",
+     {{forms::vbKeyLeft, kShift}, {forms::vbKeyLeft, kShift}, {forms::vbKeyRight, kShift}},
+     "",
+     "abcd",
+     "d",
+     ""},
+    {"ShiftEndFromTheMiddle",
+     "abcd",
+     {{forms::vbKeyHome, 0}, {forms::vbKeyRight, 0}, {forms::vbKeyEnd, kShift}},
+     "",
+     "abcd",
+     "bcd",
+     ""},
+    {"CtrlLeftGoesToTheWordStart",
+     "een twee drie",
+     {{forms::vbKeyLeft, kCtrl}, {forms::vbKeyLeft, kCtrl | kShift}},
+     "",
+     "een twee drie",
+     "twee ",
+     ""},
+    {"CtrlRightGoesToTheNextWord",
+     "een twee drie",
+     {{forms::vbKeyHome, 0}, {forms::vbKeyRight, kCtrl}, {forms::vbKeyRight, kCtrl | kShift}},
+     "",
+     "een twee drie",
+     "twee ",
+     ""},
     {"CtrlACtrlCCopies", "kopie", {{'A', kCtrl}, {'C', kCtrl}}, "oud", "kopie", "kopie", "kopie"},
     {"CtrlXCuts", "knip dit", {{forms::vbKeyLeft, kCtrl | kShift}, {'X', kCtrl}}, "", "knip ", "", "dit"},
     {"CtrlVPastesAtTheCaret", "ab", {{forms::vbKeyLeft, 0}, {'V', kCtrl}}, "XY", "aXYb", "", "XY"},
     {"PasteReplacesTheSelection", "abc", {{'A', kCtrl}, {'V', kCtrl}}, "nieuw", "nieuw", "", "nieuw"},
     {"PasteTakesTheFirstLineOnly", "", {{'V', kCtrl}}, "regel 1\r\nregel 2", "regel 1", "", "regel 1\r\nregel 2"},
-    {"ShiftInsertPastesShiftDeleteCutsCtrlInsertCopies", "ab",
-     {{forms::vbKeyInsert, kShift}, {forms::vbKeyHome, kShift}, {forms::vbKeyInsert, kCtrl},
-      {forms::vbKeyDelete, kShift}}, "cd", "", "", "abcd"},
+    {"ShiftInsertPastesShiftDeleteCutsCtrlInsertCopies",
+     "ab",
+     {{forms::vbKeyInsert, kShift},
+      {forms::vbKeyHome, kShift},
+      {forms::vbKeyInsert, kCtrl},
+      {forms::vbKeyDelete, kShift}},
+     "cd",
+     "",
+     "",
+     "abcd"},
     {"CopyWithoutSelectionKeepsTheClipboard", "ab", {{'C', kCtrl}, {'X', kCtrl}}, "oud", "ab", "", "oud"},
 };
 
@@ -197,8 +223,9 @@ TEST_F(Keys, APasteKeepsToMaxLengthAndIsOneChangeAndALockedBoxOnlyCopies) {
   play({Type("Naam", "ab"), Key('V', kCtrl)});
   EXPECT_EQ(window().Naam.Text(), "ab123");
   EXPECT_EQ(Log().back(), "Naam.Change ab123");
-  EXPECT_EQ(std::count_if(Log().begin(), Log().end(), [](const std::string& l) { return l.starts_with("Naam.Change"); }),
-            3);  // a, b, the paste
+  EXPECT_EQ(
+      std::count_if(Log().begin(), Log().end(), [](const std::string& l) { return l.starts_with("Naam.Change"); }),
+      3);  // a, b, the paste
 
   window().Naam.SetLocked(true);
   play({Key('A', kCtrl), Key('X', kCtrl), Key('V', kCtrl), Key(forms::vbKeyDelete, kShift)});

@@ -11,9 +11,9 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     const char* text;
     double value;
   } cases[] = {
-      {"12abc", 12}, {"", 0}, {" -3.5e1x", -35}, {"2.5", 2.5}, {"0.4", 0.4}, {"abc", 0},
-      {"  +7", 7}, {".5", 0.5}, {"-.25", -0.25}, {"1e", 1}, {"1e+2", 100}, {"3,5", 3},
-      {"-", 0}, {"1.2.3", 1.2}, {"\t8", 8}, {"40000", 40000},
+      {"12abc", 12}, {"", 0},        {" -3.5e1x", -35}, {"2.5", 2.5},     {"0.4", 0.4},  {"abc", 0},
+      {"  +7", 7},   {".5", 0.5},    {"-.25", -0.25},   {"1e", 1},        {"1e+2", 100}, {"3,5", 3},
+      {"-", 0},      {"1.2.3", 1.2}, {"\t8", 8},        {"40000", 40000},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.value) << c.text;
 }
@@ -23,8 +23,8 @@ TEST(ToInt16, RoundsHalvesToEvenAndReportsOverflow) {
     double value;
     int expected;  // 99999: overflow
   } cases[] = {
-      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.4, 0}, {0.6, 1}, {32767, 32767},
-      {-32768, -32768}, {32767.5, 99999}, {40000, 99999}, {-32769, 99999}, {32766.5, 32766},
+      {2.5, 2},       {3.5, 4},         {-2.5, -2},       {-3.5, -4},     {0.4, 0},        {0.6, 1},
+      {32767, 32767}, {-32768, -32768}, {32767.5, 99999}, {40000, 99999}, {-32769, 99999}, {32766.5, 32766},
   };
   for (const auto& c : cases) {
     auto result = rt::ToInt16(c.value);
@@ -59,7 +59,7 @@ TEST(Trim, RemovesSpacesOnly) {
 TEST(Case, MapsCp1252LettersBothWays) {
   struct Pair {
     unsigned char lower, upper;
-  } pairs[] = {{'a', 'A'}, {'z', 'Z'}, {0xE9, 0xC9}, {0x9A, 0x8A}, {0x9C, 0x8C},
+  } pairs[] = {{'a', 'A'},   {'z', 'Z'},   {0xE9, 0xC9}, {0x9A, 0x8A}, {0x9C, 0x8C},
                {0xFF, 0x9F}, {0x9E, 0x8E}, {0xE0, 0xC0}, {0xFE, 0xDE}, {0xF1, 0xD1}};
   for (const auto& p : pairs) {
     EXPECT_EQ(static_cast<unsigned char>(rt::UCaseChar(static_cast<char>(p.lower))), p.upper) << int(p.lower);
@@ -92,7 +92,9 @@ TEST(Unicode, RoundTripsEveryCp1252Character) {
   EXPECT_EQ(rt::Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
   EXPECT_EQ(rt::Utf8ToCp1252("\xE2\x82\xAC"), "\x80");
   EXPECT_EQ(rt::Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // a character code page 1252 lacks
-  EXPECT_EQ(rt::Utf8ToCp1252("a\xFF" "b"), "a?b");    // not UTF-8 at all
+  EXPECT_EQ(rt::Utf8ToCp1252("a\xFF"
+                             "b"),
+            "a?b");  // not UTF-8 at all
 }
 
 }  // namespace

@@ -159,9 +159,8 @@ TEST_F(RecordsTest, FilesWithoutAdministrationRecordCountNothing) {
   EXPECT_EQ(plaats.AantalRecords(), 0);
   EXPECT_EQ(opm.AantalRecords(), 0);
   EXPECT_EQ(meldingen(),
-            (std::vector<Melding>{
-                {"Fout bij het lezen van het Administratierecord van het Persoonsbestand\r", 16},
-                {"Fout bij het lezen van het administratierecord van het Plaatsbestand\r", 16}}));
+            (std::vector<Melding>{{"Fout bij het lezen van het Administratierecord van het Persoonsbestand\r", 16},
+                                  {"Fout bij het lezen van het administratierecord van het Plaatsbestand\r", 16}}));
 }
 
 TEST_F(RecordsTest, PlaceFileCountsUpToItsCounterAndMayFindNothing) {
@@ -226,9 +225,9 @@ TEST_F(RecordsTest, RemarkFileCountsFromItsLastRecordNumber) {
   antwoord(forms::vbOK);
   HM().OpmNr = 0;
   EXPECT_EQ(opm.Lees(), 0);
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het lezen van Opmrecord 0\r" +
-                                                     files::Description(files::kBadRecordNumber),
-                                                 16}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Fout bij het lezen van Opmrecord 0\r" + files::Description(files::kBadRecordNumber), 16}}));
 }
 
 TEST_F(RecordsTest, RemarkWithNulInItsReserveCountsWhenItHasAnOwner) {

@@ -48,8 +48,7 @@ class OpmSchrijverTest : public RecordsTest {
   // lines, as the remark editor does: it asks the records of the ten lines
   // and the record before the remark, then hands them over with the texts.
   // Returns the texts as the writer left them.
-  OpmTekstRegels schrijf(int16_t rubriek, std::initializer_list<std::string> regels, int16_t prog = 1,
-                         int welke = 1) {
+  OpmTekstRegels schrijf(int16_t rubriek, std::initializer_list<std::string> regels, int16_t prog = 1, int welke = 1) {
     bool isPersoon = rubriek > 0;
     Eigenaar eigenaar = isPersoon ? persoon() : relatie();
     OpmTekstRegels tekst;
@@ -63,8 +62,8 @@ class OpmSchrijverTest : public RecordsTest {
     }
     int k = 0;
     for (const auto& regel : regels) tekst[k++] = regel;
-    opm.SchrijfOpmerking(tekst, records, vorige, isPersoon ? kPersoon : 0, isPersoon ? 0 : kRelatie,
-                         eigenaar.opmRecord, prog, rubriek);
+    opm.SchrijfOpmerking(tekst, records, vorige, isPersoon ? kPersoon : 0, isPersoon ? 0 : kRelatie, eigenaar.opmRecord,
+                         prog, rubriek);
     laatsteRecords = records;
     return tekst;
   }

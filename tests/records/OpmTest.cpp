@@ -46,9 +46,10 @@ TEST_F(OpmTest, LinesAreAddressedByCategoryAndLineNumber) {
     const char* tekst;
     const char* progs;
   } gevallen[] = {
-      {4, 1, "plaats a1", "1"}, {4, 2, "plaats a2", "1"}, {4, 3, "plaats a3", "1"}, {4, 4, "", "0"},
-      {4, 11, "plaats c1", "65"}, {4, 12, "plaats c2", "65"}, {4, 13, "", "0"}, {4, 21, "", "255"},
-      {8, 1, "datum b1", "16"}, {8, 2, "", "0"},
+      {4, 1, "plaats a1", "1"}, {4, 2, "plaats a2", "1"},   {4, 3, "plaats a3", "1"},
+      {4, 4, "", "0"},          {4, 11, "plaats c1", "65"}, {4, 12, "plaats c2", "65"},
+      {4, 13, "", "0"},         {4, 21, "", "255"},         {8, 1, "datum b1", "16"},
+      {8, 2, "", "0"},
   };
   for (const auto& g : gevallen) {
     EXPECT_EQ(tekst(12, g.rubriek, g.regel), g.tekst) << g.rubriek << " " << g.regel;

@@ -30,8 +30,8 @@ class PersoonTest : public RecordsTest {
 
 TEST_F(PersoonTest, FiveRelationsUseTheContinuationRecord) {
   int16_t eigenaar = voegToe({{"Achternaam", "Jansen"}, {"Voornaam", "Pieter"}, {"Geslacht", "M"}});
-  int16_t vervolg = voegToe({{"GebCorr", "Z"}, {"GebJaar", "2"}, {"Relatie1", "13"}, {"Relatie2", "14"},
-                             {"Relatie3", "15"}});
+  int16_t vervolg =
+      voegToe({{"GebCorr", "Z"}, {"GebJaar", "2"}, {"Relatie1", "13"}, {"Relatie2", "14"}, {"Relatie3", "15"}});
   persoon.Lees(eigenaar);
   persoon.Zet("Relatie1", "11");
   persoon.Zet("Relatie2", "12");
@@ -91,8 +91,8 @@ TEST_F(PersoonTest, LifePeriodTakesBaptismAndBurialWhenBirthAndDeathAreMissing) 
       {"  -  -  12", "", "", "", "  12-    "},
   };
   for (const auto& g : gevallen) {
-    int16_t nr = voegToe({{"GebDatum", g.gebDatum}, {"DoopDatum", g.doopDatum}, {"OvlDatum", g.ovlDatum},
-                          {"BegrDatum", g.begrDatum}});
+    int16_t nr = voegToe(
+        {{"GebDatum", g.gebDatum}, {"DoopDatum", g.doopDatum}, {"OvlDatum", g.ovlDatum}, {"BegrDatum", g.begrDatum}});
     // Written by another instance: the key must not name it, or the new
     // instance's own (empty) buffer would be taken for it.
     HM().BufPersNr = -1;
@@ -115,7 +115,9 @@ TEST_F(PersoonTest, LifePeriodUsesTheBufferWhenTheKeyNamesThePerson) {
   persoon.Periode(0, periode);
   EXPECT_EQ(periode, "    -    ");
   persoon.Periode(40, periode);
-  EXPECT_EQ(periode, "????" "-????");
+  EXPECT_EQ(periode,
+            "????"
+            "-????");
 }
 
 TEST_F(PersoonTest, NamesAndSex) {
@@ -129,8 +131,11 @@ TEST_F(PersoonTest, NamesAndSex) {
     const char* achternaam;
     int16_t isMan;
   } gevallen[] = {
-      {man, "Jan", "de Vries", 1}, {vrouw, "Anna", "N.N.", 0}, {onbekend, "N.N.", "N.N.", -1},
-      {0, "", "", -1},             {40, "", "", -1},
+      {man, "Jan", "de Vries", 1},
+      {vrouw, "Anna", "N.N.", 0},
+      {onbekend, "N.N.", "N.N.", -1},
+      {0, "", "", -1},
+      {40, "", "", -1},
   };
   for (const auto& g : gevallen) {
     std::string voornaam = "x", achternaam = "x";
@@ -154,7 +159,9 @@ TEST_F(PersoonTest, SurnameInSortingFormMovesThePrefixesBehind) {
     const char* achternaam;
     const char* sorteernaam;
   } gevallen[] = {
-      {"van der Berg", "Berg, van der"}, {"Jansen", "Jansen"}, {"Van D\xfcrer", "D\xfcrer, van"},
+      {"van der Berg", "Berg, van der"},
+      {"Jansen", "Jansen"},
+      {"Van D\xfcrer", "D\xfcrer, van"},
       {"  de la Rue  ", "Rue, de la"},
   };
   for (const auto& g : gevallen) {

@@ -53,9 +53,12 @@ TEST_F(PlaatsTest, PlaceCodesCarryPresumedAndUncertainQualifiers) {
     const char* naam;
     const char* naam2;
   } gevallen[] = {
-      {7, "Kr\xf6nen", "Kr\xf6nen"},         {10007, "Kr\xf6nen", "verm. Kr\xf6nen"},
-      {20007, "Kr\xf6nen", "Kr\xf6nen(?)"},  {30007, "Kr\xf6nen", "verm. Kr\xf6nen"},
-      {0, "", ""},                           {-5, "", ""},
+      {7, "Kr\xf6nen", "Kr\xf6nen"},
+      {10007, "Kr\xf6nen", "verm. Kr\xf6nen"},
+      {20007, "Kr\xf6nen", "Kr\xf6nen(?)"},
+      {30007, "Kr\xf6nen", "verm. Kr\xf6nen"},
+      {0, "", ""},
+      {-5, "", ""},
       {8, "", ""},
   };
   ASSERT_EQ(zeven, 7);
@@ -121,9 +124,9 @@ TEST_F(PlaatsTest, PrefixLookupOffersEachMatchInRecordOrder) {
   // Stopping the search leads straight to the question whether to add.
   for (int knop : {forms::vbNo, forms::vbNo, forms::vbNo}) antwoord(knop);
   EXPECT_EQ(plaats.Nr("Zwolle", -1, "", 0), -1);
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{gevonden("Zwolle", "OV"), kVraag},
-                                               {"Nog verder zoeken ?", kVraag},
-                                               {onbekend("Zwolle"), kVraag}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {gevonden("Zwolle", "OV"), kVraag}, {"Nog verder zoeken ?", kVraag}, {onbekend("Zwolle"), kVraag}}));
 }
 
 TEST_F(PlaatsTest, LookupAddsSilentlyWithTheGivenProvince) {
@@ -161,8 +164,9 @@ TEST_F(PlaatsTest, PlaceNumbersStopBelowTheQualifierOffset) {
   put(4, 1, testsupport::GoldenBytes("i16:9998 \"87\"/25"));
   std::string voor = bytes(kPlt);
 
-  std::string vol = "Plaatsrecord 10000 kan niet worden aangemaakt: het Plaatsbestand is vol "
-                    "(plaatsnummers lopen tot 9999)";
+  std::string vol =
+      "Plaatsrecord 10000 kan niet worden aangemaakt: het Plaatsbestand is vol "
+      "(plaatsnummers lopen tot 9999)";
   antwoord(forms::vbOK, 2);
   EXPECT_EQ(plaats.Nieuw(10000), 0);
   EXPECT_EQ(HM().BufPltsNr, -1);

@@ -116,10 +116,15 @@ TEST_F(OpmSchrijverTest, NothingIsWrittenForAnEmptyPageAndSpacesAreALine) {
 }
 
 TEST_F(OpmSchrijverTest, AccentedLettersAreStoredInCodePage437) {
-  schrijf(4, {"geboren te Li\xe8ge (Belgi\xeb), gedoopt \xe7" "a"});
-  std::string dos = "geboren te Li\x8age (Belgi\x89), gedoopt \x87" "a";
+  schrijf(4, {"geboren te Li\xe8ge (Belgi\xeb), gedoopt \xe7"
+              "a"});
+  std::string dos =
+      "geboren te Li\x8age (Belgi\x89), gedoopt \x87"
+      "a";
   EXPECT_EQ(bytes(kOpm).substr(96 + 10, dos.size()), dos);
-  EXPECT_EQ(opm.OpmerkingTekst(4, 2, 4, 1, 0), "geboren te Li\xe8ge (Belgi\xeb), gedoopt \xe7" "a");
+  EXPECT_EQ(opm.OpmerkingTekst(4, 2, 4, 1, 0),
+            "geboren te Li\xe8ge (Belgi\xeb), gedoopt \xe7"
+            "a");
 }
 
 TEST_F(OpmSchrijverTest, AFirstFreeRecordThatIsInUseStopsTheWriter) {
@@ -154,21 +159,41 @@ TEST_F(OpmSchrijverTest, ABrokenChainStopsTheWriterWithTheOwnerUntouched) {
 
   struct Geval {
     const char* wat;
-    long record;          // the record made unreadable or broken
-    std::string inhoud;   // its new content
-    int16_t rubriek;      // the remark then written
+    long record;         // the record made unreadable or broken
+    std::string inhoud;  // its new content
+    int16_t rubriek;     // the remark then written
     bool verwijder;
     Melding melding;
   } gevallen[] = {
-      {"new remark after a link out of range", 4, opmRegel(16, 2, 1, 0, 99, "doop"), 32, false,
+      {"new remark after a link out of range",
+       4,
+       opmRegel(16, 2, 1, 0, 99, "doop"),
+       32,
+       false,
        {"Verkeerde verwijzing: opm-record 99 bestaat niet", kLet}},
-      {"new remark after an unreadable link", 3, std::string(96, '\0'), 32, false,
+      {"new remark after an unreadable link",
+       3,
+       std::string(96, '\0'),
+       32,
+       false,
        {"Leesfout opm-record 3 bestaat niet", kLet}},
-      {"removal of a remark whose first line is unreadable", 2, std::string(96, '\0'), 4, true,
+      {"removal of a remark whose first line is unreadable",
+       2,
+       std::string(96, '\0'),
+       4,
+       true,
        {"Fout bij het lezen van Opmerking 2", forms::vbOKOnly}},
-      {"removal after an unreadable previous remark", 2, std::string(96, '\0'), 8, true,
+      {"removal after an unreadable previous remark",
+       2,
+       std::string(96, '\0'),
+       8,
+       true,
        {"Fout bij het lezen van Opmerking 2", kLet}},
-      {"removal before a link out of range", 4, opmRegel(16, 2, 1, 0, 99, "doop"), 8, true,
+      {"removal before a link out of range",
+       4,
+       opmRegel(16, 2, 1, 0, 99, "doop"),
+       8,
+       true,
        {"Verkeerde verwijzing: opm-record 99 bestaat niet", kLet}},
   };
   for (const auto& g : gevallen) {

@@ -111,7 +111,8 @@ TEST_F(TellerFouten, AFailedReadWhileCountingGivesNoCount) {
     const int16_t juist = g.tel();
     ASSERT_GE(juist, 2);
     int16_t geteld = 0;
-    elkeFout(Op::Read, [&] { geteld = g.tel(); }, [&](const std::string& wat) { EXPECT_EQ(geteld, 0) << wat; });
+    elkeFout(
+        Op::Read, [&] { geteld = g.tel(); }, [&](const std::string& wat) { EXPECT_EQ(geteld, 0) << wat; });
   }
 }
 
@@ -165,11 +166,16 @@ TEST_F(TellerFouten, TheRemarkWriterKeepsItsCountersCoveringTheLinesInUse) {
   };
   // A new remark of two lines for person 3, then a line added to the
   // existing remark of person 2, then that remark removed.
-  auto schrijf = [&](int16_t persoon, int16_t rubriek, OpmTekstRegels tekst, OpmRegelRecords records,
-                     int16_t eerste) { opm.SchrijfOpmerking(tekst, records, 0, persoon, 0, eerste, 1, rubriek); };
+  auto schrijf = [&](int16_t persoon, int16_t rubriek, OpmTekstRegels tekst, OpmRegelRecords records, int16_t eerste) {
+    opm.SchrijfOpmerking(tekst, records, 0, persoon, 0, eerste, 1, rubriek);
+  };
   const std::function<void()> stappen[] = {
-      [&] { schrijf(3, 8, {"regel een", "regel twee"}, {}, 0); },
-      [&] { schrijf(2, 4, {"een regel", "een tweede"}, {2}, 2); },
+      [&] {
+        schrijf(3, 8, {"regel een", "regel twee"}, {}, 0);
+      },
+      [&] {
+        schrijf(2, 4, {"een regel", "een tweede"}, {2}, 2);
+      },
       [&] { schrijf(2, 4, {}, {2}, 2); },
   };
   for (const auto& stap : stappen) {
@@ -190,9 +196,10 @@ TEST_F(RecordsTest, AWrongRemarkCounterIsCheckedOncePerOpenFile) {
   admin[0] = static_cast<char>(0xFF);  // 32767
   admin[1] = 0x7F;
   put(3, 1, admin);
-  const Melding melding{"Aantal opmrecords in administratierecord is onjuist\rGevonden: 2\r"
-                        "Volgens administratierecord: 32767",
-                        forms::vbExclamation};
+  const Melding melding{
+      "Aantal opmrecords in administratierecord is onjuist\rGevonden: 2\r"
+      "Volgens administratierecord: 32767",
+      forms::vbExclamation};
 
   antwoord(forms::vbOK);
   for (int16_t regel = 1; regel <= 10; ++regel) {

@@ -53,8 +53,8 @@ TEST_F(RecordsTest, PersonZetStoresEveryKeyInTheFileLayout) {
   antwoord(forms::vbOK, 2);
   persoon.Zet("voornaam", "Piet");
   persoon.Zet("Reserve", "x");
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{nietGeprogrammeerd("voornaam"), kLet},
-                                               {nietGeprogrammeerd("Reserve"), kLet}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{nietGeprogrammeerd("voornaam"), kLet}, {nietGeprogrammeerd("Reserve"), kLet}}));
 
   HM().PersNr = 2;
   ASSERT_EQ(persoon.Schrijf(), -1);
@@ -87,10 +87,21 @@ TEST_F(RecordsTest, RelationZetStoresEveryKeyInTheFileLayout) {
   relatie.NieuwAdm();
   relatie.Nieuw(2);
   const std::pair<std::string, std::string> waarden[] = {
-      {"ManNr", "2"},          {"VrouwNr", "3"},         {"OtrPlaats", "5"},   {"OtrDatum", "03.06.1950"},
-      {"HuwSwPs", "2"},        {"HuwCorr", "T"},         {"HuwSoort", "BS"},   {"WHuwPlaats", "10005"},
-      {"WHuwDatum", "04-06-1950"}, {"Religie", "NH"},    {"KHuwPlaats", "7"},  {"KHuwSch", "1"},
-      {"KHuwDatum", "  -  -1960"}, {"OpmRecord", "6"},   {"OpmCode", "-12"},
+      {"ManNr", "2"},
+      {"VrouwNr", "3"},
+      {"OtrPlaats", "5"},
+      {"OtrDatum", "03.06.1950"},
+      {"HuwSwPs", "2"},
+      {"HuwCorr", "T"},
+      {"HuwSoort", "BS"},
+      {"WHuwPlaats", "10005"},
+      {"WHuwDatum", "04-06-1950"},
+      {"Religie", "NH"},
+      {"KHuwPlaats", "7"},
+      {"KHuwSch", "1"},
+      {"KHuwDatum", "  -  -1960"},
+      {"OpmRecord", "6"},
+      {"OpmCode", "-12"},
   };
   for (const auto& [sleutel, waarde] : waarden) relatie.Zet(sleutel, waarde);
   for (int k = 1; k <= 14; ++k) relatie.Zet("Kind" + std::to_string(k), std::to_string(100 + k));
@@ -144,8 +155,8 @@ TEST_F(RecordsTest, PlaceAndRemarkZetStoreTheirKeysInTheFileLayout) {
   opm.NieuwAdm();
   opm.Nieuw(2);
   const std::pair<const char*, const char*> waarden[] = {
-      {"Rubriek", "-8"}, {"HoortBij", "12"}, {"BijProg", "23"}, {"VolgRegel", "0"}, {"VolgOpm", "7"},
-      {"OpmTekst", "   ingeschreven te Zwolle \xeb"},
+      {"Rubriek", "-8"},  {"HoortBij", "12"}, {"BijProg", "23"},
+      {"VolgRegel", "0"}, {"VolgOpm", "7"},   {"OpmTekst", "   ingeschreven te Zwolle \xeb"},
   };
   for (const auto& [sleutel, waarde] : waarden) opm.Zet(sleutel, waarde);
   antwoord(forms::vbOK);
@@ -166,8 +177,8 @@ TEST_F(RecordsTest, ZetReadsNumbersFromTheStartAndRoundsHalvesToEven) {
     const char* waarde;
     int16_t getal;
   } gevallen[] = {
-      {"12abc", 12}, {"", 0},     {"abc", 0},      {"2.5", 2},        {"3.5", 4},     {"-2.5", -2},
-      {" -7 ", -7},  {"1e3", 1000}, {"0.4", 0},    {"32767", 32767}, {"-32768", -32768}, {"+5", 5},
+      {"12abc", 12}, {"", 0},       {"abc", 0}, {"2.5", 2},       {"3.5", 4},         {"-2.5", -2},
+      {" -7 ", -7},  {"1e3", 1000}, {"0.4", 0}, {"32767", 32767}, {"-32768", -32768}, {"+5", 5},
   };
   PersoonMV77 persoon;
   for (const auto& g : gevallen) {
@@ -182,9 +193,8 @@ TEST_F(RecordsTest, ZetReadsNumbersFromTheStartAndRoundsHalvesToEven) {
   EXPECT_EQ(persoon.GebPlaatsNr(), 5);
   EXPECT_EQ(persoon.GebDatum(), 0);
   EXPECT_EQ(meldingen(),
-            (std::vector<Melding>{
-                {"Opslaan van GebPlaats niet mogelijk: 32768 valt buiten het bereik", kLet},
-                {"Opslaan van GebDatum niet mogelijk: 01-01-9e99 valt buiten het bereik", kLet}}));
+            (std::vector<Melding>{{"Opslaan van GebPlaats niet mogelijk: 32768 valt buiten het bereik", kLet},
+                                  {"Opslaan van GebDatum niet mogelijk: 01-01-9e99 valt buiten het bereik", kLet}}));
 }
 
 TEST_F(RecordsTest, ZetReadsDatesByPositionWhateverTheSeparator) {
@@ -193,8 +203,14 @@ TEST_F(RecordsTest, ZetReadsDatesByPositionWhateverTheSeparator) {
     int16_t dagMaand;
     int16_t jaar;
   } gevallen[] = {
-      {"15-05-1850", 1505, 1850}, {"15.05.1850", 1505, 1850}, {"  -  -    ", 0, 0}, {"  -05-1850", 5, 1850},
-      {"15-  -    ", 1500, 0},    {"1", 100, 0},              {"", 0, 0},           {"15/05/1850xyz", 1505, 1850},
+      {"15-05-1850", 1505, 1850},
+      {"15.05.1850", 1505, 1850},
+      {"  -  -    ", 0, 0},
+      {"  -05-1850", 5, 1850},
+      {"15-  -    ", 1500, 0},
+      {"1", 100, 0},
+      {"", 0, 0},
+      {"15/05/1850xyz", 1505, 1850},
   };
   RelatieMV77 relatie;
   for (const auto& g : gevallen) {

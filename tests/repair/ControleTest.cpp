@@ -70,30 +70,42 @@ std::string Jaar(const char* jaar) { return std::string("00-00-") + jaar; }
 void BouwBeschadigdeSet() {
   proef::OpenLegeSet();
   using proef::VoegPersoonToe;
-  VoegPersoonToe({{"GebDatum", "06-05-1900"}, {"DoopDatum", "05-05-1900"}, {"GebPlaats", "2"},
-                  {"OpmRecord", "2"}, {"OpmCode", "1"}});                                              // 2
-  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"DoopDatum", Jaar("1890")}, {"OvlDatum", Jaar("1880")},
-                  {"BegrDatum", Jaar("1870")}, {"DoopPlaats", "20003"}, {"OvlPlaats", "10008"}});      // 3
-  VoegPersoonToe({{"GebDatum", Jaar("1800")}, {"BegrDatum", Jaar("1901")}});                           // 4
-  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"Ouders", "2"}});                                       // 5
-  VoegPersoonToe({{"GebDatum", Jaar("1890")}});                                                        // 6
-  VoegPersoonToe({{"GebDatum", Jaar("1905")}});                                                        // 7
-  VoegPersoonToe({{"GebDatum", Jaar("1950")}, {"Ouders", "99"}});                                      // 8
-  VoegPersoonToe({{"Relatie1", "3"}});                                                                 // 9
-  VoegPersoonToe({{"GebCorr", "Z"}, {"GebDatum", Jaar("1900")}, {"DoopDatum", Jaar("1800")}});         // 10
-  VoegPersoonToe({{"Relatie1", "3"}});                                                                 // 11
-  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"Ouders", "4"}});                                       // 12
-  VoegPersoonToe({{"GebDatum", Jaar("1910")}});                                                        // 13
-  VoegPersoonToe({{"GebDatum", Jaar("1890")}});                                                        // 14
+  VoegPersoonToe({{"GebDatum", "06-05-1900"},
+                  {"DoopDatum", "05-05-1900"},
+                  {"GebPlaats", "2"},
+                  {"OpmRecord", "2"},
+                  {"OpmCode", "1"}});  // 2
+  VoegPersoonToe({{"GebDatum", Jaar("1900")},
+                  {"DoopDatum", Jaar("1890")},
+                  {"OvlDatum", Jaar("1880")},
+                  {"BegrDatum", Jaar("1870")},
+                  {"DoopPlaats", "20003"},
+                  {"OvlPlaats", "10008"}});                                                     // 3
+  VoegPersoonToe({{"GebDatum", Jaar("1800")}, {"BegrDatum", Jaar("1901")}});                    // 4
+  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"Ouders", "2"}});                                // 5
+  VoegPersoonToe({{"GebDatum", Jaar("1890")}});                                                 // 6
+  VoegPersoonToe({{"GebDatum", Jaar("1905")}});                                                 // 7
+  VoegPersoonToe({{"GebDatum", Jaar("1950")}, {"Ouders", "99"}});                               // 8
+  VoegPersoonToe({{"Relatie1", "3"}});                                                          // 9
+  VoegPersoonToe({{"GebCorr", "Z"}, {"GebDatum", Jaar("1900")}, {"DoopDatum", Jaar("1800")}});  // 10
+  VoegPersoonToe({{"Relatie1", "3"}});                                                          // 11
+  VoegPersoonToe({{"GebDatum", Jaar("1900")}, {"Ouders", "4"}});                                // 12
+  VoegPersoonToe({{"GebDatum", Jaar("1910")}});                                                 // 13
+  VoegPersoonToe({{"GebDatum", Jaar("1890")}});                                                 // 14
 
-  Relatie({{"ManNr", "6"}, {"VrouwNr", "7"}});                                                         // 2
-  Relatie({{"ManNr", "11"}, {"VrouwNr", "7"}});                                                        // 3
-  Relatie({{"ManNr", "13"}, {"VrouwNr", "14"}, {"Kind1", "12"}, {"WHuwDatum", Jaar("1905")},
-           {"KHuwPlaats", "9"}});                                                                      // 4
-  Relatie({{"ManNr", "99"}, {"VrouwNr", "98"}, {"OtrDatum", Jaar("1920")}, {"WHuwDatum", Jaar("1910")},
-           {"KHuwDatum", Jaar("1900")}, {"Kind1", "99"}, {"Kind2", "5"}});                             // 5
-  Relatie({{"ManNr", "8"}, {"VrouwNr", "12"}, {"OtrDatum", Jaar("1960")}});                            // 6
-  Relatie({{"VrouwNr", "8"}, {"WHuwDatum", Jaar("1940")}});                                            // 7
+  Relatie({{"ManNr", "6"}, {"VrouwNr", "7"}});   // 2
+  Relatie({{"ManNr", "11"}, {"VrouwNr", "7"}});  // 3
+  Relatie(
+      {{"ManNr", "13"}, {"VrouwNr", "14"}, {"Kind1", "12"}, {"WHuwDatum", Jaar("1905")}, {"KHuwPlaats", "9"}});  // 4
+  Relatie({{"ManNr", "99"},
+           {"VrouwNr", "98"},
+           {"OtrDatum", Jaar("1920")},
+           {"WHuwDatum", Jaar("1910")},
+           {"KHuwDatum", Jaar("1900")},
+           {"Kind1", "99"},
+           {"Kind2", "5"}});                                                 // 5
+  Relatie({{"ManNr", "8"}, {"VrouwNr", "12"}, {"OtrDatum", Jaar("1960")}});  // 6
+  Relatie({{"VrouwNr", "8"}, {"WHuwDatum", Jaar("1940")}});                  // 7
 
   Plaats("Leiden", "ZH");  // 2
   Plaats("Leiden", "ZH");  // 3
@@ -152,9 +164,9 @@ std::vector<ControleOptie> Opties(std::vector<const char*> teksten, bool aan) {
   return opties;
 }
 
-const std::vector<const char*> kPrsOpties = {"Verwijzing naar ouders: ", "Volgorde geboorte-doop-overlijden-begraven: ",
-                                             "Leeftijd meer dan 100 jaar: ", "Leeftijd ouders bij geboorte: ",
-                                             "Verwijzing naar relaties: "};
+const std::vector<const char*> kPrsOpties = {
+    "Verwijzing naar ouders: ", "Volgorde geboorte-doop-overlijden-begraven: ", "Leeftijd meer dan 100 jaar: ",
+    "Leeftijd ouders bij geboorte: ", "Verwijzing naar relaties: "};
 
 TEST_F(ControleTest, EachCheckReportsEveryFaultOfTheDamagedSet) {
   PrsRegels personen{PrsOpties{}};

@@ -55,7 +55,6 @@ class CorrAdmTest : public testsupport::ProgramTest {
     record[offset + 1] = static_cast<char>((waarde >> 8) & 0xFF);
     ASSERT_TRUE(files::Put(bestand, 1, record.data()).ok());
   }
-
 };
 
 // The person file's count lies at offset 55 of record 1: a stored 9 (so
@@ -114,8 +113,11 @@ TEST_F(CorrAdmTest, ARefusedCountGivesItsMessagesAndIsNeverWritten) {
     std::vector<Melding> meldingen;
   } cases[] = {
       {"one letter", false, "12a", {{"Recordnummer is niet numeriek", 48}}},
-      {"three letters", false, "abc",
-       {{"Recordnummer is niet numeriek", 48}, {"Recordnummer is niet numeriek", 48},
+      {"three letters",
+       false,
+       "abc",
+       {{"Recordnummer is niet numeriek", 48},
+        {"Recordnummer is niet numeriek", 48},
         {"Recordnummer is niet numeriek", 48}}},
       {"negative", false, "-5", {{"Recordnummer is niet numeriek", 48}, {"Recordnummer bestaat niet", 48}}},
       {"zero", false, "0", {{"Recordnummer bestaat niet", 48}}},
@@ -129,7 +131,8 @@ TEST_F(CorrAdmTest, ARefusedCountGivesItsMessagesAndIsNeverWritten) {
   for (auto& c : cases) {
     std::vector<Step> stappen = {Type("nieuw_aantal", c.invoer), Key(forms::vbKeyTab)};
     for (size_t i = 0; i < c.meldingen.size(); ++i) stappen.push_back(Answer(forms::vbOK));
-    stappen.push_back(Check("focus back", [] { EXPECT_EQ(headless::ActiveWindow().ActiveControl()->Name(), "nieuw_aantal"); }));
+    stappen.push_back(
+        Check("focus back", [] { EXPECT_EQ(headless::ActiveWindow().ActiveControl()->Name(), "nieuw_aantal"); }));
     stappen.push_back(Key(forms::vbKeyEscape));
     backend.Queue(std::move(stappen));
     if (c.plaats) {
@@ -146,12 +149,12 @@ TEST_F(CorrAdmTest, ARefusedCountGivesItsMessagesAndIsNeverWritten) {
 // OK checks the count again, also when its box was never left.
 TEST_F(CorrAdmTest, OkRefusesACountTheBoxWasNotCheckedFor) {
   std::string prs = Bestand("PROEF.PRS");
-  backend.Queue({Check("a count typed in without leaving the box",
-                       [] { forms::get<CorrPrsAdm>().nieuw_aantal.SetText("40000"); }),
-                 Click("OKButton"), Answer(forms::vbOK),
-                 Check("focus in the box",
-                       [] { EXPECT_EQ(headless::ActiveWindow().ActiveControl()->Name(), "nieuw_aantal"); }),
-                 Key(forms::vbKeyEscape)});
+  backend.Queue(
+      {Check("a count typed in without leaving the box",
+             [] { forms::get<CorrPrsAdm>().nieuw_aantal.SetText("40000"); }),
+       Click("OKButton"), Answer(forms::vbOK),
+       Check("focus in the box", [] { EXPECT_EQ(headless::ActiveWindow().ActiveControl()->Name(), "nieuw_aantal"); }),
+       Key(forms::vbKeyEscape)});
   forms::get<CorrPrsAdm>().Show(forms::vbModal);
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Recordnummer bestaat niet", 48}}));
   EXPECT_EQ(Bestand("PROEF.PRS"), prs);

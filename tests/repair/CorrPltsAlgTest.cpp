@@ -70,11 +70,11 @@ class CorrPltsAlgTest : public testsupport::ProgramTest {
     }
     using proef::VoegPersoonToe;
     VoegPersoonToe({{"GebPlaats", "2"}, {"DoopPlaats", "2"}, {"OvlPlaats", "2"}, {"BegrPlaats", "2"}});  // 2
-    VoegPersoonToe({{"GebPlaats", "10002"}, {"OvlPlaats", "2"}});                                          // 3
-    VoegPersoonToe({{"GebCorr", "Z"}, {"GebPlaats", "2"}});                                               // 4
-    VoegPersoonToe({{"GebPlaats", "3"}});                                                                 // 5
-    Relatie({{"OtrPlaats", "2"}, {"KHuwPlaats", "20002"}});                                               // 2
-    Relatie({{"WHuwPlaats", "2"}});                                                                       // 3
+    VoegPersoonToe({{"GebPlaats", "10002"}, {"OvlPlaats", "2"}});                                        // 3
+    VoegPersoonToe({{"GebCorr", "Z"}, {"GebPlaats", "2"}});                                              // 4
+    VoegPersoonToe({{"GebPlaats", "3"}});                                                                // 5
+    Relatie({{"OtrPlaats", "2"}, {"KHuwPlaats", "20002"}});                                              // 2
+    Relatie({{"WHuwPlaats", "2"}});                                                                      // 3
   }
   void TearDown() override {
     EXPECT_TRUE(backend.AllStepsDone());
@@ -83,11 +83,8 @@ class CorrPltsAlgTest : public testsupport::ProgramTest {
 
   // Old code 2 (Leiden), new code 4 (Hoorn), confirmed.
   static std::vector<Step> Vervang2Door4() {
-    return {Type("PlaatsNrOud", "2"), Type("PlaatsNrNieuw", "4"), Click("OKButton"),
-            Answer(forms::vbYes)};
+    return {Type("PlaatsNrOud", "2"), Type("PlaatsNrNieuw", "4"), Click("OKButton"), Answer(forms::vbYes)};
   }
-
-
 };
 
 TEST_F(CorrPltsAlgTest, ReplacesTheCodeWhereItStandsUnqualified) {
@@ -103,8 +100,9 @@ TEST_F(CorrPltsAlgTest, ReplacesTheCodeWhereItStandsUnqualified) {
   backend.Queue(std::move(stappen));
   forms::get<CorrPltsAlg>().Show(forms::vbModal);
 
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{
-                             {"Vervang Leiden(ZH,2) ==> Hoorn(NH,4) in alle Persoonsrecords en Relatierecords ?", 36}}));
+  EXPECT_EQ(
+      meldingen(),
+      (std::vector<Melding>{{"Vervang Leiden(ZH,2) ==> Hoorn(NH,4) in alle Persoonsrecords en Relatierecords ?", 36}}));
   EXPECT_FALSE(forms::isLoaded<CorrPltsAlg>());
   EXPECT_TRUE(VanPersoon(2) == (Plaatsen{4, 4, 4, 4}));
   EXPECT_TRUE(VanPersoon(3) == (Plaatsen{10002, 0, 4, 0}));
@@ -132,9 +130,10 @@ TEST_F(CorrPltsAlgTest, MissingOrEqualCodesAreRefusedAfterTheConfirmation) {
     std::vector<Step> stappen;
     if (*c.oud) stappen.push_back(Type("PlaatsNrOud", c.oud));
     if (*c.nieuw) stappen.push_back(Type("PlaatsNrNieuw", c.nieuw));
-    stappen.insert(stappen.end(), {Click("OKButton"), Answer(forms::vbYes), Answer(forms::vbOK),
-                                   Check("still open", [] { EXPECT_EQ(headless::ActiveWindow().Name(), "CorrPltsAlg"); }),
-                                   Key(forms::vbKeyEscape)});
+    stappen.insert(stappen.end(),
+                   {Click("OKButton"), Answer(forms::vbYes), Answer(forms::vbOK),
+                    Check("still open", [] { EXPECT_EQ(headless::ActiveWindow().Name(), "CorrPltsAlg"); }),
+                    Key(forms::vbKeyEscape)});
     backend.Queue(std::move(stappen));
     forms::get<CorrPltsAlg>().Show(forms::vbModal);
     EXPECT_EQ(meldingen(), (std::vector<Melding>{{c.vraag, 36}, {c.melding, 48}})) << c.melding;
@@ -161,19 +160,23 @@ TEST_F(CorrPltsAlgTest, AnUnreadableRecordIsPassedOverAndNamed) {
 }
 
 TEST_F(CorrPltsAlgTest, AFailedWriteSaysTheReplacementIsNotComplete) {
-  std::vector<Step> stappen = {Type("PlaatsNrOud", "2"), Type("PlaatsNrNieuw", "4"),
-                               Check("the relation file fails",
-                                     [] { files::faults::FailOnFile("PROEF.RLT", files::faults::Op::Write, 61); }),
-                               Click("OKButton"), Answer(forms::vbYes), Answer(forms::vbOK), Answer(forms::vbOK),
-                               Click("OKButton")};
+  std::vector<Step> stappen = {
+      Type("PlaatsNrOud", "2"),
+      Type("PlaatsNrNieuw", "4"),
+      Check("the relation file fails", [] { files::faults::FailOnFile("PROEF.RLT", files::faults::Op::Write, 61); }),
+      Click("OKButton"),
+      Answer(forms::vbYes),
+      Answer(forms::vbOK),
+      Answer(forms::vbOK),
+      Click("OKButton")};
   backend.Queue(std::move(stappen));
   forms::get<CorrPltsAlg>().Show(forms::vbModal);
   std::vector<Melding> getoond = meldingen();
   ASSERT_EQ(getoond.size(), 3u);
   EXPECT_EQ(getoond[1].second, 16);
   EXPECT_EQ(getoond[2], Melding("De vervanging is niet volledig: niet alle records met de oude Plaatscode zijn "
-                                  "bijgewerkt",
-                                  16));
+                                "bijgewerkt",
+                                16));
   files::faults::Clear();
   EXPECT_TRUE(VanPersoon(2) == (Plaatsen{4, 4, 4, 4}));
   EXPECT_EQ(VanRelatie(3)[1], 2);

@@ -74,9 +74,9 @@ TEST_F(IniLees, AReadErrorHalfwayIsReportedOnceAndTheFileIsNotRewritten) {
   EXPECT_EQ(HM().GebruikerNaam, "");  // the line that failed and the ones after it: defaults
   EXPECT_EQ(HM().SetRegels[1], "");
   ASSERT_EQ(backend.Messages().size(), 1u);
-  EXPECT_EQ(backend.Messages()[0].text,
-            "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r" + files::Description(files::kDeviceIoError) +
-                "\rGewijzigde instellingen worden niet opgeslagen");
+  EXPECT_EQ(backend.Messages()[0].text, "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r" +
+                                            files::Description(files::kDeviceIoError) +
+                                            "\rGewijzigde instellingen worden niet opgeslagen");
   EXPECT_EQ(backend.Messages()[0].style, forms::vbCritical);
 
   ini.IniZet("Scherm", "MainX", "1200");

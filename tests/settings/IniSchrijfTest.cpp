@@ -46,10 +46,18 @@ TEST_F(IniSchrijf, StoresTheUserTextsInCodePage437) {
   } cases[] = {
       {"Gebruiker", "Voornaam", "Jos\xe9", "Voornaam=Jos\x82"},
       {"Gebruiker", "Naam", "M\xfcller", "Naam=M\x81ller"},
-      {"Gebruiker", "Adres", "Stra\xdf" "e 1", "Adres=Stra\xe1" "e 1"},
+      {"Gebruiker", "Adres",
+       "Stra\xdf"
+       "e 1",
+       "Adres=Stra\xe1"
+       "e 1"},
       {"Gebruiker", "Plaats", "K\xf6ln", "Plaats=K\x94ln"},
       {"Namenfile", "Voor1", "\xe4n", "Voor1=\x84n"},
-      {"Namenfile", "Voor2", "\xe7" "a", "Voor2=\x87" "a"},
+      {"Namenfile", "Voor2",
+       "\xe7"
+       "a",
+       "Voor2=\x87"
+       "a"},
       {"Namenfile", "Gez20", "ZZ\xe9", "Gez20=ZZ\x82"},
       {"Funktietoetsen", "F1", "\x80 5", "F1=C= 5"},
       {"Sets", "Set1", "FAM,Familie \xe9\xfc", "Set1=FAM,Familie \x82\x81"},

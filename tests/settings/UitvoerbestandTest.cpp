@@ -42,16 +42,16 @@ TEST_F(Uitvoer, TheProgramsOwnFilesAreRefusedUnderEveryNameAndOthersPass) {
       {dir / "MORIVANT.INI", true},
       {"DATA/TEST/TEKST/../../../morivant.ini", true},
       {"Mv77_Ini.Bak", true},
-      {"MV77_INI.TMP", true},                 // the settings' temporary file, absent between rewrites
-      {"DATA/TEST/TEKST/../TEST.PRS", true},  // the open set's person file
-      {"data/twee/twee.rlt", true},           // another set's, in other letters
-      {"DATA/TEST/NIEUW.OPM", true},          // a record file that does not exist yet
-      {"DATA/PLAATS.PLT", true},              // the central place file
-      {"DATA/TEST/TEKST/LINK.TXT", true},     // a link to a record file
-      {"DATA/TEST/TEKST/NOG_NIET.TXT", true}, // a link to the temporary file, which it would create
-      {"ELDERS/SET/TEST.PLT", true},          // a linked directory into a set
-      {"ELDERS/HARD.TXT", true},              // a second name of a record file
-      {"TOON.TXT", true},                     // added by the caller
+      {"MV77_INI.TMP", true},                  // the settings' temporary file, absent between rewrites
+      {"DATA/TEST/TEKST/../TEST.PRS", true},   // the open set's person file
+      {"data/twee/twee.rlt", true},            // another set's, in other letters
+      {"DATA/TEST/NIEUW.OPM", true},           // a record file that does not exist yet
+      {"DATA/PLAATS.PLT", true},               // the central place file
+      {"DATA/TEST/TEKST/LINK.TXT", true},      // a link to a record file
+      {"DATA/TEST/TEKST/NOG_NIET.TXT", true},  // a link to the temporary file, which it would create
+      {"ELDERS/SET/TEST.PLT", true},           // a linked directory into a set
+      {"ELDERS/HARD.TXT", true},               // a second name of a record file
+      {"TOON.TXT", true},                      // added by the caller
       {"toon.txt", true},
       {"DATA/TEST/TEKST/RAPPORT.TXT", false},
       {"DATA/TEST/TEKST/NIEUW.TXT", false},

@@ -44,8 +44,21 @@ TEST(SetNaam, LettersThatCodePage437CannotHoldAreNamed) {
     const char* naam;
     const char* verloren;
   } gevallen[] = {
-      {"TEST-1", ""},        {"CAF\xC9", ""},     {"\xDC" "BER", ""},     {"STRA\xDF" "E", ""},  {"\x80URO", "\x80"},
-      {"\x9FS\x9F", "\x9F"}, {"\x8A" "A", "\x8A"}, {"\xC0\xC9", "\xC0"}, {"A^B|C|", "^|"},
+      {"TEST-1", ""},
+      {"CAF\xC9", ""},
+      {"\xDC"
+       "BER",
+       ""},
+      {"STRA\xDF"
+       "E",
+       ""},
+      {"\x80URO", "\x80"},
+      {"\x9FS\x9F", "\x9F"},
+      {"\x8A"
+       "A",
+       "\x8A"},
+      {"\xC0\xC9", "\xC0"},
+      {"A^B|C|", "^|"},
   };
   for (const auto& geval : gevallen) EXPECT_EQ(TekensBuitenDos(geval.naam), geval.verloren) << geval.naam;
 }

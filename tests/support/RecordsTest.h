@@ -48,8 +48,8 @@ class RecordsTest : public ProgramTest {
   }
 
   // A remark record as the file holds it.
-  static std::string opmRegel(int16_t rubriek, int16_t bijRecord, int16_t bijProg, int16_t volgRegel,
-                              int16_t bijZelfde, const std::string& tekst) {
+  static std::string opmRegel(int16_t rubriek, int16_t bijRecord, int16_t bijProg, int16_t volgRegel, int16_t bijZelfde,
+                              const std::string& tekst) {
     std::string record;
     for (int16_t getal : {rubriek, bijRecord, bijProg, volgRegel, bijZelfde}) {
       record += static_cast<char>(getal & 0xFF);

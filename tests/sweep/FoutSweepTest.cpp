@@ -76,9 +76,7 @@ std::string record(const std::string& bestand, size_t lengte, int nr) {
 int aantalRecords(const std::string& bestand, size_t lengte) { return static_cast<int>(bestand.size() / lengte); }
 
 // A record that holds nothing: what Nieuw writes, or a gap.
-bool isLeeg(const std::string& record) {
-  return record.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
-}
+bool isLeeg(const std::string& record) { return record.find_first_not_of(std::string(" \0", 2)) == std::string::npos; }
 
 // The remark editor's way of storing a remark: it asks the records of the
 // ten lines of the owner's first remark of the category and hands them over
@@ -155,12 +153,20 @@ const std::vector<Handeling>& Werk() {
          nieuwePersoon("Kees", "Jansen", "M");
          VerplaatsKind(4, 0, 2);
        }},
-      {"remark of two lines", [] { schrijfOpmerking(2, 0, 4, {"geboren in Leiden", "volgens de doopakte"}); }},
+      {"remark of two lines",
+       [] {
+         schrijfOpmerking(2, 0, 4, {"geboren in Leiden", "volgens de doopakte"});
+       }},
       {"remark of the woman", [] { schrijfOpmerking(3, 0, 1, {"ook de Vries"}); }},
-      {"remark of the relation", [] { schrijfOpmerking(0, 2, -8, {"huwelijk te Leiden", "twee getuigen"}); }},
+      {"remark of the relation",
+       [] {
+         schrijfOpmerking(0, 2, -8, {"huwelijk te Leiden", "twee getuigen"});
+       }},
       {"second remark of the man", [] { schrijfOpmerking(2, 0, 2048, {"timmerman"}); }},
       {"remark lengthened",
-       [] { schrijfOpmerking(2, 0, 4, {"geboren te Leiden", "volgens de doopakte", "nagezien in 1990"}); }},
+       [] {
+         schrijfOpmerking(2, 0, 4, {"geboren te Leiden", "volgens de doopakte", "nagezien in 1990"});
+       }},
       {"remark shortened", [] { schrijfOpmerking(2, 0, 4, {"geboren te Leiden"}); }},
       {"remark removed", [] { schrijfOpmerking(2, 0, 4, {}); }},
       {"settings read and rewritten",
@@ -300,7 +306,8 @@ class FoutSweep : public ::testing::TestWithParam<int> {
         std::string nieuw = record(bedoeld.bestand[i], soort.lengte, nr);
         std::string nu = record(na.bestand[i], soort.lengte, nr);
         bool goed = nu.size() == oud.size();
-        for (size_t b = 0; goed && b < nu.size(); ++b) goed = nu[b] == oud[b] || (b < nieuw.size() && nu[b] == nieuw[b]);
+        for (size_t b = 0; goed && b < nu.size(); ++b)
+          goed = nu[b] == oud[b] || (b < nieuw.size() && nu[b] == nieuw[b]);
         if (!goed) fout.push_back("record " + std::to_string(nr) + " of " + soort.naam + " lost its bytes");
       }
     }

@@ -24,12 +24,20 @@ TEST_F(GezindteTest, NameOfACode) {
     const char* code;
     const char* naam;
   } gevallen[] = {
-      {"RK", "Rooms-Katholiek"}, {"rk", "Rooms-Katholiek"}, {" RK ", "Rooms-Katholiek"},
-      {"RKX", "Rooms-Katholiek"}, {"NH", "Nederlands Hervormd"}, {"", ""}, {"   ", ""},
+      {"RK", "Rooms-Katholiek"},
+      {"rk", "Rooms-Katholiek"},
+      {" RK ", "Rooms-Katholiek"},
+      {"RKX", "Rooms-Katholiek"},
+      {"NH", "Nederlands Hervormd"},
+      {"", ""},
+      {"   ", ""},
       // Entries carry two characters, so a one-character code is never found.
-      {"G", "G"}, {"R", "R"},
+      {"G", "G"},
+      {"R", "R"},
       // An entry without a name, and a code no entry carries.
-      {"XX", "XX"}, {"ZZ", "ZZ"}, {"ZZZ", "ZZ"},
+      {"XX", "XX"},
+      {"ZZ", "ZZ"},
+      {"ZZZ", "ZZ"},
   };
   for (const auto& g : gevallen) EXPECT_EQ(GezindteNaam(g.code), g.naam) << "'" << g.code << "'";
 }
@@ -45,10 +53,17 @@ TEST_F(GezindteTest, CodeOfAName) {
     const char* naam;
     const char* code;
   } gevallen[] = {
-      {"Rooms-Katholiek", "RK"}, {"ROOMS-KATHOLIEK", "RK"}, {"Gereformeerd", "G"}, {"Dubbel", "rk"},
+      {"Rooms-Katholiek", "RK"},
+      {"ROOMS-KATHOLIEK", "RK"},
+      {"Gereformeerd", "G"},
+      {"Dubbel", "rk"},
       // The name is compared as given, blanks included.
-      {" Rooms-Katholiek", " R"}, {" Nederlands Hervormd ", "NH"},
-      {"Onbekend", "On"}, {"X", "X "}, {"", ""}, {"  ", ""},
+      {" Rooms-Katholiek", " R"},
+      {" Nederlands Hervormd ", "NH"},
+      {"Onbekend", "On"},
+      {"X", "X "},
+      {"", ""},
+      {"  ", ""},
   };
   for (const auto& g : gevallen) EXPECT_EQ(GezindteCode(g.naam), g.code) << "'" << g.naam << "'";
 }

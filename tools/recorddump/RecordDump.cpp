@@ -26,13 +26,13 @@ struct Soort {
 };
 
 std::vector<Veld> relatieVelden() {
-  std::vector<Veld> velden = {{"ManNr", 0, 0},          {"VrouwNr", 2, 0},       {"OtrPlaatsNr", 4, 0},
-                              {"OtrDagMaand", 6, 0},    {"OtrJaar", 8, 0},       {"WetHuwPlaatsNr", 10, 0},
+  std::vector<Veld> velden = {{"ManNr", 0, 0},           {"VrouwNr", 2, 0},       {"OtrPlaatsNr", 4, 0},
+                              {"OtrDagMaand", 6, 0},     {"OtrJaar", 8, 0},       {"WetHuwPlaatsNr", 10, 0},
                               {"WetHuwDagMaand", 12, 0}, {"WetHuwJaar", 14, 0},   {"HuwCorr", 16, 1},
-                              {"KHuwPlaatsNr", 17, 0},  {"KHuwDagMaand", 19, 0}, {"KHuwJaar", 21, 0},
+                              {"KHuwPlaatsNr", 17, 0},   {"KHuwDagMaand", 19, 0}, {"KHuwJaar", 21, 0},
                               {"Religie", 23, 2}};
-  static const char* kKinderen[] = {"Kind1",  "Kind2",  "Kind3",  "Kind4",  "Kind5",  "Kind6",  "Kind7", "Kind8",
-                                    "Kind9",  "Kind10", "Kind11", "Kind12", "Kind13", "Kind14", "Kind15"};
+  static const char* kKinderen[] = {"Kind1", "Kind2",  "Kind3",  "Kind4",  "Kind5",  "Kind6",  "Kind7", "Kind8",
+                                    "Kind9", "Kind10", "Kind11", "Kind12", "Kind13", "Kind14", "Kind15"};
   for (size_t k = 0; k < 15; ++k) velden.push_back({kKinderen[k], 25 + 2 * k, 0});
   velden.insert(velden.end(), {{"HuwSoort", 55, 2},
                                {"OpmRecord", 57, 0},
@@ -45,15 +45,13 @@ std::vector<Veld> relatieVelden() {
 
 const std::vector<Soort>& soorten() {
   static const std::vector<Soort> alle = {
-      {".PRS",
-       128,
-       {{"AchterNaam", 0, 25},   {"VoorNaam", 25, 30},    {"GebPlaatsNr", 55, 0}, {"GebDagMaand", 57, 0},
-        {"GebJaar", 59, 0},      {"GebCorr", 61, 1},      {"DoopPlaatsNr", 62, 0}, {"DoopDagMaand", 64, 0},
-        {"DoopJaar", 66, 0},     {"OvlPlaatsNr", 68, 0},  {"OvDagMaand", 70, 0},  {"OvJaar", 72, 0},
-        {"OvlCorr", 74, 1},      {"BegrPlaatsNr", 75, 0}, {"BegrDagMaand", 77, 0}, {"BegrJaar", 79, 0},
-        {"Religie", 81, 2},      {"Geslacht", 83, 1},     {"relatie1", 84, 0},    {"relatie2", 86, 0},
-        {"relatie3", 88, 0},     {"RelNrOuders", 90, 0},  {"beroep", 92, 30},     {"OpmRecord", 122, 0},
-        {"OpmCode", 124, 0},     {"BegrCrem", 126, 1},    {"Reserve", 127, 1}}},
+      {".PRS", 128, {{"AchterNaam", 0, 25}, {"VoorNaam", 25, 30},    {"GebPlaatsNr", 55, 0},  {"GebDagMaand", 57, 0},
+                     {"GebJaar", 59, 0},    {"GebCorr", 61, 1},      {"DoopPlaatsNr", 62, 0}, {"DoopDagMaand", 64, 0},
+                     {"DoopJaar", 66, 0},   {"OvlPlaatsNr", 68, 0},  {"OvDagMaand", 70, 0},   {"OvJaar", 72, 0},
+                     {"OvlCorr", 74, 1},    {"BegrPlaatsNr", 75, 0}, {"BegrDagMaand", 77, 0}, {"BegrJaar", 79, 0},
+                     {"Religie", 81, 2},    {"Geslacht", 83, 1},     {"relatie1", 84, 0},     {"relatie2", 86, 0},
+                     {"relatie3", 88, 0},   {"RelNrOuders", 90, 0},  {"beroep", 92, 30},      {"OpmRecord", 122, 0},
+                     {"OpmCode", 124, 0},   {"BegrCrem", 126, 1},    {"Reserve", 127, 1}}},
       {".RLT", 64, relatieVelden()},
       {".OPM",
        96,

@@ -467,8 +467,8 @@ int Session::Run(const Options& options) {
     std::error_code error;
     // Links stay links, so that a scenario can try what the program does
     // with one.
-    fs::copy(Golden(fixture_->words[1].text), directory,
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    fs::copy(Golden(fixture_->words[1].text), directory, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
+             error);
     if (error) {
       out_ << script_.path << ":" << fixture_->number << ": " << fixture_->text << "\n    " << error.message() << "\n";
       fs::remove_all(directory, error);

@@ -10,7 +10,7 @@
 namespace scenario {
 
 struct Options {
-  bool keepDirectory = false;  // leave the program directory for inspection
+  bool keepDirectory = false;        // leave the program directory for inspection
   std::string backend = "headless";  // how the user reaches the program (UserInterface.h)
 };
 

@@ -53,9 +53,7 @@ std::string findByCase(const std::string& directory, const std::string& wanted) 
   return found;
 }
 
-Error systemError(const std::string& systemPath) {
-  return MakeError(NumberOfSystemError(errno, systemPath));
-}
+Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
 
 }  // namespace
 

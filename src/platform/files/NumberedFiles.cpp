@@ -23,8 +23,8 @@ struct OpenFile {
   int fd = -1;
   std::string systemPath;
   int recordLength = 0;
-  std::string content;  // input: the whole file; output: bytes not yet written
-  size_t position = 0;  // input: next byte to read
+  std::string content;               // input: the whole file; output: bytes not yet written
+  size_t position = 0;               // input: next byte to read
   std::shared_ptr<FileImage> image;  // random and binary: the file's bytes
 };
 

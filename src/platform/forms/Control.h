@@ -28,7 +28,7 @@ constexpr int RGB(int red, int green, int blue) { return red + 256 * green + 655
 inline constexpr int kDefaultColor = -1;
 
 struct Props {
-  int Alignment = 0;  // 0 left, 1 right, 2 centred
+  int Alignment = 0;              // 0 left, 1 right, 2 centred
   int BackColor = kDefaultColor;  // RGB(...)
   bool Bold = false;
   int BorderStyle = 0;                 // 0 none, 1 fixed single

@@ -23,9 +23,7 @@ void speakDutch() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
-  speakDutch();
-}
+Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) { speakDutch(); }
 
 Application::~Application() = default;
 

@@ -32,8 +32,8 @@ forms::FileDialogRequest pdfRequest() {
 
 Desktop::Desktop(std::string programName)
     : programName_(std::move(programName)),
-      printing_(std::make_unique<Printing>(
-          [this] { return ShowFileDialog(ActiveTop(), pdfRequest(), NextFileName()); })) {
+      printing_(
+          std::make_unique<Printing>([this] { return ShowFileDialog(ActiveTop(), pdfRequest(), NextFileName()); })) {
   if (!qApp) throw std::logic_error("the desktop needs the toolkit's application");
   current = this;
   qApp->installEventFilter(this);

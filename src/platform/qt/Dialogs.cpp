@@ -137,9 +137,10 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
       auto* buttons = dialog.findChild<QDialogButtonBox*>();
       auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
       bool accept = !name.empty();
-      QDialogButtonBox::StandardButton which =
-          !accept ? QDialogButtonBox::Cancel
-                  : dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+      QDialogButtonBox::StandardButton which = !accept ? QDialogButtonBox::Cancel
+                                               : dialog.acceptMode() == QFileDialog::AcceptSave
+                                                   ? QDialogButtonBox::Save
+                                                   : QDialogButtonBox::Open;
       QPushButton* button = buttons ? buttons->button(which) : nullptr;
       if (!button || !edit) return dialog.reject();
       if (accept) {

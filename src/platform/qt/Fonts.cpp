@@ -23,8 +23,8 @@ bool fixedPitchName(const std::string& name) {
 // The windows were laid out for a narrow sans-serif font; the first of
 // these that the system has comes closest (Liberation Sans has Arial's
 // metrics).
-const QStringList kNarrowSans = {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans Narrow", "Liberation Sans",
-                                 "DejaVu Sans Condensed"};
+const QStringList kNarrowSans = {"MS Sans Serif",          "Microsoft Sans Serif", "Arial",
+                                 "Liberation Sans Narrow", "Liberation Sans",      "DejaVu Sans Condensed"};
 
 // The fixed-pitch font for a fixed-pitch name the system lacks: Courier
 // New's metrics when the system has them, else the toolkit's fixed font,

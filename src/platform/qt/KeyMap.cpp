@@ -12,15 +12,24 @@ constexpr struct {
   int qtKey;
   int16_t keyCode;
 } kNamedKeys[] = {
-    {Qt::Key_Return, forms::vbKeyReturn},   {Qt::Key_Enter, forms::vbKeyReturn},
-    {Qt::Key_Escape, forms::vbKeyEscape},   {Qt::Key_Tab, forms::vbKeyTab},
-    {Qt::Key_Backtab, forms::vbKeyTab},     {Qt::Key_Backspace, forms::vbKeyBack},
-    {Qt::Key_Space, forms::vbKeySpace},     {Qt::Key_Delete, forms::vbKeyDelete},
-    {Qt::Key_Insert, forms::vbKeyInsert},   {Qt::Key_Home, forms::vbKeyHome},
-    {Qt::Key_End, forms::vbKeyEnd},         {Qt::Key_PageUp, forms::vbKeyPageUp},
-    {Qt::Key_PageDown, forms::vbKeyPageDown}, {Qt::Key_Left, forms::vbKeyLeft},
-    {Qt::Key_Up, forms::vbKeyUp},           {Qt::Key_Right, forms::vbKeyRight},
-    {Qt::Key_Down, forms::vbKeyDown},       {Qt::Key_NumLock, forms::vbKeyNumlock},
+    {Qt::Key_Return, forms::vbKeyReturn},
+    {Qt::Key_Enter, forms::vbKeyReturn},
+    {Qt::Key_Escape, forms::vbKeyEscape},
+    {Qt::Key_Tab, forms::vbKeyTab},
+    {Qt::Key_Backtab, forms::vbKeyTab},
+    {Qt::Key_Backspace, forms::vbKeyBack},
+    {Qt::Key_Space, forms::vbKeySpace},
+    {Qt::Key_Delete, forms::vbKeyDelete},
+    {Qt::Key_Insert, forms::vbKeyInsert},
+    {Qt::Key_Home, forms::vbKeyHome},
+    {Qt::Key_End, forms::vbKeyEnd},
+    {Qt::Key_PageUp, forms::vbKeyPageUp},
+    {Qt::Key_PageDown, forms::vbKeyPageDown},
+    {Qt::Key_Left, forms::vbKeyLeft},
+    {Qt::Key_Up, forms::vbKeyUp},
+    {Qt::Key_Right, forms::vbKeyRight},
+    {Qt::Key_Down, forms::vbKeyDown},
+    {Qt::Key_NumLock, forms::vbKeyNumlock},
 };
 
 // Keys of the numeric keypad other than its digits.
@@ -81,7 +90,8 @@ std::optional<RuntimeKey> TranslateKey(const QKeyEvent& event) {
   bool foreign = !text.isEmpty() && ToQt(typed) != text.left(1);
   if (!typed.empty() && static_cast<unsigned char>(typed[0]) >= 32 && typed[0] != 127) result.character = typed[0];
   if (keypad) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) result.keyCode = static_cast<int16_t>(forms::vbKeyNumpad0 + key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+      result.keyCode = static_cast<int16_t>(forms::vbKeyNumpad0 + key - Qt::Key_0);
     for (const auto& pad : kKeypadKeys) {
       if (pad.qtKey == key) result.keyCode = pad.keyCode;
     }
@@ -110,7 +120,8 @@ std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, const RuntimeKey& key
   for (const auto& named : kNamedKeys) {
     if (named.keyCode == key.keyCode && qtKey == 0) qtKey = named.qtKey;
   }
-  if (key.keyCode >= forms::vbKeyF1 && key.keyCode <= forms::vbKeyF12) qtKey = Qt::Key_F1 + key.keyCode - forms::vbKeyF1;
+  if (key.keyCode >= forms::vbKeyF1 && key.keyCode <= forms::vbKeyF12)
+    qtKey = Qt::Key_F1 + key.keyCode - forms::vbKeyF1;
   if (key.keyCode >= forms::vbKeyNumpad0 && key.keyCode <= forms::vbKeyNumpad0 + 9) {
     qtKey = Qt::Key_0 + key.keyCode - forms::vbKeyNumpad0;
     modifiers |= Qt::KeypadModifier;

@@ -97,7 +97,8 @@ class ScrollBarView : public ControlView {
     int low = std::min(bar_.Min(), bar_.Max());
     int high = std::max(bar_.Min(), bar_.Max());
     // A bar whose Min is above its Max has Min at the top.
-    if (widget_->invertedAppearance() != (bar_.Min() > bar_.Max())) widget_->setInvertedAppearance(bar_.Min() > bar_.Max());
+    if (widget_->invertedAppearance() != (bar_.Min() > bar_.Max()))
+      widget_->setInvertedAppearance(bar_.Min() > bar_.Max());
     if (widget_->minimum() != low || widget_->maximum() != high) widget_->setRange(low, high);
     if (widget_->singleStep() != bar_.SmallChange()) widget_->setSingleStep(bar_.SmallChange());
     if (widget_->pageStep() != bar_.LargeChange()) widget_->setPageStep(bar_.LargeChange());

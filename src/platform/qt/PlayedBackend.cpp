@@ -8,8 +8,7 @@
 
 namespace qtui {
 
-PlayedBackend::PlayedBackend(headless::HeadlessBackend& player, QtBackend& screen)
-    : player_(player), screen_(screen) {
+PlayedBackend::PlayedBackend(headless::HeadlessBackend& player, QtBackend& screen) : player_(player), screen_(screen) {
   screen_.SetPlayer([this](forms::Form* waiting) { return player_.TakeStep(waiting); });
 }
 
@@ -40,7 +39,9 @@ std::string PlayedBackend::FileDialog(const forms::FileDialogRequest& request) {
   std::string name = player_.FileDialog(request);
   screen_.TypeNextFileName(name);
   std::string chosen = screen_.FileDialog(request);
-  auto normal = [](const std::string& path) { return std::filesystem::path(files::SystemPath(path)).lexically_normal(); };
+  auto normal = [](const std::string& path) {
+    return std::filesystem::path(files::SystemPath(path)).lexically_normal();
+  };
   bool same = name.empty() ? chosen.empty() : !chosen.empty() && normal(chosen) == normal(name);
   if (!same) throw headless::Unexpected("the file dialog gave \"" + chosen + "\" for the name \"" + name + "\"");
   return name;

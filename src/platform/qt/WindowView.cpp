@@ -106,9 +106,8 @@ void WindowView::BuildMenus(InputSink& sink) {
       action = new QAction(parent);
       action->setSeparator(menu.Caption() == "-");
       forms::Menu* item = &menu;
-      connections_.push_back(QObject::connect(action, &QAction::triggered, [&sink, item] {
-        sink.Deliver([item] { forms::user::Choose(*item); });
-      }));
+      connections_.push_back(QObject::connect(action, &QAction::triggered,
+                                              [&sink, item] { sink.Deliver([item] { forms::user::Choose(*item); }); }));
     }
     parent->addAction(action);
     actions_.emplace_back(&menu, action);

@@ -54,8 +54,8 @@ double Val(std::string_view text) {
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
     return number.find("e-") != std::string::npos ? 0.0
-           : number[0] == '-'                      ? -std::numeric_limits<double>::infinity()
-                                                   : std::numeric_limits<double>::infinity();
+           : number[0] == '-'                     ? -std::numeric_limits<double>::infinity()
+                                                  : std::numeric_limits<double>::infinity();
   }
   return value;
 }
@@ -80,9 +80,7 @@ std::optional<int32_t> ToInt32(double value) {
   return static_cast<int32_t>(whole);
 }
 
-std::string Str(long long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
+std::string Str(long long value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string CStr(long long value) { return std::to_string(value); }
 

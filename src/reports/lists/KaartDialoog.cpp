@@ -16,8 +16,7 @@ int16_t Grens(const forms::TextBox& box) {
 }  // namespace
 
 void MaakKaarten(forms::Form& dialoog, forms::TextBox& vanBox, forms::TextBox& totBox, int16_t laatste,
-                 const std::string& bestand, const std::string& titel, void (*schrijf)(int16_t),
-                 int16_t& bijFout) {
+                 const std::string& bestand, const std::string& titel, void (*schrijf)(int16_t), int16_t& bijFout) {
   int16_t van = Grens(vanBox);
   int16_t tot = Grens(totBox);
   const int16_t getypt = van;

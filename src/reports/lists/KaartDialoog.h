@@ -10,5 +10,4 @@
 // range is refused and keeps the dialog open; a failed open sets bijFout
 // (the shared PersNr or RelNr) to -1.
 void MaakKaarten(forms::Form& dialoog, forms::TextBox& vanBox, forms::TextBox& totBox, int16_t laatste,
-                 const std::string& bestand, const std::string& titel, void (*schrijf)(int16_t),
-                 int16_t& bijFout);
+                 const std::string& bestand, const std::string& titel, void (*schrijf)(int16_t), int16_t& bijFout);

@@ -11,20 +11,23 @@ class PrsKrtn : public forms::Form {
   forms::Label PromptLabel{*this, "PromptLabel", {240, 240, 4000, 255}, "Geef de gewenste Persoonsnummers:"};
   forms::Label VanafLabel{*this, "VanafLabel", {240, 840, 800, 255}, "Vanaf"};
   forms::Label TotMetLabel{*this, "TotMetLabel", {240, 1740, 800, 255}, "t/m"};
-  forms::ControlArray<forms::TextBox> RecordNrPers{*this, "RecordNrPers", {
-      {0, {1080, 810, 735, 285}, "", {.MaxLength = 5, .TabIndex = 0}},
-      {1, {1080, 1710, 735, 285}, "", {.MaxLength = 5, .TabIndex = 2}}}};
-  forms::ControlArray<forms::CommandButton> ZoekPersButton{*this, "ZoekPersButton", {
-      {0, {1920, 780, 735, 375}, "Zoek", {.TabIndex = 1}},
-      {1, {1920, 1680, 735, 375}, "Zoek", {.TabIndex = 3}}}};
-  forms::ControlArray<forms::Label> AchterNmPersoon{*this, "AchterNmPersoon", {
-      {0, {2880, 840, 3000, 255}, ""}, {1, {2880, 1740, 3000, 255}, ""}}};
-  forms::ControlArray<forms::Label> VoorNmPersoon{*this, "VoorNmPersoon", {
-      {0, {2880, 1140, 3000, 255}, ""}, {1, {2880, 2040, 3000, 255}, ""}}};
-  forms::ControlArray<forms::Label> PeriodePersoon{*this, "PeriodePersoon", {
-      {0, {6000, 840, 1200, 255}, ""}, {1, {6000, 1740, 1200, 255}, ""}}};
+  forms::ControlArray<forms::TextBox> RecordNrPers{*this,
+                                                   "RecordNrPers",
+                                                   {{0, {1080, 810, 735, 285}, "", {.MaxLength = 5, .TabIndex = 0}},
+                                                    {1, {1080, 1710, 735, 285}, "", {.MaxLength = 5, .TabIndex = 2}}}};
+  forms::ControlArray<forms::CommandButton> ZoekPersButton{
+      *this,
+      "ZoekPersButton",
+      {{0, {1920, 780, 735, 375}, "Zoek", {.TabIndex = 1}}, {1, {1920, 1680, 735, 375}, "Zoek", {.TabIndex = 3}}}};
+  forms::ControlArray<forms::Label> AchterNmPersoon{
+      *this, "AchterNmPersoon", {{0, {2880, 840, 3000, 255}, ""}, {1, {2880, 1740, 3000, 255}, ""}}};
+  forms::ControlArray<forms::Label> VoorNmPersoon{
+      *this, "VoorNmPersoon", {{0, {2880, 1140, 3000, 255}, ""}, {1, {2880, 2040, 3000, 255}, ""}}};
+  forms::ControlArray<forms::Label> PeriodePersoon{
+      *this, "PeriodePersoon", {{0, {6000, 840, 1200, 255}, ""}, {1, {6000, 1740, 1200, 255}, ""}}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 4}};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 5}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 5}};
 
  protected:
   void Form_Load() override;

@@ -71,8 +71,8 @@ void RelKrtn::RecordNrRel_LostFocus(int Index) {
 }
 
 void RelKrtn::OKButton_Click() {
-  MaakKaarten(*this, RecordNrRel(0), RecordNrRel(1), RelatieMV77().AantalRecords(), "REL_KRT.TMP",
-              "Toon Relatiekaart", &SchrijfRelatieKaart, HM().RelNr);
+  MaakKaarten(*this, RecordNrRel(0), RecordNrRel(1), RelatieMV77().AantalRecords(), "REL_KRT.TMP", "Toon Relatiekaart",
+              &SchrijfRelatieKaart, HM().RelNr);
 }
 
 void RelKrtn::BackButton_Click() { forms::Unload(*this); }

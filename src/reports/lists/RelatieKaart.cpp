@@ -71,8 +71,8 @@ void SchrijfRelatieKaart(int16_t nr) {
   // Five children a line; a further line only when its first child exists.
   for (int eerste = 1; eerste <= 26; eerste += 5) {
     if (eerste > 1 && kind[static_cast<size_t>(eerste)] <= 0) continue;
-    std::string regel = (eerste == 1 ? Label("Kind(eren)") : std::string(13, ' ')) +
-                        NrTekst(kind[static_cast<size_t>(eerste)]);
+    std::string regel =
+        (eerste == 1 ? Label("Kind(eren)") : std::string(13, ' ')) + NrTekst(kind[static_cast<size_t>(eerste)]);
     for (int i = eerste + 1; i <= eerste + 4 && i <= 29; ++i) regel += NrVeld(kind[static_cast<size_t>(i)]);
     SchrijfRegel(regel);
   }

@@ -7,7 +7,9 @@ class RptFamilies : public forms::Form {
  public:
   RptFamilies();
 
-  forms::Label LabelToelichting{*this, "LabelToelichting", {240, 240, 8800, 495},
+  forms::Label LabelToelichting{*this,
+                                "LabelToelichting",
+                                {240, 240, 8800, 495},
                                 "De Verdeling Familienamen brengt het aantal naamdragers per familienaam in beeld.",
                                 {.TabIndex = 5, .WordWrap = true}};
   forms::Label LabelMinimumAantal{
@@ -17,7 +19,8 @@ class RptFamilies : public forms::Form {
       *this, "LabelGevondenNamen", {240, 1500, 3200, 255}, "Aantal gevonden familienamen:", {.TabIndex = 4}};
   forms::TextBox AantalNamen{
       *this, "AantalNamen", {3600, 1470, 735, 285}, {.Locked = true, .MaxLength = 5, .TabIndex = 3}};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 1}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 1}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1935, 375}, "&Start rapportage", {.TabIndex = 2}};
 
  protected:

@@ -12,7 +12,10 @@ SelectOpm::SelectOpm() : Form("SelectOpm") {
   BackButton.Click = Bind(&SelectOpm::BackButton_Click);
 }
 
-void SelectOpm::Form_Load() { forms::Place(*this, forms::Placement::Full); SetCaption("Selecteer Opmerkingen"); }
+void SelectOpm::Form_Load() {
+  forms::Place(*this, forms::Placement::Full);
+  SetCaption("Selecteer Opmerkingen");
+}
 
 void SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
   OpmMV77 opm;

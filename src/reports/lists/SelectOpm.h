@@ -9,8 +9,7 @@ class SelectOpm : public forms::Form {
  public:
   SelectOpm();
 
-  forms::Label LabelConditie{
-      *this, "LabelConditie", {240, 240, 6000, 255}, "Zoek opmerkingen met de volgende tekst:"};
+  forms::Label LabelConditie{*this, "LabelConditie", {240, 240, 6000, 255}, "Zoek opmerkingen met de volgende tekst:"};
   forms::TextBox ZoekTekst{*this, "ZoekTekst", {240, 600, 8900, 285}, {.MaxLength = 80, .TabIndex = 0}};
   forms::OptionButton OptionCapsJa{*this, "OptionCapsJa", {240, 1200, 255, 255}, {.TabIndex = 1, .Value = 1}};
   forms::Label LabelCapsGevoelig{
@@ -18,7 +17,8 @@ class SelectOpm : public forms::Form {
   forms::OptionButton OptionCapsNee{*this, "OptionCapsNee", {240, 1560, 255, 255}, {.TabIndex = 2}};
   forms::Label LabelCapsOngevoelig{
       *this, "LabelCapsOngevoelig", {600, 1560, 5000, 255}, "niet letten op HOOFD- of kleine letters"};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 4}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 4}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 3}};
 
  protected:

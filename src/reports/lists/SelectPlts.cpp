@@ -93,8 +93,8 @@ void SelectPlts::OKButton_Click() {
     forms::MsgBox("Geen plaats om naar te zoeken opgegeven", forms::vbExclamation);
     return;
   }
-  const PlaatsGebeurtenissen welke{ZoekGeb.Value() == 1,    ZoekDoop.Value() == 1,   ZoekOv.Value() == 1,
-                                   ZoekBegr.Value() == 1,   ZoekOtr.Value() == 1,    ZoekWetHuw.Value() == 1,
+  const PlaatsGebeurtenissen welke{ZoekGeb.Value() == 1,    ZoekDoop.Value() == 1, ZoekOv.Value() == 1,
+                                   ZoekBegr.Value() == 1,   ZoekOtr.Value() == 1,  ZoekWetHuw.Value() == 1,
                                    ZoekKerkHuw.Value() == 1};
   LijstRapport rapport("ZOEKPLTS.TMP");
   if (!rapport.Open()) return forms::Unload(*this);

@@ -30,7 +30,8 @@ class SelectPlts : public forms::Form {
   forms::Label LabelRelWHuw{*this, "LabelRelWHuw", {5160, 1560, 3500, 255}, "Plaats Wettelijk Huwelijk"};
   forms::CheckBox ZoekKerkHuw{*this, "ZoekKerkHuw", {4800, 1920, 255, 255}, {.TabIndex = 7, .Value = 1}};
   forms::Label LabelRelKHuw{*this, "LabelRelKHuw", {5160, 1920, 3500, 255}, "Plaats Kerkelijk Huwelijk"};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 9}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 9}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 8}};
 
  protected:

@@ -38,9 +38,9 @@ void SelectPrs::Datum_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t Sh
 void SelectPrs::OKButton_Click() {
   Naam_LostFocus();
   BeroepTekst.SetText(rt::Trim(BeroepTekst.Text()));
-  PersoonCriteria c{VoorNm.Text(),         AchterNm.Text(),     BeroepTekst.Text(), ZoekMan.Value() == 1,
-                    ZoekVrouw.Value() == 1, VanDatumGeb.Text(), TotDatumGeb.Text(), VanDatumOv.Text(),
-                    TotDatumOv.Text()};
+  PersoonCriteria c{VoorNm.Text(),        AchterNm.Text(),        BeroepTekst.Text(),
+                    ZoekMan.Value() == 1, ZoekVrouw.Value() == 1, VanDatumGeb.Text(),
+                    TotDatumGeb.Text(),   VanDatumOv.Text(),      TotDatumOv.Text()};
   if (!HeeftCriteria(c)) {
     forms::MsgBox("Geen gegevens om naar te zoeken opgegeven", forms::vbExclamation);
     return;

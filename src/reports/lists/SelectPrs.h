@@ -26,13 +26,13 @@ class SelectPrs : public forms::Form {
   forms::TextBox VanDatumGeb{*this, "VanDatumGeb", {840, 3030, 1300, 285}, {.MaxLength = 12, .TabIndex = 5}};
   forms::Label LabelGebTot{*this, "LabelGebTot", {2340, 3060, 500, 255}, "tot"};
   forms::TextBox TotDatumGeb{*this, "TotDatumGeb", {2940, 3030, 1300, 285}, {.MaxLength = 12, .TabIndex = 6}};
-  forms::Label LabelOvPeriode{
-      *this, "LabelOvPeriode", {240, 3600, 5000, 255}, "Overlijden of Begraven in de Periode:"};
+  forms::Label LabelOvPeriode{*this, "LabelOvPeriode", {240, 3600, 5000, 255}, "Overlijden of Begraven in de Periode:"};
   forms::Label LabelOvVan{*this, "LabelOvVan", {240, 4020, 500, 255}, "Van"};
   forms::TextBox VanDatumOv{*this, "VanDatumOv", {840, 3990, 1300, 285}, {.MaxLength = 12, .TabIndex = 7}};
   forms::Label LabelOvTot{*this, "LabelOvTot", {2340, 4020, 500, 255}, "tot"};
   forms::TextBox TotDatumOv{*this, "TotDatumOv", {2940, 3990, 1300, 285}, {.MaxLength = 12, .TabIndex = 8}};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 10}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 10}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 9}};
 
  protected:

@@ -36,8 +36,8 @@ void SelectRel::Naam_LostFocus() {
 
 void SelectRel::OKButton_Click() {
   Naam_LostFocus();
-  const RelatieCriteria c{VoorNm.Text(),      AchterNm.Text(),    ZoekMan.Value() == 1, ZoekVrouw.Value() == 1,
-                          VanDatumHuw.Text(), TotDatumHuw.Text()};
+  const RelatieCriteria c{VoorNm.Text(),          AchterNm.Text(),    ZoekMan.Value() == 1,
+                          ZoekVrouw.Value() == 1, VanDatumHuw.Text(), TotDatumHuw.Text()};
   if (!HeeftCriteria(c)) {
     forms::MsgBox("Geen gegevens om naar te zoeken opgegeven", forms::vbExclamation);
     return;

@@ -19,13 +19,14 @@ class SelectRel : public forms::Form {
   forms::Label ManLabel{*this, "ManLabel", {1980, 1620, 800, 255}, "Man"};
   forms::CheckBox ZoekVrouw{*this, "ZoekVrouw", {2880, 1620, 255, 255}, {.TabIndex = 3, .Value = 1}};
   forms::Label VrouwLabel{*this, "VrouwLabel", {3180, 1620, 800, 255}, "Vrouw"};
-  forms::Label LabelHuwPeriode{*this, "LabelHuwPeriode", {240, 2220, 6000, 255},
-                               "Ondertrouw, Wettelijk of Kerkelijk Huwelijk  in de Periode:"};
+  forms::Label LabelHuwPeriode{
+      *this, "LabelHuwPeriode", {240, 2220, 6000, 255}, "Ondertrouw, Wettelijk of Kerkelijk Huwelijk  in de Periode:"};
   forms::Label LabelHuwVan{*this, "LabelHuwVan", {240, 2640, 500, 255}, "Van"};
   forms::TextBox VanDatumHuw{*this, "VanDatumHuw", {840, 2610, 1300, 285}, {.MaxLength = 12, .TabIndex = 4}};
   forms::Label LabelHuwTot{*this, "LabelHuwTot", {2340, 2640, 500, 255}, "tot"};
   forms::TextBox TotDatumHuw{*this, "TotDatumHuw", {2940, 2610, 1300, 285}, {.MaxLength = 12, .TabIndex = 5}};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 7}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 7}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 6}};
 
  protected:

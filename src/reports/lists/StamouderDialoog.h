@@ -16,7 +16,8 @@ class StamouderDialoog : public forms::Form {
       *this, "LabelPrompt", {240, 1200, 4200, 255}, "Geef het persoonsnummer van de stamouder:", {.TabIndex = 5}};
   forms::TextBox PersNr{*this, "PersNr", {4560, 1170, 735, 285}, {.MaxLength = 5, .TabIndex = 0}};
   forms::CommandButton ZoekButton{*this, "ZoekButton", {5520, 1110, 1455, 375}, "&Zoek Persoon", {.TabIndex = 1}};
-  forms::CommandButton BackButton{*this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 2}};
+  forms::CommandButton BackButton{
+      *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 2}};
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 3}};
 
  protected:

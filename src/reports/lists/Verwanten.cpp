@@ -94,8 +94,7 @@ void SchrijfVerwantschap(int16_t a, int16_t b, const std::string& naamA, const s
   for (int k = pos; k != 0; k = lijst.verwanten[static_cast<size_t>(k)].van) {
     const Verwant& v = lijst.verwanten[static_cast<size_t>(k)];
     if (!persoon.Lees(v.persoon)) continue;
-    SchrijfRegel(rt::Trim(persoon.VoorNaamTrue() + " " + persoon.AchterNaamTrue()) + " (" + rt::CStr(v.persoon) +
-                 ")");
+    SchrijfRegel(rt::Trim(persoon.VoorNaamTrue() + " " + persoon.AchterNaamTrue()) + " (" + rt::CStr(v.persoon) + ")");
     SchrijfRegel(v.band == Band::Partner ? "partner: " : v.band == Band::Kind ? "ouder: " : "kind: ");
   }
   SchrijfRegel(naamA + " (" + rt::CStr(a) + ")");

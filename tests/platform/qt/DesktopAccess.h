@@ -26,9 +26,7 @@ inline qtui::WindowView& ViewOf(const forms::Form& form) {
 
 inline QWidget* TopOf(const forms::Form& form) { return ViewOf(form).Top(); }
 
-inline QWidget* WidgetOf(const forms::Control& control) {
-  return ViewOf(control.Parent()).ViewOf(control)->Widget();
-}
+inline QWidget* WidgetOf(const forms::Control& control) { return ViewOf(control.Parent()).ViewOf(control)->Widget(); }
 
 // Runs the action once the program waits for the user again.
 inline void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }

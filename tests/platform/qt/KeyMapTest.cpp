@@ -26,10 +26,10 @@ std::string describe(const RuntimeKey& key) {
 // Every key the scenario names reach, pressed as the players press them.
 std::vector<RuntimeKey> playerKeys() {
   std::vector<RuntimeKey> keys;
-  std::vector<int16_t> codes = {forms::vbKeyReturn, forms::vbKeyEscape,   forms::vbKeyTab,      forms::vbKeyBack,
-                                forms::vbKeySpace,  forms::vbKeyDelete,   forms::vbKeyInsert,   forms::vbKeyHome,
-                                forms::vbKeyEnd,    forms::vbKeyPageUp,   forms::vbKeyPageDown, forms::vbKeyLeft,
-                                forms::vbKeyRight,  forms::vbKeyUp,       forms::vbKeyDown,     forms::vbKeyMultiply,
+  std::vector<int16_t> codes = {forms::vbKeyReturn, forms::vbKeyEscape,    forms::vbKeyTab,      forms::vbKeyBack,
+                                forms::vbKeySpace,  forms::vbKeyDelete,    forms::vbKeyInsert,   forms::vbKeyHome,
+                                forms::vbKeyEnd,    forms::vbKeyPageUp,    forms::vbKeyPageDown, forms::vbKeyLeft,
+                                forms::vbKeyRight,  forms::vbKeyUp,        forms::vbKeyDown,     forms::vbKeyMultiply,
                                 forms::vbKeyAdd,    forms::vbKeySeparator, forms::vbKeySubtract, forms::vbKeyDecimal,
                                 forms::vbKeyDivide, forms::vbKeyNumlock};
   for (int i = 0; i < 26; ++i) codes.push_back(static_cast<int16_t>(forms::vbKeyA + i));

@@ -139,10 +139,10 @@ struct Player {
   headless::Step (*close)();
 };
 
-const Player kHeadless{headless::Type,   headless::Key,    headless::Click,      headless::DoubleClick,
-                       headless::Pick,   headless::Scroll, headless::ChooseMenu, headless::CloseBox};
-const Player kDesktop{qtui::steps::Type,   qtui::steps::Key,    qtui::steps::Click,      qtui::steps::DoubleClick,
-                      qtui::steps::Pick,   qtui::steps::Scroll, qtui::steps::ChooseMenu, qtui::steps::CloseBox};
+const Player kHeadless{headless::Type, headless::Key,    headless::Click,      headless::DoubleClick,
+                       headless::Pick, headless::Scroll, headless::ChooseMenu, headless::CloseBox};
+const Player kDesktop{qtui::steps::Type, qtui::steps::Key,    qtui::steps::Click,      qtui::steps::DoubleClick,
+                      qtui::steps::Pick, qtui::steps::Scroll, qtui::steps::ChooseMenu, qtui::steps::CloseBox};
 
 struct Session {
   const char* name;
@@ -156,29 +156,46 @@ using forms::vbShiftMask;
 const Session kSessions[] = {
     {"TypingTabOrderAndMaxLength",
      [](const Player& p) {
-       return std::vector{p.type("Naam", "abcdefg"), p.key(forms::vbKeyTab, 0), p.type("", "12"),
-                          p.key(forms::vbKeyTab, 0),  p.type("", "Twee\rregels"), p.key(forms::vbKeyTab, vbShiftMask),
-                          p.key(forms::vbKeyHome, 0), p.key(forms::vbKeyDelete, 0), p.key(forms::vbKeyEnd, 0),
-                          p.key(forms::vbKeyBack, 0), p.type("", "9!"),          p.key(forms::vbKeyF2, vbShiftMask)};
+       return std::vector{p.type("Naam", "abcdefg"),  p.key(forms::vbKeyTab, 0),
+                          p.type("", "12"),           p.key(forms::vbKeyTab, 0),
+                          p.type("", "Twee\rregels"), p.key(forms::vbKeyTab, vbShiftMask),
+                          p.key(forms::vbKeyHome, 0), p.key(forms::vbKeyDelete, 0),
+                          p.key(forms::vbKeyEnd, 0),  p.key(forms::vbKeyBack, 0),
+                          p.type("", "9!"),           p.key(forms::vbKeyF2, vbShiftMask)};
      }},
     {"ARefusedEntryKeepsTheFocus",
      [](const Player& p) {
-       return std::vector{p.type("Nummer", "x"), p.key(forms::vbKeyTab, 0), headless::Answer(forms::vbOK),
-                          p.click("Wis"),          headless::Answer(forms::vbOK), p.key(forms::vbKeyBack, 0),
-                          p.type("", "7"),         p.click("Wis")};
+       return std::vector{p.type("Nummer", "x"),
+                          p.key(forms::vbKeyTab, 0),
+                          headless::Answer(forms::vbOK),
+                          p.click("Wis"),
+                          headless::Answer(forms::vbOK),
+                          p.key(forms::vbKeyBack, 0),
+                          p.type("", "7"),
+                          p.click("Wis")};
      }},
     {"EnterEscapeAndAccessKeys",
      [](const Player& p) {
-       return std::vector{p.key(forms::vbKeyReturn, 0), p.key(forms::vbKeyEscape, 0), p.key('W', vbAltMask),
-                          p.key(forms::vbKeyReturn, 0), p.key('N', vbAltMask),          p.type("", "ab"),
-                          p.key('G', vbAltMask),        p.key('V', vbAltMask),          p.key(forms::vbKeyNumpad0 + 5, 0)};
+       return std::vector{
+           p.key(forms::vbKeyReturn, 0), p.key(forms::vbKeyEscape, 0), p.key('W', vbAltMask),
+           p.key(forms::vbKeyReturn, 0), p.key('N', vbAltMask),        p.type("", "ab"),
+           p.key('G', vbAltMask),        p.key('V', vbAltMask),        p.key(forms::vbKeyNumpad0 + 5, 0)};
      }},
     {"MouseOnEveryKindOfControl",
      [](const Player& p) {
-       return std::vector{p.click("Gehuwd"), p.click("Vrouw"),  p.click("Man"),           p.click("Gehuwd"),
-                          p.pick("Plaats", "Utrecht"),         p.pick("Plaats", "Utrecht"), p.pick("Beroep", "Smid"),
-                          p.scroll("Schuif", 7),               p.scroll("Schuif", 20),     p.click("Naam"),
-                          p.doubleClick("Naam"),               p.doubleClick("NaamLabel"), p.click("OKButton")};
+       return std::vector{p.click("Gehuwd"),
+                          p.click("Vrouw"),
+                          p.click("Man"),
+                          p.click("Gehuwd"),
+                          p.pick("Plaats", "Utrecht"),
+                          p.pick("Plaats", "Utrecht"),
+                          p.pick("Beroep", "Smid"),
+                          p.scroll("Schuif", 7),
+                          p.scroll("Schuif", 20),
+                          p.click("Naam"),
+                          p.doubleClick("Naam"),
+                          p.doubleClick("NaamLabel"),
+                          p.click("OKButton")};
      }},
     {"KeysOnListsAndBars",
      [](const Player& p) {
@@ -188,10 +205,12 @@ const Session kSessions[] = {
      }},
     {"MenusShortcutsAndModalWindows",
      [](const Player& p) {
-       return std::vector{p.key('S', vbCtrlMask),     headless::FileName("uit.txt"), p.menu("Vraag"),
-                          headless::Answer(forms::vbNo), p.menu("Vraag"),             headless::Answer(forms::vbYes),
-                          p.type("Veld", "tekst"),      p.key(forms::vbKeyReturn, 0), p.key('S', vbCtrlMask),
-                          headless::FileName(""),       p.menu("Dicht")};
+       return std::vector{p.key('S', vbCtrlMask),  headless::FileName("uit.txt"),
+                          p.menu("Vraag"),         headless::Answer(forms::vbNo),
+                          p.menu("Vraag"),         headless::Answer(forms::vbYes),
+                          p.type("Veld", "tekst"), p.key(forms::vbKeyReturn, 0),
+                          p.key('S', vbCtrlMask),  headless::FileName(""),
+                          p.menu("Dicht")};
      }},
     {"CloseBoxRefusedByUnload",
      [](const Player& p) {
@@ -219,9 +238,9 @@ std::vector<std::string> play(const Session& session, const Player& player, bool
     Proef& proef = forms::get<Proef>();
     forms::Control* focus = proef.ActiveControl();
     Note("state: " + proef.Naam.Text() + "|" + proef.Nummer.Text() + "|" + proef.Tekst.Text() + "|" +
-         std::to_string(proef.Gehuwd.Value()) + std::to_string(proef.Man.Value()) + std::to_string(proef.Vrouw.Value()) +
-         "|" + proef.Plaats.Text() + "|" + proef.Beroep.Text() + "|" + std::to_string(proef.Schuif.Value()) +
-         "|focus " + (focus ? focus->FullName() : "none"));
+         std::to_string(proef.Gehuwd.Value()) + std::to_string(proef.Man.Value()) +
+         std::to_string(proef.Vrouw.Value()) + "|" + proef.Plaats.Text() + "|" + proef.Beroep.Text() + "|" +
+         std::to_string(proef.Schuif.Value()) + "|focus " + (focus ? focus->FullName() : "none"));
   } else {
     Note("state: closed");
   }

@@ -136,8 +136,8 @@ TEST_F(WindowView, TheFocusIsDrawnOnButtonsCheckBoxesOptionsAndLists) {
   // The window is the active one, as the window system makes a window
   // that was shown.
   QApplication::setActiveWindow(TopOf(venster));
-  for (forms::Control* control : std::initializer_list<forms::Control*>{&venster.Knop, &venster.Vink, &venster.Man,
-                                                                        &venster.Plaats}) {
+  for (forms::Control* control :
+       std::initializer_list<forms::Control*>{&venster.Knop, &venster.Vink, &venster.Man, &venster.Plaats}) {
     SCOPED_TRACE(control->Name());
     venster.Naam.SetFocus();
     venster.Refresh();

@@ -53,31 +53,72 @@ void BouwFamilie() {
   Plaats(2, "Leiden");
   Plaats(3, "Delft");
   using proef::VoegPersoonToe;
-  VoegPersoonToe({{"Voornaam", "Jan"}, {"Achternaam", "Jansen"}, {"Geslacht", "M"}, {"Beroep", "Landbouwer"},
-                  {"GebDatum", "15-03-1850"}, {"GebPlaats", "2"}, {"DoopDatum", "17-03-1850"}, {"DoopPlaats", "2"},
-                  {"OvlDatum", "02-11-1920"}, {"OvlPlaats", "3"}, {"BegrDatum", "05-11-1920"},
-                  {"BegrPlaats", "10003"}, {"Relatie1", "2"}});  // 2
-  VoegPersoonToe({{"Voornaam", "Maria"}, {"Achternaam", "de Vries"}, {"Geslacht", "V"},
-                  {"GebDatum", "00-00-1855"}, {"GebCorr", "C"}, {"OvlDatum", "00-00-1930"},
+  VoegPersoonToe({{"Voornaam", "Jan"},
+                  {"Achternaam", "Jansen"},
+                  {"Geslacht", "M"},
+                  {"Beroep", "Landbouwer"},
+                  {"GebDatum", "15-03-1850"},
+                  {"GebPlaats", "2"},
+                  {"DoopDatum", "17-03-1850"},
+                  {"DoopPlaats", "2"},
+                  {"OvlDatum", "02-11-1920"},
+                  {"OvlPlaats", "3"},
+                  {"BegrDatum", "05-11-1920"},
+                  {"BegrPlaats", "10003"},
+                  {"Relatie1", "2"}});  // 2
+  VoegPersoonToe({{"Voornaam", "Maria"},
+                  {"Achternaam", "de Vries"},
+                  {"Geslacht", "V"},
+                  {"GebDatum", "00-00-1855"},
+                  {"GebCorr", "C"},
+                  {"OvlDatum", "00-00-1930"},
                   {"Relatie1", "2"}});  // 3
-  VoegPersoonToe({{"Voornaam", "Pieter"}, {"Achternaam", "Jansen"}, {"Geslacht", "M"}, {"Beroep", "smid"},
-                  {"GebDatum", "01-01-1876"}, {"GebPlaats", "10002"}, {"Ouders", "2"}, {"Relatie1", "3"}});  // 4
-  VoegPersoonToe({{"Voornaam", "Anna Jantje"}, {"Achternaam", "Jansen"}, {"Geslacht", "V"},
-                  {"GebDatum", "31-12-1877"}, {"DoopDatum", "02-01-1878"}, {"Ouders", "2"},
+  VoegPersoonToe({{"Voornaam", "Pieter"},
+                  {"Achternaam", "Jansen"},
+                  {"Geslacht", "M"},
+                  {"Beroep", "smid"},
+                  {"GebDatum", "01-01-1876"},
+                  {"GebPlaats", "10002"},
+                  {"Ouders", "2"},
+                  {"Relatie1", "3"}});  // 4
+  VoegPersoonToe({{"Voornaam", "Anna Jantje"},
+                  {"Achternaam", "Jansen"},
+                  {"Geslacht", "V"},
+                  {"GebDatum", "31-12-1877"},
+                  {"DoopDatum", "02-01-1878"},
+                  {"Ouders", "2"},
                   {"Relatie1", "4"}});  // 5
-  VoegPersoonToe({{"Voornaam", "Grietje"}, {"Achternaam", "BAKKER"}, {"Geslacht", "V"},
-                  {"GebDatum", "00-00-1880"}, {"Relatie1", "3"}});  // 6
+  VoegPersoonToe({{"Voornaam", "Grietje"},
+                  {"Achternaam", "BAKKER"},
+                  {"Geslacht", "V"},
+                  {"GebDatum", "00-00-1880"},
+                  {"Relatie1", "3"}});                                                                     // 6
   VoegPersoonToe({{"Voornaam", "Kees"}, {"Achternaam", "Visser"}, {"Geslacht", "M"}, {"Relatie1", "4"}});  // 7
-  VoegPersoonToe({{"Voornaam", "Hendrik"}, {"Achternaam", "Jansen"}, {"Geslacht", "M"},
-                  {"GebDatum", "10-06-1905"}, {"GebPlaats", "2"}, {"Ouders", "3"}});  // 8
-  VoegPersoonToe({{"Voornaam", "Johanna"}, {"Achternaam", "Visser"}, {"Geslacht", "V"},
-                  {"DoopDatum", "00-00-1907"}, {"Ouders", "4"}});  // 9
+  VoegPersoonToe({{"Voornaam", "Hendrik"},
+                  {"Achternaam", "Jansen"},
+                  {"Geslacht", "M"},
+                  {"GebDatum", "10-06-1905"},
+                  {"GebPlaats", "2"},
+                  {"Ouders", "3"}});  // 8
+  VoegPersoonToe({{"Voornaam", "Johanna"},
+                  {"Achternaam", "Visser"},
+                  {"Geslacht", "V"},
+                  {"DoopDatum", "00-00-1907"},
+                  {"Ouders", "4"}});                             // 9
   VoegPersoonToe({{"Voornaam", ""}, {"Achternaam", "Bakker"}});  // 10
-  VoegRelatieToe({{"ManNr", "2"}, {"VrouwNr", "3"}, {"OtrDatum", "10-04-1875"}, {"OtrPlaats", "2"},
-                  {"WHuwDatum", "01-05-1875"}, {"WHuwPlaats", "2"}, {"HuwCorr", "C"}, {"KHuwDatum", "02-05-1875"},
-                  {"KHuwPlaats", "20002"}, {"Kind1", "4"}, {"Kind2", "5"}});  // 2
+  VoegRelatieToe({{"ManNr", "2"},
+                  {"VrouwNr", "3"},
+                  {"OtrDatum", "10-04-1875"},
+                  {"OtrPlaats", "2"},
+                  {"WHuwDatum", "01-05-1875"},
+                  {"WHuwPlaats", "2"},
+                  {"HuwCorr", "C"},
+                  {"KHuwDatum", "02-05-1875"},
+                  {"KHuwPlaats", "20002"},
+                  {"Kind1", "4"},
+                  {"Kind2", "5"}});                                                                 // 2
   VoegRelatieToe({{"ManNr", "4"}, {"VrouwNr", "6"}, {"WHuwDatum", "00-00-1904"}, {"Kind1", "8"}});  // 3
-  VoegRelatieToe({{"ManNr", "7"}, {"VrouwNr", "5"}, {"HuwSwPs", "S"}, {"Kind1", "9"}});  // 4
+  VoegRelatieToe({{"ManNr", "7"}, {"VrouwNr", "5"}, {"HuwSwPs", "S"}, {"Kind1", "9"}});             // 4
   VoegOpmerkingToe(2, 1, "Woonde op de Hoeve Zonnehoek");
   VoegOpmerkingToe(2, 1, "later verhuisd naar de hoeve in Delft");
   VoegOpmerkingToe(2, -1, "Getuigen:  Kees en Klaas");

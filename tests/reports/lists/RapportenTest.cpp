@@ -101,9 +101,9 @@ TEST_F(Rapporten, ARelationshipSearchNeedsTwoDifferentPersons) {
   dialoog.PersNr(1).SetText(" 8 ");
   backend.AnswerMessage(forms::vbOK);
   dialoog.OKButton.Press();
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{
-                             {"Geen 2 personen opgegeven. Verwantschap niet mogelijk.", forms::vbExclamation},
-                             {"Geef 2 verschillende personen op a.u.b.", forms::vbExclamation}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{"Geen 2 personen opgegeven. Verwantschap niet mogelijk.", forms::vbExclamation},
+                                  {"Geef 2 verschillende personen op a.u.b.", forms::vbExclamation}}));
   dialoog.PersNr(1).SetText("9");
   backend.Queue(Click("BackButton"));
   dialoog.OKButton.Press();
@@ -118,8 +118,8 @@ TEST_F(Rapporten, TheSurnameMinimumMustLieBetweenOneAndAThousand) {
     dialoog.MinimumAantal.SetText(fout);
     backend.AnswerMessage(forms::vbOK);
     dialoog.OKButton.Press();
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{
-                               {"Onjuist minimum aantal naamdragers opgegeven (1-1000)", forms::vbExclamation}}));
+    EXPECT_EQ(meldingen(),
+              (std::vector<Melding>{{"Onjuist minimum aantal naamdragers opgegeven (1-1000)", forms::vbExclamation}}));
   }
   RptFamilies& dialoog = forms::get<RptFamilies>();
   dialoog.MinimumAantal.SetText("2");

@@ -68,8 +68,7 @@ TEST_F(Selecties, PersonsMeetEveryCriterionGiven) {
     dialoog.TotDatumOv.SetText(leeg);
     SluitViewer();
     dialoog.OKButton.Press();
-    testsupport::ExpectGoldenText(Getoond("Resultaat Selectie Personen"),
-                                  "reports/lists/golden/" + geval + ".txt");
+    testsupport::ExpectGoldenText(Getoond("Resultaat Selectie Personen"), "reports/lists/golden/" + geval + ".txt");
     EXPECT_FALSE(forms::isLoaded<SelectPrs>());
   }
   EXPECT_EQ(HM().PersNr, 10);  // the walk's last record
@@ -92,9 +91,9 @@ TEST_F(Selecties, AMissingTemporaryDirectoryClosesTheDialogWithoutAList) {
   dialoog.VoorNm.SetText("jan");
   backend.AnswerMessage(forms::vbOK);
   dialoog.OKButton.Press();
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Kan tijdelijk bestand " + (Temp() / "ZOEK_PRS.TMP").string() +
-                                                    " niet openen",
-                                                forms::vbCritical}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Kan tijdelijk bestand " + (Temp() / "ZOEK_PRS.TMP").string() + " niet openen", forms::vbCritical}}));
   EXPECT_FALSE(forms::isLoaded<SelectPrs>());
   EXPECT_EQ(HM().RegelBreedte, 72);
 }

@@ -27,8 +27,10 @@ TEST(RecordDump, ReadsBackAsTheBytesDumped) {
     const char* golden;
     const char* file;
   } cases[] = {
-      {"persoon_vijf_relaties.golden", "TEST.PRS"}, {"relatie_29_kinderen.golden", "TEST.RLT"},
-      {"opm_stap3.golden", "TEST.OPM"},              {"plaats_opzoeken.golden", "test.plt"},
+      {"persoon_vijf_relaties.golden", "TEST.PRS"},
+      {"relatie_29_kinderen.golden", "TEST.RLT"},
+      {"opm_stap3.golden", "TEST.OPM"},
+      {"plaats_opzoeken.golden", "test.plt"},
   };
   testsupport::TempDir dir;
   for (const auto& c : cases) {
