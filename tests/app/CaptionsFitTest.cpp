@@ -47,8 +47,13 @@
 #include "repair/ControleRel.h"
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
+#include "repair/CorrOpmAlg.h"
 #include "repair/CorrPltsAlg.h"
 #include "repair/CorrPltsTemp.h"
+#include "repair/CorrPrsAlg.h"
+#include "repair/CorrPrsVlg.h"
+#include "repair/CorrRelAlg.h"
+#include "repair/CorrRelVlg.h"
 #include "repair/VraagRecordNr.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
@@ -234,6 +239,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<CorrOpmAdm>();
   check<CorrPltsAlg>();
   check<CorrPltsTemp>();
+  // Records beyond the files: the repair windows keep the layout fillers
+  // they show when a record cannot be read.
+  HM().PersNr = HM().RelNr = HM().OpmNr = 999;
+  check<CorrPrsAlg>();
+  check<CorrRelAlg>();
+  check<CorrPrsVlg>();
+  check<CorrRelVlg>();
+  check<CorrOpmAlg>();
 }
 
 }  // namespace
