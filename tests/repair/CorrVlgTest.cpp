@@ -110,8 +110,9 @@ TEST_F(CorrVlgTest, PersonContinuationStoresWhatIsTypedWithinSixteenBits) {
           .empty());
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Recordnummer bestaat niet", 48}}));
 
-  EXPECT_EQ(HerstelPersoon({Type("RelNrPartner(0)", "\b"), Type("HoortBijTekst", "88"), Click("OKButton")}),
-            (std::vector<size_t>{kGebJaar, kRelatie1}));
+  EXPECT_EQ(HerstelPersoon({Type("HoortBijTekst", "88"), Click("OKButton")}), std::vector<size_t>{kGebJaar});
+  // An emptied relation box stores 0.
+  EXPECT_EQ(HerstelPersoon({Type("RelNrPartner(0)", "\b"), Click("OKButton")}), std::vector<size_t>{kRelatie1});
   PersoonMV77 p;
   ASSERT_TRUE(p.Lees(10));
   EXPECT_EQ(p.GebJaar(), 88);
