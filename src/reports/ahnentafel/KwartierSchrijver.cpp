@@ -6,8 +6,11 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/MsgBox.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
+#include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 #include "reports/ahnentafel/HtmlKader.h"
 #include "reports/ahnentafel/KwartierNummer.h"
@@ -15,9 +18,9 @@
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/OpmerkingRegels.h"
-#include "reports/ahnentafel/RapportBestand.h"
 #include "reports/ahnentafel/RelatieRegel.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "settings/Uitvoerbestand.h"
 #include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
@@ -31,6 +34,47 @@ constexpr int16_t kAlgemeen = 4096;
 
 // A record that cannot be read ends the report (the record class has said why).
 struct Leesfout {};
+
+// The text writer as the caller left it, put back when the report ends,
+// and the report file, closed on every way out.
+class Uitvoer {
+ public:
+  explicit Uitvoer(int nummer) : nummer_(nummer) {
+    Hoofdmodule& hm = HM();
+    bewaard_ = {hm.UitvoerNr, hm.UitvoerKolom, hm.RegelBreedte, hm.HangInspr, hm.VorigeInspr, hm.RestTekst};
+    hm.UitvoerNr = static_cast<int16_t>(nummer);
+    hm.UitvoerKolom = 0;
+    hm.RestTekst.clear();
+    NeemSchrijfFout();
+  }
+  ~Uitvoer() {
+    Sluit();
+    Hoofdmodule& hm = HM();
+    hm.UitvoerNr = bewaard_.nr;
+    hm.UitvoerKolom = bewaard_.kolom;
+    hm.RegelBreedte = bewaard_.breedte;
+    hm.HangInspr = bewaard_.inspr;
+    hm.VorigeInspr = bewaard_.vorige;
+    hm.RestTekst = bewaard_.rest;
+  }
+  // The first write error of the report, the closing included.
+  files::Error Sluit() {
+    if (gesloten_) return {};
+    gesloten_ = true;
+    files::Error fout = NeemSchrijfFout();
+    files::Error sluiten = files::Close(nummer_);
+    return fout.failed() ? fout : sluiten;
+  }
+
+ private:
+  struct Staat {
+    int16_t nr, kolom, breedte, inspr, vorige;
+    std::string rest;
+  };
+  int nummer_;
+  bool gesloten_ = false;
+  Staat bewaard_{};
+};
 
 struct Ouder {
   int slot = -1;  // -1: not in this pair
@@ -349,8 +393,19 @@ SchrijfUitkomst Schrijver::Schrijf() {
 }  // namespace
 
 SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgang) {
-  RapportBestand bestand;
-  if (!bestand.Open(pad)) return SchrijfUitkomst::Fout;
+  // The temporary directory is a setting: the report never replaces one of
+  // the program's own files (the check has said why).
+  if (!UitvoerToegestaan(pad)) {
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
+  const int nummer = files::FreeFile();
+  if (nummer == 0 || files::OpenOutput(nummer, pad).failed()) {
+    forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
+  Uitvoer uitvoer(nummer);
   SchrijfUitkomst uitkomst;
   try {
     uitkomst = Schrijver(voortgang).Schrijf();
@@ -358,6 +413,10 @@ SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgan
     HM().PersNr = -1;
     return SchrijfUitkomst::Fout;
   }
-  if (!bestand.Sluit()) return SchrijfUitkomst::Fout;
+  if (const files::Error fout = uitvoer.Sluit(); fout.failed()) {
+    forms::MsgBox(records::MetFout("Fout bij het schrijven van de tekst.", fout), forms::vbCritical);
+    HM().PersNr = -1;
+    return SchrijfUitkomst::Fout;
+  }
   return uitkomst;
 }
