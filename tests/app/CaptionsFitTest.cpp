@@ -54,6 +54,7 @@
 #include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/descendants/GenBereken.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -221,6 +222,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpOpm>();
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
+  check<GenBereken>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();
