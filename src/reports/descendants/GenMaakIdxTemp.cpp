@@ -3,7 +3,7 @@
 #include "reports/descendants/GenIndexSchrijver.h"
 #include "settings/IniClass.h"
 
-GenMaakIdxTemp::GenMaakIdxTemp() : GenVoortgangVenster("GenMaakIdxTemp", "Index Genealogie / Parenteel Schrijven") {}
+GenMaakIdxTemp::GenMaakIdxTemp() : GenSchrijfVenster("GenMaakIdxTemp", "Index Genealogie / Parenteel Schrijven") {}
 
 std::string GenIndexPad() { return IniClass().TempDir() + "/GEN_INDX.TMP"; }
 

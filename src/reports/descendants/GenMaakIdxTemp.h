@@ -5,13 +5,11 @@
 // writing was stopped or failed.
 #include <string>
 
-#include "reports/descendants/GenVoortgangVenster.h"
+#include "reports/descendants/GenSchrijfVenster.h"
 
-class GenMaakIdxTemp : public GenVoortgangVenster {
+class GenMaakIdxTemp : public GenSchrijfVenster {
  public:
   GenMaakIdxTemp();
-
-  forms::Label SchrijfLabel{*this, "SchrijfLabel", {480, 420, 4200, 195}, "Schrijven van de genealogie / parenteel."};
 
  protected:
   bool Werk() override;

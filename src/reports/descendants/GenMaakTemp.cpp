@@ -3,7 +3,7 @@
 #include "reports/descendants/GenealogieSchrijver.h"
 #include "settings/IniClass.h"
 
-GenMaakTemp::GenMaakTemp() : GenVoortgangVenster("GenMaakTemp", "Genealogie / Parenteel Schrijven") {}
+GenMaakTemp::GenMaakTemp() : GenSchrijfVenster("GenMaakTemp", "Genealogie / Parenteel Schrijven") {}
 
 std::string GenRapportPad() { return IniClass().TempDir() + "/GEN_DATA.TMP"; }
 

@@ -5,13 +5,11 @@
 // was stopped or failed.
 #include <string>
 
-#include "reports/descendants/GenVoortgangVenster.h"
+#include "reports/descendants/GenSchrijfVenster.h"
 
-class GenMaakTemp : public GenVoortgangVenster {
+class GenMaakTemp : public GenSchrijfVenster {
  public:
   GenMaakTemp();
-
-  forms::Label SchrijfLabel{*this, "SchrijfLabel", {480, 420, 4200, 195}, "Schrijven van de genealogie / parenteel."};
 
  protected:
   bool Werk() override;

@@ -6,6 +6,7 @@
 #include "GenFamilie.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/Faults.h"
+#include "platform/headless/Steps.h"
 #include "records/RelatieMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/descendants/GenBoom.h"
@@ -201,6 +202,33 @@ TEST_F(GenealogieTest, AStopLeavesNoFootAndAWriteErrorIsReported) {
   EXPECT_EQ(HM().UitvoerNr, 7);
   EXPECT_EQ(HM().HangInspr, 3);
   EXPECT_EQ(HM().RegelBreedte, 60);
+}
+
+// The writer's window shows no buttons; Escape asks "Opbouw Afbreken ?",
+// and after Yes the window waits, with the cancel signal, until it is
+// closed.
+TEST_F(GenealogieTest, EscapeInTheWriterWindowStopsTheWriting) {
+  using namespace headless;
+  GP().StamouderNr = familie();
+  Voortgang stil;
+  bool maximum = false;
+  ASSERT_EQ(BouwGenealogie(stil, maximum), GenOpbouw::Klaar);
+  backend.Queue({AtDoEvents(1, Key(forms::vbKeyEscape)), Answer(forms::vbYes),
+                 Check("stopped",
+                       [] {
+                         const GenMaakTemp& venster = forms::get<GenMaakTemp>();
+                         EXPECT_TRUE(venster.Visible());
+                         EXPECT_FALSE(venster.OKButton.Visible());
+                         EXPECT_FALSE(venster.BackButton.Visible());
+                         EXPECT_EQ(HM().PersNr, -1);
+                       }),
+                 Key(forms::vbKeyEscape)});
+  forms::get<GenMaakTemp>().Show(forms::vbModal);
+  EXPECT_FALSE(forms::isLoaded<GenMaakTemp>());
+  EXPECT_EQ(HM().PersNr, -1);
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].text, "Opbouw Afbreken ?");
+  EXPECT_EQ(tijdelijk("GEN_DATA.TMP").find("Gemaakt met"), std::string::npos);
 }
 
 }  // namespace
