@@ -63,6 +63,9 @@
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenMaakIdxTemp.h"
+#include "reports/descendants/GenMaakTemp.h"
+#include "reports/descendants/GenTxtParam.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -239,6 +242,9 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
   check<GenBereken>();
+  check<GenTxtParam>();
+  check<GenMaakTemp>();
+  check<GenMaakIdxTemp>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();
