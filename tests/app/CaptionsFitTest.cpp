@@ -23,7 +23,11 @@
 #include "browse/OKPersoon.h"
 #include "browse/PersInfoForm.h"
 #include "browse/StartRecord.h"
+#include "browse/HuwSchuif.h"
+#include "browse/PersoonNrDialoog.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonRelatie.h"
+#include "browse/VolgNrDialoog.h"
 #include "browse/ToonPlaatsen.h"
 #include "browse/VraagFilter.h"
 #include "browse/VraagPlaatsnm.h"
@@ -34,6 +38,7 @@
 #include "contact_export/ExpTRXCorr.h"
 #include "contact_export/ExpTRXParam.h"
 #include "entry/WijzigPersoon.h"
+#include "entry/WijzigRelatie.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
@@ -209,6 +214,18 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<StartRecord>();
   check<ToonPersoon>();
   check<WijzigPersoon>();
+  // The relation windows load relation 2 (a new one makes the edit window
+  // appear for it first).
+  HM().RelNr = 2;
+  check<ToonRelatie>();
+  check<WijzigRelatie>();
+  check<VraagPartner>();
+  check<KindErbij>();
+  check<KindEraf>();
+  check<KindSchuif>();
+  check<HuwSchuif>();
+  check<VolgnrKind>();
+  check<VolgNrHuw>();
   check<ToonPlaatsen>();
   check<VraagPlaatsnm>();
   check<VraagPlaatsnr>();
