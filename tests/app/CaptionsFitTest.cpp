@@ -22,6 +22,8 @@
 #include "base/Hoofdmodule.h"
 #include "browse/OKPersoon.h"
 #include "browse/PersInfoForm.h"
+#include "browse/ToonOpm.h"
+#include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
 #include "browse/HuwSchuif.h"
 #include "browse/PersoonNrDialoog.h"
@@ -37,6 +39,7 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXCorr.h"
 #include "contact_export/ExpTRXParam.h"
+#include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "entry/WijzigRelatie.h"
 #include "exchange/ExpDumpOpm.h"
@@ -52,13 +55,22 @@
 #include "repair/ControleRel.h"
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
+#include "repair/CorrOpmAlg.h"
 #include "repair/CorrPltsAlg.h"
 #include "repair/CorrPltsTemp.h"
+#include "repair/CorrPrsAlg.h"
+#include "repair/CorrPrsVlg.h"
+#include "repair/CorrRelAlg.h"
+#include "repair/CorrRelVlg.h"
 #include "repair/VraagRecordNr.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenMaakIdxTemp.h"
+#include "reports/descendants/GenMaakTemp.h"
+#include "reports/descendants/GenTxtParam.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -214,6 +226,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<StartRecord>();
   check<ToonPersoon>();
   check<WijzigPersoon>();
+  // The remark windows on the general remark of PersNr; the view's empty
+  // page opens no editor as if the editor had just closed.
+  HM().OpmVeldCode = 4096;
+  HM().OpmKop = ">> Algemeen";
+  HM().BufOpmNr = -1;
+  check<ToonOpm>();
+  check<WijzigOpm>();
+  check<ToonPersOpm>();
   // The relation windows load relation 2 (a new one makes the edit window
   // appear for it first).
   HM().RelNr = 2;
@@ -238,6 +258,10 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpOpm>();
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
+  check<GenBereken>();
+  check<GenTxtParam>();
+  check<GenMaakTemp>();
+  check<GenMaakIdxTemp>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();
@@ -251,6 +275,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<CorrOpmAdm>();
   check<CorrPltsAlg>();
   check<CorrPltsTemp>();
+  // Records beyond the files: the repair windows keep the layout fillers
+  // they show when a record cannot be read.
+  HM().PersNr = HM().RelNr = HM().OpmNr = 999;
+  check<CorrPrsAlg>();
+  check<CorrRelAlg>();
+  check<CorrPrsVlg>();
+  check<CorrRelVlg>();
+  check<CorrOpmAlg>();
 }
 
 }  // namespace
