@@ -203,7 +203,6 @@ TEST_F(Bladen, PrintedInBlocksOf17Lines) {
     EXPECT_EQ(gevonden, blokken) << lijst;
     EXPECT_EQ(Lees(dir / "TEMP/KWSTBLAD.TMP").size(), job.text.size() - 2 * blokken.size());
   }
-  EXPECT_NE(forms::Printer().FontName(), "") << "the font is given back";
 }
 
 TEST_F(Bladen, SavedAsTextReplacingAnExistingFile) {
@@ -234,6 +233,20 @@ TEST_F(Bladen, AFailedSheetIsReportedAndNothingReplaced) {
   }
   EXPECT_EQ(Lees(dir / "blad.txt"), "oud");
   EXPECT_TRUE(backend.PrintJobs().empty());
+}
+
+// A printer that fails: reported, and no word of success.
+TEST_F(Bladen, APrinterFailureIsReported) {
+  bouw(volledig(2));
+  backend.FailPrinting(57);
+  forms::Printer().SetFontName("Arial");
+  toon({Click("UitvoerButton"), Click("OKButton(1)"), Answer(forms::vbOK)});
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].style, forms::vbExclamation);
+  EXPECT_EQ(backend.Messages()[0].text.rfind("Fout bij het printen van de tekst.\r", 0), 0u)
+      << backend.Messages()[0].text;
+  EXPECT_EQ(forms::Printer().FontName(), "Arial") << "the font is given back";
+  forms::Printer().SetFontName("Courier New");
 }
 
 // The save dialog refuses the program's own files.
