@@ -22,6 +22,8 @@
 #include "base/Hoofdmodule.h"
 #include "browse/OKPersoon.h"
 #include "browse/PersInfoForm.h"
+#include "browse/ToonOpm.h"
+#include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
 #include "browse/ToonPersoon.h"
 #include "browse/ToonPlaatsen.h"
@@ -33,6 +35,7 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXCorr.h"
 #include "contact_export/ExpTRXParam.h"
+#include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
@@ -60,6 +63,7 @@
 #include "reports/ahnentafel/KwstSchParam.h"
 #include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/descendants/GenBereken.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -215,6 +219,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<StartRecord>();
   check<ToonPersoon>();
   check<WijzigPersoon>();
+  // The remark windows on the general remark of PersNr; the view's empty
+  // page opens no editor as if the editor had just closed.
+  HM().OpmVeldCode = 4096;
+  HM().OpmKop = ">> Algemeen";
+  HM().BufOpmNr = -1;
+  check<ToonOpm>();
+  check<WijzigOpm>();
+  check<ToonPersOpm>();
   check<ToonPlaatsen>();
   check<VraagPlaatsnm>();
   check<VraagPlaatsnr>();
@@ -236,6 +248,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpOpm>();
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
+  check<GenBereken>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();

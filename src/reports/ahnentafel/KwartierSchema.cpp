@@ -95,8 +95,6 @@ SchrijfUitkomst Schrijf(Voortgang& v, const std::array<int16_t, kMaxPositie + 1>
     rijen[static_cast<size_t>((2 * (p - (1 << (g - 1))) + 1) << (G - g))] = p;
   }
 
-  v.ToonKwartieren(0);
-  v.ToonPersoon(0);
   PersoonMV77 persoon;
   if (!persoon.Lees(kp.ProbandNr)) {
     HM().PersNr = -1;
@@ -119,7 +117,7 @@ SchrijfUitkomst Schrijf(Voortgang& v, const std::array<int16_t, kMaxPositie + 1>
   for (int rij = 1; rij <= laatste; ++rij) {
     const int p = rijen[static_cast<size_t>(rij)];
     const int g = Generatie(p);
-    v.ToonKwartieren(static_cast<int16_t>(rij));
+    v.ToonAantal(static_cast<int16_t>(rij));
     Aaneen(Streep(p, g, G, B));
     const std::string nummer = KwartierNrVanPositie(probandNr, p);
     if (kp.KwUitlijnen != 0) {
