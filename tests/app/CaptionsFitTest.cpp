@@ -50,8 +50,13 @@
 #include "repair/ControleRel.h"
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
+#include "repair/CorrOpmAlg.h"
 #include "repair/CorrPltsAlg.h"
 #include "repair/CorrPltsTemp.h"
+#include "repair/CorrPrsAlg.h"
+#include "repair/CorrPrsVlg.h"
+#include "repair/CorrRelAlg.h"
+#include "repair/CorrRelVlg.h"
 #include "repair/VraagRecordNr.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
@@ -64,6 +69,9 @@
 #include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenMaakIdxTemp.h"
+#include "reports/descendants/GenMaakTemp.h"
+#include "reports/descendants/GenTxtParam.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -249,6 +257,9 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
   check<GenBereken>();
+  check<GenTxtParam>();
+  check<GenMaakTemp>();
+  check<GenMaakIdxTemp>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();
@@ -262,6 +273,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<CorrOpmAdm>();
   check<CorrPltsAlg>();
   check<CorrPltsTemp>();
+  // Records beyond the files: the repair windows keep the layout fillers
+  // they show when a record cannot be read.
+  HM().PersNr = HM().RelNr = HM().OpmNr = 999;
+  check<CorrPrsAlg>();
+  check<CorrRelAlg>();
+  check<CorrPrsVlg>();
+  check<CorrRelVlg>();
+  check<CorrOpmAlg>();
 }
 
 }  // namespace
