@@ -65,7 +65,13 @@
 #include "repair/VraagRecordNr.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
+#include "reports/ahnentafel/KwstBladen.h"
+#include "reports/ahnentafel/KwstBldParam.h"
+#include "reports/ahnentafel/KwstIdxParam.h"
+#include "reports/ahnentafel/KwstIdxTemp.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
+#include "reports/ahnentafel/KwstSchParam.h"
+#include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
 #include "reports/descendants/GenMaakIdxTemp.h"
@@ -253,6 +259,15 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<KwstTxtParam>();
   check<KwstBereken>();
   check<KwstMaakTemp>();
+  check<KwstIdxPrs>();
+  check<KwstIdxParam>();
+  check<KwstIdxTemp>();
+  check<KwstSchPrs>();
+  check<KwstSchParam>();
+  check<KwstSchTemp>();
+  check<KwstBldPrs>();
+  check<KwstBladen>();
+  check<KwstBldParam>();
   check<ImpGedcom>();
   check<ExpDumpPers>();
   check<ExpDumpOpm>();
