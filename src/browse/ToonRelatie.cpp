@@ -3,6 +3,7 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "browse/RelatieWeergave.h"
+#include "browse/ToonOpm.h"
 #include "browse/ToonPersoon.h"
 #include "entry/WijzigRelatie.h"
 #include "fields/InvoerToetsen.h"
@@ -234,7 +235,11 @@ void ToonRelatie::OpenOpmerking(int16_t veldCode) {
     hm.OpmKop = rij.kop;
     hm.OpmVeldWaarde = rij.waarde ? rij.waarde->Caption() : "";
   }
-  // The remark view of the field is shown here, modally, for relation RelNr.
+  // The remark windows work on RelNr, which the remark writer also uses as
+  // its working number: it names the relation shown before and after.
+  hm.RelNr = Getal(RecordNr.Text());
+  forms::get<ToonOpm>().Show(forms::vbModal);
+  hm.RelNr = Getal(RecordNr.Text());
   Form_Load();
 }
 
