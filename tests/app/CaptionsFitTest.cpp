@@ -55,6 +55,16 @@
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenHTMLParam.h"
+#include "reports/descendants/GenIdxParam.h"
+#include "reports/descendants/GenSchBlok.h"
+#include "reports/descendants/GenSchParam.h"
+#include "reports/descendants/GenSchTemp.h"
+#include "reports/descendants/GenStamouderPrs.h"
+#include "reports/descendants/GenUitsluitDialoog.h"
+#include "reports/descendants/GezinMaakTemp.h"
+#include "reports/descendants/GezinSchParam.h"
+#include "reports/descendants/GezinSchPrs.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -223,6 +233,19 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
   check<GenBereken>();
+  check<GenSchBlok>();
+  check<GenSchTemp>();
+  check<GenSchPrs>();
+  check<GenIdxPrs>();
+  check<GenSchParam>();
+  check<GenIdxParam>();
+  check<GenSchUitsluit>();
+  check<GenIdxUitsluit>();
+  check<GenTxtUitsluit>();
+  check<GenHTMLParam>();
+  check<GezinMaakTemp>();
+  check<GezinSchPrs>();
+  check<GezinSchParam>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();

@@ -45,11 +45,18 @@ class Bezocht {
 
 void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t alinea) {
   const KwstParameters& kp = KP();
-  if (opmrec == 0 || kp.KwOokOpm == 0 || opmrec > kp.KwAantalOpm) return;
+  if (kp.KwOokOpm == 0) return;
+  SchrijfOpmerkingRegels(opmrec, opmcode, rubriek, alinea,
+                         {kp.KwAantalOpm, kVoorKwartierstaat, kwst::IsHtml(), kwst::IsHtml()});
+}
+
+void SchrijfOpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t alinea,
+                            const OpmerkingKeuze& keuze) {
+  if (opmrec == 0 || opmrec > keuze.aantal) return;
   if ((std::abs(rubriek) & std::abs(opmcode)) == 0) return;
 
   static Bezocht bezocht;
-  bezocht.Begin(kp.KwAantalOpm);
+  bezocht.Begin(keuze.aantal);
   const bool eigenAlinea = (rubriek == kAlgemeen || rubriek == kRelatieAlgemeen) && alinea == kwst::kWaar;
   bool ingesprongen = false;
   OpmMV77 opm;
@@ -57,8 +64,9 @@ void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t a
     HM().OpmNr = nr;
     if (!opm.Lees()) break;
     const int16_t volgende = opm.BijZelfde();
-    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) && (opm.BijProg() & kVoorKwartierstaat) != 0 &&
-                           (kwst::IsHtml() || (opm.BijProg() & kAlleenHtml) == 0);
+    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) &&
+                           (std::abs(opm.BijProg()) & keuze.prog) != 0 &&
+                           (keuze.ookAlleenHtml || (opm.BijProg() & kAlleenHtml) == 0);
     if (schrijven) {
       if (eigenAlinea) {
         kwst::EindeAlinea();
@@ -67,7 +75,7 @@ void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t a
       }
       for (int16_t regel = nr; regel != 0;) {
         const std::string tekst = rt::Trim(opm.Tekstregel());
-        if (!tekst.empty()) kwst::Los(kwst::Omgezet(tekst));
+        if (!tekst.empty()) kwst::Los(keuze.html ? HtmlTekst(tekst) : tekst);
         regel = opm.VolgRegel();
         if (regel == 0 || !bezocht.Eerste(regel)) break;
         HM().OpmNr = regel;
