@@ -20,6 +20,7 @@
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
 #include "repair/CorrPltsAlg.h"
+#include "repair/VerwijsMenu.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/lists/PrsKrtn.h"
 #include "reports/lists/RelKrtn.h"
@@ -73,6 +74,11 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   CorrigeerAdminOpm.Click = Bind(&MenuWindow::CorrigeerAdminOpm_Click);
   CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
   VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
+  VerwijsPers.Click = [] { VerwijsPersoonsrecord(); };
+  VerwijsRel.Click = [] { VerwijsRelatierecord(); };
+  VerwijsOpm.Click = [] { VerwijsOpmerkingenrecord(); };
+  VerwijsPersVervolg.Click = [] { VerwijsPersVervolgrecord(); };
+  VerwijsRelVervolg.Click = [] { VerwijsRelVervolgrecord(); };
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
   DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
@@ -88,6 +94,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   RapportTijdbalk.Click = [] { forms::get<RptTijdbalk>().Show(forms::vbModal); };
   SchemaVerwant.Click = [] { forms::get<SchemaVerwantschap>().Show(forms::vbModal); };
   SchemaGen.Click = [] { forms::get<GenSchPrs>().Show(forms::vbModal); };
+  IndexGen.Click = [] { forms::get<GenIdxPrs>().Show(forms::vbModal); };
   SchemaGezin.Click = [] { forms::get<GezinSchPrs>().Show(forms::vbModal); };
   UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
   UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };

@@ -7,7 +7,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/ZinOpties.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
 #include "text/TekstSchrijver.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int16_t kAlgemeen = 4096;
 constexpr int16_t kRelatieAlgemeen = -256;
-constexpr int16_t kVoorKwartierstaat = 1;
 constexpr int16_t kAlleenHtml = 64;
 
 // The records met in one call, so that a chain that links back into itself
@@ -44,19 +43,12 @@ class Bezocht {
 }  // namespace
 
 void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t alinea) {
-  const KwstParameters& kp = KP();
-  if (kp.KwOokOpm == 0) return;
-  SchrijfOpmerkingRegels(opmrec, opmcode, rubriek, alinea,
-                         {kp.KwAantalOpm, kVoorKwartierstaat, kwst::IsHtml(), kwst::IsHtml()});
-}
-
-void SchrijfOpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t alinea,
-                            const OpmerkingKeuze& keuze) {
-  if (opmrec == 0 || opmrec > keuze.aantal) return;
+  const ZinOpties opties = HuidigeZinOpties();
+  if (opmrec == 0 || !opties.opmerkingen || opmrec > opties.aantalOpm) return;
   if ((std::abs(rubriek) & std::abs(opmcode)) == 0) return;
 
   static Bezocht bezocht;
-  bezocht.Begin(keuze.aantal);
+  bezocht.Begin(opties.aantalOpm);
   const bool eigenAlinea = (rubriek == kAlgemeen || rubriek == kRelatieAlgemeen) && alinea == kwst::kWaar;
   bool ingesprongen = false;
   OpmMV77 opm;
@@ -64,9 +56,8 @@ void SchrijfOpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, in
     HM().OpmNr = nr;
     if (!opm.Lees()) break;
     const int16_t volgende = opm.BijZelfde();
-    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) &&
-                           (std::abs(opm.BijProg()) & keuze.prog) != 0 &&
-                           (keuze.ookAlleenHtml || (opm.BijProg() & kAlleenHtml) == 0);
+    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) && (opm.BijProg() & opties.uitvoerBit) != 0 &&
+                           (opties.html || (opm.BijProg() & kAlleenHtml) == 0);
     if (schrijven) {
       if (eigenAlinea) {
         kwst::EindeAlinea();
@@ -75,7 +66,7 @@ void SchrijfOpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, in
       }
       for (int16_t regel = nr; regel != 0;) {
         const std::string tekst = rt::Trim(opm.Tekstregel());
-        if (!tekst.empty()) kwst::Los(keuze.html ? HtmlTekst(tekst) : tekst);
+        if (!tekst.empty()) kwst::Los(kwst::Omgezet(tekst));
         regel = opm.VolgRegel();
         if (regel == 0 || !bezocht.Eerste(regel)) break;
         HM().OpmNr = regel;

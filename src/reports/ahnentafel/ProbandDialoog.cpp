@@ -15,8 +15,8 @@
 #include "shell/ToonTekst.h"
 #include "text/PersoonTekst.h"
 
-ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter)
-    : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter) {
+ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter, std::string wie)
+    : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter), wie_(std::move(wie)) {
   RecordNr.KeyDown = Bind(&ProbandDialoog::RecordNr_KeyDown);
   RecordNr.LostFocus = Bind(&ProbandDialoog::RecordNr_LostFocus);
   for (forms::TextBox* veld : {&VoorNm, &AchterNm}) {
@@ -30,7 +30,8 @@ ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter)
 
 void ProbandDialoog::Form_Load() {
   forms::Place(*this, forms::Placement::Small);
-  SetCaption("Nummer Proband");
+  SetCaption("Nummer " + wie_);
+  PromptTekst.SetCaption("Geef het Persoonsnummer van de " + wie_);
   RecordNr.SetText("");
   VoorNm.SetText("");
   AchterNm.SetText("");

@@ -1,8 +1,9 @@
 #pragma once
-// "Nummer Proband": the start dialog of the ahnentafel reports. The user
-// types a person number, picks a person (F2 or Zoek Persoon) or searches by
-// name; OK sets PersNr and ProbandNr and runs the report's chain of windows.
-// A chain that was cancelled leaves the dialog loaded but hidden, so that
+// "Nummer Proband": the start dialog of the ahnentafel reports, and with
+// another caption and prompt ("Nummer Stamouder") of the descendant
+// reports. The user types a person number, picks a person (F2 or Zoek
+// Persoon) or searches by name; OK sets PersNr and runs the report's chain
+// of windows. A chain that was cancelled leaves the dialog loaded, so that
 // the next use shows the same number and names again.
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@
 
 class ProbandDialoog : public forms::Form {
  public:
-  forms::Label PromptTekst{*this, "PromptTekst", {540, 420, 3135, 255}, "Geef het Persoonsnummer van de Proband"};
+  forms::Label PromptTekst{*this, "PromptTekst", {540, 420, 4215, 255}, "Geef het Persoonsnummer van de Proband"};
   forms::Label PersNrLabel{*this, "PersNrLabel", {540, 960, 615, 255}, "Pers Nr:"};
   forms::TextBox RecordNr{*this, "RecordNr", {1380, 960, 735, 285}, {.MaxLength = 5, .TabIndex = 0}};
   forms::CommandButton ZoekButton{*this, "ZoekButton", {2280, 900, 1455, 375}, "&Zoek Persoon", {.TabIndex = 5}};
@@ -24,8 +25,9 @@ class ProbandDialoog : public forms::Form {
   forms::CommandButton OKButton{*this, "OKButton", {1620, 3660, 1455, 375}, "&OK", {.Default = true, .TabIndex = 4}};
 
  protected:
-  // achterNmOpEnter: Enter in the surname field trims it at once.
-  ProbandDialoog(std::string naam, bool achterNmOpEnter);
+  // achterNmOpEnter: Enter in the surname field trims it at once. wie:
+  // "Proband" or "Stamouder", for the caption and the prompt.
+  ProbandDialoog(std::string naam, bool achterNmOpEnter, std::string wie = "Proband");
 
   void Form_Load() override;
 
@@ -50,6 +52,7 @@ class ProbandDialoog : public forms::Form {
   void BackButton_Click();
 
   bool achterNmOpEnter_;
+  std::string wie_;
 };
 
 // The ahnentafel as text or HTML: options, the HTML footer when HTML was

@@ -6,6 +6,7 @@
 #include "reports/ahnentafel/RapportUitvoer.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
 #include "reports/descendants/GenBoom.h"
+#include "reports/descendants/GenKader.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/SchemaTeksten.h"
 #include "settings/IniClass.h"
@@ -23,24 +24,6 @@ std::string GenSchemaPad() { return IniClass().TempDir() + "/GEN_DATA.TMP"; }
 namespace {
 
 constexpr int16_t kOnbegrensd = 9999;
-
-HtmlKaderTeksten KaderTeksten(const PersoonMV77& stamouder) {
-  const GenParameters& gp = GP();
-  return {"Genealogie",
-          stamouder.VoorNaamTrue(),
-          stamouder.AchterNaamTrue(),
-          gp.GenTitelTekst.Tekst(),
-          {gp.GenInleiding1.Tekst(), gp.GenInleiding2.Tekst(), gp.GenInleiding3.Tekst()},
-          gp.GenCopyrightTekst.Tekst(),
-          gp.GenMaakTekst.Tekst(),
-          gp.GenEmailAdres.Tekst(),
-          gp.GenEmailTekst.Tekst(),
-          gp.GenHomePageURL.Tekst(),
-          gp.GenURLLabelTekst.Tekst(),
-          gp.GenURLTekstTekst.Tekst(),
-          gp.GenPWRHomeURL.Tekst(),
-          gp.GenPWRHomeTekst.Tekst()};
-}
 
 void SchrijfKop(const HtmlKaderTeksten& kader, bool html) {
   ZetInspringing(kwst::kWaar, 0);
@@ -75,9 +58,7 @@ void SchrijfVoet(const HtmlKaderTeksten& kader, bool html) {
     schema::EindeRegel();
     schema::EindeRegel();
     ZetInspringing(kwst::kWaar, 1);
-    const std::string tien(10, ' ');
-    if (!IsBlanco(kader.copyright)) kwst::Regel(tien + Getrimd(kader.copyright));
-    if (!IsBlanco(kader.maakTekst)) kwst::Regel(tien + Getrimd(kader.maakTekst));
+    SchrijfStaartRegels(kader);
   }
   kwst::Regel("");
 }
@@ -93,7 +74,7 @@ SchrijfUitkomst SchrijfGenSchema(const std::string& pad, Voortgang& voortgang) {
     return SchrijfUitkomst::Fout;
   }
   SchemaTeksten teksten;
-  const HtmlKaderTeksten kader = KaderTeksten(stamouder);
+  const HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stamouder.VoorNaamTrue(), stamouder.AchterNaamTrue());
   // The page texts are written as stored, their padding included, so no
   // line of the file is ever wrapped.
   HM().RegelBreedte = kOnbegrensd;

@@ -1,10 +1,10 @@
 #include "reports/descendants/GenStamouderPrs.h"
 
 #include "base/Hoofdmodule.h"
-#include "settings/IniClass.h"
 #include "reports/descendants/GenBereken.h"
 #include "reports/descendants/GenHTMLParam.h"
 #include "reports/descendants/GenIdxParam.h"
+#include "reports/descendants/GenMaakIdxTemp.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/GenSchBlok.h"
 #include "reports/descendants/GenSchParam.h"
@@ -13,13 +13,7 @@
 #include "reports/descendants/GenUitsluitDialoog.h"
 #include "shell/ToonTekst.h"
 
-GenStamouderPrs::GenStamouderPrs(std::string naam) : ProbandDialoog(std::move(naam), true) {}
-
-void GenStamouderPrs::Form_Load() {
-  ProbandDialoog::Form_Load();
-  SetCaption("Nummer Stamouder");
-  PromptTekst.SetCaption("Geef het Persoonsnummer van de Stamouder");
-}
+GenStamouderPrs::GenStamouderPrs(std::string naam) : ProbandDialoog(std::move(naam), true, "Stamouder") {}
 
 void GenStamouderPrs::ZetStamouder() { GP().StamouderNr = HM().PersNr; }
 
@@ -50,18 +44,7 @@ void GenSchPrs::Keten() {
   if (verder) ToonRapport(GenSchemaPad(), "Genealogie / Parenteel in Schema");
 }
 
-namespace {
-
-GenIdxPrs::SchrijfStap& IndexSchrijver() {
-  static GenIdxPrs::SchrijfStap stap = nullptr;
-  return stap;
-}
-
-}  // namespace
-
 GenIdxPrs::GenIdxPrs() : GenStamouderPrs("GenIdxPrs") {}
-
-void GenIdxPrs::ZetSchrijver(SchrijfStap stap) { IndexSchrijver() = stap; }
 
 void GenIdxPrs::Keten() {
   const GenParameters& gp = GP();
@@ -70,6 +53,6 @@ void GenIdxPrs::Keten() {
   if (verder && gp.GenUitsluiten != 0) verder = Stap<GenIdxUitsluit>();
   if (verder && gp.GenHtmlUitvoer != 0) verder = Stap<GenHTMLParam>();
   if (verder) verder = Stap<GenBereken>();
-  if (verder) verder = IndexSchrijver() != nullptr && IndexSchrijver()();
-  if (verder) ToonRapport(IniClass().TempDir() + "/GEN_INDX.TMP", "Index Genealogie / Parenteel");
+  if (verder) verder = Stap<GenMaakIdxTemp>();
+  if (verder) ToonRapport(GenIndexPad(), "Index Genealogie / Parenteel");
 }

@@ -10,7 +10,6 @@ class GenStamouderPrs : public ProbandDialoog {
  protected:
   explicit GenStamouderPrs(std::string naam);
 
-  void Form_Load() override;
   // StamouderNr := PersNr.
   static void ZetStamouder();
   // Shows the report file with the viewer's Save As offering the report's
@@ -33,12 +32,6 @@ class GenSchPrs : public GenStamouderPrs {
 class GenIdxPrs : public GenStamouderPrs {
  public:
   GenIdxPrs();
-
-  // The step that writes the index file (GEN_INDX.TMP) after the build;
-  // false when it was cancelled or failed. Supplied by the index writer;
-  // without it the chain ends after the build.
-  using SchrijfStap = bool (*)();
-  static void ZetSchrijver(SchrijfStap stap);
 
  protected:
   void Keten() override;

@@ -12,6 +12,7 @@
 #include "reports/ahnentafel/OpmerkingRegels.h"
 #include "reports/ahnentafel/RapportUitvoer.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/ahnentafel/ZinOpties.h"
 #include "reports/descendants/GezinParameters.h"
 #include "settings/IniClass.h"
 #include "text/Gezindte.h"
@@ -57,10 +58,7 @@ class Uitgebreid {
 
  private:
   void Opm(const Opmerkingen& o, int16_t rubriek, bool alinea = false) {
-    const GezinParameters& gz = GZ();
-    if (gz.GezinOokOpm == 0) return;
-    SchrijfOpmerkingRegels(o.record, o.code, rubriek, alinea ? kWaar : 0,
-                           {gz.GezinAantalOpm, kVoorGezinsblad, false, true});
+    OpmerkingRegels(o.record, o.code, rubriek, alinea ? kWaar : 0);
   }
   void PersoonBlok(int16_t nr, int16_t relatie);
   void OudersRegel(int16_t nr);
@@ -394,6 +392,9 @@ void SchrijfUitgebreidBlad() { Uitgebreid().Schrijf(); }
 SchrijfUitkomst SchrijfGezinsblad(const std::string& pad) {
   RapportUitvoer uitvoer(pad);
   if (!uitvoer.Open()) return SchrijfUitkomst::Fout;
+  // The remarks marked for the family sheet, in plain text.
+  const GezinParameters& gz = GZ();
+  const ZinOptiesVoor opties({false, gz.GezinOokOpm != 0, gz.GezinOokNummers != 0, gz.GezinAantalOpm, kVoorGezinsblad});
   if (GZ().GezinSoortUitv == 0 || GZ().GezinSoortUitv == 1) {
     SchrijfUitgebreidBlad();
   } else {

@@ -90,6 +90,21 @@ TEST_F(Keten, AChartOfTheStamouderAloneIsShownToo) {
   EXPECT_EQ(viewers()[0].document.find("Piet"), std::string::npos);
 }
 
+TEST_F(Keten, TheIndexChainShowsTheIndex) {
+  MenuWindow& hoofd = forms::get<MenuWindow>();
+  hoofd.SetGeopend();
+  hoofd.Show();
+  backend.Queue({ChooseMenu("IndexGen"), Type("RecordNr", std::to_string(jan)), Click("OKButton"),
+                 Check("options", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "GenIdxParam"); }), Click("OKButton"),
+                 Check("viewer", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "ToonTekst"); }), Click("BackButton")});
+  backend.Run();
+  const auto getoond = viewers();
+  ASSERT_EQ(getoond.size(), 1u);
+  EXPECT_EQ(getoond[0].caption, "Index Genealogie / Parenteel");
+  EXPECT_EQ(getoond[0].documentFile, dir / "TEMP/GEN_INDX.TMP");
+  EXPECT_FALSE(forms::isLoaded<GenIdxPrs>());
+}
+
 TEST_F(Keten, TerugKeepsTheStartDialogActiveWithItsNumber) {
   backend.Queue({Type("RecordNr", std::to_string(jan)), Click("OKButton"), Click("BackButton"),
                  Check("active again",

@@ -7,9 +7,11 @@
 
 #include "GenFamilie.h"
 #include "base/Hoofdmodule.h"
+#include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
 #include "reports/descendants/GenBoom.h"
 #include "reports/descendants/GenParameters.h"
+#include "reports/descendants/GenSchTemp.h"
 #include "reports/descendants/GenSchema.h"
 #include "reports/descendants/GenSchemaPosities.h"
 #include "support/GoldenText.h"
@@ -166,6 +168,50 @@ TEST_F(Schema, ThreeGenerationsWithPartnersAndYears) {
   gp.GenPartners = 2;
   gp.GenToonDatums = 2;
   testsupport::ExpectGoldenText(schema(), "reports/descendants/golden/schema_naast_elkaar.txt");
+}
+
+// A person met again through another line: in the vertical chart the
+// label of its first node, in the horizontal chart its name.
+TEST_F(Schema, ARepeatedPerson) {
+  const int16_t jan = fam.Persoon("Jan", "Jansen", "M");
+  const int16_t ab = fam.Persoon("Ab", "Jansen", "M");
+  const int16_t bea = fam.Persoon("Bea", "Jansen", "V");
+  const int16_t kim = fam.Persoon("Kim", "Jansen", "V");
+  fam.Relatie(jan, 0, {}, {ab, bea});
+  fam.Relatie(ab, bea, {}, {kim});
+  stamouder = jan;
+  opties();
+  GP().GenToonDatums = 1;
+  const std::string horizontaal = schema();
+  EXPECT_NE(horizontaal.find("<IIIb Kim Jansen"), std::string::npos) << horizontaal;
+  GP().GenVertikaal = -1;
+  const std::string verticaal = schema();
+  EXPECT_NE(verticaal.find("IIIa Kim Jansen    IIIb =IIIa"), std::string::npos) << verticaal;
+  EXPECT_NE(verticaal.find("\n    -" + std::string(33, ' ') + "\r\n"), std::string::npos)
+      << "no dates for the repeat" << verticaal;
+}
+
+// A chart that cannot be written completely is reported and not shown; the
+// text writer is given back as it was.
+TEST_F(Schema, AWriteErrorIsReported) {
+  werkvoorbeeld();
+  opties();
+  Voortgang stil;
+  bool maximum = false;
+  ASSERT_EQ(BouwGenealogie(stil, maximum), GenOpbouw::Klaar);
+  BepaalPosities(false, stil);
+  HM().PersNr = 5;
+  HM().RegelBreedte = 60;
+  files::faults::FailOnFile("GEN_DATA.TMP", files::faults::Op::Write, files::kDiskFull);
+  backend.AnswerMessage(forms::vbOK);
+  forms::get<GenSchTemp>().Show(forms::vbModal);
+  files::faults::Clear();
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].style, forms::vbCritical);
+  EXPECT_EQ(backend.Messages()[0].text.rfind("Fout bij het schrijven van de tekst.", 0), 0u);
+  EXPECT_EQ(HM().PersNr, -1);
+  EXPECT_EQ(HM().RegelBreedte, 60);
+  EXPECT_FALSE(forms::isLoaded<GenSchTemp>());
 }
 
 }  // namespace
