@@ -76,6 +76,7 @@
 #include "reports/descendants/GenMaakIdxTemp.h"
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenTxtParam.h"
+#include "reports/descendants/GenTxtPrs.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -265,6 +266,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<GezinMaakTemp>();
   check<GezinSchPrs>();
   check<GezinSchParam>();
+  check<GenTxtPrs>();
   check<GenTxtParam>();
   check<GenMaakTemp>();
   check<GenMaakIdxTemp>();
