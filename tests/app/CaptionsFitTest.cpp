@@ -26,8 +26,10 @@
 #include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
 #include "browse/HuwSchuif.h"
+#include "browse/MeerKinderen.h"
 #include "browse/PersoonNrDialoog.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonKinderen.h"
 #include "browse/ToonRelatie.h"
 #include "browse/VolgNrDialoog.h"
 #include "browse/ToonPlaatsen.h"
@@ -245,6 +247,8 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   HM().RelNr = 2;
   check<ToonRelatie>();
   check<WijzigRelatie>();
+  check<ToonKinderen>();
+  check<MeerKinderen>();
   check<VraagPartner>();
   check<KindErbij>();
   check<KindEraf>();
