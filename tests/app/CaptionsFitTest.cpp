@@ -76,6 +76,16 @@
 #include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenHTMLParam.h"
+#include "reports/descendants/GenIdxParam.h"
+#include "reports/descendants/GenSchBlok.h"
+#include "reports/descendants/GenSchParam.h"
+#include "reports/descendants/GenSchTemp.h"
+#include "reports/descendants/GenStamouderPrs.h"
+#include "reports/descendants/GenUitsluitDialoog.h"
+#include "reports/descendants/GezinMaakTemp.h"
+#include "reports/descendants/GezinSchParam.h"
+#include "reports/descendants/GezinSchPrs.h"
 #include "reports/descendants/GenMaakIdxTemp.h"
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenTxtParam.h"
@@ -278,6 +288,19 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
   check<GenBereken>();
+  check<GenSchBlok>();
+  check<GenSchTemp>();
+  check<GenSchPrs>();
+  check<GenIdxPrs>();
+  check<GenSchParam>();
+  check<GenIdxParam>();
+  check<GenSchUitsluit>();
+  check<GenIdxUitsluit>();
+  check<GenTxtUitsluit>();
+  check<GenHTMLParam>();
+  check<GezinMaakTemp>();
+  check<GezinSchPrs>();
+  check<GezinSchParam>();
   check<GenTxtParam>();
   check<GenMaakTemp>();
   check<GenMaakIdxTemp>();
