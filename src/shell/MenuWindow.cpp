@@ -7,6 +7,7 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXParam.h"
 #include "exchange/ImpGedcom.h"
+#include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
@@ -72,6 +73,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
   VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  ExportAscii.Click = [] { forms::get<ExpAscii>().Show(forms::vbModal); };
   DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
   DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
   DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };

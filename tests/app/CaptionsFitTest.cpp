@@ -34,10 +34,14 @@
 #include "contact_export/ExpTRXCorr.h"
 #include "contact_export/ExpTRXParam.h"
 #include "entry/WijzigPersoon.h"
+#include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpMaakLyst.h"
+#include "exchange/ExpSelPers.h"
+#include "exchange/ExpSelRel.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/WindowView.h"
@@ -221,6 +225,10 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpOpm>();
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
+  check<ExpSelPers>();
+  check<ExpSelRel>();
+  check<ExpMaakLyst>();
+  check<ExpAscii>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();
