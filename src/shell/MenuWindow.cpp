@@ -12,6 +12,7 @@
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "repair/ControleOpm.h"
@@ -73,6 +74,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
   VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  ExportGedcom.Click = [] { forms::get<ExpGedcom>().Show(forms::vbModal); };
   ExportAscii.Click = [] { forms::get<ExpAscii>().Show(forms::vbModal); };
   DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
   DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };

@@ -39,6 +39,7 @@
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
 #include "exchange/ExpMaakLyst.h"
 #include "exchange/ExpSelPers.h"
 #include "exchange/ExpSelRel.h"
@@ -229,6 +230,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpSelRel>();
   check<ExpMaakLyst>();
   check<ExpAscii>();
+  check<ExpGedcom>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();

@@ -59,8 +59,8 @@ void Opmerking(int16_t persoon, int16_t relatie, int16_t rubriek, const std::vec
 }
 
 void Bouw() {
-  HM().GezNamen[1] = "RK Rooms-Katholiek";
-  HM().GezNamen[2] = "BS Burgerlijk";
+  HM().GezNamen[1] = "RKRooms-Katholiek";
+  HM().GezNamen[2] = "BSBurgerlijk";
   Plaats(2, "Leiden");
   Plaats(3, "Delft");
   Plaats(4, "Amsterdam");
@@ -106,7 +106,9 @@ void Bouw() {
                          {"BegrPlaats", "20002"},
                          {"Relatie1", "3"},
                          {"Relatie2", "4"}});
-  proef::VoegPersoonToe({{"Voornaam", "Truus"},
+  proef::VoegPersoonToe({{"Voornaam",
+                          "Ren\xE9"
+                          "e"},
                          {"Achternaam", "Ree"},
                          {"Geslacht", "V"},
                          {"OvlCorr", "N"},

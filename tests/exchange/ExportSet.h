@@ -12,7 +12,7 @@
 //   5 (no names, V)             a remark on an empty birth date, child of 2
 //   6 Piet Bos (M)              born 15-03 (no year), died between 1990 and
 //                               1991, burial place Leiden; relations 3 and 4
-//   7 Truus Ree (V)             died after 2001
+//   7 Renee Ree (V, e acute)    died after 2001
 //   relation 2: 2 x 3, civil 01-05-1974 Delft, church 02-05-1974 RK,
 //               children 4 and 5, banns remark
 //   relation 3: 6 x 7, living together, no dates
