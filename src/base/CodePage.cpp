@@ -1,5 +1,7 @@
 #include "base/CodePage.h"
 
+#include <array>
+
 namespace {
 
 // Code page 437 byte -> code page 1252 byte, 128..255.
@@ -33,23 +35,26 @@ constexpr std::string_view kWindowsNaarDosHoog[128] = {
     "\xED", "\x97", "\xA3", "\x96", "\x81", "'y",   "?",    "\x98",  // 248..
 };
 
+// Every byte's translation in one table: the reports translate each name
+// and place they write.
+constexpr auto kDosNaarWindows = [] {
+  std::array<char, 256> tabel{};
+  for (int code = 0; code < 256; ++code) {
+    tabel[code] = static_cast<char>(code < 128 ? code : kDosNaarWindowsHoog[code - 128]);
+  }
+  // The DOS program shows these three ASCII codes as the Windows modifier
+  // letters, so they travel back to them.
+  tabel[94] = static_cast<char>(136);
+  tabel[124] = static_cast<char>(166);
+  tabel[126] = static_cast<char>(152);
+  return tabel;
+}();
+
 }  // namespace
 
 std::string DosNaarWindows(std::string_view tekst) {
-  std::string result;
-  result.reserve(tekst.size());
-  for (char c : tekst) {
-    auto code = static_cast<unsigned char>(c);
-    // The DOS program shows these three ASCII codes as the Windows modifier
-    // letters, so they travel back to them.
-    switch (code) {
-      case 94: result += static_cast<char>(136); continue;
-      case 124: result += static_cast<char>(166); continue;
-      case 126: result += static_cast<char>(152); continue;
-      default: break;
-    }
-    result += code < 128 ? c : static_cast<char>(kDosNaarWindowsHoog[code - 128]);
-  }
+  std::string result(tekst.size(), '\0');
+  for (size_t i = 0; i < tekst.size(); ++i) result[i] = kDosNaarWindows[static_cast<unsigned char>(tekst[i])];
   return result;
 }
 

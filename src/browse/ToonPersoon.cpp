@@ -3,6 +3,8 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "browse/PersoonWeergave.h"
+#include "browse/ToonOpm.h"
+#include "browse/ToonPersOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
@@ -299,13 +301,15 @@ void ToonPersoon::Opmerking(const OpmVeld& veld) {
   hm.OpmVeldCode = veld.code;
   hm.OpmKop = veld.kop;
   hm.OpmVeldWaarde = veld.waarde ? veld.waarde->Caption() : "";
-  // The remark view of the field is shown here, modally.
+  forms::get<ToonOpm>().Show(forms::vbModal);
+  NeemPersoon();
   Form_Load();
 }
 
 void ToonPersoon::OpmButton_Click() {
   NeemPersoon();
-  // The person's remark overview is shown here, modally.
+  forms::get<ToonPersOpm>().Show(forms::vbModal);
+  NeemPersoon();
   Form_Load();
 }
 

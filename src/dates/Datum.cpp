@@ -1,5 +1,6 @@
 #include "dates/Datum.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "base/Hoofdmodule.h"
@@ -128,14 +129,20 @@ int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2) {
 }
 
 void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
-  const std::string d(deel);
+  // Written in place: every date of every report passes here.
+  auto getal = [&tekst](int16_t waarde) {
+    char cijfers[8];
+    tekst.append(cijfers, std::to_chars(cijfers, cijfers + sizeof cijfers, waarde).ptr);
+  };
   if (dag != 0) {
-    tekst += rt::CStr(dag) + d + rt::CStr(maand) + d + rt::CStr(jaar);
-  } else if (maand != 0) {
-    tekst += rt::CStr(maand) + d + rt::CStr(jaar);
-  } else {
-    tekst += rt::CStr(jaar);
+    getal(dag);
+    tekst += deel;
   }
+  if (dag != 0 || maand != 0) {
+    getal(maand);
+    tekst += deel;
+  }
+  getal(jaar);
 }
 
 std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,

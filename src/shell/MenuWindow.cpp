@@ -22,6 +22,7 @@
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
 #include "repair/CorrPltsAlg.h"
+#include "repair/VerwijsMenu.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/lists/PrsKrtn.h"
 #include "reports/lists/RelKrtn.h"
@@ -73,6 +74,11 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   CorrigeerAdminOpm.Click = Bind(&MenuWindow::CorrigeerAdminOpm_Click);
   CorrigeerAdminPlaats.Click = Bind(&MenuWindow::CorrigeerAdminPlaats_Click);
   VerwijsPlaats.Click = Bind(&MenuWindow::VerwijsPlaats_Click);
+  VerwijsPers.Click = [] { VerwijsPersoonsrecord(); };
+  VerwijsRel.Click = [] { VerwijsRelatierecord(); };
+  VerwijsOpm.Click = [] { VerwijsOpmerkingenrecord(); };
+  VerwijsPersVervolg.Click = [] { VerwijsPersVervolgrecord(); };
+  VerwijsRelVervolg.Click = [] { VerwijsRelVervolgrecord(); };
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
   ExportGedcom.Click = [] { forms::get<ExpGedcom>().Show(forms::vbModal); };
   ExportAscii.Click = [] { forms::get<ExpAscii>().Show(forms::vbModal); };

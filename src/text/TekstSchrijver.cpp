@@ -4,7 +4,6 @@
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
-#include "platform/runtime/Text.h"
 
 namespace {
 
@@ -16,20 +15,41 @@ files::Error& schrijfFout() {
   return fout;
 }
 
-// Write errors are not reported here: the first one is kept for the report
-// writer, which reports it when it closes its file.
-void schrijf(std::string_view tekst) {
-  files::Error fout = files::Print(HM().UitvoerNr, tekst);
-  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+// What one call writes is gathered here and printed at once: the reports
+// make many calls with a few words each.
+std::string& uitvoer() {
+  static std::string tekst;
+  return tekst;
+}
+
+void schrijf(std::string_view tekst) { uitvoer().append(tekst); }
+
+std::string_view zonderVoorloop(std::string_view tekst) {
+  size_t eerste = tekst.find_first_not_of(' ');
+  return eerste == std::string_view::npos ? std::string_view() : tekst.substr(eerste);
 }
 
 void spaties(int aantal) {
-  if (aantal > 0) schrijf(std::string(static_cast<size_t>(aantal), ' '));
+  if (aantal > 0) uitvoer().append(static_cast<size_t>(aantal), ' ');
 }
+
+// Write errors are not reported here: the first one is kept for the report
+// writer, which reports it when it closes its file.
+class Verstuur {
+ public:
+  ~Verstuur() {
+    std::string& tekst = uitvoer();
+    if (tekst.empty()) return;
+    files::Error fout = files::Print(HM().UitvoerNr, tekst);
+    if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+    tekst.clear();
+  }
+};
 
 }  // namespace
 
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
+  Verstuur verstuur;
   Hoofdmodule& hm = HM();
   const int breedte = hm.RegelBreedte;
   const int marge = hm.HangInspr;
@@ -66,23 +86,28 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
     return;
   }
 
-  std::string t;
+  // The text with the held-back word before it, in a buffer kept between
+  // calls; the loop below walks it as a view.
+  static std::string werk;
+  werk.clear();
   if (!hm.RestTekst.empty()) {
-    t = " " + hm.RestTekst;
-    if (!samen) t += " ";
-    t += tekst;
-  } else {
-    t = samen ? std::string(tekst) : " " + std::string(tekst);
+    werk += ' ';
+    werk += hm.RestTekst;
+    if (!samen) werk += ' ';
+  } else if (!samen) {
+    werk += ' ';
   }
+  werk += tekst;
+  std::string_view t = werk;
 
   // Hold the last word back unless the paragraph ends here or the text ends
   // in a blank that the next text is to be joined to.
   hm.RestTekst.clear();
   if (einde != kWaar && !(!t.empty() && t.back() == ' ' && samen)) {
     size_t blank = t.find_last_of(' ');
-    if (blank != std::string::npos) {
-      hm.RestTekst = rt::LTrim(std::string_view(t).substr(blank + 1));
-      t.erase(blank);
+    if (blank != std::string_view::npos) {
+      hm.RestTekst.assign(zonderVoorloop(t.substr(blank + 1)));
+      t = t.substr(0, blank);
     }
   }
 
@@ -97,27 +122,27 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
     // A margin at or beyond the line width leaves no room to wrap into: the
     // words are then written unwrapped rather than looping for ever.
     if (static_cast<int>(t.size()) > ruimte && !(ruimte <= 0 && opMarge)) {
-      std::string stuk;
+      std::string_view stuk;
       size_t voor = ruimte > 0 ? static_cast<size_t>(ruimte) : 0;
-      size_t blank = voor > 0 ? std::string_view(t).substr(0, voor).find_last_of(' ') : std::string::npos;
-      if (blank == std::string::npos) {
+      size_t blank = voor > 0 ? t.substr(0, voor).find_last_of(' ') : std::string_view::npos;
+      if (blank == std::string_view::npos) {
         if (opMarge) {
-          stuk = rt::LTrim(std::string_view(t).substr(0, voor));
-          t = rt::LTrim(std::string_view(t).substr(voor));
+          stuk = zonderVoorloop(t.substr(0, voor));
+          t = zonderVoorloop(t.substr(voor));
         }
       } else {
         stuk = t.substr(0, blank);
-        t = rt::LTrim(std::string_view(t).substr(blank + 1));
+        t = zonderVoorloop(t.substr(blank + 1));
       }
       schrijf(stuk);
       schrijf(kRegelEinde);
       spaties(marge);
       hm.UitvoerKolom = static_cast<int16_t>(marge);
     } else {
-      std::string stuk = (opMarge && aaneen != kWaar) ? rt::LTrim(t) : t;
+      std::string_view stuk = (opMarge && aaneen != kWaar) ? zonderVoorloop(t) : t;
       schrijf(stuk);
       hm.UitvoerKolom = static_cast<int16_t>(hm.UitvoerKolom + stuk.size());
-      t.clear();
+      t = {};
     }
   }
 

@@ -22,6 +22,8 @@
 #include "base/Hoofdmodule.h"
 #include "browse/OKPersoon.h"
 #include "browse/PersInfoForm.h"
+#include "browse/ToonOpm.h"
+#include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
 #include "browse/ToonPersoon.h"
 #include "browse/ToonPlaatsen.h"
@@ -33,6 +35,7 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXCorr.h"
 #include "contact_export/ExpTRXParam.h"
+#include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
@@ -52,13 +55,19 @@
 #include "repair/ControleRel.h"
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
+#include "repair/CorrOpmAlg.h"
 #include "repair/CorrPltsAlg.h"
 #include "repair/CorrPltsTemp.h"
+#include "repair/CorrPrsAlg.h"
+#include "repair/CorrPrsVlg.h"
+#include "repair/CorrRelAlg.h"
+#include "repair/CorrRelVlg.h"
 #include "repair/VraagRecordNr.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/descendants/GenBereken.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -214,6 +223,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<StartRecord>();
   check<ToonPersoon>();
   check<WijzigPersoon>();
+  // The remark windows on the general remark of PersNr; the view's empty
+  // page opens no editor as if the editor had just closed.
+  HM().OpmVeldCode = 4096;
+  HM().OpmKop = ">> Algemeen";
+  HM().BufOpmNr = -1;
+  check<ToonOpm>();
+  check<WijzigOpm>();
+  check<ToonPersOpm>();
   check<ToonPlaatsen>();
   check<VraagPlaatsnm>();
   check<VraagPlaatsnr>();
@@ -231,6 +248,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpMaakLyst>();
   check<ExpAscii>();
   check<ExpGedcom>();
+  check<GenBereken>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();
@@ -244,6 +262,14 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<CorrOpmAdm>();
   check<CorrPltsAlg>();
   check<CorrPltsTemp>();
+  // Records beyond the files: the repair windows keep the layout fillers
+  // they show when a record cannot be read.
+  HM().PersNr = HM().RelNr = HM().OpmNr = 999;
+  check<CorrPrsAlg>();
+  check<CorrRelAlg>();
+  check<CorrPrsVlg>();
+  check<CorrRelVlg>();
+  check<CorrOpmAlg>();
 }
 
 }  // namespace

@@ -27,16 +27,22 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 
 }  // namespace
 
-void FailNth(Op op, int n, int errorNumber) { rules().push_back({op, n < 1 ? 1 : n, {}, errorNumber}); }
+void FailNth(Op op, int n, int errorNumber) {
+  rules().push_back({op, n < 1 ? 1 : n, {}, errorNumber});
+  detail::armed = true;
+}
 
 void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber) {
   rules().push_back({op, 0, rt::UCase(nameSuffix), errorNumber});
+  detail::armed = true;
 }
 
-void Clear() { rules().clear(); }
+void Clear() {
+  rules().clear();
+  detail::armed = false;
+}
 
-std::optional<Error> Check(Op op, const std::string& systemPath) {
-  if (rules().empty()) return std::nullopt;  // the usual case, on every read and write
+std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {
@@ -49,6 +55,7 @@ std::optional<Error> Check(Op op, const std::string& systemPath) {
     }
     ++it;
   }
+  detail::armed = !rules().empty();
   return result;
 }
 

@@ -18,7 +18,17 @@ void FailNth(Op op, int n, int errorNumber);
 void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber);
 void Clear();
 
-// Called by the file layer before an operation; an error when it must fail.
+namespace detail {
+// Whether any failure is waiting: asked inline on every read and write, which
+// the reports make by the hundred thousand.
+inline bool armed = false;
 std::optional<Error> Check(Op op, const std::string& systemPath);
+}  // namespace detail
+
+// Called by the file layer before an operation; an error when it must fail.
+inline std::optional<Error> Check(Op op, const std::string& systemPath) {
+  if (!detail::armed) return std::nullopt;
+  return detail::Check(op, systemPath);
+}
 
 }  // namespace files::faults

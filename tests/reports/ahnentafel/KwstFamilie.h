@@ -10,30 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/Familie.h"
 #include "support/ProgramFixture.h"
 
 namespace kwfam {
 
-using Velden = std::vector<std::pair<std::string, std::string>>;
-
-class Familie {
- public:
-  // A person with the given fields ("Voornaam", "GebDatum" "dd-mm-yyyy", ...).
-  int16_t Persoon(const std::string& voornaam, const std::string& achternaam, const std::string& geslacht,
-                  const Velden& velden = {});
-  // A relation of man and vrouw (0 for none) with its fields and children;
-  // the partners get it in their next relation slot, the children as their
-  // parents' relation.
-  int16_t Relatie(int16_t man, int16_t vrouw, const Velden& velden = {}, std::initializer_list<int16_t> kinderen = {});
-  int16_t Plaats(const std::string& naam);
-  // A remark of the given lines on a person (rubriek > 0) or on a relation
-  // (relatie, rubriek < 0), for the outputs in prog.
-  void Opmerking(int16_t persoon, int16_t relatie, int16_t rubriek, int16_t prog, std::vector<std::string> regels);
-
- private:
-  std::map<int16_t, int> relaties_;
-  int16_t plaatsen_ = 1;
-};
+using Velden = testsupport::FamilieVelden;
+using Familie = testsupport::Familie;
 
 // Settings file, temporary directory, empty set and shared state.
 class KwstTest : public testsupport::ProgramTest {

@@ -1,24 +1,27 @@
-#include "reports/ahnentafel/KwstVoortgangVenster.h"
+#include "reports/ahnentafel/VoortgangVenster.h"
 
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 
-KwstVoortgangVenster::KwstVoortgangVenster(std::string naam, std::string titel)
-    : Form(std::move(naam)), titel_(std::move(titel)) {
-  BackButton.Click = Bind(&KwstVoortgangVenster::BackButton_Click);
-  OKButton.Click = Bind(&KwstVoortgangVenster::OKButton_Click);
+VoortgangVenster::VoortgangVenster(std::string naam, std::string titel, const VoortgangTeller& teller)
+    : Form(std::move(naam)),
+      AantalLabel(*this, teller.naam + "Label", {1020, 1080, 1755, 195}, teller.label),
+      Aantal(*this, teller.naam, {3240, 1080, 615, 285}, {.Locked = true, .TabStop = false}),
+      titel_(std::move(titel)) {
+  BackButton.Click = Bind(&VoortgangVenster::BackButton_Click);
+  OKButton.Click = Bind(&VoortgangVenster::OKButton_Click);
 }
 
-void KwstVoortgangVenster::Form_Load() {
+void VoortgangVenster::Form_Load() {
   forms::Place(*this, forms::Placement::Small);
   SetCaption(titel_);
   GeduldLabel.SetVisible(true);
 }
 
-void KwstVoortgangVenster::Form_Activate() {
+void VoortgangVenster::Form_Activate() {
   if (begonnen_) return;
   begonnen_ = true;
-  Kwartieren.SetText("");
+  Aantal.SetText("");
   PersoonsNr.SetText("");
   bezig_ = true;
   const bool sluiten = Werk();
@@ -26,17 +29,17 @@ void KwstVoortgangVenster::Form_Activate() {
   if (sluiten && Loaded()) forms::Unload(*this);
 }
 
-void KwstVoortgangVenster::ToonKwartieren(int16_t n) {
-  Kwartieren.SetText(rt::CStr(n));
-  Kwartieren.Refresh();
+void VoortgangVenster::ToonAantal(int16_t n) {
+  Aantal.SetText(rt::CStr(n));
+  Aantal.Refresh();
 }
 
-void KwstVoortgangVenster::ToonPersoon(int16_t nr) {
+void VoortgangVenster::ToonPersoon(int16_t nr) {
   PersoonsNr.SetText(nr == 0 ? std::string() : rt::CStr(nr));
   PersoonsNr.Refresh();
 }
 
-bool KwstVoortgangVenster::Afbreken() {
+bool VoortgangVenster::Afbreken() {
   forms::DoEvents();
   Hoofdmodule& hm = HM();
   // Closed meanwhile: the work stops and the chain ends.
@@ -52,7 +55,7 @@ bool KwstVoortgangVenster::Afbreken() {
 
 // While the work runs, Terug (and Escape, which presses it) only asks the
 // work to stop; the question comes before its next step.
-void KwstVoortgangVenster::BackButton_Click() {
+void VoortgangVenster::BackButton_Click() {
   Hoofdmodule& hm = HM();
   if (bezig_) {
     if (hm.PersNr != -1) persNrVoorAfbreken_ = hm.PersNr;
@@ -63,10 +66,10 @@ void KwstVoortgangVenster::BackButton_Click() {
   forms::Unload(*this);
 }
 
-void KwstVoortgangVenster::OKButton_Click() {
+void VoortgangVenster::OKButton_Click() {
   if (!bezig_) forms::Unload(*this);
 }
 
-void KwstVoortgangVenster::Form_Unload(int16_t&) {
+void VoortgangVenster::Form_Unload(int16_t&) {
   if (bezig_) HM().PersNr = -1;
 }

@@ -1,0 +1,101 @@
+#include "entry/WijzigOpm.h"
+
+#include <algorithm>
+
+#include "base/Hoofdmodule.h"
+#include "entry/OpmOmbreken.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/OpmMV77.h"
+#include "records/Vlag.h"
+
+namespace {
+
+// What is left after the tenth line counts only when there is more than
+// blanks and line breaks.
+bool IetsVerloren(const std::string& rest) { return rest.find_first_not_of(" \r\n") != std::string::npos; }
+
+// Shown before the lost text, so that the user can tell what it is.
+constexpr long kVerlorenBegin = 40;
+
+}  // namespace
+
+WijzigOpm::WijzigOpm() : OpmVenster("WijzigOpm") {
+  regels_.Plat(OpmTekst);
+  Opslaan.Click = Bind(&WijzigOpm::Opslaan_Click);
+  BackButton.Click = Bind(&WijzigOpm::BackButton_Click);
+}
+
+void WijzigOpm::Form_Load() {
+  forms::Place(*this, forms::Placement::Full);
+  SetCaption("Wijzig Opmerking");
+  VlaggenWijzigbaar();
+  Hoofdmodule& hm = HM();
+  int16_t opmCode = 0, opmRecord = 0;
+  if (!ToonEigenaar(opmCode, opmRecord)) return;
+
+  OpmMV77 opm;
+  OpmTekst.SetText(PaginaTekst(opm, opmCode, opmRecord));
+  const auto eersteRegel = static_cast<int16_t>(hm.OpmRegelStart + 1);
+  ToonVlaggen(rt::Trim(OpmTekst.Text()).empty() ? kOpmStandaardVlaggen
+                                                : static_cast<int>(rt::Val(opm.OpmerkingProgs(
+                                                      opmCode, opmRecord, hm.OpmVeldCode, eersteRegel, Onwaar))));
+
+  hm.WijzigOpmRecord = opmRecord;
+  hm.WijzigOpmCode = opmCode;
+  hm.WijzigOpmRegel = eersteRegel;
+  hm.WijzigOpmVeld = hm.OpmVeldCode;
+  Opslaan.SetEnabled(true);
+}
+
+void WijzigOpm::Opslaan_Click() {
+  const Hoofdmodule& hm = HM();
+  OpmTekstRegels regels;
+  const std::string rest = OmbreekOpmerking(OpmTekst.Text(), regels);
+
+  OpmMV77 opm;
+  OpmRegelRecords records{};
+  int16_t vorige = 0;
+  for (int k = 0; k < 10; ++k) {
+    int16_t nr = 0, voor = 0;
+    opm.OpmRecordNr(hm.WijzigOpmCode, hm.WijzigOpmRecord, hm.WijzigOpmVeld, static_cast<int16_t>(hm.WijzigOpmRegel + k),
+                    nr, voor, Onwaar);
+    records[k] = nr;
+    if (k == 0) vorige = voor;
+  }
+  // Over a broken chain the writer would store the marker text that stands
+  // for the missing line, or link the page where it cannot be found again.
+  if (std::find(records.begin(), records.end(), -1) != records.end()) {
+    forms::MsgBox(
+        "Deze opmerking kan niet worden opgeslagen: de verwijzingen tussen de opmerkingsrecords zijn beschadigd.\r\n"
+        "Herstel eerst het Opmerkingenbestand met Corrigeer Bestanden, Verwijzingen (normale records), "
+        "Opmerkingenrecord.",
+        forms::vbExclamation);
+    return;
+  }
+  if (IetsVerloren(rest) &&
+      forms::MsgBox("De tekst past niet in 10 regels van 80 tekens; wat niet past gaat verloren, vanaf:\r\n\"" +
+                        rt::Left(rest, kVerlorenBegin) +
+                        (static_cast<long>(rest.size()) > kVerlorenBegin ? "...\"" : "\"") + "\r\nToch opslaan ?",
+                    forms::vbYesNo + forms::vbExclamation) != forms::vbYes) {
+    OpmTekst.SetFocus();
+    return;
+  }
+
+  const bool relatie = RecordNr(2).Visible();
+  const auto eigenaar = [this](int i) { return static_cast<int16_t>(rt::Val(RecordNr(i).Caption())); };
+  opm.SchrijfOpmerking(regels, records, vorige, relatie ? int16_t{0} : eigenaar(0), relatie ? eigenaar(2) : int16_t{0},
+                       hm.WijzigOpmRecord, Vlaggen(), hm.WijzigOpmVeld);
+  opgeslagen_ = true;
+  forms::Unload(*this);
+}
+
+void WijzigOpm::BackButton_Click() { forms::Unload(*this); }
+
+void WijzigOpm::Form_Unload(int16_t&) {
+  Hoofdmodule& hm = HM();
+  // Any closing but a save (the close box too) counts as Terug.
+  if (!opgeslagen_) hm.BufPersNr = hm.BufRelNr = hm.BufPltsNr = -1;
+  hm.BufOpmNr = -1;
+  hm.OpmRegelStart = 0;
+}

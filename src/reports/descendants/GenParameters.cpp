@@ -1,0 +1,6 @@
+#include "reports/descendants/GenParameters.h"
+
+GenParameters& GP() {
+  static GenParameters parameters;
+  return parameters;
+}

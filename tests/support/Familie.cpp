@@ -1,0 +1,77 @@
+#include "support/Familie.h"
+
+#include "base/Hoofdmodule.h"
+#include "platform/runtime/Number.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+#include "support/ProefSet.h"
+
+namespace testsupport {
+
+int16_t Familie::Persoon(const std::string& voornaam, const std::string& achternaam, const std::string& geslacht,
+                         const FamilieVelden& velden) {
+  FamilieVelden alle{{"Voornaam", voornaam}, {"Achternaam", achternaam}, {"Geslacht", geslacht}};
+  alle.insert(alle.end(), velden.begin(), velden.end());
+  return proef::VoegPersoonToe(alle);
+}
+
+int16_t Familie::Relatie(int16_t man, int16_t vrouw, const FamilieVelden& velden,
+                         std::initializer_list<int16_t> kinderen) {
+  RelatieMV77 relatie;
+  auto nr = static_cast<int16_t>(relatie.AantalRecords() + 1);
+  relatie.Nieuw(nr);
+  relatie.Zet("ManNr", rt::CStr(man));
+  relatie.Zet("VrouwNr", rt::CStr(vrouw));
+  for (const auto& [veld, waarde] : velden) relatie.Zet(veld, waarde);
+  int k = 0;
+  for (int16_t kind : kinderen) relatie.Zet("Kind" + std::to_string(++k), rt::CStr(kind));
+  HM().RelNr = nr;
+  relatie.Schrijf();
+
+  PersoonMV77 persoon;
+  auto zet = [&](int16_t p, const std::string& veld) {
+    persoon.Lees(p);
+    persoon.Zet(veld, rt::CStr(nr));
+    HM().PersNr = p;
+    persoon.Schrijf();
+  };
+  for (int16_t partner : {man, vrouw}) {
+    if (partner != 0) zet(partner, "Relatie" + std::to_string(++relaties_[partner]));
+  }
+  for (int16_t kind : kinderen) zet(kind, "Ouders");
+  return nr;
+}
+
+int16_t Familie::Plaats(const std::string& naam) {
+  PlaatsMV77 plaats;
+  const auto nr = ++plaatsen_;
+  plaats.Nieuw(nr);
+  plaats.Zet("Plaatsnaam", naam);
+  plaats.Zet("Provcode", "NH");
+  plaats.Schrijf(nr);
+  return nr;
+}
+
+void Familie::Opmerking(int16_t persoon, int16_t relatie, int16_t rubriek, int16_t prog,
+                        std::vector<std::string> regels) {
+  OpmTekstRegels tekst;
+  for (size_t i = 0; i < regels.size() && i < tekst.size(); ++i) tekst[i] = regels[i];
+  OpmRegelRecords records{};
+  int16_t eerste = 0;
+  if (persoon != 0) {
+    PersoonMV77 p;
+    p.Lees(persoon);
+    eerste = p.OpmRecord();
+  } else {
+    RelatieMV77 r;
+    r.Lees(relatie);
+    eerste = r.OpmRecord();
+  }
+  OpmMV77 opm;
+  const int16_t vorige = eerste == 0 ? int16_t{0} : opm.RecordnrEindeKetting(eerste);
+  opm.SchrijfOpmerking(tekst, records, vorige, persoon, relatie, eerste, prog, rubriek);
+}
+
+}  // namespace testsupport
