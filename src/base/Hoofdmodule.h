@@ -81,6 +81,12 @@ struct Hoofdmodule : Instellingen {
   int16_t WijzigOpmRegel = 0;
   // True (-1) while an existing person is edited.
   int16_t BestaandPers = 0;
+  // True (-1) once the relation being edited exists in the relation file.
+  int16_t BestaandRel = 0;
+  // The partner chosen for a new relation (0: none given).
+  int16_t PartnerNr = 0;
+  // The new position chosen for a child or a relation (-1: cancelled).
+  int16_t VolgNr = 0;
 
   // The place lookup hands a new place's name to the province prompt and
   // gets the two-character province code back.

@@ -3,6 +3,7 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonRelatie.h"
 #include "browse/ZoekPersoon.h"
 #include "fields/InvoerControle.h"
 #include "fields/InvoerToetsen.h"
@@ -74,19 +75,16 @@ void StartRecord::OKButton_Click() {
     forms::get<ToonPersoon>().Show(forms::vbModal);
   } else if (RelNr.Text() == "N") {
     hm.RelNr = -1;
-    ToonRelatieVenster();
+    forms::get<ToonRelatie>().Show(forms::vbModal);
   } else if (const int16_t nr = Nummer(PersNr); nr != 0) {
     hm.PersNr = nr;
     forms::get<ToonPersoon>().Show(forms::vbModal);
   } else if (const int16_t rel = Nummer(RelNr); rel != 0) {
     hm.RelNr = rel;
-    ToonRelatieVenster();
+    forms::get<ToonRelatie>().Show(forms::vbModal);
   }
   Form_Load();
 }
-
-// The relation view for RelNr (-1: a new relation) is shown here, modally.
-void StartRecord::ToonRelatieVenster() {}
 
 void StartRecord::NwPersButton_Click() {
   PersNr.SetText("N");

@@ -38,5 +38,4 @@ class StartRecord : public forms::Form {
   void Veld_KeyDown(forms::TextBox& veld, int16_t soort, int16_t modus, int16_t& KeyCode, int16_t Shift);
   void Veld_LostFocus(forms::TextBox& veld, int16_t soort);
   bool VeldGeldig(forms::TextBox& veld, int16_t soort);
-  void ToonRelatieVenster();
 };

@@ -3,6 +3,8 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "browse/PersoonWeergave.h"
+#include "browse/RelatieVolgorde.h"
+#include "browse/ToonRelatie.h"
 #include "browse/ToonOpm.h"
 #include "browse/ToonPersOpm.h"
 #include "entry/WijzigPersoon.h"
@@ -48,6 +50,7 @@ ToonPersoon::ToonPersoon()
   RecordNrP.Click = [this](int Index) { NaarPersoon(RecordNrP(Index), "Er is geen Partner bekend"); };
   RelNrOuders.Click = Bind(&ToonPersoon::RelNrOuders_Click);
   RelNrP.Click = Bind(&ToonPersoon::RelNrP_Click);
+  HuwVolg.Click = Bind(&ToonPersoon::HuwVolg_Click);
   WijzigButton.Click = Bind(&ToonPersoon::WijzigButton_Click);
   NieuwButton.Click = Bind(&ToonPersoon::NieuwButton_Click);
   OpmButton.Click = Bind(&ToonPersoon::OpmButton_Click);
@@ -251,7 +254,7 @@ void ToonPersoon::RelNrP_Click(int Index) {
   NeemPersoon();
   forms::CommandButton& knop = RelNrP(Index);
   if (knop.Caption() == "<+>") {
-    const int16_t nieuw = NieuweRelatie(getoond_);
+    const int16_t nieuw = NieuweRelatiePersoon(getoond_);
     if (nieuw == -1) return;
     knop.SetCaption(rt::CStr(nieuw));
   }
@@ -268,14 +271,12 @@ void ToonPersoon::RelNrP_Click(int Index) {
 void ToonPersoon::OpenRelatie(int16_t relatieNr) {
   HM().RelNr = relatieNr;
   forms::Unload(*this);
-  // The relation view is shown here, modally, for RelNr.
+  forms::get<ToonRelatie>().Show(forms::vbModal);
 }
 
-// Makes a new relation for the person, asking for the partner; answers its
-// number, or -1 when none was made.
-int16_t ToonPersoon::NieuweRelatie(int16_t persoonNr) {
-  (void)persoonNr;
-  return -1;  // The new-relation routine answers here.
+void ToonPersoon::HuwVolg_Click() {
+  NeemPersoon();
+  if (OrdenRelaties(getoond_)) Form_Load();
 }
 
 void ToonPersoon::WijzigButton_Click() {

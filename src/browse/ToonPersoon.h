@@ -146,7 +146,7 @@ class ToonPersoon : public forms::Form {
   void RelNrOuders_Click();
   void RelNrP_Click(int Index);
   void OpenRelatie(int16_t relatieNr);
-  int16_t NieuweRelatie(int16_t persoonNr);
+  void HuwVolg_Click();
   void WijzigButton_Click();
   void Wijzig();
   void NieuwButton_Click();

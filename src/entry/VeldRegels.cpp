@@ -82,9 +82,9 @@ void VeldRegels::PersoonNr(forms::TextBox& nr, forms::TextBox& voornaam, forms::
   Naam(achternaam);
 }
 
-void VeldRegels::EigenVerlaten(forms::TextBox& box, std::function<void()> verlaten, bool alleenGevuld) {
-  box.KeyDown = [this, &box, verlaten, alleenGevuld](int16_t& KeyCode, int16_t Shift) {
-    if (Filter(box, KeyCode, Shift, kTekstVeld) == kActieBevestigen && !(alleenGevuld && box.Text().empty())) {
+void VeldRegels::EigenVerlaten(forms::TextBox& box, std::function<void()> verlaten, bool alleenGevuld, int16_t modus) {
+  box.KeyDown = [this, &box, verlaten, alleenGevuld, modus](int16_t& KeyCode, int16_t Shift) {
+    if (Filter(box, KeyCode, Shift, modus) == kActieBevestigen && !(alleenGevuld && box.Text().empty())) {
       verlaten();
     }
   };

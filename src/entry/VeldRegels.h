@@ -27,8 +27,9 @@ class VeldRegels {
   // A person number with the names beside it.
   void PersoonNr(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam);
   // A box with a leave handler of the window's own, which Enter runs too
-  // (with alleenGevuld only when the box is not empty).
-  void EigenVerlaten(forms::TextBox& box, std::function<void()> verlaten, bool alleenGevuld);
+  // (with alleenGevuld only when the box is not empty); the keys are
+  // filtered as for a field of the kind modus.
+  void EigenVerlaten(forms::TextBox& box, std::function<void()> verlaten, bool alleenGevuld, int16_t modus = 0);
 
   // The leave checks. Each answers whether the field was accepted; a refused
   // field has the focus back.

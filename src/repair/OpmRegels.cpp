@@ -1,5 +1,7 @@
 #include "repair/OpmRegels.h"
 
+#include <cstdlib>
+
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
@@ -10,8 +12,7 @@
 namespace {
 
 constexpr int kRegelsPerOpmerking = 10;
-// What the line lookup leaves when the owner's chain ended before the line.
-constexpr int16_t kKettingEinde = -2;
+constexpr int kHoogsteRegel = 32767;
 
 struct Eigenaar {
   bool gelezen = false;
@@ -55,23 +56,39 @@ bool ControleerOpmVerwijzing(char soort, int16_t b, int16_t c, int16_t r) {
   }
   if (!eigenaar.gelezen) return false;
 
+  // One walk along the owner's chain: its remarks through BijZelfde, the
+  // lines of each remark of the category through VolgRegel (at most ten).
+  // Lines 1 to 10 are the owner's first remark of the category, 11 to 20 the
+  // second, and so on, up to line 32767. A link outside the file, an
+  // unreadable record, a walk longer than the file (a chain that runs in a
+  // circle) or the end of the chain ends it without r. Looking each line up
+  // from the start of the chain again, as the remark class does, made such a
+  // circle cost the cube of the file's size.
   OpmMV77 opm;
-  // Lines 1 to 10 belong to the owner's first remark of the category, 11 to
-  // 20 to the second, and so on: a missing line skips to the next remark,
-  // and a remark missing at its first line ends the walk.
-  for (int regel = 1; regel <= 32767;) {
-    int16_t gevonden = kKettingEinde;
-    int16_t vorige = 0;
-    opm.OpmRecordNr(eigenaar.opmCode, eigenaar.opmRecord, c, static_cast<int16_t>(regel), gevonden, vorige, Onwaar);
-    if (gevonden == r) return true;
-    if (gevonden == kKettingEinde || gevonden < 0) return false;
-    if (gevonden > 0) {
-      ++regel;
-    } else if (regel % kRegelsPerOpmerking == 1) {
-      return false;
-    } else {
-      regel = ((regel - 1) / kRegelsPerOpmerking + 1) * kRegelsPerOpmerking + 1;
+  const int aantal = opm.AantalRecords();
+  if (eigenaar.opmRecord == 0 || (std::abs(eigenaar.opmCode) & std::abs(c)) == 0 || aantal == 0) return false;
+  auto lees = [&](int16_t nr, int stappen) {
+    if (nr < 2 || nr > aantal || stappen > aantal) return false;
+    hm.OpmNr = nr;
+    return opm.Lees() != 0;
+  };
+  int opmerkingen = 0;  // the remarks of the category passed
+  int16_t nr = eigenaar.opmRecord;
+  for (int positie = 1; nr != 0; ++positie) {
+    if (!lees(nr, positie)) return false;
+    int16_t volgende = opm.BijZelfde();
+    if (opm.Rubriek() == c) {
+      int eerste = kRegelsPerOpmerking * opmerkingen++;
+      for (int regel = 1;; ++regel) {
+        if (eerste + regel > kHoogsteRegel) return false;
+        if (nr == r) return true;
+        int16_t volgRegel = opm.VolgRegel();
+        if (volgRegel == 0 || regel >= kRegelsPerOpmerking) break;
+        nr = volgRegel;
+        if (!lees(nr, positie + regel)) return false;
+      }
     }
+    nr = volgende;
   }
   return false;
 }

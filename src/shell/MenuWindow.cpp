@@ -87,6 +87,9 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
   DumpOpm.Click = [] { forms::get<ExpDumpOpm>().Show(forms::vbModal); };
   TekstKwst.Click = [] { forms::get<KwstTxtPrs>().Show(forms::vbModal); };
+  IndexKwst.Click = [] { forms::get<KwstIdxPrs>().Show(forms::vbModal); };
+  SchemaKwst.Click = [] { forms::get<KwstSchPrs>().Show(forms::vbModal); };
+  SchemaKwBlad.Click = [] { forms::get<KwstBldPrs>().Show(forms::vbModal); };
   RptSelPrs.Click = [] { forms::get<SelectPrs>().Show(forms::vbModal); };
   RptSelRel.Click = [] { forms::get<SelectRel>().Show(forms::vbModal); };
   RptSelPlts.Click = [] { forms::get<SelectPlts>().Show(forms::vbModal); };

@@ -27,3 +27,15 @@ void MaakCompact(std::array<int16_t, N>& tabel) {
 }
 
 inline int16_t VeldGetal(const std::string& tekst) { return rt::ToInt16(rt::Val(tekst)).value_or(0); }
+
+// Moves the entry at slot van to slot naar among the aantal filled slots
+// (naar beyond aantal: last); the entries between close up behind it.
+template <size_t N>
+void Verschuif(std::array<int16_t, N>& tabel, int van, int aantal, int naar) {
+  if (naar > aantal) naar = aantal;
+  const int16_t nr = tabel[van];
+  for (int i = van; i < aantal; ++i) tabel[i] = tabel[i + 1];
+  tabel[aantal] = 0;
+  for (int i = aantal; i > naar; --i) tabel[i] = tabel[i - 1];
+  tabel[naar] = nr;
+}

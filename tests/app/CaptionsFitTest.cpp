@@ -25,7 +25,11 @@
 #include "browse/ToonOpm.h"
 #include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
+#include "browse/HuwSchuif.h"
+#include "browse/PersoonNrDialoog.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonRelatie.h"
+#include "browse/VolgNrDialoog.h"
 #include "browse/ToonPlaatsen.h"
 #include "browse/VraagFilter.h"
 #include "browse/VraagPlaatsnm.h"
@@ -37,6 +41,7 @@
 #include "contact_export/ExpTRXParam.h"
 #include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
+#include "entry/WijzigRelatie.h"
 #include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
@@ -65,9 +70,18 @@
 #include "repair/VraagRecordNr.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
+#include "reports/ahnentafel/KwstBladen.h"
+#include "reports/ahnentafel/KwstBldParam.h"
+#include "reports/ahnentafel/KwstIdxParam.h"
+#include "reports/ahnentafel/KwstIdxTemp.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
+#include "reports/ahnentafel/KwstSchParam.h"
+#include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenMaakIdxTemp.h"
+#include "reports/descendants/GenMaakTemp.h"
+#include "reports/descendants/GenTxtParam.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -231,6 +245,18 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ToonOpm>();
   check<WijzigOpm>();
   check<ToonPersOpm>();
+  // The relation windows load relation 2 (a new one makes the edit window
+  // appear for it first).
+  HM().RelNr = 2;
+  check<ToonRelatie>();
+  check<WijzigRelatie>();
+  check<VraagPartner>();
+  check<KindErbij>();
+  check<KindEraf>();
+  check<KindSchuif>();
+  check<HuwSchuif>();
+  check<VolgnrKind>();
+  check<VolgNrHuw>();
   check<ToonPlaatsen>();
   check<VraagPlaatsnm>();
   check<VraagPlaatsnr>();
@@ -238,6 +264,15 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<KwstTxtParam>();
   check<KwstBereken>();
   check<KwstMaakTemp>();
+  check<KwstIdxPrs>();
+  check<KwstIdxParam>();
+  check<KwstIdxTemp>();
+  check<KwstSchPrs>();
+  check<KwstSchParam>();
+  check<KwstSchTemp>();
+  check<KwstBldPrs>();
+  check<KwstBladen>();
+  check<KwstBldParam>();
   check<ImpGedcom>();
   check<ExpDumpPers>();
   check<ExpDumpOpm>();
@@ -249,6 +284,9 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpAscii>();
   check<ExpGedcom>();
   check<GenBereken>();
+  check<GenTxtParam>();
+  check<GenMaakTemp>();
+  check<GenMaakIdxTemp>();
   check<ExpTRXParam>();
   check<ExpTRX>();
   check<ExpTRXCorr>();

@@ -248,4 +248,20 @@ TEST_F(ControleTest, AReportThatCannotBeWrittenStopsWithAWriteError) {
   EXPECT_FALSE(forms::isLoaded<ToonTekst>());
 }
 
+// Person 2's remarks run in a circle (the second one leads back to the
+// first): the walk still finds every line of the circle, and ends for a
+// line that is not on it instead of going round for ever.
+TEST_F(ControleTest, ARemarkChainThatRunsInACircleEnds) {
+  const std::string circel[] = {OpmRegel(1, 2, 3, 9), OpmRegel(1, 2, 0, 0)};  // 2 and 3: the first remark
+  ASSERT_TRUE(files::Put(3, 2, circel[0].data()).ok());
+  ASSERT_TRUE(files::Put(3, 3, circel[1].data()).ok());
+  ASSERT_TRUE(files::Put(3, 9, OpmRegel(1, 2, 0, 2).data()).ok());  // the second, back to the first
+  OpmMV77 opm;
+  ASSERT_TRUE(opm.LeesAdmin());
+  ASSERT_TRUE(opm.SchrijfAdm(9, 10, 7));
+  for (int16_t regel : {2, 3, 9}) EXPECT_TRUE(ControleerOpmVerwijzing('P', 2, 1, regel)) << regel;
+  EXPECT_FALSE(ControleerOpmVerwijzing('P', 2, 1, 4));
+  EXPECT_TRUE(backend.Messages().empty());
+}
+
 }  // namespace

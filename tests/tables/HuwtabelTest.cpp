@@ -1,9 +1,12 @@
 // A person's relations written back with their continuation record, ordered,
 // changed one at a time, and the relation between two partners found or
 // created, on real record files.
+#include <array>
+
 #include "support/FamilieTest.h"
 #include "support/Golden.h"
 #include "tables/Huwtabel.h"
+#include "tables/TabelHulp.h"
 #include "tables/TabelSchrijven.h"
 #include "tables/TabelSorteren.h"
 #include "tables/VerplaatsKind.h"
@@ -260,6 +263,29 @@ TEST_F(HuwtabelTest, AnUnreadableContinuationRecordIsReported) {
   antwoord(forms::vbOK);
   EXPECT_EQ(MaakRelatie(jan, marie), 0);
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het lezen van Persoon 40", kLet}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Moving one entry by hand: it leaves its slot, the later ones close up,
+// and it goes in at the new slot (beyond the last: last).
+TEST(Verschuif, MovesOneEntryAndKeepsTheOthersInOrder) {
+  struct Geval {
+    int van, naar;
+    std::array<int16_t, 6> verwacht;
+  };
+  // A, B, C = 11, 12, 13
+  const Geval gevallen[] = {
+      {3, 1, {0, 13, 11, 12, 0, 0}}, {1, 5, {0, 12, 13, 11, 0, 0}}, {2, 2, {0, 11, 12, 13, 0, 0}},
+      {1, 3, {0, 12, 13, 11, 0, 0}}, {3, 3, {0, 11, 12, 13, 0, 0}},
+  };
+  for (const Geval& g : gevallen) {
+    std::array<int16_t, 6> tabel{0, 11, 12, 13, 0, 0};
+    Verschuif(tabel, g.van, 3, g.naar);
+    EXPECT_EQ(tabel, g.verwacht) << g.van << " to " << g.naar;
+  }
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ void SchrijfHtmlVoet(const HtmlKaderTeksten& t) {
 void SchrijfTekstStaart(const HtmlKaderTeksten& t) {
   regel("");
   regel("");
+  SchrijfStaartRegels(t);
+}
+
+void SchrijfStaartRegels(const HtmlKaderTeksten& t) {
   if (!IsBlanco(t.copyright)) regel(std::string(10, ' ') + Getrimd(t.copyright));
   if (!IsBlanco(t.maakTekst)) regel(std::string(10, ' ') + Getrimd(t.maakTekst));
 }

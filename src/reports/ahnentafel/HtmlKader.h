@@ -35,3 +35,5 @@ void SchrijfHtmlVoet(const HtmlKaderTeksten& teksten);
 // Two empty lines, then the copyright and made-with lines, each after ten
 // blanks at the indentation in force.
 void SchrijfTekstStaart(const HtmlKaderTeksten& teksten);
+// Only the copyright and made-with lines of that tail.
+void SchrijfStaartRegels(const HtmlKaderTeksten& teksten);

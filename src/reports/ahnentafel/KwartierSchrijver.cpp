@@ -6,11 +6,8 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
-#include "platform/files/NumberedFiles.h"
-#include "platform/forms/MsgBox.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
-#include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 #include "reports/ahnentafel/HtmlKader.h"
 #include "reports/ahnentafel/KwartierNummer.h"
@@ -18,9 +15,9 @@
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/OpmerkingRegels.h"
+#include "reports/ahnentafel/RapportUitvoer.h"
 #include "reports/ahnentafel/RelatieRegel.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
-#include "settings/Uitvoerbestand.h"
 #include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
@@ -34,47 +31,6 @@ constexpr int16_t kAlgemeen = 4096;
 
 // A record that cannot be read ends the report (the record class has said why).
 struct Leesfout {};
-
-// The text writer as the caller left it, put back when the report ends,
-// and the report file, closed on every way out.
-class Uitvoer {
- public:
-  explicit Uitvoer(int nummer) : nummer_(nummer) {
-    Hoofdmodule& hm = HM();
-    bewaard_ = {hm.UitvoerNr, hm.UitvoerKolom, hm.RegelBreedte, hm.HangInspr, hm.VorigeInspr, hm.RestTekst};
-    hm.UitvoerNr = static_cast<int16_t>(nummer);
-    hm.UitvoerKolom = 0;
-    hm.RestTekst.clear();
-    NeemSchrijfFout();
-  }
-  ~Uitvoer() {
-    Sluit();
-    Hoofdmodule& hm = HM();
-    hm.UitvoerNr = bewaard_.nr;
-    hm.UitvoerKolom = bewaard_.kolom;
-    hm.RegelBreedte = bewaard_.breedte;
-    hm.HangInspr = bewaard_.inspr;
-    hm.VorigeInspr = bewaard_.vorige;
-    hm.RestTekst = bewaard_.rest;
-  }
-  // The first write error of the report, the closing included.
-  files::Error Sluit() {
-    if (gesloten_) return {};
-    gesloten_ = true;
-    files::Error fout = NeemSchrijfFout();
-    files::Error sluiten = files::Close(nummer_);
-    return fout.failed() ? fout : sluiten;
-  }
-
- private:
-  struct Staat {
-    int16_t nr, kolom, breedte, inspr, vorige;
-    std::string rest;
-  };
-  int nummer_;
-  bool gesloten_ = false;
-  Staat bewaard_{};
-};
 
 struct Ouder {
   int slot = -1;  // -1: not in this pair
@@ -92,11 +48,6 @@ class Schrijver {
   SchrijfUitkomst Schrijf();
 
  private:
-  int16_t persoonVan(int slot) const {
-    int16_t p = kt_.KwPers[slot];
-    for (int stappen = 0; p < 0 && stappen < kMaxKwartieren; ++stappen) p = kt_.KwPers[-p];
-    return p;
-  }
   bool vanaf(const std::string& nummer) const { return KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
 
   PersoonMV77& lees(int16_t nr) {
@@ -235,12 +186,12 @@ void Schrijver::schrijfPaar(int& j) {
   }
   for (Ouder* o : {&vader, &moeder}) {
     if (o->slot < 0) continue;
-    o->persoon = persoonVan(o->slot);
+    o->persoon = PersoonVanSlot(o->slot);
     o->herhaling = kt_.KwPers[o->slot] < 0 ? kt_.KwPers[o->slot] : int16_t{0};
     o->nummer = nummers_[o->slot];
   }
   const int kindSlot = kt_.KwKind[vader.slot >= 0 ? vader.slot : moeder.slot] - 1;
-  const int16_t relatie = lees(persoonVan(kindSlot)).RelNrOuders();
+  const int16_t relatie = lees(PersoonVanSlot(kindSlot)).RelNrOuders();
   ZetInspringing(kwst::kWaar, 0);
 
   auto kop = [&](const Ouder& o) {
@@ -347,20 +298,7 @@ SchrijfUitkomst Schrijver::Schrijf() {
   v_.ToonKwartieren(1);
   v_.ToonPersoon(kt_.KwPers[0]);
   PersoonMV77& proband = lees(kt_.KwPers[0]);
-  HtmlKaderTeksten kader{"Kwartierstaat",
-                         proband.VoorNaamTrue(),
-                         proband.AchterNaamTrue(),
-                         kp_.KwTitelTekst.Tekst(),
-                         {kp_.KwInleiding1.Tekst(), kp_.KwInleiding2.Tekst(), kp_.KwInleiding3.Tekst()},
-                         kp_.KwCopyrightTekst.Tekst(),
-                         kp_.KwMaakTekst.Tekst(),
-                         kp_.KwEmailAdres.Tekst(),
-                         kp_.KwEmailTekst.Tekst(),
-                         kp_.KwHomePageURL.Tekst(),
-                         kp_.KwURLLabelTekst.Tekst(),
-                         kp_.KwURLTekstTekst.Tekst(),
-                         kp_.KwPWRHomeURL.Tekst(),
-                         kp_.KwPWRHomeTekst.Tekst()};
+  HtmlKaderTeksten kader = KwstKaderTeksten(proband.VoorNaamTrue(), proband.AchterNaamTrue());
 
   ZetInspringing(kwst::kWaar, 0);
   if (IsHtml()) SchrijfHtmlKop(kader);
@@ -393,19 +331,8 @@ SchrijfUitkomst Schrijver::Schrijf() {
 }  // namespace
 
 SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgang) {
-  // The temporary directory is a setting: the report never replaces one of
-  // the program's own files (the check has said why).
-  if (!UitvoerToegestaan(pad)) {
-    HM().PersNr = -1;
-    return SchrijfUitkomst::Fout;
-  }
-  const int nummer = files::FreeFile();
-  if (nummer == 0 || files::OpenOutput(nummer, pad).failed()) {
-    forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
-    HM().PersNr = -1;
-    return SchrijfUitkomst::Fout;
-  }
-  Uitvoer uitvoer(nummer);
+  RapportUitvoer uitvoer(pad);
+  if (!uitvoer.Open()) return SchrijfUitkomst::Fout;
   SchrijfUitkomst uitkomst;
   try {
     uitkomst = Schrijver(voortgang).Schrijf();
@@ -413,10 +340,6 @@ SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgan
     HM().PersNr = -1;
     return SchrijfUitkomst::Fout;
   }
-  if (const files::Error fout = uitvoer.Sluit(); fout.failed()) {
-    forms::MsgBox(records::MetFout("Fout bij het schrijven van de tekst.", fout), forms::vbCritical);
-    HM().PersNr = -1;
-    return SchrijfUitkomst::Fout;
-  }
+  if (!uitvoer.SluitGoed()) return SchrijfUitkomst::Fout;
   return uitkomst;
 }

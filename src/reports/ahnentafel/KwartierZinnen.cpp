@@ -46,7 +46,7 @@ void paar(const Paar& p, const PersoonMV77& persoon) {
   const int16_t opmCode = persoon.OpmCode();
   auto opm = [&](int16_t rubriek) { OpmerkingRegels(persoon.OpmRecord(), opmCode, rubriek, 0); };
   const int16_t bits = p.rubriekPlaats1 | p.rubriekDatum1 | p.rubriekPlaats2 | p.rubriekDatum2;
-  if (KP().KwOokOpm == 0 || (opmCode & bits) == 0) {
+  if (!HuidigeZinOpties().opmerkingen || (opmCode & bits) == 0) {
     const std::string zin = DatumPlaatsTekst(p.label1, p.label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2,
                                              p.dagMaand2, p.jaar2);
     if (!zin.empty()) Aaneen(", " + Omgezet(zin));
@@ -92,7 +92,7 @@ std::string VolgLetter(int16_t n, int16_t genummerd, const std::string& label) {
   return label;
 }
 
-void PersoonRegel(int16_t persnr) {
+void PersoonRegel(int16_t persnr, std::string_view verwijzing) {
   PersoonMV77 p;
   if (!p.Lees(persnr)) return;
   auto opm = [&](int16_t rubriek) { OpmerkingRegels(p.OpmRecord(), p.OpmCode(), rubriek, 0); };
@@ -103,8 +103,9 @@ void PersoonRegel(int16_t persnr) {
   Aaneen(naamDeel(p.VoorNaamTrue()));
   opm(2);
   Los(naamDeel(p.AchterNaamTrue()));
-  if (HM().KwOokNummers != 0) Los(NummerTekst(persnr));
+  if (HuidigeZinOpties().nummers) Los(NummerTekst(persnr));
   opm(1);
+  if (!verwijzing.empty()) Los(verwijzing);
 
   paar({"geb.", "ged." + GezindteNaam(p.Religie()), p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar(), p.GebCorr(),
         p.DoopPlaatsNr(), p.DoopDagMaand(), p.DoopJaar(), 4, 8, 16, 32, 64},
@@ -129,7 +130,7 @@ void OudersVerwijzing(int16_t geslacht, int16_t relnr) {
   auto schrijfOuder = [&](int16_t nr) {
     if (nr == 0 || !ouder.Lees(nr)) return false;
     Los(Omgezet(ouder.NaamVoluit()));
-    if (HM().KwOokNummers != 0) Los(NummerTekst(nr));
+    if (HuidigeZinOpties().nummers) Los(NummerTekst(nr));
     if (const std::string beroep = ouder.beroep(); !beroep.empty()) Los(", " + Omgezet(beroep));
     return true;
   };

@@ -5,6 +5,7 @@
 // partners, and brothers and sisters as lettered entries.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "records/RelatieMV77.h"
 
@@ -16,8 +17,9 @@ std::string NummerTekst(int16_t n);
 std::string VolgLetter(int16_t n, int16_t genummerd, const std::string& label);
 
 // Names, number, birth and baptism, occupation, death and burial, each
-// followed by its remarks. Not ended: the caller adds what follows.
-void PersoonRegel(int16_t persnr);
+// followed by its remarks; verwijzing (ready to write) follows the names.
+// Not ended: the caller adds what follows.
+void PersoonRegel(int16_t persnr, std::string_view verwijzing = {});
 
 // ", dr. van" (geslacht 1) or ", zn. van" and the parents of relation relnr.
 void OudersVerwijzing(int16_t geslacht, int16_t relnr);

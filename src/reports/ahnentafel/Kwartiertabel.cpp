@@ -27,6 +27,16 @@ std::string KwartierNrVanSlot(int16_t slot) {
   return n;
 }
 
+int16_t PersoonVanSlot(int slot) {
+  const Kwartiertabel& kt = KT();
+  if (slot < 0 || slot >= kMaxKwartieren) return 0;
+  int16_t p = kt.KwPers[slot];
+  // A reference always points to an earlier slot; the bound keeps a damaged
+  // table from looping.
+  for (int stappen = 0; p < 0 && stappen < kMaxKwartieren; ++stappen) p = kt.KwPers[-p];
+  return p < 0 ? int16_t{0} : p;
+}
+
 bool BouwKwartierstaat(Voortgang& voortgang, bool& maximumBereikt) {
   Hoofdmodule& hm = HM();
   Kwartiertabel& kt = KT();

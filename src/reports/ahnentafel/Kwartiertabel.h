@@ -30,6 +30,10 @@ Kwartiertabel& KT();
 // for a reference.
 std::string KwartierNrVanSlot(int16_t slot);
 
+// The person of a slot, a reference followed to the slot it refers to; 0
+// for a slot that leads to no person.
+int16_t PersoonVanSlot(int slot);
+
 // Builds the table of ProbandNr up to generation KwMaxGen (counted as the
 // kwartier numbers count them) or 10000 slots. PersNr holds the person being
 // read; true when the build ended normally (AantalKwartieren set), false

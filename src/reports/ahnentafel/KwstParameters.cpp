@@ -30,3 +30,21 @@ std::string CopyrightRegel() {
 }
 
 std::string JaNee(bool waar) { return waar ? "J" : "N"; }
+
+HtmlKaderTeksten KwstKaderTeksten(const std::string& voornaam, const std::string& achternaam) {
+  const KwstParameters& kp = KP();
+  return {"Kwartierstaat",
+          voornaam,
+          achternaam,
+          kp.KwTitelTekst.Tekst(),
+          {kp.KwInleiding1.Tekst(), kp.KwInleiding2.Tekst(), kp.KwInleiding3.Tekst()},
+          kp.KwCopyrightTekst.Tekst(),
+          kp.KwMaakTekst.Tekst(),
+          kp.KwEmailAdres.Tekst(),
+          kp.KwEmailTekst.Tekst(),
+          kp.KwHomePageURL.Tekst(),
+          kp.KwURLLabelTekst.Tekst(),
+          kp.KwURLTekstTekst.Tekst(),
+          kp.KwPWRHomeURL.Tekst(),
+          kp.KwPWRHomeTekst.Tekst()};
+}

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "reports/ahnentafel/HtmlKader.h"
+
 // A text of fixed length n: an assignment pads a shorter value with blanks
 // and cuts a longer one; before the first assignment it holds n characters
 // of code 0.
@@ -75,3 +77,7 @@ std::string CopyrightRegel();
 
 // "J" for True, "N" for False, as the settings store flags.
 std::string JaNee(bool waar);
+
+// The page frame texts of the ahnentafel reports, for the main person's
+// names.
+HtmlKaderTeksten KwstKaderTeksten(const std::string& voornaam, const std::string& achternaam);

@@ -7,7 +7,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/ZinOpties.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
 #include "text/TekstSchrijver.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int16_t kAlgemeen = 4096;
 constexpr int16_t kRelatieAlgemeen = -256;
-constexpr int16_t kVoorKwartierstaat = 1;
 constexpr int16_t kAlleenHtml = 64;
 
 // The records met in one call, so that a chain that links back into itself
@@ -44,12 +43,12 @@ class Bezocht {
 }  // namespace
 
 void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t alinea) {
-  const KwstParameters& kp = KP();
-  if (opmrec == 0 || kp.KwOokOpm == 0 || opmrec > kp.KwAantalOpm) return;
+  const ZinOpties opties = HuidigeZinOpties();
+  if (opmrec == 0 || !opties.opmerkingen || opmrec > opties.aantalOpm) return;
   if ((std::abs(rubriek) & std::abs(opmcode)) == 0) return;
 
   static Bezocht bezocht;
-  bezocht.Begin(kp.KwAantalOpm);
+  bezocht.Begin(opties.aantalOpm);
   const bool eigenAlinea = (rubriek == kAlgemeen || rubriek == kRelatieAlgemeen) && alinea == kwst::kWaar;
   bool ingesprongen = false;
   OpmMV77 opm;
@@ -57,8 +56,8 @@ void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t a
     HM().OpmNr = nr;
     if (!opm.Lees()) break;
     const int16_t volgende = opm.BijZelfde();
-    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) && (opm.BijProg() & kVoorKwartierstaat) != 0 &&
-                           (kwst::IsHtml() || (opm.BijProg() & kAlleenHtml) == 0);
+    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) && (opm.BijProg() & opties.uitvoerBit) != 0 &&
+                           (opties.html || (opm.BijProg() & kAlleenHtml) == 0);
     if (schrijven) {
       if (eigenAlinea) {
         kwst::EindeAlinea();

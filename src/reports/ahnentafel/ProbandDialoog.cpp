@@ -9,14 +9,19 @@
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/HtmlVoetParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
+#include "reports/ahnentafel/KwstBladen.h"
+#include "reports/ahnentafel/KwstIdxParam.h"
+#include "reports/ahnentafel/KwstIdxTemp.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/KwstSchParam.h"
+#include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "shell/ToonTekst.h"
 #include "text/PersoonTekst.h"
 
-ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter)
-    : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter) {
+ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter, std::string wie)
+    : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter), wie_(std::move(wie)) {
   RecordNr.KeyDown = Bind(&ProbandDialoog::RecordNr_KeyDown);
   RecordNr.LostFocus = Bind(&ProbandDialoog::RecordNr_LostFocus);
   for (forms::TextBox* veld : {&VoorNm, &AchterNm}) {
@@ -30,13 +35,30 @@ ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter)
 
 void ProbandDialoog::Form_Load() {
   forms::Place(*this, forms::Placement::Small);
-  SetCaption("Nummer Proband");
+  SetCaption("Nummer " + wie_);
+  PromptTekst.SetCaption("Geef het Persoonsnummer van de " + wie_);
   RecordNr.SetText("");
   VoorNm.SetText("");
   AchterNm.SetText("");
 }
 
 bool ProbandDialoog::Afgebroken() { return HM().PersNr == -1; }
+
+void ProbandDialoog::ZetProband() { KP().ProbandNr = HM().PersNr; }
+
+bool ProbandDialoog::IsHtmlUitvoer() { return HM().HtmlUitvoer != 0; }
+
+bool ProbandDialoog::StapBouw() { return Stap<KwstBereken>(); }
+
+void ProbandDialoog::ToonRapport(const std::string& pad, const std::string& titel) {
+  Hoofdmodule& hm = HM();
+  hm.TekstFile = pad;
+  ToonTekst& viewer = forms::get<ToonTekst>();
+  viewer.SetCaption(titel);
+  viewer.Show(forms::vbModal);
+  hm.PersNr = 0;
+  forms::Unload(*this);
+}
 
 void ProbandDialoog::RecordNr_KeyDown(int16_t& KeyCode, int16_t Shift) {
   std::string tekst = RecordNr.Text();
@@ -112,22 +134,29 @@ void ProbandDialoog::BackButton_Click() { forms::Unload(*this); }
 
 KwstTxtPrs::KwstTxtPrs() : ProbandDialoog("KwstTxtPrs", false) {}
 
-// The chain keeps its own record of a cancel: PersNr may be left at 0 by a
-// report that was written completely (no person read after the proband),
-// and that report is still shown.
 void KwstTxtPrs::Keten() {
-  Hoofdmodule& hm = HM();
-  KP().ProbandNr = hm.PersNr;
-  bool verder = Stap<KwstTxtParam>();
-  if (verder && hm.HtmlUitvoer != 0) verder = Stap<KwHTMLParam>();
+  RapportKeten<KwstTxtParam, KwHTMLParam, KwstMaakTemp>(KwstRapportPad(), "Kwartierstaat in Tekstvorm");
+}
+
+KwstIdxPrs::KwstIdxPrs() : ProbandDialoog("KwstIdxPrs", true) {}
+
+void KwstIdxPrs::Keten() {
+  RapportKeten<KwstIdxParam, KwidxHTMLParam, KwstIdxTemp>(KwstIndexPad(), "Index op Kwartierstaat in Tekstvorm");
+}
+
+KwstSchPrs::KwstSchPrs() : ProbandDialoog("KwstSchPrs", true) {}
+
+void KwstSchPrs::Keten() {
+  RapportKeten<KwstSchParam, KwHTMLParam, KwstSchTemp>(KwstRapportPad(), "Schema Kwartierstaat");
+}
+
+KwstBldPrs::KwstBldPrs() : ProbandDialoog("KwstBldPrs", true) {}
+
+void KwstBldPrs::Keten() {
+  ZetProband();
   Hide();
-  if (verder) verder = Stap<KwstBereken>();
-  if (verder) verder = Stap<KwstMaakTemp>();
-  if (!verder) return;
-  hm.TekstFile = KwstRapportPad();
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption("Kwartierstaat in Tekstvorm");
-  viewer.Show(forms::vbModal);
-  hm.PersNr = 0;
-  forms::Unload(*this);
+  KP().KwMaxGen = 80;
+  if (!StapBouw()) return;
+  forms::get<KwstBladen>().Show(forms::vbModal);
+  if (HM().PersNr == 0) forms::Unload(*this);
 }

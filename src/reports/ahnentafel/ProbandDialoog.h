@@ -1,8 +1,9 @@
 #pragma once
-// "Nummer Proband": the start dialog of the ahnentafel reports. The user
-// types a person number, picks a person (F2 or Zoek Persoon) or searches by
-// name; OK sets PersNr and ProbandNr and runs the report's chain of windows.
-// A chain that was cancelled leaves the dialog loaded but hidden, so that
+// "Nummer Proband": the start dialog of the ahnentafel reports, and with
+// another caption and prompt ("Nummer Stamouder") of the descendant
+// reports. The user types a person number, picks a person (F2 or Zoek
+// Persoon) or searches by name; OK sets PersNr and runs the report's chain
+// of windows. A chain that was cancelled leaves the dialog loaded, so that
 // the next use shows the same number and names again.
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@
 
 class ProbandDialoog : public forms::Form {
  public:
-  forms::Label PromptTekst{*this, "PromptTekst", {540, 420, 3135, 255}, "Geef het Persoonsnummer van de Proband"};
+  forms::Label PromptTekst{*this, "PromptTekst", {540, 420, 4215, 255}, "Geef het Persoonsnummer van de Proband"};
   forms::Label PersNrLabel{*this, "PersNrLabel", {540, 960, 615, 255}, "Pers Nr:"};
   forms::TextBox RecordNr{*this, "RecordNr", {1380, 960, 735, 285}, {.MaxLength = 5, .TabIndex = 0}};
   forms::CommandButton ZoekButton{*this, "ZoekButton", {2280, 900, 1455, 375}, "&Zoek Persoon", {.TabIndex = 5}};
@@ -24,8 +25,9 @@ class ProbandDialoog : public forms::Form {
   forms::CommandButton OKButton{*this, "OKButton", {1620, 3660, 1455, 375}, "&OK", {.Default = true, .TabIndex = 4}};
 
  protected:
-  // achterNmOpEnter: Enter in the surname field trims it at once.
-  ProbandDialoog(std::string naam, bool achterNmOpEnter);
+  // achterNmOpEnter: Enter in the surname field trims it at once. wie:
+  // "Proband" or "Stamouder", for the caption and the prompt.
+  ProbandDialoog(std::string naam, bool achterNmOpEnter, std::string wie = "Proband");
 
   void Form_Load() override;
 
@@ -39,6 +41,19 @@ class ProbandDialoog : public forms::Form {
     return !Afgebroken();
   }
   static bool Afgebroken();
+  // ProbandNr := PersNr.
+  static void ZetProband();
+  static bool IsHtmlUitvoer();
+  // The build of the Kwartiertabel.
+  static bool StapBouw();
+
+  // The chain of a report that ends in the viewer: options, the HTML footer
+  // when HTML was chosen, the build, the writer, and the report file shown.
+  // The chain keeps its own record of a cancel: PersNr may be left at 0 by
+  // a report that was written completely (no person read after the
+  // proband), and that report is still shown.
+  template <class Opties, class HtmlVoet, class Schrijver>
+  void RapportKeten(const std::string& pad, const std::string& titel);
 
  private:
   void RecordNr_KeyDown(int16_t& KeyCode, int16_t Shift);
@@ -49,14 +64,58 @@ class ProbandDialoog : public forms::Form {
   void OKButton_Click();
   void BackButton_Click();
 
+  // Shows the report file in the viewer, then closes the dialog.
+  void ToonRapport(const std::string& pad, const std::string& titel);
+
   bool achterNmOpEnter_;
+  std::string wie_;
 };
+
+template <class Opties, class HtmlVoet, class Schrijver>
+void ProbandDialoog::RapportKeten(const std::string& pad, const std::string& titel) {
+  ZetProband();
+  bool verder = Stap<Opties>();
+  if (verder && IsHtmlUitvoer()) verder = Stap<HtmlVoet>();
+  Hide();
+  if (verder) verder = StapBouw();
+  if (verder) verder = Stap<Schrijver>();
+  if (verder) ToonRapport(pad, titel);
+}
 
 // The ahnentafel as text or HTML: options, the HTML footer when HTML was
 // chosen, the build, the writer and the viewer.
 class KwstTxtPrs : public ProbandDialoog {
  public:
   KwstTxtPrs();
+
+ protected:
+  void Keten() override;
+};
+
+// The index of the ahnentafel: every person it mentions, as text columns or
+// an HTML table linking into the HTML ahnentafel.
+class KwstIdxPrs : public ProbandDialoog {
+ public:
+  KwstIdxPrs();
+
+ protected:
+  void Keten() override;
+};
+
+// The ahnentafel as a chart of characters.
+class KwstSchPrs : public ProbandDialoog {
+ public:
+  KwstSchPrs();
+
+ protected:
+  void Keten() override;
+};
+
+// The ancestor sheets: the build with 80 generations, then the sheet
+// window. OK there closes the dialog, Terug leaves it loaded and hidden.
+class KwstBldPrs : public ProbandDialoog {
+ public:
+  KwstBldPrs();
 
  protected:
   void Keten() override;

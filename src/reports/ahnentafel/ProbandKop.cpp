@@ -5,7 +5,11 @@
 #include "reports/ahnentafel/KwstParameters.h"
 
 ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode) {
-  const int16_t proband = KP().ProbandNr;
+  return ToonPersoonKop(KP().ProbandNr, nr, voornaam, achternaam, periode);
+}
+
+ProbandNamen ToonPersoonKop(int16_t proband, forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam,
+                            forms::Label& periode) {
   ProbandNamen namen;
   std::string leven;
   PersoonMV77 persoon;

@@ -45,7 +45,7 @@ class Zin {
     soort_ = GezindteNaam(r.HuwSoort());
     religie_ = GezindteNaam(r.Religie());
     if (aantal != 1) nummer_ = "(" + std::to_string(pos) + ")";
-    if (HM().KwOokNummers != 0) nummer_ += " " + NummerTekst(relnr);
+    if (HuidigeZinOpties().nummers) nummer_ += " " + NummerTekst(relnr);
     corr_ = r.HuwCorr();
     if (corr_ == "T" && (!wettelijk_.heeftDatum() || !kerk_.heeftDatum())) corr_ = " ";
   }

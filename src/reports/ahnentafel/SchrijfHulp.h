@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "base/Hoofdmodule.h"
+#include "reports/ahnentafel/ZinOpties.h"
 #include "text/TekstSchrijver.h"
 
 namespace kwst {
 
 inline constexpr int16_t kWaar = -1;
 
-inline bool IsHtml() { return HM().HtmlUitvoer != 0; }
+inline bool IsHtml() { return HuidigeZinOpties().html; }
 // A text from the data or the user, escaped in HTML output.
 inline std::string Omgezet(std::string_view tekst) { return IsHtml() ? HtmlTekst(tekst) : std::string(tekst); }
 // Joined to what precedes, without a blank.

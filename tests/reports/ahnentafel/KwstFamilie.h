@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "reports/ahnentafel/KwartierSchrijver.h"
+#include "reports/ahnentafel/Voortgang.h"
 #include "support/Familie.h"
 #include "support/ProgramFixture.h"
 
@@ -29,6 +31,15 @@ class KwstTest : public testsupport::ProgramTest {
   void standaardOpties(int16_t proband);
   // Builds the table and writes the report; the file's bytes.
   std::string rapport();
+  // The same for another writer of the table and its file.
+  std::string rapport(SchrijfUitkomst (*schrijf)(const std::string&, Voortgang&), const std::string& pad);
+  // Jan (the proband, the second child of his parents) with his elder
+  // sister Els and his wife Marie, whose parents Kees and Anna are known;
+  // his father Pieter, who was married before to Trijntje, and Pieter's
+  // elder brother Klaas; his mother Grietje de Boer; Pieter's parents
+  // Hendrik and Aaltje, and Grietje's father Willem alone. Years, places
+  // and marriages for the chart.
+  int16_t stamboom();
   // The report against tests/reports/ahnentafel/golden/<naam>.
   static void vergelijkGolden(const std::string& naam, const std::string& inhoud);
 

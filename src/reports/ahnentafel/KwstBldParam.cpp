@@ -1,0 +1,187 @@
+#include "reports/ahnentafel/KwstBldParam.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/runtime/Text.h"
+#include "records/RecordBestand.h"
+#include "reports/ahnentafel/KwartierBlad.h"
+#include "reports/ahnentafel/KwstOptieVenster.h"
+#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/ProbandKop.h"
+#include "settings/IniClass.h"
+#include "settings/Uitvoerbestand.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+// A print block: at most 17 lines and 13960 characters (20 line units of
+// 802 characters less than 30000).
+constexpr size_t kRegelEenheid = 802;
+constexpr size_t kBlokTekens = 30000 - 20 * kRegelEenheid;
+constexpr size_t kBlokRegels = kBlokTekens / kRegelEenheid;
+
+const std::string kSchrijfFout = "Fout bij het schrijven van de tekst.";
+const std::string kOnleesbaar = "Niet elke persoon van het kwartierblad kan worden gelezen.";
+
+// Writes the sheet into a new file at pad; the message of a failure, else
+// empty.
+std::string SchrijfBladBestand(const std::string& pad, int layout) {
+  const int nr = files::FreeFile();
+  files::Error fout = files::OpenOutput(nr, pad);
+  bool gelezen = true;
+  if (fout.ok()) {
+    gelezen = SchrijfBladen(layout, nr, forms::get<KwstBladen>().Posities(), fout);
+    const files::Error sluiten = files::Close(nr);
+    if (fout.ok()) fout = sluiten;
+  }
+  if (fout.failed()) return records::MetFout(kSchrijfFout, fout);
+  if (!gelezen) return kSchrijfFout + kCR + kOnleesbaar;
+  return {};
+}
+
+// The file in print blocks, all read before the first goes to the printer,
+// so that a read failure prints nothing; the message of a failure, else
+// empty.
+std::string DrukBlokken(const std::string& pad) {
+  std::vector<std::string> blokken;
+  const int nr = files::FreeFile();
+  files::Error fout = files::OpenInput(nr, pad);
+  if (fout.ok()) {
+    while (fout.ok() && !files::Eof(nr)) {
+      std::string blok(kBlokTekens, ' ');
+      size_t lengte = 0;
+      size_t regels = 0;
+      for (std::string regel; regels < kBlokRegels && !files::Eof(nr); ++regels) {
+        if (fout = files::LineInput(nr, regel); fout.failed()) break;
+        regel += "\r\n";
+        // What does not fit into the block is dropped.
+        const size_t past = std::min(regel.size(), kBlokTekens - lengte);
+        blok.replace(lengte, past, regel, 0, past);
+        lengte += past;
+      }
+      if (regels > 0) blokken.push_back(rt::RTrim(blok));
+    }
+    const files::Error sluiten = files::Close(nr);
+    if (fout.ok()) fout = sluiten;
+  }
+  if (fout.ok()) {
+    for (const std::string& blok : blokken) forms::Printer().Print(blok);
+    fout = forms::Printer().EndDoc();
+  }
+  return fout.failed() ? "Fout bij het printen van de tekst." + std::string(1, kCR) + fout.description : std::string();
+}
+
+}  // namespace
+
+std::string KwstBladPad() { return IniClass().TempDir() + "/KWSTBLAD.TMP"; }
+
+KwstBldParam::KwstBldParam() : Form("KwstBldParam") {
+  for (forms::TextBox* veld : {&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3}) {
+    veld->LostFocus = [this, veld] { TekstVeld_LostFocus(*veld); };
+  }
+  OKButton.Click = Bind(&KwstBldParam::OKButton_Click);
+  BackButton.Click = Bind(&KwstBldParam::BackButton_Click);
+}
+
+// The dialog stands at the screen's corner, not at the main window's.
+void KwstBldParam::Form_Load() {
+  Move(50, 100, 9500, 6675);
+  SetCaption("Kwartierbladen Uitvoeropties");
+  const ProbandNamen namen = ToonProbandKop(NrProband, VoorNmProband, AchterNmProband, Periode);
+  TitelTekst.SetText("Kwartierstaat van " + namen.voornaam + " " + namen.achternaam);
+  Inleiding1.SetText("");
+  Inleiding2.SetText("");
+  Inleiding3.SetText("");
+  IniClass ini;
+  PWR_CBG_Box.AddItem("PWR");
+  PWR_CBG_Box.AddItem("CBG");
+  PWR_CBG_Box.SetListIndex(ini.IniWaarde("KWBLD", "PWR_CBG") == "CBG" ? 1 : 0);
+  ToonJaTenzijNee(OokNrsBox, ini.IniWaarde("KWBLD", "OokNummers"));
+  ToonJaTenzijNee(CopyrightBox, ini.IniWaarde("KWBLD", "OokCopyRt"));
+  ToonJaTenzijNee(OokMV77Box, ini.IniWaarde("KWBLD", "OokMV77"));
+}
+
+void KwstBldParam::TekstVeld_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
+
+void KwstBldParam::OKButton_Click(int Index) {
+  KwstParameters& kp = KP();
+  auto ja = [](const forms::ComboBox& lijst) { return lijst.ListIndex() == 0; };
+  HM().KwOokNummers = ja(OokNrsBox) ? -1 : 0;
+  kp.KwMaakTekst = ja(OokMV77Box) ? "Gemaakt met Morivant/Q77" : "";
+  kp.KwTitelTekst = rt::Trim(TitelTekst.Text());
+  kp.KwInleiding1 = rt::Trim(Inleiding1.Text());
+  kp.KwInleiding2 = rt::Trim(Inleiding2.Text());
+  kp.KwInleiding3 = rt::Trim(Inleiding3.Text());
+  kp.KwBladLayout = PWR_CBG_Box.Text();
+  kp.KwCopyrightTekst = ja(CopyrightBox) ? CopyrightRegel() : "";
+
+  IniClass ini;
+  if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
+    ini.IniZet("KWBLD", "PWR_CBG", Getrimd(kp.KwBladLayout.Tekst()));
+    ini.IniZet("KWBLD", "OokNummers", JaNee(HM().KwOokNummers != 0));
+    ini.IniZet("KWBLD", "OokCopyRt", JaNee(!IsBlanco(kp.KwCopyrightTekst.Tekst())));
+    ini.IniZet("KWBLD", "OokMV77", JaNee(!IsBlanco(kp.KwMaakTekst.Tekst())));
+    ini.IniSchrijf();
+  }
+  const int layout = PWR_CBG_Box.ListIndex() == 1 ? kLayoutCBG : kLayoutPWR;
+  if (Index == 0) {
+    OpslaanBlad(layout);
+  } else {
+    AfdrukkenBlad(layout);
+  }
+  forms::Unload(*this);
+}
+
+void KwstBldParam::BackButton_Click() {
+  HM().PersNr = -1;
+  forms::Unload(*this);
+}
+
+// The sheet is written beside the chosen file first and replaces it only
+// when it is complete, so that a failure leaves an existing file as it was.
+void KwstBldParam::OpslaanBlad(int layout) {
+  VraagFile.Filter = "Alle Bestanden (*.*)|*.*|Tekstbestanden (*.txt)|*.txt";
+  VraagFile.FilterIndex = 2;
+  VraagFile.InitDir = IniClass().TekstDir();
+  VraagFile.FileName = "";
+  VraagFile.ShowSave();
+  files::ChDir(files::ProgramDir());
+  const std::string doel = VraagFile.FileName;
+  if (doel.empty() || !UitvoerToegestaan(doel)) return;
+  const std::string tijdelijk = doel + ".~mv";
+  forms::SetMousePointer(forms::vbHourglass);
+  std::string melding = SchrijfBladBestand(tijdelijk, layout);
+  if (melding.empty()) {
+    files::Error fout = files::Exists(doel) ? files::Kill(doel) : files::Error{};
+    if (fout.ok()) fout = files::Rename(tijdelijk, doel);
+    if (fout.failed()) melding = records::MetFout(kSchrijfFout, fout);
+  }
+  if (files::Exists(tijdelijk)) files::Kill(tijdelijk);
+  forms::SetMousePointer(forms::vbDefault);
+  if (!melding.empty()) return (void)forms::MsgBox(melding, forms::vbExclamation);
+  forms::MsgBox("De tekst is opgeslagen.", forms::vbInformation);
+}
+
+void KwstBldParam::AfdrukkenBlad(int layout) {
+  const std::string pad = KwstBladPad();
+  if (!UitvoerToegestaan(pad)) return;
+  forms::SetMousePointer(forms::vbHourglass);
+  std::string melding = SchrijfBladBestand(pad, layout);
+  if (melding.empty()) {
+    forms::PrinterDevice& printer = forms::Printer();
+    const std::string lettertype = printer.FontName();
+    const double grootte = printer.FontSize();
+    printer.SetFontName("Courier New");
+    printer.SetFontSize(12);
+    melding = DrukBlokken(pad);
+    printer.SetFontName(lettertype);
+    printer.SetFontSize(grootte);
+  }
+  forms::SetMousePointer(forms::vbDefault);
+  if (!melding.empty()) return (void)forms::MsgBox(melding, forms::vbExclamation);
+  forms::MsgBox("De tekst is naar de printer verstuurd.", forms::vbInformation);
+}

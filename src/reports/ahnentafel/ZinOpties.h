@@ -1,0 +1,29 @@
+#pragma once
+// What the shared person, relation and remark phrases obey: HTML or text,
+// remarks, record numbers, the bound of the remark walk and the output flag
+// that marks a remark for the report. Without a report of its own in force
+// they are the ahnentafel's options; a descendant writer puts its own in
+// force for as long as a ZinOptiesVoor lives (nestable).
+#include <cstdint>
+
+struct ZinOpties {
+  bool html = false;
+  bool opmerkingen = false;
+  bool nummers = false;
+  int16_t aantalOpm = 0;   // remark records beyond this number are not read
+  int16_t uitvoerBit = 1;  // the remark's output flag for this report
+};
+
+ZinOpties HuidigeZinOpties();
+
+class ZinOptiesVoor {
+ public:
+  explicit ZinOptiesVoor(const ZinOpties& opties);
+  ~ZinOptiesVoor();
+  ZinOptiesVoor(const ZinOptiesVoor&) = delete;
+  ZinOptiesVoor& operator=(const ZinOptiesVoor&) = delete;
+
+ private:
+  ZinOpties opties_;
+  const ZinOpties* vorige_;
+};

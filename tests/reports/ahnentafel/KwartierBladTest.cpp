@@ -1,0 +1,305 @@
+// The ancestor sheet window, its two layouts, saving and printing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "KwstFamilie.h"
+#include "base/Hoofdmodule.h"
+#include "platform/headless/Steps.h"
+#include "reports/ahnentafel/KwartierBlad.h"
+#include "reports/ahnentafel/Kwartiertabel.h"
+#include "reports/ahnentafel/KwstBladen.h"
+#include "reports/ahnentafel/KwstBldParam.h"
+#include "reports/ahnentafel/KwstParameters.h"
+#include "settings/IniClass.h"
+
+namespace {
+
+using namespace headless;
+
+std::string Samen(const std::vector<std::string>& regels) {
+  std::string tekst;
+  for (const std::string& regel : regels) tekst += regel + "\r\n";
+  return tekst;
+}
+
+std::string Lees(const std::filesystem::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Bladen : public kwfam::KwstTest {
+ protected:
+  // A complete pedigree of the given number of generations: the person of
+  // kwartier number k is born, baptised or died, married and working, with
+  // places, so that every cell of a sheet is filled. Answers the proband.
+  int16_t volledig(int generaties) {
+    static const char* const voornamen[] = {"",
+                                            "Jan",
+                                            "Pieter",
+                                            "Grietje",
+                                            "Hendrik",
+                                            "Aaltje",
+                                            "Willem",
+                                            "Johanna",
+                                            "Cornelis",
+                                            "Maria",
+                                            "Gerrit",
+                                            "Neeltje",
+                                            "Dirk",
+                                            "Trijntje",
+                                            "Hendrikus Johannes",
+                                            "Wilhelmina Petronella"};
+    static const char* const achternamen[] = {"",        "Jansen",          "Jansen",  "de Boer",
+                                              "Jansen",  "Visser",          "de Boer", "Smit",
+                                              "Jansen",  "Bakker",          "Visser",  "Mulder",
+                                              "de Boer", "van der Heijden", "Smit",    "Vermeulen-Oosterhout-Brinkman"};
+    const int16_t utrecht = fam.Plaats("Utrecht");
+    const int16_t zwolle = fam.Plaats("Zwolle");
+    const int aantal = (1 << generaties) - 1;
+    std::vector<int16_t> nr(static_cast<size_t>(aantal + 1));
+    for (int k = 1; k <= aantal; ++k) {
+      int g = 0;
+      for (int n = k; n > 0; n /= 2) ++g;
+      const std::string jaar = std::to_string(2000 - 30 * g);
+      kwfam::Velden velden{{k % 3 == 0 ? "DoopDatum" : "GebDatum", "12-03-" + jaar},
+                           {k % 3 == 0 ? "DoopPlaats" : "GebPlaats", std::to_string(utrecht)},
+                           {"Beroep", k % 2 == 0 ? "landbouwer" : "dienstbode"}};
+      if (g > 1)
+        velden.push_back({k % 4 == 1 ? "BegrDatum" : "OvlDatum", "01-01-" + std::to_string(2000 - 30 * g + 70)});
+      if (g > 1) velden.push_back({k % 4 == 1 ? "BegrPlaats" : "OvlPlaats", std::to_string(zwolle)});
+      const std::string voornaam = k < 16 ? voornamen[k] : "Persoon";
+      const std::string achternaam = k < 16 ? achternamen[k] : "Nummer " + std::to_string(k);
+      nr[static_cast<size_t>(k)] = fam.Persoon(voornaam, achternaam, k == 1 || k % 2 == 0 ? "M" : "V", velden);
+    }
+    for (int k = 1; 2 * k + 1 <= aantal; ++k) {
+      kwfam::Velden huwelijk;
+      if (k % 3 == 1) huwelijk = {{"WHuwDatum", "04-05-1845"}, {"WHuwPlaats", std::to_string(utrecht)}};
+      if (k % 3 == 2) huwelijk = {{"KHuwDatum", "06-07-1846"}};
+      if (k % 3 == 0) huwelijk = {{"OtrDatum", "08-09-1847"}, {"OtrPlaats", std::to_string(zwolle)}};
+      fam.Relatie(nr[static_cast<size_t>(2 * k)], nr[static_cast<size_t>(2 * k + 1)], huwelijk,
+                  {nr[static_cast<size_t>(k)]});
+    }
+    return nr[1];
+  }
+  void bouw(int16_t proband) {
+    standaardOpties(proband);
+    Voortgang stil;
+    bool maximum = false;
+    ASSERT_TRUE(BouwKwartierstaat(stil, maximum));
+  }
+  // Shows the sheet window with the steps given, then closes it with OK.
+  void toon(std::vector<Step> stappen) {
+    stappen.push_back(Click("OKButton"));
+    backend.Queue(stappen);
+    forms::get<KwstBladen>().Show(forms::vbModal);
+  }
+  static KwstBladen& venster() { return forms::get<KwstBladen>(); }
+  // The lines of the sheet shown.
+  static std::string blad(int layout) {
+    const auto regels = BladRegels(layout, venster().Posities());
+    EXPECT_TRUE(regels.has_value());
+    return regels ? Samen(*regels) : std::string();
+  }
+};
+
+TEST_F(Bladen, TheTwoLayoutsOfAFullAndASparseSheet) {
+  bouw(volledig(4));
+  HM().KwOokNummers = -1;
+  toon({Check("full", [] {
+    vergelijkGolden("blad_pwr.txt", blad(kLayoutPWR));
+    vergelijkGolden("blad_cbg.txt", blad(kLayoutCBG));
+  })});
+  HM().KwOokNummers = 0;
+  bouw(fam.Persoon("Sanne", "Hoek", "V", {{"GebJaar", "1990"}}));
+  toon({Check("sparse", [] {
+    vergelijkGolden("blad_pwr_alleen.txt", blad(kLayoutPWR));
+    vergelijkGolden("blad_cbg_alleen.txt", blad(kLayoutCBG));
+  })});
+}
+
+TEST_F(Bladen, EveryLineHasTheLayoutsWidth) {
+  bouw(volledig(4));
+  toon({Check("widths", [] {
+    for (const auto& [layout, breedte, aantal] : {std::tuple{kLayoutPWR, 77u, 63u}, std::tuple{kLayoutCBG, 73u, 58u}}) {
+      const auto regels = BladRegels(layout, venster().Posities());
+      ASSERT_TRUE(regels.has_value());
+      EXPECT_EQ(regels->size(), aantal);
+      for (const std::string& regel : *regels) EXPECT_EQ(regel.size(), breedte) << regel;
+    }
+  })});
+}
+
+// "Ga" at position 13 (the mother's father's mother) makes her position 1;
+// "Ga" at position 1 goes back down one generation at a time.
+TEST_F(Bladen, MovingUpToPosition13AndBackDown) {
+  bouw(volledig(5));
+  auto nummers = [](std::vector<std::pair<int, std::string>> verwacht) {
+    return [verwacht] {
+      for (const auto& [i, nummer] : verwacht) EXPECT_EQ(venster().KW_Nr(i).Caption(), nummer) << "position " << i;
+    };
+  };
+  auto pos1 = [](std::string nummer, bool naarKind) {
+    return [nummer, naarKind] {
+      EXPECT_EQ(venster().KW_Nr(1).Caption(), nummer);
+      EXPECT_EQ(venster().NaarKind.Visible(), naarKind);
+    };
+  };
+  toon({Check("proband", pos1("1", false)), Click("Proband(13)"),
+        Check("13", nummers({{1, "13"}, {2, "26"}, {3, "27"}, {8, "104"}, {15, "111"}})),
+        Check("26 shown, 104 hidden",
+              [] {
+                EXPECT_TRUE(venster().Kwartier(2).Visible());
+                EXPECT_EQ(venster().Kwartier(1).Text(), "Trijntje van der Heijden");
+                EXPECT_FALSE(venster().KW_Nr(8).Visible());
+                EXPECT_FALSE(venster().Proband(8).Visible());
+              }),
+        Click("NaarKind"), Check("6", pos1("6", true)), Click("NaarKind"), Check("3", pos1("3", true)),
+        Click("NaarKind"), Check("1", pos1("1", false))});
+  EXPECT_EQ(HM().PersNr, 0);
+}
+
+// Only the proband's father is known: position 2 shows him; the others are
+// hidden but carry their numbers.
+TEST_F(Bladen, EmptyPositionsKeepTheirNumbers) {
+  const int16_t kind = fam.Persoon("Kind", "Alleen", "M");
+  fam.Relatie(fam.Persoon("Vader", "Alleen", "M"), 0, {}, {kind});
+  bouw(kind);
+  toon({Check("numbers", [] {
+    EXPECT_TRUE(venster().KW_Nr(2).Visible());
+    EXPECT_FALSE(venster().KW_Nr(3).Visible());
+    EXPECT_EQ(venster().KW_Nr(3).Caption(), "3");
+    EXPECT_EQ(venster().KW_Nr(15).Caption(), "15");
+    EXPECT_EQ(venster().Kwartier(1).Text(), "Kind Alleen");
+  })});
+}
+
+// Printing goes through KWSTBLAD.TMP in blocks of at most 17 lines, each
+// block one print item ending in its own line end.
+TEST_F(Bladen, PrintedInBlocksOf17Lines) {
+  bouw(volledig(4));
+  for (const auto& [lijst, blokken] :
+       {std::pair{"PWR", std::vector<size_t>{17, 17, 17, 12}}, std::pair{"CBG", std::vector<size_t>{17, 17, 17, 7}}}) {
+    backend.ClearRecords();
+    toon({Click("UitvoerButton"), Pick("PWR_CBG_Box", lijst), Click("OKButton(1)"), Answer(forms::vbOK)});
+    ASSERT_EQ(backend.Messages().size(), 1u);
+    EXPECT_EQ(backend.Messages()[0].text, "De tekst is naar de printer verstuurd.");
+    ASSERT_EQ(backend.PrintJobs().size(), 1u);
+    const forms::PrintJob& job = backend.PrintJobs()[0];
+    EXPECT_EQ(job.fontName, "Courier New");
+    EXPECT_EQ(job.fontSize, 12);
+    std::vector<size_t> gevonden;
+    size_t regels = 0;
+    for (size_t begin = 0, eind; (eind = job.text.find("\r\n", begin)) != std::string::npos; begin = eind + 2) {
+      if (eind == begin) {
+        gevonden.push_back(regels);
+        regels = 0;
+      } else {
+        ++regels;
+      }
+    }
+    EXPECT_EQ(gevonden, blokken) << lijst;
+    EXPECT_EQ(Lees(dir / "TEMP/KWSTBLAD.TMP").size(), job.text.size() - 2 * blokken.size());
+  }
+}
+
+TEST_F(Bladen, SavedAsTextReplacingAnExistingFile) {
+  bouw(volledig(4));
+  const std::filesystem::path doel = dir / "blad.txt";
+  dir.write("blad.txt", std::string(10000, 'x'));
+  std::string verwacht;
+  toon({Check("lines", [&verwacht] { verwacht = blad(kLayoutCBG); }), Click("UitvoerButton"),
+        Pick("PWR_CBG_Box", "CBG"), Click("OKButton(0)"), FileName(doel.string()), Answer(forms::vbOK)});
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].text, "De tekst is opgeslagen.");
+  EXPECT_EQ(Lees(doel), verwacht);
+  EXPECT_FALSE(std::filesystem::exists(doel.string() + ".~mv"));
+}
+
+// A person of the sheet that cannot be read: reported, the chosen file
+// left as it was, and no word of success.
+TEST_F(Bladen, AFailedSheetIsReportedAndNothingReplaced) {
+  bouw(volledig(3));
+  KT().KwPers[3] = 999;
+  dir.write("blad.txt", "oud");
+  toon({Click("UitvoerButton"), Click("OKButton(0)"), FileName(dir / "blad.txt"), Answer(forms::vbOK),
+        Click("UitvoerButton"), Click("OKButton(1)"), Answer(forms::vbOK)});
+  ASSERT_EQ(backend.Messages().size(), 2u);
+  for (const auto& melding : backend.Messages()) {
+    EXPECT_EQ(melding.style, forms::vbExclamation);
+    EXPECT_EQ(melding.text.rfind("Fout bij het schrijven van de tekst.\r", 0), 0u) << melding.text;
+  }
+  EXPECT_EQ(Lees(dir / "blad.txt"), "oud");
+  EXPECT_TRUE(backend.PrintJobs().empty());
+}
+
+// A printer that fails: reported, and no word of success.
+TEST_F(Bladen, APrinterFailureIsReported) {
+  bouw(volledig(2));
+  backend.FailPrinting(57);
+  forms::Printer().SetFontName("Arial");
+  toon({Click("UitvoerButton"), Click("OKButton(1)"), Answer(forms::vbOK)});
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].style, forms::vbExclamation);
+  EXPECT_EQ(backend.Messages()[0].text.rfind("Fout bij het printen van de tekst.\r", 0), 0u)
+      << backend.Messages()[0].text;
+  EXPECT_EQ(forms::Printer().FontName(), "Arial") << "the font is given back";
+  forms::Printer().SetFontName("Courier New");
+}
+
+// The save dialog refuses the program's own files.
+TEST_F(Bladen, TheProgramsOwnFilesAreNotOverwritten) {
+  bouw(volledig(2));
+  toon({Click("UitvoerButton"), Click("OKButton(0)"), FileName(dir / "MORIVANT.INI"), Answer(forms::vbOK)});
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(backend.Messages()[0].style, forms::vbExclamation);
+  EXPECT_EQ(Lees(dir / "MORIVANT.INI").find("/---"), std::string::npos);
+}
+
+// No settings yet: PWR, numbers "Nee", copyright and made-with "Ja". A
+// stored choice of CBG is the next default, and the numbers choice is the
+// one of the text and index options.
+TEST_F(Bladen, TheOptionsStartFromTheStoredChoices) {
+  bouw(volledig(2));
+  IniClass ini;
+  ini.IniZet("Systeem", "OpslaanVelden", "J");
+  toon({Click("UitvoerButton"),
+        Check("defaults",
+              [] {
+                const KwstBldParam& d = forms::get<KwstBldParam>();
+                EXPECT_EQ(d.PWR_CBG_Box.Text(), "PWR");
+                EXPECT_EQ(d.OokNrsBox.Text(), "Nee");
+                EXPECT_EQ(d.CopyrightBox.Text(), "Ja");
+                EXPECT_EQ(d.OokMV77Box.Text(), "Ja");
+              }),
+        Pick("PWR_CBG_Box", "CBG"), Pick("OokNrsBox", "Ja"), Type("TitelTekst", "  Mijn blad  "), Click("OKButton(1)"),
+        Answer(forms::vbOK), Click("UitvoerButton"),
+        Check("stored", [] { EXPECT_EQ(forms::get<KwstBldParam>().PWR_CBG_Box.Text(), "CBG"); }), Click("BackButton")});
+  EXPECT_EQ(ini.IniWaarde("KWBLD", "PWR_CBG"), "CBG");
+  EXPECT_EQ(ini.IniWaarde("KWST", "OokNummers"), "J");
+  EXPECT_EQ(Getrimd(KP().KwTitelTekst.Tekst()), "Mijn blad");
+  EXPECT_EQ(Getrimd(KP().KwMaakTekst.Tekst()), "Gemaakt met Morivant/Q77");
+}
+
+// A line of a cell: words are kept whole where they fit; a word longer than
+// the cell is cut, and its rest is dropped unless it is the last word.
+TEST(RegelUitTekst, BreaksTextIntoCellLines) {
+  struct Geval {
+    const char* tekst;
+    int regel, breedte;
+    const char* verwacht;
+  };
+  const Geval gevallen[] = {
+      {"Hendrikus Jansen", 1, 8, "Hendriku"},      {"Hendrikus Jansen", 2, 8, "Jansen  "},
+      {"Hendrikus Jansen", 3, 8, "        "},      {"Jan Hendrikus", 1, 8, "Jan     "},
+      {"Jan Hendrikus", 2, 8, "Hendriku"},         {"Jan Hendrikus", 3, 8, "s       "},
+      {"Jan Pieter", 1, 18, "Jan Pieter        "}, {"", 1, 4, "    "},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(RegelUitTekst(g.tekst, g.regel, g.breedte), g.verwacht) << g.tekst << " line " << g.regel;
+  }
+}
+
+}  // namespace
