@@ -35,7 +35,6 @@
 namespace {
 
 std::filesystem::path gMap;
-double gLezen = 0;  // the best time of reading the whole set once
 
 template <class F>
 double seconden(F&& werk) {
@@ -54,12 +53,18 @@ void BouwSet() {
   files::OpenRandom(3, "B.OPM", OpmMV77::kLengte);
   files::OpenRandom(4, "B.PLT", PlaatsMV77::kLengte);
   bench::VulViaKlassen();
-  gLezen = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < 10; ++i) {
+}
+
+// The best time of reading the whole set once, measured beside each report
+// so that both see the same load on the machine.
+double Lezen() {
+  double beste = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 5; ++i) {
     long som = 0;
-    gLezen = std::min(gLezen, seconden([&] { som = bench::LeesViaKlassen(); }));
+    beste = std::min(beste, seconden([&] { som = bench::LeesViaKlassen(); }));
     benchmark::DoNotOptimize(som);
   }
+  return beste;
 }
 
 template <class Regels, class... Opties>
@@ -67,6 +72,7 @@ void Controle(benchmark::State& state) {
   const ControleSoort soort{"Controle", "BENCH.TMP", "Geen data", "Record ", true};
   const std::string pad = (gMap / "BENCH.TMP").string();
   double beste = std::numeric_limits<double>::infinity();
+  double lezen = Lezen();
   for (auto _ : state) {
     beste = std::min(beste, seconden([&] {
                        Regels regels{Opties{}...};
@@ -75,7 +81,9 @@ void Controle(benchmark::State& state) {
                      }));
   }
   state.counters["beste_ms"] = beste * 1000;
-  state.counters["x_lezen"] = beste / gLezen;
+  lezen = std::min(lezen, Lezen());
+  state.counters["lezen_ms"] = lezen * 1000;
+  state.counters["x_lezen"] = beste / lezen;
   state.counters["rapport_kB"] = static_cast<double>(std::filesystem::file_size(pad)) / 1024;
 }
 

@@ -30,6 +30,9 @@
 #include "reports/lists/RptTakken.h"
 #include "reports/lists/RptTijdbalk.h"
 #include "reports/lists/SchemaVerwantschap.h"
+#include "reports/descendants/GenStamouderPrs.h"
+#include "reports/descendants/GenTxtPrs.h"
+#include "reports/descendants/GezinSchPrs.h"
 #include "reports/lists/SelectOpm.h"
 #include "reports/lists/SelectPlts.h"
 #include "reports/lists/SelectPrs.h"
@@ -98,6 +101,10 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   RapportFamilies.Click = [] { forms::get<RptFamilies>().Show(forms::vbModal); };
   RapportTijdbalk.Click = [] { forms::get<RptTijdbalk>().Show(forms::vbModal); };
   SchemaVerwant.Click = [] { forms::get<SchemaVerwantschap>().Show(forms::vbModal); };
+  SchemaGen.Click = [] { forms::get<GenSchPrs>().Show(forms::vbModal); };
+  IndexGen.Click = [] { forms::get<GenIdxPrs>().Show(forms::vbModal); };
+  TekstGen.Click = [] { forms::get<GenTxtPrs>().Show(forms::vbModal); };
+  SchemaGezin.Click = [] { forms::get<GezinSchPrs>().Show(forms::vbModal); };
   UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
   UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };
   ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };

@@ -131,9 +131,9 @@ void ToonTekst::PrintButton_Click(int Index) {
 }
 
 void ToonTekst::SaveButton_Click() {
-  VraagFile.Filter = HM().HtmlUitvoer != 0
-                         ? "Alle Bestanden (*.*)|*.*|Internetbestanden (*.htm)|*.htm|Internetbestanden (*.html)|*.html"
-                         : "Alle Bestanden (*.*)|*.*|Tekstbestanden (*.txt)|*.txt";
+  const bool html = htmlKeuze_ >= 0 ? htmlKeuze_ != 0 : HM().HtmlUitvoer != 0;
+  VraagFile.Filter = html ? "Alle Bestanden (*.*)|*.*|Internetbestanden (*.htm)|*.htm|Internetbestanden (*.html)|*.html"
+                          : "Alle Bestanden (*.*)|*.*|Tekstbestanden (*.txt)|*.txt";
   VraagFile.FilterIndex = 2;
   VraagFile.InitDir = IniClass().TekstDir();
   VraagFile.FileName = "";

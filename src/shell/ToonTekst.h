@@ -32,6 +32,10 @@ class ToonTekst : public forms::Form {
                                                         {3, {8355, 5760, 975, 375}, "naar Bene&den"}}};
   forms::FileDialog VraagFile;
 
+  // The HTML choice of the report shown, for the file types that Save As
+  // offers; without it the ahnentafel's HtmlUitvoer decides.
+  void ZetHtmlKeuze(bool html) { htmlKeuze_ = html ? 1 : 0; }
+
  protected:
   void Form_Load() override;
 
@@ -51,8 +55,9 @@ class ToonTekst : public forms::Form {
   std::string DrukAlles();
   std::string KopieerNaar(const std::string& doel);
 
-  int kolom_ = 0;   // the column page shown, from 1; 0 without lines
-  int pagina_ = 0;  // the page shown, from 1; 0 without lines
+  int htmlKeuze_ = -1;  // -1: not given
+  int kolom_ = 0;       // the column page shown, from 1; 0 without lines
+  int pagina_ = 0;      // the page shown, from 1; 0 without lines
   int kolomPaginas_ = 0;
   int paginas_ = 0;
 };

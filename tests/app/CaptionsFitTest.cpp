@@ -26,8 +26,10 @@
 #include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
 #include "browse/HuwSchuif.h"
+#include "browse/MeerKinderen.h"
 #include "browse/PersoonNrDialoog.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonKinderen.h"
 #include "browse/ToonRelatie.h"
 #include "browse/VolgNrDialoog.h"
 #include "browse/ToonPlaatsen.h"
@@ -79,9 +81,20 @@
 #include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "reports/descendants/GenBereken.h"
+#include "reports/descendants/GenHTMLParam.h"
+#include "reports/descendants/GenIdxParam.h"
+#include "reports/descendants/GenSchBlok.h"
+#include "reports/descendants/GenSchParam.h"
+#include "reports/descendants/GenSchTemp.h"
+#include "reports/descendants/GenStamouderPrs.h"
+#include "reports/descendants/GenUitsluitDialoog.h"
+#include "reports/descendants/GezinMaakTemp.h"
+#include "reports/descendants/GezinSchParam.h"
+#include "reports/descendants/GezinSchPrs.h"
 #include "reports/descendants/GenMaakIdxTemp.h"
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenTxtParam.h"
+#include "reports/descendants/GenTxtPrs.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -250,6 +263,8 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   HM().RelNr = 2;
   check<ToonRelatie>();
   check<WijzigRelatie>();
+  check<ToonKinderen>();
+  check<MeerKinderen>();
   check<VraagPartner>();
   check<KindErbij>();
   check<KindEraf>();
@@ -284,6 +299,20 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpAscii>();
   check<ExpGedcom>();
   check<GenBereken>();
+  check<GenSchBlok>();
+  check<GenSchTemp>();
+  check<GenSchPrs>();
+  check<GenIdxPrs>();
+  check<GenSchParam>();
+  check<GenIdxParam>();
+  check<GenSchUitsluit>();
+  check<GenIdxUitsluit>();
+  check<GenTxtUitsluit>();
+  check<GenHTMLParam>();
+  check<GezinMaakTemp>();
+  check<GezinSchPrs>();
+  check<GezinSchParam>();
+  check<GenTxtPrs>();
   check<GenTxtParam>();
   check<GenMaakTemp>();
   check<GenMaakIdxTemp>();

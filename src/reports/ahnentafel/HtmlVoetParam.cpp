@@ -20,8 +20,12 @@ bool AdresGoed(const std::string& adres) {
 
 }  // namespace
 
-HtmlVoetParam::HtmlVoetParam(std::string naam, std::string titel, bool trimOpEnter)
-    : Form(std::move(naam)), titel_(std::move(titel)), trimOpEnter_(trimOpEnter) {
+HtmlVoetParam::HtmlVoetParam(std::string naam, std::string titel, const HtmlVoetKop& kop, bool trimOpEnter)
+    : Form(std::move(naam)),
+      VanLabel(*this, kop.labelNaam, {120, 180, 1455, 255}, kop.labelTekst),
+      titel_(std::move(titel)),
+      sectie_(kop.sectie),
+      trimOpEnter_(trimOpEnter) {
   for (forms::TextBox* veld : {&EmailAdres, &EmailTekst, &HomePageURL}) {
     veld->GotFocus = Bind(&HtmlVoetParam::Veld_GotFocus);
   }
@@ -38,7 +42,7 @@ HtmlVoetParam::HtmlVoetParam(std::string naam, std::string titel, bool trimOpEnt
 void HtmlVoetParam::Form_Load() {
   forms::Place(*this, forms::Placement::Full);
   SetCaption(titel_);
-  ToonProbandKop(NrProband, VoorNmProband, AchterNmProband, Periode);
+  ToonKop();
 
   IniClass ini;
   EmailAdres.SetText(ini.IniWaarde("INTERNET", "Email"));
@@ -53,6 +57,8 @@ void HtmlVoetParam::Form_Load() {
   if (URLLabelTekst.Text().empty()) URLLabelTekst.SetText("Naar");
   if (URLTekstTekst.Text().empty()) URLTekstTekst.SetText("mijn home page (www.voorbeeld.nl/~naam)");
 }
+
+void HtmlVoetParam::ToonKop() { ToonProbandKop(NrProband, VoorNmProband, AchterNmProband, Periode); }
 
 void HtmlVoetParam::Veld_GotFocus() { annuleren_ = 0; }
 
@@ -95,9 +101,9 @@ void HtmlVoetParam::OKButton_Click() {
 
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    ini.IniZet("KWST", "OokEmail", JaNee(!teksten.emailAdres.empty()));
-    ini.IniZet("KWST", "OokHomePage", JaNee(!teksten.homePageURL.empty()));
-    ini.IniZet("KWST", "OokPWRHome", JaNee(HeeftPWRHome()));
+    ini.IniZet(sectie_, "OokEmail", JaNee(!teksten.emailAdres.empty()));
+    ini.IniZet(sectie_, "OokHomePage", JaNee(!teksten.homePageURL.empty()));
+    ini.IniZet(sectie_, "OokPWRHome", JaNee(HeeftPWRHome()));
     // Stored as the options hold them, padded to their fixed length; a blank
     // text leaves the setting as it was.
     const std::pair<const char*, const std::string*> sleutels[] = {{"Email", &teksten.emailAdres},
@@ -132,7 +138,14 @@ void KwstHtmlVoetParam::ZetOpties(const HtmlVoetTeksten& t) {
 
 bool KwstHtmlVoetParam::HeeftPWRHome() const { return !IsBlanco(KP().KwPWRHomeURL.Tekst()); }
 
-KwHTMLParam::KwHTMLParam() : KwstHtmlVoetParam("KwHTMLParam", "Kwartierstaat Uitvoeropties voor Internet", true) {}
+namespace {
+
+const HtmlVoetKop kKwstKop{"KwstVanLabel", "Kwartierstaat van", "KWST"};
+
+}  // namespace
+
+KwHTMLParam::KwHTMLParam()
+    : KwstHtmlVoetParam("KwHTMLParam", "Kwartierstaat Uitvoeropties voor Internet", kKwstKop, true) {}
 
 KwidxHTMLParam::KwidxHTMLParam()
-    : KwstHtmlVoetParam("KwidxHTMLParam", "Kwartierstaatindex Uitvoeropties voor Internet", false) {}
+    : KwstHtmlVoetParam("KwidxHTMLParam", "Kwartierstaatindex Uitvoeropties voor Internet", kKwstKop, false) {}

@@ -21,9 +21,17 @@ struct HtmlVoetTeksten {
   std::string urlTekstTekst;
 };
 
+// The header label of a twin ("Kwartierstaat van" and its name) and the
+// settings section of its three flags.
+struct HtmlVoetKop {
+  std::string labelNaam;
+  std::string labelTekst;
+  std::string sectie;
+};
+
 class HtmlVoetParam : public forms::Form {
  public:
-  forms::Label KwstVanLabel{*this, "KwstVanLabel", {120, 180, 1455, 255}, "Kwartierstaat van"};
+  forms::Label VanLabel;
   forms::Label NrProband{*this, "NrProband", {1620, 180, 735, 255}};
   forms::Label VoorNmProband{*this, "VoorNmProband", {2460, 180, 2775, 255}};
   forms::Label AchterNmProband{*this, "AchterNmProband", {5340, 180, 2535, 255}};
@@ -47,9 +55,11 @@ class HtmlVoetParam : public forms::Form {
 
  protected:
   // trimOpEnter: Enter in the mail-text field trims it at once.
-  HtmlVoetParam(std::string naam, std::string titel, bool trimOpEnter);
+  HtmlVoetParam(std::string naam, std::string titel, const HtmlVoetKop& kop, bool trimOpEnter);
 
   void Form_Load() override;
+  // The report's main person in the header.
+  virtual void ToonKop();
   // Where OK puts the texts.
   virtual void ZetOpties(const HtmlVoetTeksten& teksten) = 0;
   // Whether the association link of the report is filled (it never is).
@@ -64,6 +74,7 @@ class HtmlVoetParam : public forms::Form {
   void BackButton_Click();
 
   std::string titel_;
+  std::string sectie_;
   bool trimOpEnter_;
   int16_t annuleren_ = 0;
 };

@@ -1,0 +1,159 @@
+#include "reports/descendants/GenSchParam.h"
+
+#include "base/Hoofdmodule.h"
+#include "fields/InvoerToetsen.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/descendants/GenOpties.h"
+#include "reports/descendants/GenParameters.h"
+#include "reports/descendants/StamouderKop.h"
+#include "settings/IniClass.h"
+
+using namespace genopties;
+
+namespace {
+
+// A stored value of a list: its number when it names an entry, else the
+// first entry.
+int Keuze(const std::string& waarde, int aantal) {
+  const int16_t n = Getal(waarde);
+  return n >= 0 && n < aantal && !rt::Trim(waarde).empty() ? n : 0;
+}
+
+}  // namespace
+
+GenSchParam::GenSchParam() : Form("GenSchParam") {
+  for (forms::TextBox* veld : {&GrensLeeftijd, &MaxGen, &PosVNamen, &PosANamen}) {
+    veld->GotFocus = [this] { terug_ = false; };
+    veld->KeyDown = [this, veld](int16_t& KeyCode, int16_t Shift) { Getal_KeyDown(*veld, KeyCode, Shift); };
+    veld->LostFocus = [this, veld] { Getal_LostFocus(*veld); };
+  }
+  for (forms::TextBox* veld : {&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3}) {
+    veld->LostFocus = [this, veld] { Tekst_LostFocus(*veld); };
+  }
+  OKButton.Click = Bind(&GenSchParam::OKButton_Click);
+  BackButton.Click = Bind(&GenSchParam::BackButton_Click);
+}
+
+void GenSchParam::Form_Load() {
+  forms::Place(*this, forms::Placement::Full);
+  SetCaption("Genealogie / Parenteel Schema Uitvoeropties");
+  const ProbandNamen namen = ToonStamouderKop(NrStamouder, VoorNmStamouder, AchterNmStamouder, Periode);
+  MaxGen.SetText("80");
+  GrensLeeftijd.SetText("15");
+  TitelTekst.SetText("Genealogie van " + namen.voornaam + " " + namen.achternaam);
+  for (forms::TextBox* veld : {&Inleiding1, &Inleiding2, &Inleiding3}) veld->SetText("");
+
+  IniClass ini;
+  auto waarde = [&](const char* sleutel) { return ini.IniWaarde("GENB", sleutel); };
+  VulRegels(ZonenBox, DochtersBox, waarde("VolgZonen"), waarde("VolgDochters"));
+  VulJaNee(UitsluitBox, waarde("Uitsluiten") == "J");
+  VulLijst(HorVerBox, {"Horizontaal", "Verticaal"}, waarde("Vertikaal") == "N" ? 0 : 1);
+  VulJaNee(CentreerBox, waarde("Centreren") != "N");
+  VulLijst(OokVNamenBox, {"Nee", "Alleen 1e", "Voorletters", "Volledig"}, Keuze(waarde("VoorNamen"), 4));
+  PosVNamen.SetText(waarde("PosVNamen"));
+  PosANamen.SetText(waarde("PosANamen"));
+  VulLijst(OokPartnersBox, {"Nee", "Onder elkaar", "Naast elkaar"}, Keuze(waarde("Partners"), 3));
+  VulLijst(OokDatumsBox, {"Nee", "Jaartallen", "Volledig"}, Keuze(waarde("ToonDatums"), 3));
+  VulJaNee(OokPNrsBox, waarde("OokPrsNrs") != "N");
+  VulJaNee(OokVNrsBox, waarde("OokVolgNrs") != "N");
+  VulJaNee(OokRNrsBox, waarde("OokRelNrs") != "N");
+  VulJaNee(InHTMLBox, waarde("HTML") == "J");
+  VulJaNee(CopyrightBox, waarde("OokCopyRt") != "N");
+  VulJaNee(OokMV77Box, waarde("OokMV77") != "N");
+  GrensLeeftijd.SetText(genopties::GrensLeeftijd());
+  ZonenBox.SetFocus();
+}
+
+void GenSchParam::Getal_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift) {
+  std::string tekst = veld.Text();
+  int16_t actie = kActieGeen;
+  VerwerkToets(KeyCode, tekst, actie, Shift, kTekstVeld);
+  if (actie == kActieAnnuleren) {
+    terug_ = true;
+    return BackButton_Click();
+  }
+  veld.SetText(tekst);
+  // Enter only confirms the number of generations; it is checked when left.
+  if (actie == kActieBevestigen && &veld != &MaxGen) Getal_LostFocus(veld);
+}
+
+bool GenSchParam::Controle(forms::TextBox& veld) {
+  if (&veld == &GrensLeeftijd) {
+    return ControleerGetal(veld, {1, 50, "De grensleeftijd is verplicht", "18", "Onjuiste grensleeftijd (1-50)"});
+  }
+  if (&veld == &MaxGen) {
+    return ControleerGetal(
+        veld, {1, 80, "Het maximum aantal generaties is verplicht", "80", "Onjuist aantal generaties (1-80)"});
+  }
+  if (&veld == &PosVNamen) {
+    return ControleerGetal(veld, {5, 30, nullptr, "", "Onjuist aantal posities voor voornamen (5-30)"});
+  }
+  return ControleerGetal(veld, {0, 25, nullptr, "", "Onjuist aantal posities voor achternamen (0-25)"});
+}
+
+void GenSchParam::Getal_LostFocus(forms::TextBox& veld) {
+  if (terug_) return;
+  if (!Controle(veld)) veld.SetFocus();
+}
+
+void GenSchParam::Tekst_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
+
+// The number fields are checked again: OK can be reached without leaving
+// them, and the chart cannot draw values outside their ranges.
+void GenSchParam::OKButton_Click() {
+  for (forms::TextBox* veld : {&GrensLeeftijd, &MaxGen, &PosVNamen, &PosANamen}) {
+    if (!Controle(*veld)) return veld->SetFocus();
+  }
+  GenParameters& gp = GP();
+  gp.GenVolgZonen = static_cast<int16_t>(ZonenBox.ListIndex() + 1);
+  gp.GenVolgDochters = static_cast<int16_t>(DochtersBox.ListIndex() + 1);
+  gp.GenGrensLeeftijd = Getal(GrensLeeftijd.Text());
+  gp.GenUitsluiten = IsJa(UitsluitBox) ? -1 : 0;
+  gp.GenVertikaal = HorVerBox.ListIndex() == 1 ? -1 : 0;
+  gp.GenCentreren = IsJa(CentreerBox) ? -1 : 0;
+  gp.GenMaxGen = Getal(MaxGen.Text());
+  gp.GenVoorNamen = static_cast<int16_t>(OokVNamenBox.ListIndex());
+  gp.GenPosVNamen = Getal(PosVNamen.Text());
+  gp.GenPosANamen = Getal(PosANamen.Text());
+  gp.GenPartners = static_cast<int16_t>(OokPartnersBox.ListIndex());
+  gp.GenToonDatums = static_cast<int16_t>(OokDatumsBox.ListIndex());
+  gp.GenOokPrsNrs = IsJa(OokPNrsBox) ? -1 : 0;
+  gp.GenOokVolgNrs = IsJa(OokVNrsBox) ? -1 : 0;
+  gp.GenOokRelNrs = IsJa(OokRNrsBox) ? -1 : 0;
+  gp.GenHtmlUitvoer = IsJa(InHTMLBox) ? -1 : 0;
+  ZetPaginaTeksten(TitelTekst.Text(), Inleiding1.Text(), Inleiding2.Text(), Inleiding3.Text(), IsJa(CopyrightBox),
+                   IsJa(OokMV77Box));
+
+  IniClass ini;
+  if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
+    auto zet = [&](const char* sleutel, const std::string& waarde) { ini.IniZet("GENB", sleutel, waarde); };
+    auto getal = [](int16_t n) { return rt::Trim(rt::CStr(n)); };
+    zet("OokPrsNrs", JaNee(gp.GenOokPrsNrs != 0));
+    zet("OokRelNrs", JaNee(gp.GenOokRelNrs != 0));
+    zet("OokVolgNrs", JaNee(gp.GenOokVolgNrs != 0));
+    zet("Uitsluiten", JaNee(gp.GenUitsluiten != 0));
+    zet("Vertikaal", JaNee(gp.GenVertikaal != 0));
+    zet("Centreren", JaNee(gp.GenCentreren != 0));
+    zet("VolgZonen", getal(gp.GenVolgZonen));
+    zet("VolgDochters", getal(gp.GenVolgDochters));
+    zet("VolgHerh", JaNee(gp.GenVolgHerh != 0));
+    zet("HTML", JaNee(gp.GenHtmlUitvoer != 0));
+    zet("OokCopyRt", JaNee(!IsBlanco(gp.GenCopyrightTekst.Tekst())));
+    zet("OokMV77", JaNee(!IsBlanco(gp.GenMaakTekst.Tekst())));
+    zet("VoorNamen", getal(gp.GenVoorNamen));
+    zet("PosVNamen", getal(gp.GenPosVNamen));
+    zet("PosANamen", getal(gp.GenPosANamen));
+    zet("ToonDatums", getal(gp.GenToonDatums));
+    zet("Partners", getal(gp.GenPartners));
+    ini.IniSchrijf();
+  }
+  forms::Unload(*this);
+}
+
+void GenSchParam::BackButton_Click() {
+  terug_ = true;
+  HM().PersNr = -1;
+  forms::Unload(*this);
+}

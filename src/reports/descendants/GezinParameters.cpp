@@ -1,0 +1,6 @@
+#include "reports/descendants/GezinParameters.h"
+
+GezinParameters& GZ() {
+  static GezinParameters parameters;
+  return parameters;
+}

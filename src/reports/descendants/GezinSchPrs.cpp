@@ -1,0 +1,32 @@
+#include "reports/descendants/GezinSchPrs.h"
+
+#include "base/Hoofdmodule.h"
+#include "reports/descendants/GezinMaakTemp.h"
+#include "reports/descendants/GezinParameters.h"
+#include "reports/descendants/GezinSchParam.h"
+#include "reports/descendants/GezinsBlad.h"
+#include "shell/ToonTekst.h"
+
+GezinSchPrs::GezinSchPrs() : ProbandDialoog("GezinSchPrs", true) {}
+
+void GezinSchPrs::Form_Load() {
+  ProbandDialoog::Form_Load();
+  SetCaption("Nummer Gezinshoofd");
+  PromptTekst.SetCaption("Geef het Persoonsnummer van het Gezinshoofd");
+}
+
+void GezinSchPrs::Keten() {
+  Hoofdmodule& hm = HM();
+  GZ().GezinshoofdNr = hm.PersNr;
+  bool verder = Stap<GezinSchParam>();
+  Hide();
+  if (verder) verder = Stap<GezinMaakTemp>();
+  if (!verder) return;
+  hm.TekstFile = GezinsbladPad();
+  ToonTekst& viewer = forms::get<ToonTekst>();
+  viewer.SetCaption("Gezinsblad");
+  viewer.ZetHtmlKeuze(false);
+  viewer.Show(forms::vbModal);
+  hm.PersNr = 0;
+  forms::Unload(*this);
+}
