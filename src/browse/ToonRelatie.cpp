@@ -3,6 +3,7 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "browse/RelatieWeergave.h"
+#include "browse/ToonKinderen.h"
 #include "browse/ToonPersoon.h"
 #include "entry/WijzigRelatie.h"
 #include "fields/InvoerToetsen.h"
@@ -210,7 +211,8 @@ void ToonRelatie::NaarPartner(forms::Label& nummer, const char* geenMelding) {
 void ToonRelatie::NaarKind_Click() {
   Hoofdmodule& hm = HM();
   hm.BufPersNr = hm.BufRelNr = hm.BufPltsNr = -1;
-  // The children list is shown here, modally, for RelNr.
+  forms::get<ToonKinderen>().Show(forms::vbModal);
+  // A jump from the list to a person has closed this view.
   if (Loaded()) Form_Load();
 }
 

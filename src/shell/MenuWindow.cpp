@@ -7,10 +7,12 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXParam.h"
 #include "exchange/ImpGedcom.h"
+#include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "repair/ControleOpm.h"
@@ -29,6 +31,7 @@
 #include "reports/lists/RptTijdbalk.h"
 #include "reports/lists/SchemaVerwantschap.h"
 #include "reports/descendants/GenStamouderPrs.h"
+#include "reports/descendants/GenTxtPrs.h"
 #include "reports/descendants/GezinSchPrs.h"
 #include "reports/lists/SelectOpm.h"
 #include "reports/lists/SelectPlts.h"
@@ -80,6 +83,8 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   VerwijsPersVervolg.Click = [] { VerwijsPersVervolgrecord(); };
   VerwijsRelVervolg.Click = [] { VerwijsRelVervolgrecord(); };
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  ExportGedcom.Click = [] { forms::get<ExpGedcom>().Show(forms::vbModal); };
+  ExportAscii.Click = [] { forms::get<ExpAscii>().Show(forms::vbModal); };
   DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
   DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
   DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };
@@ -98,6 +103,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SchemaVerwant.Click = [] { forms::get<SchemaVerwantschap>().Show(forms::vbModal); };
   SchemaGen.Click = [] { forms::get<GenSchPrs>().Show(forms::vbModal); };
   IndexGen.Click = [] { forms::get<GenIdxPrs>().Show(forms::vbModal); };
+  TekstGen.Click = [] { forms::get<GenTxtPrs>().Show(forms::vbModal); };
   SchemaGezin.Click = [] { forms::get<GezinSchPrs>().Show(forms::vbModal); };
   UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
   UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };

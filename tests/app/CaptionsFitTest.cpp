@@ -26,8 +26,10 @@
 #include "browse/ToonPersOpm.h"
 #include "browse/StartRecord.h"
 #include "browse/HuwSchuif.h"
+#include "browse/MeerKinderen.h"
 #include "browse/PersoonNrDialoog.h"
 #include "browse/ToonPersoon.h"
+#include "browse/ToonKinderen.h"
 #include "browse/ToonRelatie.h"
 #include "browse/VolgNrDialoog.h"
 #include "browse/ToonPlaatsen.h"
@@ -42,10 +44,15 @@
 #include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "entry/WijzigRelatie.h"
+#include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
+#include "exchange/ExpMaakLyst.h"
+#include "exchange/ExpSelPers.h"
+#include "exchange/ExpSelRel.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/WindowView.h"
@@ -87,6 +94,7 @@
 #include "reports/descendants/GenMaakIdxTemp.h"
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenTxtParam.h"
+#include "reports/descendants/GenTxtPrs.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -255,6 +263,8 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   HM().RelNr = 2;
   check<ToonRelatie>();
   check<WijzigRelatie>();
+  check<ToonKinderen>();
+  check<MeerKinderen>();
   check<VraagPartner>();
   check<KindErbij>();
   check<KindEraf>();
@@ -283,6 +293,11 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpOpm>();
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
+  check<ExpSelPers>();
+  check<ExpSelRel>();
+  check<ExpMaakLyst>();
+  check<ExpAscii>();
+  check<ExpGedcom>();
   check<GenBereken>();
   check<GenSchBlok>();
   check<GenSchTemp>();
@@ -297,6 +312,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<GezinMaakTemp>();
   check<GezinSchPrs>();
   check<GezinSchParam>();
+  check<GenTxtPrs>();
   check<GenTxtParam>();
   check<GenMaakTemp>();
   check<GenMaakIdxTemp>();

@@ -92,18 +92,7 @@ void GenIdxParam::OKButton_Click() {
 
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    auto zet = [&](const char* sleutel, const std::string& waarde) { ini.IniZet("GEN", sleutel, waarde); };
-    zet("OokNummers", JaNee(gp.GenOokNummers != 0));
-    zet("OokOpm", JaNee(gp.GenOokOpm != 0));
-    zet("Uitsluiten", JaNee(gp.GenUitsluiten != 0));
-    zet("PerGeneratie", JaNee(gp.GenPerGeneratie != 0));
-    zet("VolgZonen", rt::Trim(rt::CStr(gp.GenVolgZonen)));
-    zet("VolgDochters", rt::Trim(rt::CStr(gp.GenVolgDochters)));
-    zet("VolgHerh", JaNee(gp.GenVolgHerh != 0));
-    zet("HTML", JaNee(gp.GenHtmlUitvoer != 0));
-    zet("OokCopyRt", JaNee(!IsBlanco(gp.GenCopyrightTekst.Tekst())));
-    zet("OokMV77", JaNee(!IsBlanco(gp.GenMaakTekst.Tekst())));
-    ini.IniSchrijf();
+    BewaarGenKeuzes();
   }
   forms::Unload(*this);
 }

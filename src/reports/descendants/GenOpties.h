@@ -43,4 +43,9 @@ bool ControleerGetal(forms::TextBox& veld, const VeldRegel& regel);
 void ZetPaginaTeksten(const std::string& titel, const std::string& inleiding1, const std::string& inleiding2,
                       const std::string& inleiding3, bool copyright, bool maakTekst);
 
+// Stores the choices that the options dialogs of the genealogy text and
+// index share in section GEN, from the options, and rewrites the settings
+// file.
+void BewaarGenKeuzes();
+
 }  // namespace genopties

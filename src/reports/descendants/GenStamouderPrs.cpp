@@ -13,7 +13,8 @@
 #include "reports/descendants/GenUitsluitDialoog.h"
 #include "shell/ToonTekst.h"
 
-GenStamouderPrs::GenStamouderPrs(std::string naam) : ProbandDialoog(std::move(naam), true, "Stamouder") {}
+GenStamouderPrs::GenStamouderPrs(std::string naam, bool achterNmOpEnter)
+    : ProbandDialoog(std::move(naam), achterNmOpEnter, "Stamouder") {}
 
 void GenStamouderPrs::ZetStamouder() { GP().StamouderNr = HM().PersNr; }
 

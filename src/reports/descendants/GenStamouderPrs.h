@@ -1,6 +1,6 @@
 #pragma once
-// "Nummer Stamouder": the start dialogs of the descendant index and chart,
-// of the design of the ahnentafel's start dialogs. OK sets StamouderNr and
+// "Nummer Stamouder": the start dialogs of the descendant reports, of the
+// design of the ahnentafel's start dialogs. OK sets StamouderNr and
 // runs the report's chain; the dialog stays visible under the chain's
 // windows, is active again after a cancelled chain with its fields as they
 // were, and closes when the report has been shown.
@@ -8,7 +8,8 @@
 
 class GenStamouderPrs : public ProbandDialoog {
  protected:
-  explicit GenStamouderPrs(std::string naam);
+  // achterNmOpEnter: Enter in the surname field trims it at once.
+  explicit GenStamouderPrs(std::string naam, bool achterNmOpEnter = true);
 
   // StamouderNr := PersNr.
   static void ZetStamouder();

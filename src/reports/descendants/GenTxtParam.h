@@ -73,9 +73,10 @@ class GenTxtParam : public forms::Form {
   void Form_Load() override;
 
  private:
-  void MaxGen_GotFocus();
   void MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift);
   void MaxGen_LostFocus();
+  // The leave check of MaxGen; false after its message.
+  bool MaxGenGoed();
   void TekstVeld_LostFocus(forms::TextBox& veld);
   void OKButton_Click();
   void BackButton_Click();

@@ -101,7 +101,9 @@ TEST_F(GenOpties, TheLastGenerationIsChecked) {
     stappen.push_back(Check("after", [&] {
       auto& dialoog = forms::get<GenTxtParam>();
       EXPECT_EQ(dialoog.MaxGen.Text(), g.daarna) << g.getypt;
-      if (*g.melding != '\0') EXPECT_EQ(dialoog.ActiveControl(), &dialoog.MaxGen) << g.getypt;
+      if (*g.melding != '\0') {
+        EXPECT_EQ(dialoog.ActiveControl(), &dialoog.MaxGen) << g.getypt;
+      }
     }));
     stappen.push_back(Key(forms::vbKeyEscape));
     opties(stappen);
