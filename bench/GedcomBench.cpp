@@ -3,6 +3,9 @@
 //   build/bench/gedcom_bench             the benchmark
 //   build/bench/gedcom_bench --schrijf F [N]  the generated file (of N persons),
 //                                        to measure other programs on it
+//   build/bench/gedcom_bench --exporteer F [N]  the generated file imported
+//                                        into an empty set and exported again
+//                                        by this program, for a peer to read
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,7 +17,11 @@
 #include "GedcomVoorbeeld.h"
 #include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
+#include "exchange/ExpBestand.h"
+#include "exchange/ExpSelectie.h"
+#include "exchange/GedcomFam.h"
 #include "exchange/GedcomImport.h"
+#include "exchange/GedcomUitvoer.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Backend.h"
@@ -82,12 +89,44 @@ void GedcomImport30000(benchmark::State& state) {
 }
 BENCHMARK(GedcomImport30000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Every person and relation of the set written as the GEDCOM export writes
+// them.
+bool Exporteer(const std::string& doel, int personen) {
+  headless::HeadlessBackend backend;  // a message box would fail the run
+  forms::SetBackend(&backend);
+  bool gelukt = false;
+  {
+    LegeSet set;
+    std::ofstream(files::ProgramDir() + "/IN.GED", std::ios::binary) << bench::GedcomVoorbeeld(personen);
+    gedcom::GedcomVoortgang stil;
+    if (gedcom::ImporteerGedcom("IN.GED", stil).soort == gedcom::GedcomUitkomst::Soort::Voltooid) {
+      WisSelectie();
+      VoegReeksToe(GeselecteerdePersonen(), 2, PersoonMV77().AantalRecords());
+      VoegReeksToe(GeselecteerdeRelaties(), 2, RelatieMV77().AantalRecords());
+      ExpBestand ged, log;
+      if (ged.Open(doel) && log.Open(files::ProgramDir() + "/GEDCOM.LOG")) {
+        SchrijfGedcomKop(ged, doel);
+        for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) SchrijfGedcomPersoon(GeselecteerdePersonen()[k], ged, log);
+        for (int k = 0; GeselecteerdeRelaties()[k] > 0; ++k) SchrijfGedcomFamilie(GeselecteerdeRelaties()[k], ged, log);
+        SchrijfGedcomTrailer(ged);
+      }
+      gelukt = ged.Sluit() && log.Sluit();
+    }
+  }
+  forms::SetBackend(nullptr);
+  return gelukt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--schrijf") == 0) {
     std::ofstream(argv[2], std::ios::binary) << (argc == 4 ? bench::GedcomVoorbeeld(std::atoi(argv[3])) : voorbeeld());
     return 0;
+  }
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--exporteer") == 0) {
+    const std::string doel = std::filesystem::absolute(argv[2]).string();
+    return Exporteer(doel, argc == 4 ? std::atoi(argv[3]) : kPersonen) ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

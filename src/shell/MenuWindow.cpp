@@ -7,10 +7,12 @@
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXParam.h"
 #include "exchange/ImpGedcom.h"
+#include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "repair/ControleOpm.h"
@@ -81,6 +83,8 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   VerwijsPersVervolg.Click = [] { VerwijsPersVervolgrecord(); };
   VerwijsRelVervolg.Click = [] { VerwijsRelVervolgrecord(); };
   InvPersRel.Click = Bind(&MenuWindow::InvPersRel_Click);
+  ExportGedcom.Click = [] { forms::get<ExpGedcom>().Show(forms::vbModal); };
+  ExportAscii.Click = [] { forms::get<ExpAscii>().Show(forms::vbModal); };
   DumpPrs.Click = [] { forms::get<ExpDumpPers>().Show(forms::vbModal); };
   DumpRel.Click = [] { forms::get<ExpDumpRel>().Show(forms::vbModal); };
   DumpPlts.Click = [] { forms::get<ExpDumpPlts>().Show(forms::vbModal); };

@@ -44,10 +44,15 @@
 #include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "entry/WijzigRelatie.h"
+#include "exchange/ExpAscii.h"
 #include "exchange/ExpDumpOpm.h"
 #include "exchange/ExpDumpPers.h"
 #include "exchange/ExpDumpPlts.h"
 #include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
+#include "exchange/ExpMaakLyst.h"
+#include "exchange/ExpSelPers.h"
+#include "exchange/ExpSelRel.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/WindowView.h"
@@ -288,6 +293,11 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl) {
   check<ExpDumpOpm>();
   check<ExpDumpPlts>();
   check<ExpDumpRel>();
+  check<ExpSelPers>();
+  check<ExpSelRel>();
+  check<ExpMaakLyst>();
+  check<ExpAscii>();
+  check<ExpGedcom>();
   check<GenBereken>();
   check<GenSchBlok>();
   check<GenSchTemp>();

@@ -132,10 +132,15 @@ TEST_F(Keten, ExclusionsAndTheHtmlFooter) {
                          EXPECT_EQ(forms::ActiveWindow()->Caption(),
                                    "Genealogie / Parenteel Uitvoeropties voor Internet");
                        }),
-                 Type("EmailAdres", "jan@voorbeeld.nl"), Click("OKButton"), Click("BackButton")});
+                 Type("EmailAdres", "jan@voorbeeld.nl"), Click("OKButton"), Click("SaveButton"), FileName(""),
+                 Click("BackButton")});
+  HM().HtmlUitvoer = 0;
   forms::get<GenSchPrs>().Show(forms::vbModal);
   ASSERT_EQ(viewers().size(), 1u);
   EXPECT_NE(viewers()[0].document.find("<PRE>"), std::string::npos);
+  // Save As offers the chart's own HTML choice, not the ahnentafel's.
+  ASSERT_EQ(backend.FileDialogs().size(), 1u);
+  EXPECT_NE(backend.FileDialogs()[0].filter.find("(*.htm)"), std::string::npos);
   EXPECT_EQ(GP().GenRecordNrVolgNiet[2], piet);
   EXPECT_EQ(GP().GenRecordNrVolgNiet[0], 0);
   IniClass ini;

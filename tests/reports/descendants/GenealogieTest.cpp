@@ -49,9 +49,9 @@ class GenealogieTest : public genfam::GenTest {
 
   // Three generations: the Stamouder with his parents, a marriage with
   // banns and civil marriage, a second one ended in divorce; a son who
-  // lives together, a daughter married elsewhere, a son whose relation
-  // has no partner, a grandson; remarks for the genealogy and for other
-  // reports.
+  // lives together, a daughter married civilly and in church elsewhere, a
+  // son whose relations have no partner, a grandson in a registered
+  // partnership; remarks for the genealogy and for other reports.
   int16_t familie() {
     const std::string amsterdam = std::to_string(fam.Plaats("Amsterdam"));
     const std::string delft = std::to_string(fam.Plaats("Delft"));
@@ -75,10 +75,11 @@ class GenealogieTest : public genfam::GenTest {
     const int16_t dirk = fam.Persoon("Dirk", "Jansen", "M", {{"GebDatum", "07-07-1891"}});
     fam.Relatie(jan, truus, {{"WHuwDatum", "01-01-1890"}, {"KHuwDatum", "02-02-1900"}, {"KHuwSch", "1"}}, {dirk});
     const int16_t bert = fam.Persoon("Bert", "Kok", "M");
-    fam.Relatie(bert, anna, {{"WHuwDatum", "04-04-1900"}});
+    fam.Relatie(bert, anna, {{"WHuwDatum", "04-04-1900"}, {"KHuwDatum", "05-04-1900"}, {"Religie", "RK"}});
     const int16_t lies = fam.Persoon("Lies", "Vos", "V");
     const int16_t wim = fam.Persoon("Wim", "Jansen", "M", {{"GebDatum", "09-09-1901"}});
     const int16_t kr = fam.Relatie(kees, lies, {{"HuwSwPs", "1"}}, {wim});
+    fam.Relatie(wim, fam.Persoon("Els", "Smit", "V"), {{"HuwSwPs", "2"}, {"WHuwDatum", "06-06-1930"}});
     fam.Relatie(dirk, 0);
     fam.Relatie(dirk, 0, {{"HuwSwPs", "2"}});
     fam.Opmerking(kees, 0, 4096, 4, {"Kees was molenaar", "in Delft."});

@@ -1,0 +1,87 @@
+#include "exchange/GedcomFam.h"
+
+#include <array>
+#include <string>
+
+#include "exchange/ExpBestand.h"
+#include "exchange/ExpSelectie.h"
+#include "exchange/ExpVervolg.h"
+#include "exchange/GedcomUitvoer.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+#include "text/Gezindte.h"
+
+void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
+  ged.Regel("0 @F" + rt::CStr(nr) + "@ FAM");
+  RelatieMV77 r;
+  if (!r.Lees(nr) || r.IsVolgRecord()) return;
+
+  const std::string label = "R" + rt::CStr(nr);
+  const int16_t eerste = r.OpmRecord();
+  const int16_t code = r.OpmCode();
+  const auto heeft = [&](int16_t rubriek) { return GedcomRubriekAanwezig(code, rubriek); };
+  const auto notes = [&](int16_t rubriek) { SchrijfGedcomNotes(ged, log, label, 3, rubriek, eerste, code); };
+
+  const int16_t man = r.ManNr(), vrouw = r.VrouwNr();
+  const int32_t otr = r.OtrDatum(), whuw = r.WHuwDatum(), khuw = r.KHuwDatum();
+  const int16_t otrPlaats = r.OtrPlaatsNr(), whuwPlaats = r.WetHuwPlaatsNr(), khuwPlaats = r.KHuwPlaatsNr();
+  const int16_t soortVerbintenis = r.HuwSwPs();
+  const std::string huwCorr = r.HuwCorr();
+  const std::string huwSoort = rt::Trim(GezindteNaam(r.HuwSoort()));
+  const bool scheiding = r.KHuwSch() == 1;
+  const std::string religie = rt::Trim(GezindteNaam(r.Religie()));
+  const std::array<int16_t, 30> kinderen = ExpKinderen(r);
+
+  const Selectielijst& personen = GeselecteerdePersonen();
+  const auto verwijs = [&](const char* tag, int16_t p) {
+    if (p > 0 && InSelectie(personen, p)) ged.Regel(std::string("1 ") + tag + " @I" + rt::CStr(p) + "@");
+  };
+  verwijs("HUSB", man);
+  verwijs("WIFE", vrouw);
+  for (int i = 1; i <= 29; ++i) verwijs("CHIL", kinderen[i]);
+
+  const auto datum = [](int32_t d) { return GedcomDatum(d == 0 ? std::string() : rt::CStr(d)); };
+  PlaatsMV77 plaats;
+
+  const std::string otrPlaatsNaam = plaats.Naam(otrPlaats);
+  GedcomGebeurtenis ondertrouw(ged, "1 MARB");
+  if (otr != 0 || heeft(-2)) {
+    ondertrouw.Regel("2 DATE " + datum(otr));
+    notes(-2);
+  }
+  if (!otrPlaatsNaam.empty() || heeft(-1)) {
+    ondertrouw.Regel("2 PLAC " + otrPlaatsNaam);
+    notes(-1);
+  }
+
+  const std::string whuwPlaatsNaam = plaats.Naam(whuwPlaats);
+  GedcomGebeurtenis huwelijk(ged, soortVerbintenis == 0 ? "1 MARR" : "1 MARC");
+  if (soortVerbintenis != 0) huwelijk.Kop();
+  if (whuw != 0 || heeft(-8)) {
+    huwelijk.Regel("2 DATE " + GedcomDatumMet(huwCorr, whuw, khuw));
+    notes(-8);
+  }
+  if (!whuwPlaatsNaam.empty() || heeft(-4)) {
+    huwelijk.Regel("2 PLAC " + whuwPlaatsNaam);
+    notes(-4);
+  }
+  if (!huwSoort.empty()) huwelijk.Regel("2 LMAR " + huwSoort);
+
+  // A civil marriage between two dates takes the church date as its upper
+  // bound; the church event is not one of its own then, and its place and
+  // religion would otherwise stand under the civil marriage.
+  if (huwCorr == "T") return;
+  const std::string khuwPlaatsNaam = plaats.Naam(khuwPlaats);
+  GedcomGebeurtenis kerk(ged, scheiding ? "1 DIVF" : "1 ORDI");
+  if (khuw != 0 || heeft(-64)) {
+    kerk.Regel("2 DATE " + datum(khuw));
+    notes(-64);
+  }
+  if (!khuwPlaatsNaam.empty() || heeft(-32)) {
+    kerk.Regel("2 PLAC " + khuwPlaatsNaam);
+    notes(-32);
+  }
+  if (!religie.empty() && !scheiding) kerk.Regel("2 RELI " + GedcomTekst(religie));
+}

@@ -1,0 +1,252 @@
+#include "exchange/GedcomUitvoer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "exchange/Ansel.h"
+#include "exchange/ExpBestand.h"
+#include "exchange/ExpOpmerking.h"
+#include "exchange/ExpSelectie.h"
+#include "exchange/ExpVervolg.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "settings/IniClass.h"
+#include "text/Gezindte.h"
+
+namespace {
+
+const char* const kMaanden[13] = {"   ", "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+std::string Cijfers(const char* formaat, int a, int b, int c) {
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, formaat, a, b, c);
+  return tekst;
+}
+
+std::string Vandaag() {
+  const rt::DateTime nu = rt::Now();
+  return Cijfers("%04d%02d%02d", nu.year, nu.month, nu.day);
+}
+
+std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
+
+std::string Plaats(int16_t code) { return PlaatsMV77().Naam(code); }
+
+}  // namespace
+
+std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(tekst); }
+
+std::string GedcomDatum(const std::string& datum) {
+  if (datum.empty()) return {};
+  const std::string vol = ("00000000" + datum).substr(datum.size());
+  int maand = static_cast<int>(rt::Val(vol.substr(4, 2)));
+  if (maand < 1 || maand > 12) maand = 0;
+  const std::string dag = vol.substr(6, 2) == "00" ? std::string() : vol.substr(6, 2);
+  return rt::LTrim(dag + " " + kMaanden[maand] + " ") + vol.substr(0, 4);
+}
+
+std::string GedcomDatumPrefix(const std::string& corr) {
+  if (corr == "V") return "BEF ";
+  if (corr == "C") return "ABT ";
+  if (corr == "N") return "AFT ";
+  if (corr == "T") return "BET ";
+  return {};
+}
+
+std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens) {
+  std::string tekst = GedcomDatumPrefix(corr) + GedcomDatum(DatumTekst(datum));
+  if (corr == "T") tekst += " AND " + GedcomDatum(rt::CStr(bovengrens));
+  return tekst;
+}
+
+bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek) { return (std::abs(code) & std::abs(rubriek)) != 0; }
+
+void GedcomGebeurtenis::Kop() {
+  if (!geschreven_) ged_.Regel(kop_);
+  geschreven_ = true;
+}
+
+void GedcomGebeurtenis::Regel(const std::string& regel) {
+  Kop();
+  ged_.Regel(regel);
+}
+
+void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
+                        int16_t eerste, int16_t code) {
+  std::string tag = "NOTE";
+  int huidig = niveau;
+  const std::string breuk = VoorElkeOpmRegel(code, eerste, rubriek, [&](int16_t, const std::string& tekst) {
+    const bool goed = ged.Regel(rt::CStr(huidig) + " " + tag + " " + GedcomTekst(tekst));
+    tag = "CONT";
+    huidig = niveau + 1;
+    return goed;
+  });
+  if (!breuk.empty()) log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, eerste));
+}
+
+void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
+  IniClass ini;
+  const rt::DateTime nu = rt::Now();
+  const std::string vandaag = GedcomDatum(Vandaag());
+  const auto gebruiker = [&](const char* sleutel) { return rt::Trim(ini.IniWaarde("Gebruiker", sleutel)); };
+  const std::string naam = rt::LTrim(ini.IniWaarde("Gebruiker", "Voornaam") + " " + ini.IniWaarde("Gebruiker", "Naam"));
+  for (const std::string& regel :
+       {std::string("0 HEAD"), std::string("1 SOUR MV77_voor_Windows"), std::string("2 VERS 2.2.2"),
+        std::string("1 DEST Any GEDCOM 5.5 supporting software package"), "1 DATE " + vandaag,
+        "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second), "1 FILE " + rt::Trim(bestandsnaam),
+        "1 COPR " + naam, std::string("1 GEDC"), std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"),
+        std::string("1 CHAR ANSEL"), std::string("1 LANG DUTCH"),
+        "0 @" + rt::Trim(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
+            "@ SUBN",
+        std::string("1 SUBM @SUBM0001@"), std::string("0 @SUBM0001@ SUBM"), "1 NAME " + naam}) {
+    ged.Regel(regel);
+  }
+  const std::string adres = gebruiker("Adres");
+  const std::string postcode = gebruiker("Postcode");
+  const std::string plaats = gebruiker("Plaats");
+  const std::string land = gebruiker("Land");
+  if (!adres.empty()) {
+    const bool postcodeOfPlaats = !postcode.empty() || !plaats.empty();
+    ged.Regel("1 ADDR " + adres);
+    if (postcodeOfPlaats) ged.Regel("2 CONT " + rt::Trim(postcode + " " + plaats));
+    if (!land.empty()) ged.Regel("2 CONT " + land);
+    ged.Regel("2 ADR1 " + adres);
+    if (postcodeOfPlaats) ged.Regel("2 ADR2 " + rt::Trim(postcode + "; " + plaats));
+    if (!postcode.empty()) ged.Regel("2 POST " + postcode);
+    if (!plaats.empty()) ged.Regel("2 CITY " + plaats);
+    if (!land.empty()) ged.Regel("2 CTRY " + land);
+  }
+  const std::string telefoon = rt::LTrim(ini.IniWaarde("Gebruiker", "Telefoon"));
+  if (!telefoon.empty()) ged.Regel("1 PHON " + telefoon);
+  for (const char* regel : {"1 LANG DUTCH", "1 LANG ENGLISH", "1 LANG FRENCH", "1 CHAN"}) ged.Regel(regel);
+  ged.Regel("2 DATE " + vandaag);
+}
+
+void SchrijfGedcomTrailer(ExpBestand& ged) { ged.Regel("0 TRLR"); }
+
+void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
+  ged.Regel("0 @I" + rt::CStr(nr) + "@ INDI");
+  PersoonMV77 p;
+  if (!p.Lees(nr)) {
+    log.Regel("Leesfout bij Persoonsrecord " + rt::CStr(nr) +
+              ". Record niet ge\xEB"
+              "xporteerd.");
+    return;
+  }
+  if (p.IsVolgRecord()) return;
+
+  const std::string label = "P" + rt::CStr(nr);
+  const int16_t eerste = p.OpmRecord();
+  const int16_t code = p.OpmCode();
+  const auto heeft = [&](int16_t rubriek) { return GedcomRubriekAanwezig(code, rubriek); };
+  const auto notes = [&](int niveau, int16_t rubriek) {
+    SchrijfGedcomNotes(ged, log, label, niveau, rubriek, eerste, code);
+  };
+
+  const std::string voornaam = p.VoorNaamTrue();
+  const std::string achternaam = p.AchterNaamTrue();
+  const std::string vvc = p.AchterNaamVVC();
+  const size_t komma = vvc.find(',');
+  const std::string naamdeel = komma == std::string::npos ? vvc : vvc.substr(0, komma);
+  const std::string voorvoegsel = komma == std::string::npos ? std::string() : rt::RTrim(vvc.substr(komma + 2));
+  const std::string geslacht = p.Geslacht();
+  const std::string gebCorr = p.GebCorr();
+  const std::string ovlCorr = p.OvlCorr();
+  const int32_t geb = p.GebDatum(), doop = p.DoopDatum(), ovl = p.OvlDatum(), begr = p.BegrDatum();
+  const std::string religie = GezindteNaam(p.Religie());
+  const std::string beroep = p.beroep();
+  const bool gecremeerd = p.BegrCrem() == 1;
+  const int16_t ouders = p.RelNrOuders();
+  const int16_t gebPlaats = p.GebPlaatsNr(), doopPlaats = p.DoopPlaatsNr(), ovlPlaats = p.OvlPlaatsNr(),
+                begrPlaats = p.BegrPlaatsNr();
+  const std::array<int16_t, 6> relaties = ExpRelaties(p);
+
+  GedcomGebeurtenis naam(ged, "1 NAME " + (voornaam.empty() ? std::string() : GedcomTekst(voornaam) + " ") +
+                                  (achternaam.empty() ? "//" : "/" + GedcomTekst(achternaam) + "/"));
+  if (!voornaam.empty() || !achternaam.empty()) naam.Kop();
+  if (!voornaam.empty() || heeft(2)) {
+    naam.Regel("2 GIVN " + GedcomTekst(voornaam));
+    notes(3, 2);
+  }
+  if (!naamdeel.empty() || heeft(1)) {
+    naam.Regel("2 SURN " + (voorvoegsel.empty() ? std::string() : voorvoegsel + " ") + GedcomTekst(naamdeel));
+    notes(3, 1);
+    if (!voorvoegsel.empty()) ged.Regel("2 SPFX " + voorvoegsel);
+  }
+  if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
+  notes(1, 4096);
+
+  const std::string gebPlaatsNaam = Plaats(gebPlaats);
+  GedcomGebeurtenis geboorte(ged, "1 BIRT");
+  if (geb != 0 || heeft(8)) {
+    geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
+    notes(3, 8);
+  }
+  if (!gebPlaatsNaam.empty() || heeft(4)) {
+    geboorte.Regel("2 PLAC " + gebPlaatsNaam);
+    notes(3, 4);
+  }
+  // With a birth between two dates the baptism date is the upper bound: the
+  // baptism itself is not an event of its own then.
+  if (gebCorr != "T") {
+    const std::string doopPlaatsNaam = Plaats(doopPlaats);
+    GedcomGebeurtenis doopsel(ged, "1 BAPM");
+    if (doop != 0 || heeft(32)) {
+      doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
+      notes(3, 32);
+    }
+    if (!doopPlaatsNaam.empty() || heeft(16)) {
+      doopsel.Regel("2 PLAC " + doopPlaatsNaam);
+      notes(3, 16);
+    }
+    if (!religie.empty() || heeft(64)) {
+      doopsel.Regel("2 RELI " + GedcomTekst(religie));
+      notes(3, 64);
+    }
+  }
+  if (!religie.empty() || heeft(64)) {
+    ged.Regel("1 RELI " + GedcomTekst(religie));
+    notes(2, 64);
+  }
+
+  const std::string ovlPlaatsNaam = Plaats(ovlPlaats);
+  GedcomGebeurtenis overlijden(ged, "1 DEAT");
+  if (ovl != 0 || heeft(256)) {
+    overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
+    notes(3, 256);
+  }
+  if (!ovlPlaatsNaam.empty() || heeft(128)) {
+    overlijden.Regel("2 PLAC " + ovlPlaatsNaam);
+    notes(3, 128);
+  }
+  // The same for a death between two dates and the burial; its place is
+  // left out with it, as it would stand under the death.
+  if (ovlCorr != "T") {
+    const std::string begrPlaatsNaam = Plaats(begrPlaats);
+    GedcomGebeurtenis begrafenis(ged, gecremeerd ? "1 CREM" : "1 BURI");
+    if (begr != 0 || heeft(1024)) {
+      begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
+      notes(3, 1024);
+    }
+    if (!begrPlaatsNaam.empty() || heeft(512)) {
+      begrafenis.Regel("2 PLAC " + begrPlaatsNaam);
+      notes(3, 512);
+    }
+  }
+  if (!beroep.empty() || heeft(2048)) {
+    ged.Regel("1 OCCU " + GedcomTekst(beroep));
+    notes(2, 2048);
+  }
+
+  const Selectielijst& gekozen = GeselecteerdeRelaties();
+  if (ouders > 0 && InSelectie(gekozen, ouders)) ged.Regel("1 FAMC @F" + rt::CStr(ouders) + "@");
+  for (int i = 1; i <= 5; ++i) {
+    if (relaties[i] > 0 && InSelectie(gekozen, relaties[i])) {
+      ged.Regel("1 FAMS @F" + rt::CStr(relaties[i]) + "@");
+    }
+  }
+}

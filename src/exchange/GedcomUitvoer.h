@@ -1,0 +1,52 @@
+#pragma once
+// The content of an exported GEDCOM 5.5 file: the header with the submission
+// and the submitter, one INDI record per selected person, the trailer, and
+// what every record uses: the date text, the ANSEL text and the remarks as
+// NOTE/CONT lines. A record refers to another only when that one is
+// selected too. The FAM records are in GedcomFam.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ExpBestand;
+
+// Text in ANSEL.
+std::string GedcomTekst(std::string_view tekst);
+// A date given as YYYYMMDD (fewer digits: zeros in front) as GEDCOM writes
+// it: "15 MAR 1950", "MAR 1950", "1950"; the empty text for an empty date.
+std::string GedcomDatum(const std::string& datum);
+// "BEF ", "ABT ", "AFT " or "BET " for the qualifiers V, C, N and T.
+std::string GedcomDatumPrefix(const std::string& corr);
+// A dated event's DATE value with its qualifier; the date 0 counts as none,
+// and between (T) takes its upper bound from the next event's date.
+std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens);
+
+// Whether the owner's remark code holds the category (relations use
+// negative ones).
+bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek);
+
+// The remark of one category of one owner (label "P12", "R7") as a NOTE line
+// at the level and CONT lines one deeper; a broken chain goes to the log.
+void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
+                        int16_t eerste, int16_t code);
+
+// The header, the submission and the submitter (from the user's settings);
+// bestandsnaam is the output file's name as the window shows it.
+void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam);
+// The INDI record of person nr; an unreadable one is logged.
+void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log);
+void SchrijfGedcomTrailer(ExpBestand& ged);
+
+// Writes the level-1 line of an event once, before the first of its lines.
+class GedcomGebeurtenis {
+ public:
+  GedcomGebeurtenis(ExpBestand& ged, std::string kop) : ged_(ged), kop_(std::move(kop)) {}
+  void Regel(const std::string& regel);
+  // The event line even without lines of its own.
+  void Kop();
+
+ private:
+  ExpBestand& ged_;
+  std::string kop_;
+  bool geschreven_ = false;
+};

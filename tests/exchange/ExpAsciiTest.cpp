@@ -1,0 +1,227 @@
+// The ASCII export: the lines of the export set against golden files, the
+// field forms, the order of the selection, references to records outside
+// it, remarks, and the failures of a run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exchange/AsciiRegels.h"
+#include "exchange/ExpAscii.h"
+#include "exchange/ExpSelectie.h"
+#include "exchange/ExportTest.h"
+#include "platform/files/Faults.h"
+#include "platform/headless/Steps.h"
+#include "records/PersoonMV77.h"
+#include "support/GoldenText.h"
+#include "support/ProefSet.h"
+
+namespace {
+
+using namespace headless;
+using testsupport::Melding;
+
+const std::string kVoltooid = "Exporteren voltooid";
+
+class ExpAsciiTest : public exporttest::ExportTest {
+ protected:
+  std::string logPad() const { return tekstDir() + "/EXPORT.LOG"; }
+  std::string lees(const char* naam) { return dir.read(naam); }
+
+  // The run into P.TXT, R.TXT and O.TXT after the given selection steps, up
+  // to the closing of the viewer; answers what the viewer showed.
+  std::string draai(std::vector<Step> kiezen, int meldingen = 1) {
+    ExpAscii& venster = forms::get<ExpAscii>();
+    const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
+    for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir / namen[i]);
+    std::string getoond;
+    kiezen.push_back(Click("StartExportButton"));
+    for (int i = 0; i < meldingen; ++i) kiezen.push_back(Answer(forms::vbOK));
+    kiezen.push_back(Check("the viewer", [&] {
+      EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat");
+      getoond = HM().TekstFile;
+    }));
+    kiezen.push_back(Click("BackButton"));
+    backend.Queue(kiezen);
+    venster.Show(forms::vbModal);
+    return getoond;
+  }
+};
+
+TEST(AsciiVelden, FieldsKeepTheirWidth) {
+  EXPECT_EQ(AsciiNummer(7), "00007");
+  EXPECT_EQ(AsciiNummer(12345), "12345");
+  EXPECT_EQ(AsciiNummer(-2), "000-2");
+  EXPECT_EQ(AsciiNummer(-64), "00-64");
+  EXPECT_EQ(AsciiTekst("Jan", 5), "Jan  ");
+  EXPECT_EQ(AsciiTekst("Johannes", 5), "Johan");
+  EXPECT_EQ(AsciiDatum(0), "        ");
+  EXPECT_EQ(AsciiDatum(18500315), "18500315");
+  // A date without its year, or before the year 1000, is padded, so that
+  // every later field keeps its place.
+  EXPECT_EQ(AsciiDatum(315), "00000315");
+  EXPECT_EQ(AsciiDatum(8000315), "08000315");
+}
+
+TEST_F(ExpAsciiTest, TheWholeSetAsLinesWithTheirRemarks) {
+  EXPECT_EQ(draai(KiesAlles()), logPad());
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Druk in de volgende schermen steeds op VOEG TOE", forms::vbOKOnly},
+                                               {kVoltooid, forms::vbInformation}}));
+  EXPECT_FALSE(forms::isLoaded<ExpAscii>());
+  testsupport::ExpectGoldenText(lees("P.TXT"), "exchange/golden/ascii_prs.txt");
+  testsupport::ExpectGoldenText(lees("R.TXT"), "exchange/golden/ascii_rlt.txt");
+  testsupport::ExpectGoldenText(lees("O.TXT"), "exchange/golden/ascii_opm.txt");
+  testsupport::ExpectGoldenText(dir.read("DATA/PROEF/TEKST/EXPORT.LOG"), "exchange/golden/ascii.log");
+  // Every person line is 291 characters and 5 for each relation.
+  for (const std::string& regel : exporttest::Regels(lees("P.TXT"))) {
+    EXPECT_EQ((regel.size() - 291) % 5, 0u) << regel;
+  }
+  for (const std::string& regel : exporttest::Regels(lees("R.TXT"))) EXPECT_EQ(regel.size(), 357u) << regel;
+}
+
+// Persons follow the order of the selection; a relation, partner or child
+// outside the selection is left blank, a reference to no relation is 00000.
+TEST_F(ExpAsciiTest, OnlySelectedRecordsAreReferredTo) {
+  draai({Click("KiesPersButton"), Type("RecordNrPers(0)", "6"), Type("RecordNrPers(1)", "7"), Click("OKButton"),
+         Click("KiesPersButton"), Type("RecordNrPers(0)", "2"), Type("RecordNrPers(1)", "3"), Click("OKButton"),
+         Click("KiesRelButton"), Type("RecordNrRel(0)", "3"), Type("RecordNrRel(1)", "3"), Click("OKButton")});
+  meldingen();
+  const auto personen = exporttest::Regels(lees("P.TXT"));
+  ASSERT_EQ(personen.size(), 4u);
+  const std::vector<std::string> nummers = {"00006", "00007", "00002", "00003"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(personen[i].substr(0, 5), nummers[i]);
+  // Piet: no parents, relations 3 (selected) and 4 (not).
+  EXPECT_EQ(personen[0].substr(286),
+            "00000"
+            "00003"
+            "     ");
+  // Jan: relation 2 is not selected.
+  EXPECT_EQ(personen[2].substr(286),
+            "00000"
+            "     ");
+  const auto relaties = exporttest::Regels(lees("R.TXT"));
+  ASSERT_EQ(relaties.size(), 1u);
+  EXPECT_EQ(relaties[0].substr(0, 20),
+            "00003"
+            "00006"
+            "00007"
+            "     ");
+  EXPECT_EQ(relaties[0].substr(198, 2), "1 ");
+}
+
+TEST_F(ExpAsciiTest, AnUnreadableOrContinuationEntryGivesAnEmptyLine) {
+  // Person 8 is a continuation record, 9 lies past the file's end: both are
+  // in the selection as a range may bring them.
+  PersoonMV77 vervolg;
+  ASSERT_TRUE(vervolg.Nieuw(8));
+  vervolg.Zet("GebCorr", "Z");
+  HM().PersNr = 8;
+  ASSERT_TRUE(vervolg.Schrijf());
+  ExpAscii& venster = forms::get<ExpAscii>();
+  VoegReeksToe(GeselecteerdePersonen(), 7, 9);
+  venster.AantalPersonen.SetText("3");
+  draai({});
+  meldingen();
+  EXPECT_EQ(exporttest::Regels(lees("P.TXT")).size(), 3u);
+  EXPECT_EQ(exporttest::Regels(lees("P.TXT"))[1], "");
+  EXPECT_EQ(exporttest::Regels(lees("P.TXT"))[2], "");
+  EXPECT_NE(dir.read("DATA/PROEF/TEKST/EXPORT.LOG")
+                .find("Totaal 3 Personen ge\xEB"
+                      "xporteerd\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ExpAsciiTest, NothingSelectedStillWritesEmptyFilesAndTheLog) {
+  draai({}, 2);
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Geen gegevens geselecteerd", forms::vbExclamation},
+                                               {kVoltooid, forms::vbInformation}}));
+  for (const char* naam : {"P.TXT", "R.TXT", "O.TXT"}) EXPECT_EQ(lees(naam), "") << naam;
+  EXPECT_EQ(exporttest::Regels(dir.read("DATA/PROEF/TEKST/EXPORT.LOG")),
+            (std::vector<std::string>{"Start export (20261214090507)",
+                                      "Totaal 0 Personen ge\xEB"
+                                      "xporteerd",
+                                      "Totaal 0 Relaties ge\xEB"
+                                      "xporteerd",
+                                      "Totaal 0 Bronnen ge\xEB"
+                                      "xpoteerd",
+                                      kVoltooid}));
+}
+
+// An empty name, a file of the program, the run's own log or one file named
+// twice: refused before anything is written.
+TEST_F(ExpAsciiTest, NamesThatMayNotBeWrittenAreRefused) {
+  dir.write("O.TXT", "oud");
+  dir.write("DATA/PROEF/TEKST/EXPORT.LOG", "oud");
+  const std::vector<std::vector<std::string>> gevallen = {
+      {dir / "P.TXT", " ", dir / "O.TXT"},
+      {dir / "P.TXT", dir / "R.TXT", logPad()},
+      {dir / "MORIVANT.INI", dir / "R.TXT", dir / "O.TXT"},
+      {dir / "DATA/PROEF/PROEF.PRS", dir / "R.TXT", dir / "O.TXT"},
+      {dir / "O.TXT", dir / "R.TXT", dir / "O.TXT"},
+  };
+  for (const auto& namen : gevallen) {
+    SCOPED_TRACE(namen[0] + " " + namen[1] + " " + namen[2]);
+    ExpAscii& venster = forms::get<ExpAscii>();
+    for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(namen[static_cast<size_t>(i)]);
+    backend.AnswerMessage(forms::vbOK);
+    venster.StartExportButton.Press();
+    const auto getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].second, forms::vbExclamation);
+    if (namen[1] == " ") {
+      EXPECT_EQ(getoond[0].first, "Geen bestandsnaam opgegeven");
+    }
+    EXPECT_TRUE(forms::isLoaded<ExpAscii>());
+    EXPECT_EQ(venster.PersonenGedaan.Text(), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "P.TXT"));
+  EXPECT_EQ(lees("O.TXT"), "oud");
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/EXPORT.LOG"), "oud");
+}
+
+// A failed write is reported, the log is shown as far as it was written and
+// never claims success, and the window stays for another try.
+TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
+  for (const char* bestand : {"R.TXT", "O.TXT", "EXPORT.LOG"}) {
+    SCOPED_TRACE(bestand);
+    files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
+    ExpAscii& venster = forms::get<ExpAscii>();
+    const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
+    for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir / namen[i]);
+    std::string getoond;
+    std::vector<Step> stappen = KiesAlles();
+    for (const Step& stap : std::vector<Step>{
+             Click("StartExportButton"), Answer(forms::vbOK), Check("the viewer", [&] { getoond = HM().TekstFile; }),
+             Click("BackButton"), Check("the export window", [] { EXPECT_EQ(ActiveWindow().Name(), "ExpAscii"); }),
+             Click("BackButton")}) {
+      stappen.push_back(stap);
+    }
+    backend.Queue(stappen);
+    venster.Show(forms::vbModal);
+    files::faults::Clear();
+    const auto getoondeMeldingen = meldingen();
+    ASSERT_EQ(getoondeMeldingen.size(), 2u);
+    EXPECT_EQ(getoondeMeldingen[1],
+              (Melding{"Schrijffout: " + files::Description(files::kDiskFull), forms::vbCritical}));
+    EXPECT_EQ(getoond, logPad());
+    EXPECT_EQ(dir.read("DATA/PROEF/TEKST/EXPORT.LOG").find(kVoltooid), std::string::npos);
+  }
+}
+
+TEST_F(ExpAsciiTest, AnOutputThatCannotBeCreatedShowsNoOlderLog) {
+  dir.write("DATA/PROEF/TEKST/EXPORT.LOG", "oud\r\n");
+  ExpAscii& venster = forms::get<ExpAscii>();
+  venster.Bestandsnaam(0).SetText(dir / "GEEN/P.TXT");
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  venster.StartExportButton.Press();
+  const auto getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 2u);
+  EXPECT_EQ(getoond[0].first, "Geen gegevens geselecteerd");
+  EXPECT_TRUE(getoond[1].first.rfind("Schrijffout: ", 0) == 0 || getoond[1].first == "Bestand niet gevonden");
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/EXPORT.LOG"), "oud\r\n");
+  EXPECT_TRUE(forms::isLoaded<ExpAscii>());
+}
+
+}  // namespace

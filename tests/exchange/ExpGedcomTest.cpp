@@ -1,0 +1,330 @@
+// The GEDCOM export: the file and log of the export set against golden
+// files, the date texts, references to records outside the selection,
+// broken remark chains, unreadable records, failures, and the round trip
+// through the program's own import.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/ExpGedcom.h"
+#include "exchange/ExpSelectie.h"
+#include "exchange/ExportSet.h"
+#include "exchange/ExportTest.h"
+#include "exchange/GedcomImport.h"
+#include "exchange/GedcomUitvoer.h"
+#include "platform/files/Faults.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/headless/Steps.h"
+#include "platform/runtime/Number.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
+#include "support/GoldenText.h"
+#include "support/ProefSet.h"
+
+namespace {
+
+using namespace headless;
+using testsupport::Melding;
+
+const std::string kVoltooid = "Exporteren voltooid";
+
+class ExpGedcomTest : public exporttest::ExportTest {
+ protected:
+  std::string logPad() const { return tekstDir() + "/GEDCOM.LOG"; }
+  std::string log() { return dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"); }
+  // The file without the test directory's name in its FILE line.
+  std::string ged() {
+    std::string tekst = dir.read("UIT.GED");
+    const std::string naam = dir / "UIT.GED";
+    if (tekst.find(naam) != std::string::npos) tekst.replace(tekst.find(naam), naam.size(), "UIT.GED");
+    return tekst;
+  }
+  std::vector<std::string> records() { return exporttest::Regels(ged()); }
+
+  // The run into UIT.GED after the selection steps, up to the closing of
+  // the viewer; answers what the viewer showed.
+  std::string draai(std::vector<Step> kiezen, int meldingen = 1) {
+    ExpGedcom& venster = forms::get<ExpGedcom>();
+    venster.Bestandsnaam.SetText(dir / "UIT.GED");
+    std::string getoond;
+    kiezen.push_back(Click("OKButton"));
+    for (int i = 0; i < meldingen; ++i) kiezen.push_back(Answer(forms::vbOK));
+    kiezen.push_back(Check("the viewer", [&] {
+      EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat");
+      getoond = HM().TekstFile;
+    }));
+    kiezen.push_back(Click("BackButton"));
+    backend.Queue(kiezen);
+    venster.Show(forms::vbModal);
+    return getoond;
+  }
+
+  // The lines of one record, from its level-0 line up to the next.
+  std::vector<std::string> record(const std::string& kop) {
+    const auto regels = records();
+    std::vector<std::string> uit;
+    bool binnen = false;
+    for (const std::string& r : regels) {
+      if (r.rfind("0 ", 0) == 0) binnen = r == kop;
+      if (binnen) uit.push_back(r);
+    }
+    return uit;
+  }
+};
+
+TEST(GedcomDatum, DatesAndQualifiers) {
+  const std::vector<std::pair<std::string, std::string>> datums = {
+      {"19500315", "15 MAR 1950"}, {"19500305", "05 MAR 1950"}, {"19500300", "MAR 1950"},
+      {"19500000", "1950"},        {"8000315", "15 MAR 0800"},  {"0", "0000"},
+      {"19500015", "15     1950"}, {"19501315", "15     1950"}, {"", ""}};
+  for (const auto& [datum, tekst] : datums) EXPECT_EQ(GedcomDatum(datum), tekst) << datum;
+  const std::vector<std::pair<std::string, std::string>> kwalificaties = {{"", "15 MAR 1950"},
+                                                                          {"C", "ABT 15 MAR 1950"},
+                                                                          {"V", "BEF 15 MAR 1950"},
+                                                                          {"N", "AFT 15 MAR 1950"},
+                                                                          {"T", "BET 15 MAR 1950 AND 01 JUN 1951"}};
+  for (const auto& [corr, tekst] : kwalificaties) EXPECT_EQ(GedcomDatumMet(corr, 19500315, 19510601), tekst) << corr;
+  // An unknown upper bound still gives a year.
+  EXPECT_EQ(GedcomDatumMet("T", 19500000, 0), "BET 1950 AND 0000");
+  EXPECT_EQ(GedcomDatumMet("C", 0, 0), "ABT ");
+}
+
+TEST_F(ExpGedcomTest, TheWholeSetWithHeaderSubmitterPersonsAndFamilies) {
+  EXPECT_EQ(draai(KiesAlles()), logPad());
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Druk in de volgende schermen steeds op VOEG TOE", forms::vbOKOnly},
+                                               {kVoltooid, forms::vbInformation}}));
+  EXPECT_FALSE(forms::isLoaded<ExpGedcom>());
+  testsupport::ExpectGoldenText(ged(), "exchange/golden/gedcom.ged");
+  testsupport::ExpectGoldenText(log(), "exchange/golden/gedcom.log");
+}
+
+// Persons in the order of the selection; a relation, partner or child that
+// is not selected is never referred to.
+TEST_F(ExpGedcomTest, OnlySelectedRecordsAreReferredTo) {
+  draai({Click("KiesPersButton"), Type("RecordNrPers(0)", "3"), Type("RecordNrPers(1)", "3"), Click("OKButton"),
+         Click("KiesPersButton"), Type("RecordNrPers(0)", "2"), Type("RecordNrPers(1)", "2"), Click("OKButton"),
+         Click("KiesRelButton"), Type("RecordNrRel(0)", "2"), Type("RecordNrRel(1)", "2"), Click("OKButton")});
+  meldingen();
+  std::vector<std::string> koppen;
+  for (const std::string& r : records()) {
+    if (r.rfind("0 @I", 0) == 0 || r.rfind("0 @F", 0) == 0) koppen.push_back(r);
+  }
+  EXPECT_EQ(koppen, (std::vector<std::string>{"0 @I3@ INDI", "0 @I2@ INDI", "0 @F2@ FAM"}));
+  const auto fam = record("0 @F2@ FAM");
+  ASSERT_GE(fam.size(), 3u);
+  EXPECT_EQ(fam[1], "1 HUSB @I2@");
+  EXPECT_EQ(fam[2], "1 WIFE @I3@");
+  for (const std::string& r : records()) {
+    EXPECT_EQ(r.find("CHIL"), std::string::npos) << r;
+    EXPECT_EQ(r.find("@F3@"), std::string::npos) << r;
+  }
+}
+
+TEST_F(ExpGedcomTest, NothingSelectedGivesHeaderSubmitterAndTrailer) {
+  draai({}, 2);
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Geen gegevens geselecteerd", forms::vbExclamation},
+                                               {kVoltooid, forms::vbInformation}}));
+  const auto regels = records();
+  ASSERT_FALSE(regels.empty());
+  EXPECT_EQ(regels.front(), "0 HEAD");
+  EXPECT_EQ(regels.back(), "0 TRLR");
+  for (const std::string& r : regels)
+    EXPECT_TRUE(r.find("INDI") == std::string::npos && r.find(" FAM") == std::string::npos) << r;
+  EXPECT_NE(log().find("Totaal 0 Personen ge\xEB"
+                       "xporteerd\r\n"),
+            std::string::npos);
+}
+
+// A broken remark chain and an unreadable selected person go to the log;
+// the export goes on and counts them.
+TEST_F(ExpGedcomTest, BrokenRemarksAndUnreadablePersonsAreLogged) {
+  PersoonMV77 p;
+  ASSERT_TRUE(p.Lees(7));
+  p.Zet("OpmRecord", "99");
+  p.Zet("OpmCode", "128");
+  HM().PersNr = 7;
+  ASSERT_TRUE(p.Schrijf());
+  ExpGedcom& venster = forms::get<ExpGedcom>();
+  VoegReeksToe(GeselecteerdePersonen(), 6, 9);
+  venster.AantalPersonen.SetText("4");
+  draai({});
+  meldingen();
+  const std::string tekst = log();
+  EXPECT_NE(tekst.find("\r\n3 NOTE P7 >> "), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find(" (opm-reeks start bij opm-record: 99)\r\n"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("\r\nLeesfout bij Persoonsrecord 8. Record niet ge\xEB"
+                       "xporteerd.\r\n"),
+            std::string::npos);
+  EXPECT_NE(tekst.find("\r\nTotaal 4 Personen ge\xEB"
+                       "xporteerd\r\n"),
+            std::string::npos);
+  EXPECT_EQ(record("0 @I8@ INDI"), (std::vector<std::string>{"0 @I8@ INDI"}));
+  // The death place itself is still there, without the note.
+  const auto truus = record("0 @I7@ INDI");
+  EXPECT_EQ(std::count(truus.begin(), truus.end(), "2 PLAC "), 1);
+}
+
+TEST_F(ExpGedcomTest, AnEmptyPersonFileCannotBeExported) {
+  files::CloseAll();
+  for (const char* f : {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}) std::filesystem::remove(dir / f);
+  proef::OpenLegeSet();
+  backend.AnswerMessage(forms::vbOK);
+  forms::get<ExpGedcom>().Show(forms::vbModal);
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{"Export uit een leeg bestand is niet mogelijk", forms::vbExclamation}}));
+  EXPECT_FALSE(forms::isLoaded<ExpGedcom>());
+}
+
+TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
+  for (const char* bestand : {"UIT.GED", "GEDCOM.LOG"}) {
+    SCOPED_TRACE(bestand);
+    files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
+    ExpGedcom& venster = forms::get<ExpGedcom>();
+    venster.Bestandsnaam.SetText(dir / "UIT.GED");
+    std::string getoond;
+    std::vector<Step> stappen = KiesAlles();
+    for (const Step& stap : std::vector<Step>{
+             Click("OKButton"), Answer(forms::vbOK), Check("the viewer", [&] { getoond = HM().TekstFile; }),
+             Click("BackButton"), Check("the export window", [] { EXPECT_EQ(ActiveWindow().Name(), "ExpGedcom"); }),
+             Click("BackButton")}) {
+      stappen.push_back(stap);
+    }
+    backend.Queue(stappen);
+    venster.Show(forms::vbModal);
+    files::faults::Clear();
+    const auto getoondeMeldingen = meldingen();
+    ASSERT_EQ(getoondeMeldingen.size(), 2u);
+    EXPECT_EQ(getoondeMeldingen[1],
+              (Melding{"Schrijffout: " + files::Description(files::kDiskFull), forms::vbCritical}));
+    EXPECT_EQ(getoond, logPad());
+    EXPECT_EQ(log().find(kVoltooid), std::string::npos);
+  }
+}
+
+TEST_F(ExpGedcomTest, NamesThatMayNotBeWrittenAreRefused) {
+  dir.write("DATA/PROEF/TEKST/GEDCOM.LOG", "oud");
+  for (const std::string& naam : {std::string(" "), logPad(), dir / "MV77_INI.BAK", dir / "DATA/PROEF/PROEF.RLT"}) {
+    SCOPED_TRACE(naam);
+    ExpGedcom& venster = forms::get<ExpGedcom>();
+    venster.Bestandsnaam.SetText(naam);
+    backend.AnswerMessage(forms::vbOK);
+    venster.OKButton.Press();
+    const auto getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].second, forms::vbExclamation);
+    EXPECT_TRUE(forms::isLoaded<ExpGedcom>());
+  }
+  EXPECT_EQ(log(), "oud");
+}
+
+// What the set holds, by content: record numbers and place numbers may
+// differ after an import, names and texts may not.
+struct Inhoud {
+  std::vector<std::string> personen, relaties, opmerkingen;
+  std::vector<std::string> plaatsen;
+};
+
+std::string Plaats(int16_t code) { return PlaatsMV77().Naam(code); }
+
+Inhoud LeesInhoud() {
+  Inhoud inhoud;
+  OpmMV77 opm;
+  // The import joins the lines of a note into one text, as GEDCOM means
+  // them; a remark is compared as that text.
+  const auto opmerkingen = [&](char soort, int16_t nr, int16_t code, int16_t eerste,
+                               std::initializer_list<int16_t> rubrieken) {
+    for (int16_t rubriek : rubrieken) {
+      std::string tekst;
+      for (int16_t r = 1; r <= 10; ++r) {
+        const std::string regel = opm.OpmerkingTekst(code, eerste, rubriek, r, 0);
+        if (regel.empty()) break;
+        tekst += (tekst.empty() ? "" : " ") + regel;
+      }
+      if (!tekst.empty()) {
+        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + tekst);
+      }
+    }
+  };
+  PersoonMV77 p;
+  for (int16_t nr = 2; nr <= p.AantalRecords(); ++nr) {
+    if (!p.Lees(nr) || p.IsVolgRecord()) continue;
+    inhoud.personen.push_back(
+        rt::CStr(nr) + " " + p.VoorNaamTrue() + "/" + p.AchterNaamTrue() + "/" + p.Geslacht() + " geb " + p.GebCorr() +
+        p.GebDatum10() + " " + Plaats(p.GebPlaatsNr()) + " doop " + p.DoopDatum10() + " " + Plaats(p.DoopPlaatsNr()) +
+        " " + p.Religie() + " ovl " + p.OvlCorr() + p.OvlDatum10() + " " + Plaats(p.OvlPlaatsNr()) + " begr " +
+        p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) + " " + p.beroep() +
+        " ouders " + rt::CStr(p.RelNrOuders()) + " rel " + p.relatie1() + "," + p.relatie2() + "," + p.relatie3());
+    opmerkingen('P', nr, p.OpmCode(), p.OpmRecord(), {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096});
+  }
+  RelatieMV77 r;
+  for (int16_t nr = 2; nr <= r.AantalRecords(); ++nr) {
+    if (!r.Lees(nr) || r.IsVolgRecord()) continue;
+    std::string kinderen;
+    for (int16_t i = 1; i <= 15; ++i) kinderen += r.kind(i) + ",";
+    inhoud.relaties.push_back(rt::CStr(nr) + " " + rt::CStr(r.ManNr()) + "x" + rt::CStr(r.VrouwNr()) + " otr " +
+                              r.OtrDatum10() + " " + Plaats(r.OtrPlaatsNr()) + " " + rt::CStr(r.HuwSwPs()) + " whuw " +
+                              r.HuwCorr() + r.WetHuwDatum10() + " " + Plaats(r.WetHuwPlaatsNr()) + " " + r.HuwSoort() +
+                              " khuw " + rt::CStr(r.KHuwSch()) + " " + r.KHuwDatum10() + " " +
+                              Plaats(r.KHuwPlaatsNr()) + " " + r.Religie() + " kind " + kinderen);
+    opmerkingen('R', nr, r.OpmCode(), r.OpmRecord(), {-1, -2, -4, -8, -32, -64});
+  }
+  PlaatsMV77 plaats;
+  for (int16_t nr = 2; nr <= plaats.AantalRecords(); ++nr) inhoud.plaatsen.push_back(plaats.Naam(nr));
+  std::sort(inhoud.plaatsen.begin(), inhoud.plaatsen.end());
+  return inhoud;
+}
+
+void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
+  PersoonMV77 p;
+  ASSERT_TRUE(p.Lees(nr));
+  for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
+  HM().PersNr = nr;
+  ASSERT_TRUE(p.Schrijf());
+}
+
+void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
+  RelatieMV77 r;
+  ASSERT_TRUE(r.Lees(nr));
+  for (const auto& [veld, waarde] : velden) r.Zet(veld, waarde);
+  HM().RelNr = nr;
+  ASSERT_TRUE(r.Schrijf());
+}
+
+// The file read back by the import into an empty set gives the same
+// persons, relations, places and remarks. Left out of the set here is what
+// one side does not carry by design: a baptism or burial place under a birth
+// or death between two dates (not exported, as it would read as the birth's
+// or death's), a cremation and a union without a date (the import takes no
+// CREM, and a MARC only with its date), and a note on the banns, which the
+// import takes only under the marriage.
+TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
+  ZetPersoon(3, {{"BegrCrem", "0"}});
+  ZetPersoon(4, {{"DoopPlaats", "0"}});
+  ZetPersoon(6, {{"BegrPlaats", "0"}});
+  ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+  ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
+  const Inhoud voor = LeesInhoud();
+  draai(KiesAlles());
+  meldingen();
+
+  files::CloseAll();
+  for (const char* f : {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}) std::filesystem::remove(dir / f);
+  proef::OpenLegeSet();
+  gedcom::GedcomVoortgang stil;
+  const gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(dir / "UIT.GED", stil);
+  EXPECT_EQ(uitkomst.soort, gedcom::GedcomUitkomst::Soort::Voltooid);
+  meldingen();
+  const Inhoud na = LeesInhoud();
+  EXPECT_EQ(na.personen, voor.personen);
+  EXPECT_EQ(na.relaties, voor.relaties);
+  EXPECT_EQ(na.opmerkingen, voor.opmerkingen);
+  EXPECT_EQ(na.plaatsen, voor.plaatsen);
+}
+
+}  // namespace
