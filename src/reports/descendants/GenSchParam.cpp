@@ -62,7 +62,8 @@ void GenSchParam::Form_Load() {
   VulJaNee(InHTMLBox, waarde("HTML") == "J");
   VulJaNee(CopyrightBox, waarde("OokCopyRt") != "N");
   VulJaNee(OokMV77Box, waarde("OokMV77") != "N");
-  GrensLeeftijd.SetText(genopties::GrensLeeftijd());
+  grensVanInstellingen_ = genopties::GrensLeeftijd();
+  GrensLeeftijd.SetText(grensVanInstellingen_);
   ZonenBox.SetFocus();
 }
 
@@ -101,9 +102,12 @@ void GenSchParam::Getal_LostFocus(forms::TextBox& veld) {
 void GenSchParam::Tekst_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
 
 // The number fields are checked again: OK can be reached without leaving
-// them, and the chart cannot draw values outside their ranges.
+// them, and the chart cannot draw values outside their ranges. The age limit
+// the settings gave (79 by default, above what may be typed) is taken as it
+// stands: default settings must not be refused.
 void GenSchParam::OKButton_Click() {
   for (forms::TextBox* veld : {&GrensLeeftijd, &MaxGen, &PosVNamen, &PosANamen}) {
+    if (veld == &GrensLeeftijd && veld->Text() == grensVanInstellingen_) continue;
     if (!Controle(*veld)) return veld->SetFocus();
   }
   GenParameters& gp = GP();

@@ -4,6 +4,7 @@
 // GENB choices; OK fills the options (and stores the choices when
 // OpslaanVelden is "J"), Terug cancels the chart.
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/Forms.h"
 
@@ -95,4 +96,5 @@ class GenSchParam : public forms::Form {
 
   // Set while the dialog closes through Terug from inside a field.
   bool terug_ = false;
+  std::string grensVanInstellingen_;  // the age limit as the settings gave it
 };

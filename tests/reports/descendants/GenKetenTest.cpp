@@ -62,15 +62,16 @@ TEST_F(Keten, TheMenuItemsOpenTheStartDialogs) {
   backend.Run();
 }
 
-// The default age limit (79) lies outside what the chart's dialog accepts;
-// OK checks it again, so the user corrects it.
+// The default age limit (79) lies outside what may be typed in the chart's
+// dialog, yet OK takes it as the settings gave it.
 TEST_F(Keten, TheChartChainShowsTheChart) {
-  backend.Queue({Type("RecordNr", std::to_string(jan)), Click("OKButton"), Click("OKButton"), Answer(forms::vbOK),
-                 Type("GrensLeeftijd", "15"), Pick("HorVerBox", "Verticaal"), Click("OKButton"),
+  backend.Queue({Type("RecordNr", std::to_string(jan)), Click("OKButton"),
+                 Check("default", [] { EXPECT_EQ(forms::get<GenSchParam>().GrensLeeftijd.Text(), "79"); }),
+                 Pick("HorVerBox", "Verticaal"), Click("OKButton"),
                  Check("viewer", [] { EXPECT_EQ(forms::ActiveWindow()->Name(), "ToonTekst"); }), Click("BackButton")});
   forms::get<GenSchPrs>().Show(forms::vbModal);
-  ASSERT_EQ(backend.Messages().size(), 1u);
-  EXPECT_EQ(backend.Messages()[0].text, "Onjuiste grensleeftijd (1-50)");
+  EXPECT_TRUE(backend.Messages().empty());
+  EXPECT_EQ(GP().GenGrensLeeftijd, 79);
   const auto getoond = viewers();
   ASSERT_EQ(getoond.size(), 1u);
   EXPECT_EQ(getoond[0].caption, "Genealogie / Parenteel in Schema");
