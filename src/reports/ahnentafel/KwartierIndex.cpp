@@ -10,7 +10,7 @@
 #include "reports/ahnentafel/KwartierZinnen.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/RapportUitvoer.h"
+#include "reports/ahnentafel/KwstSchrijfKader.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
 #include "text/TekstSchrijver.h"
 
@@ -21,9 +21,6 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr int16_t kRegelsNietAfbreken = 9999;
-
-// A record that cannot be read ends the index.
-struct Leesfout {};
 
 // The value followed by blanks and cut to the width.
 std::string Veld(std::string waarde, size_t breedte) {
@@ -39,11 +36,11 @@ class IndexSchrijver {
 
  private:
   PersoonMV77& lees(int16_t nr) {
-    if (!persoon_.Lees(nr)) throw Leesfout{};
+    if (!persoon_.Lees(nr)) throw KwstLeesfout{};
     return persoon_;
   }
   RelatieMV77& leesRelatie(int16_t nr) {
-    if (!relatie_.Lees(nr)) throw Leesfout{};
+    if (!relatie_.Lees(nr)) throw KwstLeesfout{};
     return relatie_;
   }
   bool vanaf(const std::string& nummer) const { return KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
@@ -225,15 +222,5 @@ SchrijfUitkomst IndexSchrijver::Schrijf() {
 }  // namespace
 
 SchrijfUitkomst SchrijfKwstIndex(const std::string& pad, Voortgang& voortgang) {
-  RapportUitvoer uitvoer(pad);
-  if (!uitvoer.Open()) return SchrijfUitkomst::Fout;
-  SchrijfUitkomst uitkomst;
-  try {
-    uitkomst = IndexSchrijver(voortgang).Schrijf();
-  } catch (const Leesfout&) {
-    HM().PersNr = -1;
-    return SchrijfUitkomst::Fout;
-  }
-  if (!uitvoer.SluitGoed()) return SchrijfUitkomst::Fout;
-  return uitkomst;
+  return SchrijfInKader<IndexSchrijver>(pad, voortgang);
 }

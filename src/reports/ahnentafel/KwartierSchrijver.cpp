@@ -14,8 +14,8 @@
 #include "reports/ahnentafel/KwartierZinnen.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/ahnentafel/KwstSchrijfKader.h"
 #include "reports/ahnentafel/OpmerkingRegels.h"
-#include "reports/ahnentafel/RapportUitvoer.h"
 #include "reports/ahnentafel/RelatieRegel.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
 #include "text/TekstSchrijver.h"
@@ -28,9 +28,6 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr int16_t kAlgemeen = 4096;
-
-// A record that cannot be read ends the report (the record class has said why).
-struct Leesfout {};
 
 struct Ouder {
   int slot = -1;  // -1: not in this pair
@@ -51,12 +48,12 @@ class Schrijver {
   bool vanaf(const std::string& nummer) const { return KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
 
   PersoonMV77& lees(int16_t nr) {
-    if (!persoon_.Lees(nr)) throw Leesfout{};
+    if (!persoon_.Lees(nr)) throw KwstLeesfout{};
     return persoon_;
   }
   RelatieMV77& leesRelatie(int16_t nr) {
     HM().RelNr = nr;
-    if (!relatie_.Lees(nr)) throw Leesfout{};
+    if (!relatie_.Lees(nr)) throw KwstLeesfout{};
     return relatie_;
   }
 
@@ -331,15 +328,5 @@ SchrijfUitkomst Schrijver::Schrijf() {
 }  // namespace
 
 SchrijfUitkomst SchrijfKwartierstaat(const std::string& pad, Voortgang& voortgang) {
-  RapportUitvoer uitvoer(pad);
-  if (!uitvoer.Open()) return SchrijfUitkomst::Fout;
-  SchrijfUitkomst uitkomst;
-  try {
-    uitkomst = Schrijver(voortgang).Schrijf();
-  } catch (const Leesfout&) {
-    HM().PersNr = -1;
-    return SchrijfUitkomst::Fout;
-  }
-  if (!uitvoer.SluitGoed()) return SchrijfUitkomst::Fout;
-  return uitkomst;
+  return SchrijfInKader<Schrijver>(pad, voortgang);
 }
