@@ -5,7 +5,6 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "fields/InvoerControle.h"
-#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
@@ -56,14 +55,7 @@ void CorrPrsAlg::Form_Load() {
 }
 
 bool CorrPrsAlg::Toets(forms::TextBox& vak, int16_t& KeyCode, int16_t Shift, int16_t& nul) {
-  int16_t actie = VerwijsToets(vak, KeyCode, Shift, kPersoonNrVeld);
-  if (actie == kActieAnnuleren) {
-    BackButton_Click();
-    return false;
-  }
-  if (actie != kActieBevestigen || vak.Text().empty()) return false;
-  nul = 0;
-  return true;
+  return NummerBevestigd(vak, KeyCode, Shift, nul, [this] { BackButton_Click(); });
 }
 
 void CorrPrsAlg::RelNrOuders_KeyDown(int16_t& KeyCode, int16_t Shift) {

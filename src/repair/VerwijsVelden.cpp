@@ -15,6 +15,18 @@ int16_t VerwijsToets(forms::TextBox& vak, int16_t& KeyCode, int16_t Shift, int16
   return actie;
 }
 
+bool NummerBevestigd(forms::TextBox& vak, int16_t& KeyCode, int16_t Shift, int16_t& nul,
+                     const std::function<void()>& terug) {
+  const int16_t actie = VerwijsToets(vak, KeyCode, Shift, kPersoonNrVeld);
+  if (actie == kActieAnnuleren) {
+    terug();
+    return false;
+  }
+  if (actie != kActieBevestigen || vak.Text().empty()) return false;
+  nul = 0;
+  return true;
+}
+
 bool RecordNrPast(const std::string& tekst, int16_t soort, int16_t vervolg) {
   if (!ControleerRecordNr(tekst, soort, vervolg)) return false;
   if (records::GetalUitTekst(tekst)) return true;

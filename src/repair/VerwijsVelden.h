@@ -4,6 +4,7 @@
 // holds either a record number or a continuation reference, and the "+"/"-"
 // boxes of the remark categories.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -12,6 +13,13 @@
 // The key filter over the box's text; the text is put back unless the key
 // cancels. Answers the filter's action.
 int16_t VerwijsToets(forms::TextBox& vak, int16_t& KeyCode, int16_t Shift, int16_t modus);
+
+// The key path of a person or relation number box: the key that cancels
+// runs terug; true when Enter confirmed a box that holds text (its leave
+// check is then due), and nul, the shared number the box points at, is then
+// cleared.
+bool NummerBevestigd(forms::TextBox& vak, int16_t& KeyCode, int16_t Shift, int16_t& nul,
+                     const std::function<void()>& terug);
 
 // ControleerRecordNr, and a number it passes must fit a record field too: it
 // looks at five characters only, while a function-key text can put more
