@@ -59,10 +59,7 @@ void GenIdxParam::MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift) {
   if (actie == kActieBevestigen) MaxGen_LostFocus();
 }
 
-bool GenIdxParam::MaxGen_Controle() {
-  return ControleerGetal(
-      MaxGen, {1, 80, "Het maximum aantal generaties is verplicht", "80", "Onjuist aantal generaties (1-80)"});
-}
+bool GenIdxParam::MaxGen_Controle() { return ControleerGetal(MaxGen, kMaxGenRegel); }
 
 void GenIdxParam::MaxGen_LostFocus() {
   if (terug_) return;

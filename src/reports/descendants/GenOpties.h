@@ -38,6 +38,9 @@ struct VeldRegel {
   const char* buiten;
 };
 bool ControleerGetal(forms::TextBox& veld, const VeldRegel& regel);
+// The last generation of every descendant report.
+inline constexpr VeldRegel kMaxGenRegel{1, 80, "Het maximum aantal generaties is verplicht", "80",
+                                        "Onjuist aantal generaties (1-80)"};
 
 // Title, introduction lines, copyright and made-with line into the options.
 void ZetPaginaTeksten(const std::string& titel, const std::string& inleiding1, const std::string& inleiding2,

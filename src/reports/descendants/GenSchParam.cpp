@@ -85,8 +85,7 @@ bool GenSchParam::Controle(forms::TextBox& veld) {
     return ControleerGetal(veld, {1, 50, "De grensleeftijd is verplicht", "18", "Onjuiste grensleeftijd (1-50)"});
   }
   if (&veld == &MaxGen) {
-    return ControleerGetal(
-        veld, {1, 80, "Het maximum aantal generaties is verplicht", "80", "Onjuist aantal generaties (1-80)"});
+    return ControleerGetal(veld, kMaxGenRegel);
   }
   if (&veld == &PosVNamen) {
     return ControleerGetal(veld, {5, 30, nullptr, "", "Onjuist aantal posities voor voornamen (5-30)"});

@@ -68,10 +68,7 @@ void GenTxtParam::MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift) {
   if (actie == kActieBevestigen) MaxGen_LostFocus();
 }
 
-bool GenTxtParam::MaxGenGoed() {
-  return ControleerGetal(
-      MaxGen, {1, 80, "Het maximum aantal generaties is verplicht", "80", "Onjuist aantal generaties (1-80)"});
-}
+bool GenTxtParam::MaxGenGoed() { return ControleerGetal(MaxGen, kMaxGenRegel); }
 
 void GenTxtParam::MaxGen_LostFocus() {
   if (terug_) return;
