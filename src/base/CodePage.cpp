@@ -53,9 +53,16 @@ constexpr auto kDosNaarWindows = [] {
 }  // namespace
 
 std::string DosNaarWindows(std::string_view tekst) {
-  std::string result(tekst.size(), '\0');
-  for (size_t i = 0; i < tekst.size(); ++i) result[i] = kDosNaarWindows[static_cast<unsigned char>(tekst[i])];
-  return result;
+  // Translated on the stack and copied once: every name, place and remark
+  // that a report writes passes here.
+  char vertaald[128];
+  if (tekst.size() > sizeof vertaald) {
+    std::string result(tekst);
+    for (char& c : result) c = kDosNaarWindows[static_cast<unsigned char>(c)];
+    return result;
+  }
+  for (size_t i = 0; i < tekst.size(); ++i) vertaald[i] = kDosNaarWindows[static_cast<unsigned char>(tekst[i])];
+  return std::string(vertaald, tekst.size());
 }
 
 std::string WindowsNaarDos(std::string_view tekst) {

@@ -94,4 +94,8 @@ struct Hoofdmodule : Instellingen {
   std::string ProvCode;
 };
 
-Hoofdmodule& HM();
+// Inline: the reports ask for it a few hundred times per person.
+inline Hoofdmodule& HM() {
+  static Hoofdmodule state;
+  return state;
+}

@@ -29,22 +29,25 @@ bool schrikkeljaar(int jaar) { return jaar % 4 == 0 && (jaar % 100 != 0 || jaar 
 int16_t dag(const Gebeurtenis& g) { return static_cast<int16_t>(g.dagMaand / 100); }
 int16_t maand(const Gebeurtenis& g) { return static_cast<int16_t>(g.dagMaand % 100); }
 
-std::string datumTekst(const Gebeurtenis& g) {
-  std::string tekst;
-  VoegDatumDeelToe(tekst, HM().DatumSep, dag(g), maand(g), g.jaar);
-  return tekst;
+// The date appended to the phrase: every date of every report passes here,
+// so it is written in place.
+void voegDatumToe(std::string& zin, const Gebeurtenis& g) {
+  VoegDatumDeelToe(zin, HM().DatumSep, dag(g), maand(g), g.jaar);
 }
 
 // The date without what it shares with a later date of the same year ("12"
 // before "15-3-1990", "12-3" before "15-4-1990"). A date that would keep
 // nothing of its own (a bare year, or a month without a day in the same
 // month) stays whole, so that the phrase never loses it.
-std::string datumTekstVoor(const Gebeurtenis& g, const Gebeurtenis& later) {
-  if (g.jaar != later.jaar) return datumTekst(g);
+void voegDatumVoorToe(std::string& zin, const Gebeurtenis& g, const Gebeurtenis& later) {
   const bool zelfdeMaand = maand(g) == maand(later);
-  if (dag(g) != 0) return zelfdeMaand ? rt::CStr(dag(g)) : rt::CStr(dag(g)) + HM().DatumSep + rt::CStr(maand(g));
-  if (maand(g) != 0 && !zelfdeMaand) return rt::CStr(maand(g));
-  return datumTekst(g);
+  if (g.jaar != later.jaar || (dag(g) == 0 && (maand(g) == 0 || zelfdeMaand))) return voegDatumToe(zin, g);
+  if (dag(g) != 0) {
+    zin += rt::CStr(dag(g));
+    if (zelfdeMaand) return;
+    zin += HM().DatumSep;
+  }
+  zin += rt::CStr(maand(g));
 }
 
 std::string_view kwalificatieWoord(std::string_view corr) {
@@ -59,6 +62,11 @@ std::string_view kwalificatieWoord(std::string_view corr) {
 void voegDeelToe(std::string& zin, std::string_view deel) {
   if (!zin.empty()) zin += ' ';
   zin += deel;
+}
+
+void voegDatumDeelToe(std::string& zin, const Gebeurtenis& g) {
+  if (!zin.empty()) zin += ' ';
+  voegDatumToe(zin, g);
 }
 
 }  // namespace
@@ -151,31 +159,35 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
   const bool alleenDatum = plaats1 == -1;
   Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
   Gebeurtenis tweede{plaats2, dagMaand2, jaar2};
-  std::string l1(label1), l2(label2), q = corr.empty() ? " " : std::string(corr);
+  std::string_view l1 = label1, l2 = label2, q = corr.empty() ? " " : corr;
 
   PlaatsMV77 plaatsen;
   const std::string plaatsNaam1 = plaatsen.Naam2(eerste.plaats);
   const std::string plaatsNaam2 = plaatsen.Naam2(tweede.plaats);
 
   if (!eerste.heeftGegevens()) {
-    l1.clear();
+    l1 = {};
     q = " ";
   }
-  if (!tweede.heeftGegevens()) l2.clear();
+  if (!tweede.heeftGegevens()) l2 = {};
   // "Between" needs both bounds; without them it is no qualifier at all
   // (otherwise the phrase would end in "en 0").
   if (q == "T" && !(eerste.heeftDatum() && tweede.heeftDatum())) q = " ";
   if (q == "T") {
     // The second date is only the upper bound of the first event.
-    l2.clear();
+    l2 = {};
     tweede.plaats = 0;
   }
   if (l1.empty() && l2.empty() && !alleenDatum) return {};
 
+  // One phrase, built in place: the reports write two for every person.
+  std::string zin;
+  zin.reserve(l1.size() + l2.size() + label3.size() + plaatsNaam1.size() + plaatsNaam2.size() + 40);
   if (!l2.empty() && l1.empty()) {
-    std::string zin = l2 + std::string(label3);
+    zin += l2;
+    zin += label3;
     if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
-    if (tweede.heeftDatum()) voegDeelToe(zin, datumTekst(tweede));
+    if (tweede.heeftDatum()) voegDatumDeelToe(zin, tweede);
     return zin;
   }
 
@@ -183,26 +195,45 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
                      ((eerste.plaats == 0 && tweede.plaats == 0 && tweede.heeftDatum()) ||
                       (eerste.plaats != 0 && tweede.plaats != 0 && eerste.heeftDatum() && tweede.heeftDatum()));
   if (!samen) {
-    std::string zin = l1 + std::string(label3);
+    zin += l1;
+    zin += label3;
     if (eerste.plaats != 0) voegDeelToe(zin, plaatsNaam1);
     if (std::string_view woord = kwalificatieWoord(q); !woord.empty()) voegDeelToe(zin, woord);
-    if (eerste.heeftDatum()) voegDeelToe(zin, datumTekst(eerste));
+    if (eerste.heeftDatum()) voegDatumDeelToe(zin, eerste);
     if (q == "T") {
       voegDeelToe(zin, "en");
-      voegDeelToe(zin, datumTekst(tweede));
+      voegDatumDeelToe(zin, tweede);
     }
     if (l2.empty()) return zin;
-    zin += ", " + l2;
+    zin += ", ";
+    zin += l2;
     if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
-    if (tweede.heeftDatum()) voegDeelToe(zin, datumTekst(tweede));
+    if (tweede.heeftDatum()) voegDatumDeelToe(zin, tweede);
     return zin;
   }
 
-  std::string plaats;
-  if (eerste.plaats != 0) plaats += " " + plaatsNaam1;
-  if (tweede.plaats != 0 && tweede.plaats != eerste.plaats) plaats += "/" + plaatsNaam2;
-  if (jaar1 == jaar2 && dagMaand1 == dagMaand2) return l1 + " en " + l2 + plaats + " " + datumTekst(eerste);
-  return l1 + "/" + l2 + std::string(label3) + plaats + " " + datumTekstVoor(eerste, tweede) + "/" + datumTekst(tweede);
+  const bool zelfdeDatum = jaar1 == jaar2 && dagMaand1 == dagMaand2;
+  zin += l1;
+  zin += zelfdeDatum ? " en " : "/";
+  zin += l2;
+  if (!zelfdeDatum) zin += label3;
+  if (eerste.plaats != 0) {
+    zin += ' ';
+    zin += plaatsNaam1;
+  }
+  if (tweede.plaats != 0 && tweede.plaats != eerste.plaats) {
+    zin += '/';
+    zin += plaatsNaam2;
+  }
+  zin += ' ';
+  if (zelfdeDatum) {
+    voegDatumToe(zin, eerste);
+    return zin;
+  }
+  voegDatumVoorToe(zin, eerste, tweede);
+  zin += '/';
+  voegDatumToe(zin, tweede);
+  return zin;
 }
 
 std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr) {

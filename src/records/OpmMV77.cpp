@@ -146,7 +146,7 @@ int16_t OpmMV77::BijRecord() const { return veld(veld::BijRecord); }
 int16_t OpmMV77::BijProg() const { return veld(veld::BijProg); }
 
 std::string OpmMV77::Tekstregel() const {
-  return DosNaarWindows(rt::Trim(std::string_view(buffer_.data() + veld::Tekstregel, veld::TekstBreedte)));
+  return DosNaarWindows(records::TekstVeld(buffer_.data() + veld::Tekstregel, veld::TekstBreedte));
 }
 
 int16_t OpmMV77::BijZelfde() const { return veld(veld::BijZelfde); }

@@ -85,16 +85,14 @@ constexpr VeldSleutel kSleutels[] = {
     {"OpmCode", VeldSoort::Getal, veld::OpmCode},
 };
 
-std::string zonderSpaties(std::string_view tekst) { return rt::Trim(tekst); }
-
 }  // namespace
 
 PersoonMV77::PersoonMV77() : buffer_(leegRecord()) {}
 
 int16_t PersoonMV77::getal(size_t positie) const { return records::Getal(buffer_.data() + positie); }
 
-std::string PersoonMV77::tekst(size_t positie, size_t breedte) const {
-  return std::string(buffer_.data() + positie, breedte);
+std::string_view PersoonMV77::tekst(size_t positie, size_t breedte) const {
+  return records::TekstVeld(buffer_.data() + positie, breedte);
 }
 
 int16_t PersoonMV77::AantalHuw(int16_t PersNr) {
@@ -137,7 +135,7 @@ int16_t PersoonMV77::RelNrOuders() const { return getal(veld::RelNrOuders); }
 int16_t PersoonMV77::OpmRecord() const { return getal(veld::OpmRecord); }
 int16_t PersoonMV77::OpmCode() const { return getal(veld::OpmCode); }
 
-std::string PersoonMV77::VoorNaamTrue() const { return DosNaarWindows(zonderSpaties(tekst(veld::VoorNaam, 30))); }
+std::string PersoonMV77::VoorNaamTrue() const { return DosNaarWindows(tekst(veld::VoorNaam, 30)); }
 
 int16_t PersoonMV77::VulHuwtab(int16_t PersNr, Huwtab& huwtab) {
   HM().PersNr = PersNr;
@@ -209,31 +207,31 @@ void PersoonMV77::Periode(int16_t PersNr, std::string& periode) {
   periode = jaar(begin) + "-" + jaar(einde);
 }
 
-std::string PersoonMV77::AchterNaamTrue() const { return DosNaarWindows(zonderSpaties(tekst(veld::AchterNaam, 25))); }
+std::string PersoonMV77::AchterNaamTrue() const { return DosNaarWindows(tekst(veld::AchterNaam, 25)); }
 
 std::string PersoonMV77::AchterNaamVVC() const {
   // The prefixes are compared with the name as the file holds it.
-  return DosNaarWindows(SplitsVoorvoegsel(zonderSpaties(tekst(veld::AchterNaam, 25))));
+  return DosNaarWindows(SplitsVoorvoegsel(std::string(tekst(veld::AchterNaam, 25))));
 }
 
-std::string PersoonMV77::beroep() const { return DosNaarWindows(zonderSpaties(tekst(veld::beroep, 30))); }
+std::string PersoonMV77::beroep() const { return DosNaarWindows(tekst(veld::beroep, 30)); }
 
 void PersoonMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   records::ZetVeld(kSleutels, buffer_.data(), Veld, NieuweWaarde);
 }
 
-std::string PersoonMV77::Religie() const { return zonderSpaties(tekst(veld::Religie, 2)); }
+std::string PersoonMV77::Religie() const { return std::string(tekst(veld::Religie, 2)); }
 std::string PersoonMV77::relatie1() const { return rt::CStr(getal(veld::relatie1)); }
 std::string PersoonMV77::relatie2() const { return rt::CStr(getal(veld::relatie2)); }
 std::string PersoonMV77::relatie3() const { return rt::CStr(getal(veld::relatie3)); }
 
 std::string PersoonMV77::Geslacht() const {
-  std::string geslacht = zonderSpaties(tekst(veld::Geslacht, 1));
+  std::string geslacht(tekst(veld::Geslacht, 1));
   return geslacht.empty() ? "O" : geslacht;
 }
 
-std::string PersoonMV77::GebCorr() const { return zonderSpaties(tekst(veld::GebCorr, 1)); }
-std::string PersoonMV77::OvlCorr() const { return zonderSpaties(tekst(veld::OvlCorr, 1)); }
+std::string PersoonMV77::GebCorr() const { return std::string(tekst(veld::GebCorr, 1)); }
+std::string PersoonMV77::OvlCorr() const { return std::string(tekst(veld::OvlCorr, 1)); }
 
 std::string PersoonMV77::GebDatum10() const {
   return records::Datum10(GebDagMaand(), GebJaar(), HM().DatumSep, HM().DatumSep);

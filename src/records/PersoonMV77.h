@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A person's relations, elements 1 to 5 (element 0 unused).
 using Huwtab = std::array<int16_t, 6>;
@@ -76,7 +77,8 @@ class PersoonMV77 {
 
  private:
   int16_t getal(size_t positie) const;
-  std::string tekst(size_t positie, size_t breedte) const;
+  // The field without its surrounding spaces.
+  std::string_view tekst(size_t positie, size_t breedte) const;
 
   std::array<char, kLengte> buffer_;
 };

@@ -150,16 +150,16 @@ void PlaatsMV77::LeegPltsBuffer() {
 std::string PlaatsMV77::Naam(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
-  return DosNaarWindows(rt::Trim(std::string_view(buffer_.data() + kNaam, kNaamBreedte)));
+  return DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
 }
 
 std::string PlaatsMV77::Naam2(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
-  std::string naam = rt::Trim(std::string_view(buffer_.data() + kNaam, kNaamBreedte));
+  std::string naam = DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
   if (plaats.kwalificatie == Kwalificatie::Onzeker) naam += "(?)";
-  if (plaats.kwalificatie == Kwalificatie::Vermoedelijk) naam = "verm. " + naam;
-  return DosNaarWindows(naam);
+  if (plaats.kwalificatie == Kwalificatie::Vermoedelijk) naam.insert(0, "verm. ");
+  return naam;
 }
 
 int16_t PlaatsMV77::Nieuw(int16_t PltsNr) {
@@ -221,7 +221,7 @@ void PlaatsMV77::ZetTeller(int16_t aantal) {
 std::string PlaatsMV77::Prov(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (!Lees(plaats.nr)) return {};
-  return DosNaarWindows(rt::Trim(std::string_view(buffer_.data() + kProv, 2)));
+  return DosNaarWindows(records::TekstVeld(buffer_.data() + kProv, 2));
 }
 
 void PlaatsMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {

@@ -117,8 +117,10 @@ std::string RelatieMV77::kind(int16_t volgnr) const {
   return rt::CStr(getal(kindPositie(volgnr)));
 }
 
-std::string RelatieMV77::Religie() const { return rt::Trim(std::string_view(buffer_.data() + veld::Religie, 2)); }
-std::string RelatieMV77::HuwSoort() const { return rt::Trim(std::string_view(buffer_.data() + veld::HuwSoort, 2)); }
+std::string RelatieMV77::Religie() const { return std::string(records::TekstVeld(buffer_.data() + veld::Religie, 2)); }
+std::string RelatieMV77::HuwSoort() const {
+  return std::string(records::TekstVeld(buffer_.data() + veld::HuwSoort, 2));
+}
 int16_t RelatieMV77::KHuwJaar() const { return getal(veld::KHuwJaar); }
 int16_t RelatieMV77::WetHuwJaar() const { return getal(veld::WetHuwJaar); }
 std::string RelatieMV77::HuwCorr() const { return std::string(1, buffer_[veld::HuwCorr]); }

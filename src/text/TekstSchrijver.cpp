@@ -17,12 +17,13 @@ files::Error& schrijfFout() {
 
 // What one call writes is gathered here and printed at once: the reports
 // make many calls with a few words each.
-std::string& uitvoer() {
-  static std::string tekst;
-  return tekst;
-}
+std::string uitvoer;
 
-void schrijf(std::string_view tekst) { uitvoer().append(tekst); }
+// The text of a call with the held-back word before it; kept between calls
+// so that its memory is reused.
+std::string werk;
+
+void schrijf(std::string_view tekst) { uitvoer.append(tekst); }
 
 std::string_view zonderVoorloop(std::string_view tekst) {
   size_t eerste = tekst.find_first_not_of(' ');
@@ -30,7 +31,7 @@ std::string_view zonderVoorloop(std::string_view tekst) {
 }
 
 void spaties(int aantal) {
-  if (aantal > 0) uitvoer().append(static_cast<size_t>(aantal), ' ');
+  if (aantal > 0) uitvoer.append(static_cast<size_t>(aantal), ' ');
 }
 
 // Write errors are not reported here: the first one is kept for the report
@@ -38,11 +39,10 @@ void spaties(int aantal) {
 class Verstuur {
  public:
   ~Verstuur() {
-    std::string& tekst = uitvoer();
-    if (tekst.empty()) return;
-    files::Error fout = files::Print(HM().UitvoerNr, tekst);
+    if (uitvoer.empty()) return;
+    files::Error fout = files::Print(HM().UitvoerNr, uitvoer);
     if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
-    tekst.clear();
+    uitvoer.clear();
   }
 };
 
@@ -86,9 +86,7 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
     return;
   }
 
-  // The text with the held-back word before it, in a buffer kept between
-  // calls; the loop below walks it as a view.
-  static std::string werk;
+  // The loop below walks the text as a view.
   werk.clear();
   if (!hm.RestTekst.empty()) {
     werk += ' ';

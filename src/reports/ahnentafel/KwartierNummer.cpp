@@ -9,18 +9,24 @@ namespace {
 
 int cijfer(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
-}  // namespace
-
-std::string KwstGetal(std::string_view kwartiernummer) {
-  std::string getal = rt::Trim(kwartiernummer);
+// The number without blanks and leading zeros, as a view into the text: the
+// report writers compare and double a number for every ancestor.
+std::string_view genormeerd(std::string_view kwartiernummer) {
+  const size_t begin = kwartiernummer.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return "0";
+  std::string_view getal = kwartiernummer.substr(begin, kwartiernummer.find_last_not_of(' ') - begin + 1);
   size_t eerste = 0;
   while (eerste + 1 < getal.size() && getal[eerste] == '0') ++eerste;
-  getal.erase(0, eerste);
-  return getal.empty() ? "0" : getal;
+  return getal.substr(eerste);
 }
 
+}  // namespace
+
+std::string KwstGetal(std::string_view kwartiernummer) { return std::string(genormeerd(kwartiernummer)); }
+
 std::string KwstVerdubbel(std::string_view kwartiernummer, int16_t k) {
-  const std::string getal = KwstGetal(kwartiernummer);
+  const std::string_view getal = genormeerd(kwartiernummer);
+  // One digit more than the number; the leading one stays only on a carry.
   std::string uitkomst(getal.size() + 1, '0');
   int overdracht = k != 0 ? 1 : 0;
   for (size_t i = getal.size(); i-- > 0;) {
@@ -28,13 +34,16 @@ std::string KwstVerdubbel(std::string_view kwartiernummer, int16_t k) {
     overdracht = d >= 10 ? 1 : 0;
     uitkomst[i + 1] = static_cast<char>('0' + d % 10);
   }
-  if (overdracht != 0) return "1" + uitkomst.substr(1);
-  return KwstGetal(uitkomst);
+  if (overdracht != 0) {
+    uitkomst[0] = '1';
+    return uitkomst;
+  }
+  return std::string(genormeerd(uitkomst));
 }
 
 int16_t KwstVergelijk(std::string_view a, std::string_view b) {
-  const std::string x = KwstGetal(a);
-  const std::string y = KwstGetal(b);
+  const std::string_view x = genormeerd(a);
+  const std::string_view y = genormeerd(b);
   if (x.size() != y.size()) return x.size() > y.size() ? -1 : 0;
   return x >= y ? -1 : 0;
 }

@@ -18,6 +18,7 @@
 #include "reports/ahnentafel/OpmerkingRegels.h"
 #include "reports/ahnentafel/RelatieRegel.h"
 #include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/ahnentafel/ZinOpties.h"
 #include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
@@ -287,6 +288,8 @@ SchrijfUitkomst Schrijver::Schrijf() {
     nummers_[s] = KwstVerdubbel(nummers_[kt_.KwKind[s] - 1], (kt_.KwGen[s] & kMoederBit) != 0 ? 1 : 0);
   }
   kp_.KwAantalOpm = OpmMV77().AantalRecords();
+  // Fixed for the whole report, so the phrases need not look them up.
+  const ZinOptiesVoor opties(KwstZinOpties());
   if (const int16_t laatste = KwstGeneratie(nummers_[aantal - 1]); laatste < kp_.KwMaxGen) kp_.KwMaxGen = laatste;
   g0_ = KwstGeneratie(kp_.KwNrProband);
   vanafGen_ = KwstGeneratie(kp_.KwVanafKwartier);

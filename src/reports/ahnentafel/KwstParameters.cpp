@@ -18,11 +18,6 @@ std::string Getrimd(std::string_view tekst) {
   return std::string(tekst.substr(begin, tekst.find_last_not_of(kRand) - begin + 1));
 }
 
-KwstParameters& KP() {
-  static KwstParameters parameters;
-  return parameters;
-}
-
 std::string CopyrightRegel() {
   IniClass ini;
   return "Copyright (" + std::to_string(rt::Now().year) + ") " +

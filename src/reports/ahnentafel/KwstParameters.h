@@ -66,7 +66,10 @@ struct KwstParameters {
   VasteTekst<81> KwHTMLfile;
 };
 
-KwstParameters& KP();
+inline KwstParameters& KP() {
+  static KwstParameters parameters;
+  return parameters;
+}
 
 // The made-with line of the ahnentafel reports.
 inline constexpr std::string_view kKwMaakTekst = "Gemaakt met MV77 voor Windows";

@@ -50,7 +50,7 @@ class Zin {
     if (corr_ == "T" && (!wettelijk_.heeftDatum() || !kerk_.heeftDatum())) corr_ = " ";
   }
 
-  void Schrijf(int16_t metalg, const std::string& huwData) {
+  void Schrijf(int16_t metalg) {
     const bool o = ondertrouw_.heeftGegevens() || opm(1 | 2);
     const bool w = wettelijk_.heeftGegevens() || opm(4 | 8 | 16);
     const bool k = kerk_.heeftGegevens() || opm(32 | 64);
@@ -59,7 +59,7 @@ class Zin {
     } else if (corr_ == "T") {
       tussen(o);
     } else {
-      const Delen d = kies(o, w, k, huwData);
+      const Delen d = kies(o, w, k);
       // A merged banns-and-civil phrase goes before a separate church part,
       // so that the events stay in the order in which they happened.
       if (d.ondertrouw) ondertrouwDeel(d.wettelijkEnKerk);
@@ -79,11 +79,13 @@ class Zin {
   // The number text goes with the first part written only.
   std::string nummer() { return std::exchange(nummer_, std::string()); }
 
-  Delen kies(bool o, bool w, bool k, const std::string& huwData) const {
+  Delen kies(bool o, bool w, bool k) const {
     Delen d;
     const bool opmOW = opm(1 | 2 | 4 | 8), opmOK = opm(1 | 2 | 32 | 64), opmWK = opm(4 | 8 | 32 | 64);
     const bool opmOW16 = opm(1 | 2 | 4 | 8 | 16), opmWK16 = opm(4 | 8 | 16 | 32 | 64);
     if (o && w && k) {
+      // Which two of the three events are merged is the user's setting.
+      const std::string huwData = IniClass().ToonTrouw();
       if (huwData == "0") {
         if (!opmOW16)
           d.ondertrouwEnWettelijk = true;
@@ -194,5 +196,5 @@ class Zin {
 void RelatieRegel(int16_t relnr, int16_t pos, int16_t aantal, int16_t metalg) {
   RelatieMV77 relatie;
   if (!relatie.Lees(relnr)) return;
-  Zin(relatie, relnr, pos, aantal).Schrijf(metalg, IniClass().ToonTrouw());
+  Zin(relatie, relnr, pos, aantal).Schrijf(metalg);
 }

@@ -3,23 +3,18 @@
 #include "base/Hoofdmodule.h"
 #include "reports/ahnentafel/KwstParameters.h"
 
-namespace {
+namespace zin_detail {
+const ZinOpties* inWerking = nullptr;
+}  // namespace zin_detail
 
-const ZinOpties*& inWerking() {
-  static const ZinOpties* opties = nullptr;
-  return opties;
-}
+using zin_detail::inWerking;
 
-}  // namespace
-
-ZinOpties HuidigeZinOpties() {
-  if (const ZinOpties* eigen = inWerking()) return *eigen;
+ZinOpties KwstZinOpties() {
   const KwstParameters& kp = KP();
-  return {HM().HtmlUitvoer != 0, kp.KwOokOpm != 0, HM().KwOokNummers != 0, kp.KwAantalOpm, 1};
+  const Hoofdmodule& hm = HM();
+  return {hm.HtmlUitvoer != 0, kp.KwOokOpm != 0, hm.KwOokNummers != 0, kp.KwAantalOpm, 1};
 }
 
-ZinOptiesVoor::ZinOptiesVoor(const ZinOpties& opties) : opties_(opties), vorige_(inWerking()) {
-  inWerking() = &opties_;
-}
+ZinOptiesVoor::ZinOptiesVoor(const ZinOpties& opties) : opties_(opties), vorige_(inWerking) { inWerking = &opties_; }
 
-ZinOptiesVoor::~ZinOptiesVoor() { inWerking() = vorige_; }
+ZinOptiesVoor::~ZinOptiesVoor() { inWerking = vorige_; }

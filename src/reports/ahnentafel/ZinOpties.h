@@ -14,7 +14,18 @@ struct ZinOpties {
   int16_t uitvoerBit = 1;  // the remark's output flag for this report
 };
 
-ZinOpties HuidigeZinOpties();
+namespace zin_detail {
+// The options of the report in force; none: the ahnentafel's.
+extern const ZinOpties* inWerking;
+}  // namespace zin_detail
+
+// The ahnentafel's options as they stand in its parameters and settings.
+ZinOpties KwstZinOpties();
+
+// Inline: the phrases ask for it for every fragment they write.
+inline ZinOpties HuidigeZinOpties() {
+  return zin_detail::inWerking != nullptr ? *zin_detail::inWerking : KwstZinOpties();
+}
 
 class ZinOptiesVoor {
  public:

@@ -1,6 +1,0 @@
-#include "base/Hoofdmodule.h"
-
-Hoofdmodule& HM() {
-  static Hoofdmodule state;
-  return state;
-}
