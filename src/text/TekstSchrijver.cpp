@@ -15,9 +15,12 @@ files::Error& schrijfFout() {
   return fout;
 }
 
-// What one call writes is gathered here and printed at once: the reports
-// make many calls with a few words each.
+// The lines written are gathered here and printed at each paragraph end:
+// the reports make many calls with a few words each. uitvoerNr is the file
+// they are for.
 std::string uitvoer;
+int16_t uitvoerNr = 0;
+constexpr size_t kVolUitvoer = 8192;
 
 // The text of a call with the held-back word before it; kept between calls
 // so that its memory is reused.
@@ -36,20 +39,35 @@ void spaties(int aantal) {
 
 // Write errors are not reported here: the first one is kept for the report
 // writer, which reports it when it closes its file.
+void verstuur() {
+  if (uitvoer.empty()) return;
+  files::Error fout = files::Print(uitvoerNr, uitvoer);
+  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+  uitvoer.clear();
+}
+
+// Prints the gathered lines when the call ends a paragraph or when they
+// have grown large.
 class Verstuur {
  public:
-  ~Verstuur() {
-    if (uitvoer.empty()) return;
-    files::Error fout = files::Print(HM().UitvoerNr, uitvoer);
-    if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
-    uitvoer.clear();
+  explicit Verstuur(bool alinea) : alinea_(alinea) {
+    if (HM().UitvoerNr != uitvoerNr) {
+      verstuur();
+      uitvoerNr = HM().UitvoerNr;
+    }
   }
+  ~Verstuur() {
+    if (alinea_ || uitvoer.size() >= kVolUitvoer) verstuur();
+  }
+
+ private:
+  bool alinea_;
 };
 
 }  // namespace
 
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
-  Verstuur verstuur;
+  Verstuur verstuur(einde == kWaar);
   Hoofdmodule& hm = HM();
   const int breedte = hm.RegelBreedte;
   const int marge = hm.HangInspr;
@@ -151,7 +169,12 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   hm.VorigeInspr = hm.HangInspr;
 }
 
-files::Error NeemSchrijfFout() { return std::exchange(schrijfFout(), files::Error{}); }
+files::Error NeemSchrijfFout() {
+  verstuur();
+  return std::exchange(schrijfFout(), files::Error{});
+}
+
+void VerstuurTekst() { verstuur(); }
 
 void ZetInspringing(int16_t modus, int16_t n) {
   Hoofdmodule& hm = HM();

@@ -3,7 +3,9 @@
 // escaping of text for the HTML reports. The writer's state lives in the
 // shared variables (UitvoerNr, UitvoerKolom, RegelBreedte, HangInspr,
 // VorigeInspr, RestTekst) and carries over from one call to the next: the last
-// word of a call is held back so that the next call can join to it.
+// word of a call is held back so that the next call can join to it. Written
+// lines reach the report file at each paragraph end (and when the file
+// number changes); NeemSchrijfFout and VerstuurTekst pass on the rest.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,3 +25,7 @@ std::string HtmlTekst(std::string_view tekst);
 // 0 when none); the call forgets it. A report writer asks at its start and
 // again before it closes its file.
 files::Error NeemSchrijfFout();
+
+// Passes what the writer still holds of its lines to the report file; before
+// the file is closed.
+void VerstuurTekst();

@@ -37,6 +37,7 @@ std::string run(const testsupport::TempDir& dir, int16_t breedte, const std::vec
     if (call.before) call.before();
     SchrijfTekst(call.tekst, call.einde, call.aaneen);
   }
+  VerstuurTekst();
   files::Close(7);
   return dir.read("OUT.TMP");
 }
@@ -101,6 +102,29 @@ TEST(SchrijfTekst, EndsWithAColumnOfZeroAndNothingHeldBack) {
   run(dir, 20, {{"een twee drie", F, F, {}}, {"", T, F, {}}});
   EXPECT_EQ(HM().UitvoerKolom, 0);
   EXPECT_EQ(HM().RestTekst, "");
+}
+
+// The writer gathers its lines until a paragraph ends; lines of an
+// unfinished paragraph still reach the file they were written for when the
+// output moves to another file, and when they are passed on before a close.
+TEST(SchrijfTekst, UnfinishedLinesReachTheirOwnFile) {
+  testsupport::TempDir dir;
+  HM() = Hoofdmodule{};
+  HM().RegelBreedte = 80;
+  ASSERT_TRUE(files::OpenOutput(7, "EEN.TMP").ok());
+  ASSERT_TRUE(files::OpenOutput(8, "TWEE.TMP").ok());
+  HM().UitvoerNr = 7;
+  SchrijfTekst("een twee", F, F);
+  HM().UitvoerNr = 8;
+  HM().UitvoerKolom = 0;
+  HM().RestTekst.clear();
+  SchrijfTekst("drie vier", F, F);
+  VerstuurTekst();
+  files::Close(7);
+  files::Close(8);
+  EXPECT_EQ(dir.read("EEN.TMP"), "een");
+  EXPECT_EQ(dir.read("TWEE.TMP"), "drie");
+  EXPECT_TRUE(NeemSchrijfFout().ok());
 }
 
 TEST(ZetInspringing, RemembersThePreviousMargin) {

@@ -19,6 +19,7 @@
 using kwst::Aaneen;
 using kwst::IsHtml;
 using kwst::Los;
+using kwst::LosOmgezet;
 
 namespace {
 
@@ -130,7 +131,7 @@ SchrijfUitkomst Schrijf(Voortgang& v, const std::array<int16_t, kMaxPositie + 1>
     if (nr >= 2 && nr <= aantalPersonen) {
       v.ToonPersoon(nr);
       if (persoon.Lees(nr)) {
-        Los(kwst::Omgezet(rt::LTrim(persoon.VoorNaamTrue() + " " + persoon.AchterNaamTrue())));
+        LosOmgezet(rt::LTrim(persoon.VoorNaamTrue() + " " + persoon.AchterNaamTrue()));
         if (HM().KwOokNummers != 0) Los(NummerTekst(nr));
         if (kp.KwOokJaren != 0) Los(Jaren(persoon));
       }

@@ -12,8 +12,9 @@
 #include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
+using kwst::AaneenOmgezet;
 using kwst::Los;
-using kwst::Omgezet;
+using kwst::LosOmgezet;
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Paar {
 bool heeft(int16_t dagMaand, int16_t jaar) { return dagMaand != 0 || jaar != 0; }
 
 void plaats(int16_t nr) {
-  if (nr > 0) Los(Omgezet(PlaatsMV77().Naam2(nr)));
+  if (nr > 0) LosOmgezet(PlaatsMV77().Naam2(nr));
 }
 
 void datum(int16_t dagMaand, int16_t jaar, const std::string& corr) {
@@ -49,7 +50,7 @@ void paar(const Paar& p, const PersoonMV77& persoon) {
   if (!HuidigeZinOpties().opmerkingen || (opmCode & bits) == 0) {
     const std::string zin = DatumPlaatsTekst(p.label1, p.label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2,
                                              p.dagMaand2, p.jaar2);
-    if (!zin.empty()) Aaneen(", " + Omgezet(zin));
+    if (!zin.empty()) AaneenOmgezet(", ", zin);
     return;
   }
   if (p.corr == "T" && heeft(p.dagMaand1, p.jaar1) && heeft(p.dagMaand2, p.jaar2)) {
@@ -72,7 +73,7 @@ void paar(const Paar& p, const PersoonMV77& persoon) {
   datum(p.dagMaand1, p.jaar1, p.corr);
   opm(p.rubriekDatum1);
   if (p.plaats2 != 0 || heeft(p.dagMaand2, p.jaar2)) {
-    Aaneen(", " + Omgezet(p.label2));
+    AaneenOmgezet(", ", p.label2);
     if (p.rubriekLabel2 != 0) opm(p.rubriekLabel2);
   }
   plaats(p.plaats2);
@@ -110,7 +111,7 @@ void PersoonRegel(int16_t persnr, std::string_view verwijzing) {
   paar({"geb.", "ged." + GezindteNaam(p.Religie()), p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar(), p.GebCorr(),
         p.DoopPlaatsNr(), p.DoopDagMaand(), p.DoopJaar(), 4, 8, 16, 32, 64},
        p);
-  if (const std::string beroep = p.beroep(); !beroep.empty()) Aaneen(", " + Omgezet(beroep));
+  if (const std::string beroep = p.beroep(); !beroep.empty()) AaneenOmgezet(", ", beroep);
   opm(2048);
   paar({"overl.", "begr.", p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar(), p.OvlCorr(), p.BegrPlaatsNr(), p.BegrDagMaand(),
         p.BegrJaar(), 128, 256, 512, 1024, 0},
@@ -129,9 +130,9 @@ void OudersVerwijzing(int16_t geslacht, int16_t relnr) {
   PersoonMV77 ouder;
   auto schrijfOuder = [&](int16_t nr) {
     if (nr == 0 || !ouder.Lees(nr)) return false;
-    Los(Omgezet(ouder.NaamVoluit()));
+    LosOmgezet(ouder.NaamVoluit());
     if (HuidigeZinOpties().nummers) Los(NummerTekst(nr));
-    if (const std::string beroep = ouder.beroep(); !beroep.empty()) Los(", " + Omgezet(beroep));
+    if (const std::string beroep = ouder.beroep(); !beroep.empty()) LosOmgezet(", ", beroep);
     return true;
   };
   if (schrijfOuder(vader) && moeder != 0) Los("en");

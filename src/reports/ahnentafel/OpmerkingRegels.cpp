@@ -66,7 +66,7 @@ void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t a
       }
       for (int16_t regel = nr; regel != 0;) {
         const std::string tekst = rt::Trim(opm.Tekstregel());
-        if (!tekst.empty()) kwst::Los(kwst::Omgezet(tekst));
+        if (!tekst.empty()) kwst::LosOmgezet(tekst);
         regel = opm.VolgRegel();
         if (regel == 0 || !bezocht.Eerste(regel)) break;
         HM().OpmNr = regel;

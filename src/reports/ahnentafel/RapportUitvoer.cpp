@@ -15,6 +15,9 @@ RapportUitvoer::RapportUitvoer(const std::string& pad) {
     hm.PersNr = -1;
     return;
   }
+  // Lines still held for an earlier report go to its file, not to this one
+  // when it gets the same number.
+  VerstuurTekst();
   const int nummer = files::FreeFile();
   if (nummer == 0 || files::OpenOutput(nummer, pad).failed()) {
     forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);

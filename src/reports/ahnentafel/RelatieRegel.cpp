@@ -15,8 +15,9 @@
 #include "text/Gezindte.h"
 
 using kwst::Aaneen;
+using kwst::AaneenOmgezet;
 using kwst::Los;
-using kwst::Omgezet;
+using kwst::LosOmgezet;
 
 namespace {
 
@@ -129,7 +130,7 @@ class Zin {
   void opmerkingen(int16_t rubriek) const { OpmerkingRegels(r_.OpmRecord(), r_.OpmCode(), rubriek, 0); }
 
   void plaats(const Gebeurtenis3& g) const {
-    if (g.plaats != 0) Los(Omgezet(PlaatsMV77().Naam2(g.plaats)));
+    if (g.plaats != 0) LosOmgezet(PlaatsMV77().Naam2(g.plaats));
   }
   void datum(const Gebeurtenis3& g, const std::string& corr) const {
     if (g.heeftDatum()) Los(DatumAlleenTekst(g.dagMaand, g.jaar, corr));
@@ -145,7 +146,7 @@ class Zin {
   }
 
   void wettelijkDeel() {
-    Aaneen(", " + Omgezet(burgerLabel_ + nummer() + soort_));
+    AaneenOmgezet(", ", burgerLabel_ + nummer() + soort_);
     opmerkingen(-16);
     plaats(wettelijk_);
     opmerkingen(-4);
@@ -154,7 +155,7 @@ class Zin {
   }
 
   void kerkDeel() {
-    Aaneen(", " + Omgezet(kerkLabel_ + nummer() + religie_));
+    AaneenOmgezet(", ", kerkLabel_ + nummer() + religie_);
     plaats(kerk_);
     opmerkingen(-32);
     datum(kerk_, "");
@@ -163,15 +164,15 @@ class Zin {
 
   void samen(const std::string& label1, const std::string& label2, const Gebeurtenis3& eerste, const std::string& corr,
              const Gebeurtenis3& tweede) {
-    Los(Omgezet(DatumPlaatsTekst(label1, label2, nummer(), eerste.plaats, eerste.dagMaand, eerste.jaar, corr,
-                                 tweede.plaats, tweede.dagMaand, tweede.jaar)));
+    LosOmgezet(DatumPlaatsTekst(label1, label2, nummer(), eerste.plaats, eerste.dagMaand, eerste.jaar, corr,
+                                tweede.plaats, tweede.dagMaand, tweede.jaar));
   }
 
   // The marriage date lies between the civil and the church date; the church
   // date is only its upper bound, so the church label is not written.
   void tussen(bool metOndertrouw) {
     if (metOndertrouw) ondertrouwDeel(false);
-    Aaneen(", " + Omgezet(burgerLabel_ + nummer() + soort_));
+    AaneenOmgezet(", ", burgerLabel_ + nummer() + soort_);
     opmerkingen(-16);
     plaats(wettelijk_);
     opmerkingen(-4);

@@ -53,7 +53,7 @@ void RelatiesEnKinderen(int16_t persoon, int16_t vrouw, bool metOuders, bool met
       // person again.
       Breuk();
       Breuk();
-      Aaneen(kwst::Omgezet(naam));
+      kwst::AaneenOmgezet("", naam);
     }
     Kindtab kinderen{};
     const int16_t aantalKinderen = relatie.VulKindtab(huwtab[i], kinderen);

@@ -30,6 +30,7 @@ LijstRapport::LijstRapport(std::string bestand, bool zonderAfbreken)
 
 bool LijstRapport::Open() {
   pad_ = TijdelijkPad(bestand_);
+  VerstuurTekst();
   HM().UitvoerNr = static_cast<int16_t>(files::FreeFile());
   if (HM().UitvoerNr == 0 || files::OpenOutput(HM().UitvoerNr, pad_).failed()) {
     forms::MsgBox("Kan tijdelijk bestand " + pad_ + " niet openen", forms::vbCritical);
@@ -42,6 +43,7 @@ bool LijstRapport::Open() {
 }
 
 bool LijstRapport::Sluit() {
+  VerstuurTekst();
   files::Error fout = files::Close(HM().UitvoerNr);
   if (zonderAfbreken_) HM().RegelBreedte = HM().Tekstbr;
   if (fout.failed()) {

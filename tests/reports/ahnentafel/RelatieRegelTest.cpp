@@ -39,6 +39,7 @@ class RelatieRegelTest : public kwfam::KwstTest {
     KP().KwAantalOpm = OpmMV77().AantalRecords();
     RelatieRegel(nr, pos, aantal, metalg);
     SchrijfTekst("", -1, -1);
+    VerstuurTekst();
     files::Close(9);
     std::ifstream in(pad, std::ios::binary);
     std::string tekst{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -41,6 +41,7 @@ TEST_F(Label, AnEntryStartsTwoColumnsAfterTheLabel) {
   SchrijfTekst("Jan Jansen, geboren te Amsterdam op 1-2-1950.", 0, -1);
   GenLabel("XVIIIaa");
   SchrijfTekst("Piet.", -1, -1);
+  VerstuurTekst();
   files::Close(hm.UitvoerNr);
   // The label first ends what is pending: here nothing, so an empty line.
   EXPECT_EQ(tijdelijk("label.txt"),

@@ -33,6 +33,7 @@ class RelatiesEnKinderenTest : public genfam::GenTest {
     ZinOptiesVoor opties({html, opm, nummers, OpmMV77().AantalRecords(), 4});
     schrijf();
     SchrijfTekst("", -1, -1);
+    VerstuurTekst();
     files::Close(9);
     std::ifstream in(pad, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
