@@ -1,6 +1,8 @@
 #include "dates/Datum.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 
 #include "base/Hoofdmodule.h"
@@ -137,20 +139,23 @@ int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2) {
 }
 
 void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
-  // Written in place: every date of every report passes here.
-  auto getal = [&tekst](int16_t waarde) {
-    char cijfers[8];
-    tekst.append(cijfers, std::to_chars(cijfers, cijfers + sizeof cijfers, waarde).ptr);
-  };
+  // Gathered on the stack and appended once: every date of every report
+  // passes here.
+  const std::string_view scheidingsteken = deel.substr(0, 8);
+  char datum[48];
+  char* p = datum;
+  auto getal = [&p, &datum](int16_t waarde) { p = std::to_chars(p, std::end(datum), waarde).ptr; };
+  auto scheiding = [&p, scheidingsteken] { p = std::copy(scheidingsteken.begin(), scheidingsteken.end(), p); };
   if (dag != 0) {
     getal(dag);
-    tekst += deel;
+    scheiding();
   }
   if (dag != 0 || maand != 0) {
     getal(maand);
-    tekst += deel;
+    scheiding();
   }
   getal(jaar);
+  tekst.append(datum, p);
 }
 
 std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,
@@ -237,5 +242,15 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
 }
 
 std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr) {
-  return DatumPlaatsTekst("", "", "", -1, dagMaand, jaar, corr, 0, 0, 0);
+  // The date phrase without places or labels: the qualifier word (never
+  // "between", which needs a second date) and the date.
+  const Gebeurtenis g{0, dagMaand, jaar};
+  if (!g.heeftDatum()) return {};
+  std::string zin;
+  if (corr != "T") {
+    zin = kwalificatieWoord(corr);
+    if (!zin.empty()) zin += ' ';
+  }
+  voegDatumToe(zin, g);
+  return zin;
 }

@@ -42,10 +42,9 @@ class Bezocht {
 
 }  // namespace
 
-void OpmerkingRegels(int16_t opmrec, int16_t opmcode, int16_t rubriek, int16_t alinea) {
+void opm_detail::Schrijf(int16_t opmrec, int16_t rubriek, int16_t alinea) {
   const ZinOpties opties = HuidigeZinOpties();
-  if (opmrec == 0 || !opties.opmerkingen || opmrec > opties.aantalOpm) return;
-  if ((std::abs(rubriek) & std::abs(opmcode)) == 0) return;
+  if (!opties.opmerkingen || opmrec > opties.aantalOpm) return;
 
   static Bezocht bezocht;
   bezocht.Begin(opties.aantalOpm);
