@@ -83,6 +83,11 @@ TEST_F(DatumPlaatsTekstTest, DateAloneAndNothingToSay) {
   };
   controleer(gevallen);
   EXPECT_EQ(DatumAlleenTekst(1203, 1990, "C"), "ca. 12-3-1990");
+  EXPECT_EQ(DatumAlleenTekst(0, 1990, "N"), "na 1990");
+  EXPECT_EQ(DatumAlleenTekst(3, 1990, "V"), "voor 3-1990");
+  // "Between" has no second date here: the date stands alone.
+  EXPECT_EQ(DatumAlleenTekst(1203, 1990, "T"), "12-3-1990");
+  EXPECT_EQ(DatumAlleenTekst(0, 0, "C"), "");
   EXPECT_EQ(DatumAlleenTekst(0, 0, ""), "");
 }
 
