@@ -94,8 +94,10 @@ struct Hoofdmodule : Instellingen {
   std::string ProvCode;
 };
 
-// Inline: the reports ask for it a few hundred times per person.
-inline Hoofdmodule& HM() {
-  static Hoofdmodule state;
-  return state;
-}
+namespace hm_detail {
+// Built before any code runs (constinit), so that HM() needs no guard: the
+// reports ask for it a few hundred times per person.
+extern constinit Hoofdmodule state;
+}  // namespace hm_detail
+
+inline Hoofdmodule& HM() { return hm_detail::state; }

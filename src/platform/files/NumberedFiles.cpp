@@ -30,10 +30,11 @@ struct OpenFile {
 
 constexpr size_t kOutputBuffer = 64 * 1024;
 
-std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1>& table() {
-  static std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files;
-  return files;
-}
+// Set up before any code runs, so that a look-up needs no guard: every
+// record read passes here.
+constinit std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> openFiles;
+
+std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1>& table() { return openFiles; }
 
 Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
 

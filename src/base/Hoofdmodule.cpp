@@ -1,0 +1,3 @@
+#include "base/Hoofdmodule.h"
+
+constinit Hoofdmodule hm_detail::state;
