@@ -48,14 +48,31 @@ class Schrijver {
  private:
   bool vanaf(const std::string& nummer) const { return KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
 
+  // The record of nr; the record read last for it is used again, as nothing
+  // writes the files while the report is made. A call that may read another
+  // record into the buffer (a continuation) forgets it.
   PersoonMV77& lees(int16_t nr) {
-    if (!persoon_.Lees(nr)) throw KwstLeesfout{};
+    if (nr != persoonNr_) {
+      persoonNr_ = 0;
+      if (!persoon_.Lees(nr)) throw KwstLeesfout{};
+      persoonNr_ = nr;
+    }
     return persoon_;
   }
   RelatieMV77& leesRelatie(int16_t nr) {
     HM().RelNr = nr;
-    if (!relatie_.Lees(nr)) throw KwstLeesfout{};
+    if (nr != relatieNr_) {
+      relatieNr_ = 0;
+      if (!relatie_.Lees(nr)) throw KwstLeesfout{};
+      relatieNr_ = nr;
+    }
     return relatie_;
+  }
+  Kindtab kinderenVan(int16_t relatie) {
+    Kindtab kinderen{};
+    leesRelatie(relatie).VulKindtab(relatie, kinderen);
+    relatieNr_ = 0;
+    return kinderen;
   }
 
   void kwLabel(const std::string& label);
@@ -77,6 +94,7 @@ class Schrijver {
   KwstParameters& kp_;
   PersoonMV77 persoon_;
   RelatieMV77 relatie_;
+  int16_t persoonNr_ = 0, relatieNr_ = 0;  // what the two buffers hold, 0 unknown
   std::vector<std::string> nummers_;
   int link_ = 1;  // the next slot whose parents have not been linked
   int16_t g0_ = 0;
@@ -153,9 +171,7 @@ void Schrijver::schrijfProband() {
   const int16_t relNrOuders = p.RelNrOuders(), opmRecord = p.OpmRecord(), opmCode = p.OpmCode();
   generatieKop();
   if (kp_.KwSoortUitv != 1 && relNrOuders != 0) {
-    leesRelatie(relNrOuders);
-    Kindtab kinderen{};
-    relatie_.VulKindtab(relNrOuders, kinderen);
+    const Kindtab kinderen = kinderenVan(relNrOuders);
     if (IsHtml()) {
       kwst::Regel("<BR>");
       anker(nummers_[0]);
@@ -167,8 +183,8 @@ void Schrijver::schrijfProband() {
     return;
   }
   alinea(nummers_[0], 0, false);
-  PersoonRegel(proband);
-  uitvoer_relaties(proband, 1, static_cast<int16_t>(kt_.KwGen[0] & kMoederBit), 0);
+  PersoonRegel(lees(proband), proband);
+  uitvoer_relaties_gelezen(proband, 1, static_cast<int16_t>(kt_.KwGen[0] & kMoederBit), 0);
   algemeen(opmRecord, opmCode, kAlgemeen);
 }
 
@@ -214,8 +230,8 @@ void Schrijver::schrijfPaar(int& j) {
       if (vader.herhaling != 0) {
         herhaling(vader);
       } else {
-        PersoonRegel(vader.persoon);
-        pos = uitvoer_relaties(vader.persoon, relatie, 0, 0);
+        PersoonRegel(lees(vader.persoon), vader.persoon);
+        pos = uitvoer_relaties_gelezen(vader.persoon, relatie, 0, 0);
       }
     }
   }
@@ -226,13 +242,14 @@ void Schrijver::schrijfPaar(int& j) {
   }
   if (vader.geschreven) {
     PersoonMV77& p = lees(vader.persoon);
-    const int16_t aantalHuw = p.AantalHuw(vader.persoon);
     vader.relNrOuders = p.RelNrOuders();
     vader.opmRecord = p.OpmRecord();
     vader.opmCode = p.OpmCode();
+    const int16_t aantalHuw = p.AantalHuw(vader.persoon);
+    persoonNr_ = 0;
     if (moeder.geschreven) {
       if (vader.herhaling == 0 && moeder.herhaling == 0) {
-        RelatieRegel(relatie, pos, aantalHuw, 0);
+        RelatieRegel(leesRelatie(relatie), relatie, pos, aantalHuw, 0);
       } else {
         Aaneen(".");
       }
@@ -246,12 +263,12 @@ void Schrijver::schrijfPaar(int& j) {
     if (moeder.herhaling != 0) {
       herhaling(moeder);
     } else {
-      PersoonRegel(moeder.persoon);
       PersoonMV77& p = lees(moeder.persoon);
+      PersoonRegel(p, moeder.persoon);
       moeder.relNrOuders = p.RelNrOuders();
       moeder.opmRecord = p.OpmRecord();
       moeder.opmCode = p.OpmCode();
-      uitvoer_relaties(moeder.persoon, relatie, 1, 0);
+      uitvoer_relaties_gelezen(moeder.persoon, relatie, 1, 0);
     }
   }
 
@@ -270,10 +287,7 @@ void Schrijver::schrijfPaar(int& j) {
     if (IsHtml()) kwst::Regel("<UL>");
     for (const Ouder* o : {&vader, &moeder}) {
       if (o->relNrOuders == 0 || o->herhaling != 0) continue;
-      leesRelatie(o->relNrOuders);
-      Kindtab kinderen{};
-      relatie_.VulKindtab(o->relNrOuders, kinderen);
-      BroersZussen(kinderen, o->persoon, 1, o->nummer);
+      BroersZussen(kinderenVan(o->relNrOuders), o->persoon, 1, o->nummer);
     }
     if (IsHtml()) kwst::Regel("</UL>");
   }

@@ -95,7 +95,10 @@ std::string VolgLetter(int16_t n, int16_t genummerd, const std::string& label) {
 
 void PersoonRegel(int16_t persnr, std::string_view verwijzing) {
   PersoonMV77 p;
-  if (!p.Lees(persnr)) return;
+  if (p.Lees(persnr)) PersoonRegel(p, persnr, verwijzing);
+}
+
+void PersoonRegel(const PersoonMV77& p, int16_t persnr, std::string_view verwijzing) {
   auto opm = [&](int16_t rubriek) { OpmerkingRegels(p.OpmRecord(), p.OpmCode(), rubriek, 0); };
   auto naamDeel = [](const std::string& tekst) {
     return kwst::IsHtml() ? "<STRONG>" + HtmlTekst(tekst) + "</STRONG>" : tekst;
@@ -141,9 +144,14 @@ void OudersVerwijzing(int16_t geslacht, int16_t relnr) {
 
 int16_t uitvoer_relaties(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
                          int16_t uitvoer_met_ouders) {
+  if (!PersoonMV77().Lees(huidige_persoon)) return 0;
+  return uitvoer_relaties_gelezen(huidige_persoon, huidige_relatie, pers_geslacht, uitvoer_met_ouders);
+}
+
+int16_t uitvoer_relaties_gelezen(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
+                                 int16_t uitvoer_met_ouders) {
   int16_t uitkomst = 1;
   PersoonMV77 persoon;
-  if (!persoon.Lees(huidige_persoon)) return 0;
   Huwtab huwtab{};
   const int16_t aantal = persoon.VulHuwtab(huidige_persoon, huwtab);
   if (aantal == 0 || (aantal == 1 && uitvoer_met_ouders != 0)) return 1;

@@ -9,6 +9,8 @@
 
 #include "records/RelatieMV77.h"
 
+class PersoonMV77;
+
 // "[" + n + "]"
 std::string NummerTekst(int16_t n);
 
@@ -20,6 +22,8 @@ std::string VolgLetter(int16_t n, int16_t genummerd, const std::string& label);
 // followed by its remarks; verwijzing (ready to write) follows the names.
 // Not ended: the caller adds what follows.
 void PersoonRegel(int16_t persnr, std::string_view verwijzing = {});
+// The same for the record of persnr, already read.
+void PersoonRegel(const PersoonMV77& persoon, int16_t persnr, std::string_view verwijzing = {});
 
 // ", dr. van" (geslacht 1) or ", zn. van" and the parents of relation relnr.
 void OudersVerwijzing(int16_t geslacht, int16_t relnr);
@@ -30,6 +34,10 @@ void OudersVerwijzing(int16_t geslacht, int16_t relnr);
 // PersNr at the person whose relations were listed.
 int16_t uitvoer_relaties(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
                          int16_t uitvoer_met_ouders);
+// The same for a person whose record was just read: it is not read again to
+// see that it can be.
+int16_t uitvoer_relaties_gelezen(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
+                                 int16_t uitvoer_met_ouders);
 
 // The children of kindtab as lettered entries, leaving out the ancestor
 // persnr himself (but not the proband). soort 0: the proband's brothers

@@ -196,6 +196,9 @@ class Zin {
 
 void RelatieRegel(int16_t relnr, int16_t pos, int16_t aantal, int16_t metalg) {
   RelatieMV77 relatie;
-  if (!relatie.Lees(relnr)) return;
+  if (relatie.Lees(relnr)) RelatieRegel(relatie, relnr, pos, aantal, metalg);
+}
+
+void RelatieRegel(const RelatieMV77& relatie, int16_t relnr, int16_t pos, int16_t aantal, int16_t metalg) {
   Zin(relatie, relnr, pos, aantal).Schrijf(metalg);
 }
