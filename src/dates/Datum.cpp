@@ -165,6 +165,9 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
   Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
   Gebeurtenis tweede{plaats2, dagMaand2, jaar2};
   std::string_view l1 = label1, l2 = label2, q = corr.empty() ? " " : corr;
+  // Two events without place or date (a person without death data) say
+  // nothing; there is then no place to look up either.
+  if (!alleenDatum && !eerste.heeftGegevens() && !tweede.heeftGegevens()) return {};
 
   PlaatsMV77 plaatsen;
   const std::string plaatsNaam1 = plaatsen.Naam2(eerste.plaats);
