@@ -94,10 +94,8 @@ struct Hoofdmodule : Instellingen {
   std::string ProvCode;
 };
 
-namespace hm_detail {
-// Built before any code runs (constinit), so that HM() needs no guard: the
-// reports ask for it a few hundred times per person.
-extern constinit Hoofdmodule state;
-}  // namespace hm_detail
-
-inline Hoofdmodule& HM() { return hm_detail::state; }
+// Inline: the reports ask for it a few hundred times per person.
+inline Hoofdmodule& HM() {
+  static Hoofdmodule state;
+  return state;
+}

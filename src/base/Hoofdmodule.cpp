@@ -1,3 +1,0 @@
-#include "base/Hoofdmodule.h"
-
-constinit Hoofdmodule hm_detail::state;
