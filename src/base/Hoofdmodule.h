@@ -94,8 +94,11 @@ struct Hoofdmodule : Instellingen {
   std::string ProvCode;
 };
 
-// Inline: the reports ask for it a few hundred times per person.
+// Made on first use, out of line, so that HM() itself stays small enough to
+// be inlined: the reports ask for it a few hundred times per person.
+Hoofdmodule& MaakHoofdmodule();
+
 inline Hoofdmodule& HM() {
-  static Hoofdmodule state;
+  static Hoofdmodule& state = MaakHoofdmodule();
   return state;
 }

@@ -1,0 +1,6 @@
+#include "base/Hoofdmodule.h"
+
+Hoofdmodule& MaakHoofdmodule() {
+  static Hoofdmodule state;
+  return state;
+}
