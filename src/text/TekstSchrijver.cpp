@@ -192,24 +192,31 @@ std::string HtmlTekst(std::string_view tekst) {
       "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",
       "igrave", "iacute", "icirc",  "iuml",   "",       "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",
       "",       "",       "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "",       "yuml"};
+  // The characters copied as they are go in runs: the HTML reports pass
+  // every name and place through here.
+  auto gewoon = [](unsigned char code) {
+    return code != '&' && code != '<' && code != '>' && code != '"' && (code < 192 || kLetters[code - 192].empty());
+  };
   std::string result;
   result.reserve(tekst.size());
-  for (char c : tekst) {
-    auto code = static_cast<unsigned char>(c);
-    switch (c) {
-      case '&': result += "&amp;"; continue;
-      case '<': result += "&lt;"; continue;
-      case '>': result += "&gt;"; continue;
-      case '"': result += "&quot;"; continue;
-      default: break;
+  size_t i = 0;
+  while (i < tekst.size()) {
+    size_t j = i;
+    while (j < tekst.size() && gewoon(static_cast<unsigned char>(tekst[j]))) ++j;
+    result.append(tekst.substr(i, j - i));
+    if (j == tekst.size()) break;
+    const auto code = static_cast<unsigned char>(tekst[j]);
+    switch (code) {
+      case '&': result += "&amp;"; break;
+      case '<': result += "&lt;"; break;
+      case '>': result += "&gt;"; break;
+      case '"': result += "&quot;"; break;
+      default:
+        result += '&';
+        result += kLetters[code - 192];
+        result += ';';
     }
-    if (code >= 192 && !kLetters[code - 192].empty()) {
-      result += '&';
-      result += kLetters[code - 192];
-      result += ';';
-    } else {
-      result += c;
-    }
+    i = j + 1;
   }
   return result;
 }
