@@ -183,6 +183,13 @@ void ZetInspringing(int16_t modus, int16_t n) {
 }
 
 std::string HtmlTekst(std::string_view tekst) {
+  std::string result;
+  result.reserve(tekst.size());
+  VoegHtmlTekstToe(result, tekst);
+  return result;
+}
+
+void VoegHtmlTekstToe(std::string& doel, std::string_view tekst) {
   // Named references of the letters 192..255; empty where the character is
   // copied as it is.
   static constexpr std::string_view kLetters[64] = {
@@ -197,26 +204,23 @@ std::string HtmlTekst(std::string_view tekst) {
   auto gewoon = [](unsigned char code) {
     return code != '&' && code != '<' && code != '>' && code != '"' && (code < 192 || kLetters[code - 192].empty());
   };
-  std::string result;
-  result.reserve(tekst.size());
   size_t i = 0;
   while (i < tekst.size()) {
     size_t j = i;
     while (j < tekst.size() && gewoon(static_cast<unsigned char>(tekst[j]))) ++j;
-    result.append(tekst.substr(i, j - i));
+    doel.append(tekst.substr(i, j - i));
     if (j == tekst.size()) break;
     const auto code = static_cast<unsigned char>(tekst[j]);
     switch (code) {
-      case '&': result += "&amp;"; break;
-      case '<': result += "&lt;"; break;
-      case '>': result += "&gt;"; break;
-      case '"': result += "&quot;"; break;
+      case '&': doel += "&amp;"; break;
+      case '<': doel += "&lt;"; break;
+      case '>': doel += "&gt;"; break;
+      case '"': doel += "&quot;"; break;
       default:
-        result += '&';
-        result += kLetters[code - 192];
-        result += ';';
+        doel += '&';
+        doel += kLetters[code - 192];
+        doel += ';';
     }
     i = j + 1;
   }
-  return result;
 }

@@ -20,6 +20,8 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen);
 void ZetInspringing(int16_t modus, int16_t n);
 
 std::string HtmlTekst(std::string_view tekst);
+// The same, appended to doel.
+void VoegHtmlTekstToe(std::string& doel, std::string_view tekst);
 
 // The first error met writing to the report file since the last call (number
 // 0 when none); the call forgets it. A report writer asks at its start and

@@ -27,7 +27,6 @@ using kwst::Los;
 
 namespace {
 
-constexpr char kQuote = '"';
 constexpr int16_t kAlgemeen = 4096;
 
 struct Ouder {
@@ -77,9 +76,16 @@ class Schrijver {
 
   void kwLabel(const std::string& label);
   void generatieKop();
-  void anker(const std::string& nummer) { Aaneen("<A NAME=" + std::string(1, kQuote) + nummer + kQuote + "></A>"); }
-  void verwijzing(const std::string& nummer, const std::string& tekst) {
-    Aaneen("<A HREF=" + std::string(1, kQuote) + "#" + nummer + kQuote + ">" + tekst + "</A>");
+  // An anchor and a link, built in one buffer: every entry has a few.
+  void anker(std::string_view nummer) { koppeling("<A NAME=\"", nummer, "\"></A>"); }
+  void verwijzing(std::string_view nummer, std::string_view tekst) {
+    koppeling("<A HREF=\"#", nummer, "\">", tekst, "</A>");
+  }
+  template <class... Delen>
+  void koppeling(const Delen&... delen) {
+    html_.clear();
+    (html_.append(delen), ...);
+    Aaneen(html_);
   }
   // Links to the parents of slot (the next slots whose child it is), and
   // moves the link pointer past them; without HTML only the move.
@@ -95,6 +101,7 @@ class Schrijver {
   PersoonMV77 persoon_;
   RelatieMV77 relatie_;
   int16_t persoonNr_ = 0, relatieNr_ = 0;  // what the two buffers hold, 0 unknown
+  std::string html_;
   std::vector<std::string> nummers_;
   int link_ = 1;  // the next slot whose parents have not been linked
   int16_t g0_ = 0;

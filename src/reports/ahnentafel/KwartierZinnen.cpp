@@ -100,13 +100,13 @@ void PersoonRegel(int16_t persnr, std::string_view verwijzing) {
 
 void PersoonRegel(const PersoonMV77& p, int16_t persnr, std::string_view verwijzing) {
   auto opm = [&](int16_t rubriek) { OpmerkingRegels(p.OpmRecord(), p.OpmCode(), rubriek, 0); };
-  auto naamDeel = [](const std::string& tekst) {
-    return kwst::IsHtml() ? "<STRONG>" + HtmlTekst(tekst) + "</STRONG>" : tekst;
-  };
+  // The names stand out in HTML.
+  const bool html = kwst::IsHtml();
+  const std::string_view sterk = html ? "<STRONG>" : "", eindeSterk = html ? "</STRONG>" : "";
 
-  Aaneen(naamDeel(p.VoorNaamTrue()));
+  AaneenOmgezet(sterk, p.VoorNaamTrue(), eindeSterk);
   opm(2);
-  Los(naamDeel(p.AchterNaamTrue()));
+  LosOmgezet(sterk, p.AchterNaamTrue(), eindeSterk);
   if (HuidigeZinOpties().nummers) Los(NummerTekst(persnr));
   opm(1);
   if (!verwijzing.empty()) Los(verwijzing);

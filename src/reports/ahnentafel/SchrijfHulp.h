@@ -21,10 +21,10 @@ inline void Aaneen(std::string_view tekst) { SchrijfTekst(tekst, 0, kWaar); }
 inline void Los(std::string_view tekst) { SchrijfTekst(tekst, 0, 0); }
 // Ends the paragraph; an empty line when nothing is pending.
 inline void EindeAlinea() { SchrijfTekst("", kWaar, kWaar); }
-// A data text after voor, escaped in HTML output, joined to what precedes
+// A data text between voor and na, escaped in HTML output, joined to what precedes
 // or after a blank; without a copy of the text in plain output.
-void AaneenOmgezet(std::string_view voor, std::string_view tekst);
-void LosOmgezet(std::string_view voor, std::string_view tekst);
+void AaneenOmgezet(std::string_view voor, std::string_view tekst, std::string_view na = {});
+void LosOmgezet(std::string_view voor, std::string_view tekst, std::string_view na = {});
 inline void LosOmgezet(std::string_view tekst) { LosOmgezet({}, tekst); }
 // A line of its own: a pending paragraph is ended first.
 inline void Regel(std::string_view tekst) {
