@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/runtime/Text.h"
+
 namespace records {
 
 inline int16_t Getal(const char* veld) {
@@ -29,10 +31,7 @@ inline void VulTekst(char* veld, size_t breedte, std::string_view tekst) {
 // The text of a field without its surrounding spaces, as a view into the
 // buffer: the reports read every name and place, so no copy is made here.
 inline std::string_view TekstVeld(const char* veld, size_t breedte) {
-  std::string_view tekst(veld, breedte);
-  const size_t eerste = tekst.find_first_not_of(' ');
-  if (eerste == std::string_view::npos) return {};
-  return tekst.substr(eerste, tekst.find_last_not_of(' ') - eerste + 1);
+  return rt::TrimView(std::string_view(veld, breedte));
 }
 
 }  // namespace records

@@ -8,6 +8,8 @@ namespace rt {
 
 // Removes spaces only (tabs and other blanks stay).
 std::string Trim(std::string_view text);
+// The same as a view into text, without a copy.
+std::string_view TrimView(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 

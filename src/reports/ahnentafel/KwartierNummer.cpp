@@ -12,9 +12,8 @@ int cijfer(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 // The number without blanks and leading zeros, as a view into the text: the
 // report writers compare and double a number for every ancestor.
 std::string_view genormeerd(std::string_view kwartiernummer) {
-  const size_t begin = kwartiernummer.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return "0";
-  std::string_view getal = kwartiernummer.substr(begin, kwartiernummer.find_last_not_of(' ') - begin + 1);
+  const std::string_view getal = rt::TrimView(kwartiernummer);
+  if (getal.empty()) return "0";
   size_t eerste = 0;
   while (eerste + 1 < getal.size() && getal[eerste] == '0') ++eerste;
   return getal.substr(eerste);
