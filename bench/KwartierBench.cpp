@@ -1,14 +1,16 @@
 // What the ahnentafel costs beside reading its records: the build and the
 // text and HTML reports of a proband with 10,000 slots in a full-size set,
 // and the same persons, relations, places and remarks read alone through the
-// record classes. Run by hand:
+// record classes, and their bytes copied in memory. Run by hand:
 //   build/bench/kwartier_bench
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "KwartierSet.h"
 #include "base/Hoofdmodule.h"
@@ -120,16 +122,59 @@ long LeesAlleen() {
   return som;
 }
 
-void verslag(benchmark::State& state, double rapport, double lezen) {
-  state.counters["lezen_ms"] = benchmark::Counter(lezen * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["factor"] = lezen > 0 ? rapport / lezen : 0;
+// The raw bytes of the records LeesAlleen reads, in the same order, gathered
+// once: copying them is the physical limit of reading them.
+std::vector<char> ZelfdeBytes() {
+  const Kwartiertabel& kt = KT();
+  PersoonMV77 persoon;
+  RelatieMV77 relatie;
+  std::vector<char> bytes;
+  auto neem = [&bytes](int bestand, int16_t nr, size_t lengte) {
+    if (nr < 1) return;
+    const size_t begin = bytes.size();
+    bytes.resize(begin + lengte);
+    if (files::Get(bestand, nr, bytes.data() + begin).failed()) std::abort();
+  };
+  for (int i = 0; i < kt.AantalKwartieren; ++i) {
+    const int16_t nr = kt.KwPers[i];
+    if (nr <= 0 || !persoon.Lees(nr)) continue;
+    neem(1, nr, 128);
+    neem(4, persoon.GebPlaatsNr(), 27);
+    Huwtab huwtab{};
+    const int16_t aantal = persoon.VulHuwtab(nr, huwtab);
+    for (int16_t k = 1; k <= aantal; ++k) {
+      if (!relatie.Lees(huwtab[k])) continue;
+      neem(2, huwtab[k], 64);
+      neem(4, relatie.WetHuwPlaatsNr(), 27);
+      neem(1, relatie.VrouwNr(), 128);
+    }
+    for (int16_t r = persoon.OpmRecord(); r > 0;) {
+      neem(3, r, 96);
+      HM().OpmNr = r;
+      OpmMV77 opm;
+      if (!opm.Lees()) break;
+      r = opm.VolgRegel();
+    }
+  }
+  return bytes;
 }
 
-// The build and the report, against reading the same records alone.
+void verslag(benchmark::State& state, double rapport, double lezen, double geheugen) {
+  state.counters["lezen_ms"] = benchmark::Counter(lezen * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["factor"] = lezen > 0 ? rapport / lezen : 0;
+  state.counters["geheugen_ms"] = benchmark::Counter(geheugen * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["factor_geheugen"] = geheugen > 0 ? rapport / geheugen : 0;
+}
+
+// The build and the report, against reading the same records alone and
+// against copying their bytes in memory.
 void Rapport(benchmark::State& state, bool html) {
   Set& set = DeSet();
   Opties(html);
-  double rapport = 0, lezen = 0;
+  Bouw();
+  const std::vector<char> bytes = ZelfdeBytes();
+  std::vector<char> kopie(bytes.size());
+  double rapport = 0, lezen = 0, geheugen = 0;
   for (auto _ : state) {
     const double tijd = seconden([&] {
       Bouw();
@@ -138,8 +183,12 @@ void Rapport(benchmark::State& state, bool html) {
     rapport += tijd;
     state.SetIterationTime(tijd);
     lezen += seconden([] { benchmark::DoNotOptimize(LeesAlleen()); });
+    geheugen += seconden([&] {
+      std::memcpy(kopie.data(), bytes.data(), bytes.size());
+      benchmark::ClobberMemory();
+    });
   }
-  verslag(state, rapport, lezen);
+  verslag(state, rapport, lezen, geheugen);
 }
 
 void Opbouw(benchmark::State& state) {
