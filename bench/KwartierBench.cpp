@@ -92,7 +92,7 @@ void Schrijf(const std::string& pad) {
 // Reads once each record that the report shows: every person of the table
 // with the relation tables and relations of his, the partners, the places
 // of birth and marriage, and the remark lines.
-long LeesAlleen() {
+[[gnu::noinline]] long LeesAlleen() {
   const Kwartiertabel& kt = KT();
   PersoonMV77 persoon, partner;
   RelatieMV77 relatie;

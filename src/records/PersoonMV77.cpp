@@ -143,6 +143,11 @@ int16_t PersoonMV77::VulHuwtab(int16_t PersNr, Huwtab& huwtab) {
     huwtab.fill(0);
     return 0;
   }
+  return VulHuwtabGelezen(PersNr, huwtab);
+}
+
+int16_t PersoonMV77::VulHuwtabGelezen(int16_t PersNr, Huwtab& huwtab) {
+  HM().PersNr = PersNr;
   huwtab[1] = getal(veld::relatie1);
   huwtab[2] = getal(veld::relatie2);
   huwtab[3] = getal(veld::relatie3);

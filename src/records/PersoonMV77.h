@@ -42,6 +42,9 @@ class PersoonMV77 {
   // Reads the person and its continuation record into the buffer and sets
   // the module variable PersNr to the record read last.
   int16_t VulHuwtab(int16_t PersNr, Huwtab& huwtab);
+  // The same from the record in the buffer, read for PersNr: only a
+  // continuation record is read.
+  int16_t VulHuwtabGelezen(int16_t PersNr, Huwtab& huwtab);
   void HeleNaam(int16_t PersNr, std::string& pers_voornaam, std::string& pers_achternaam,
                 const std::string& default_naam);
   std::string NaamVoluit() const;

@@ -64,6 +64,46 @@ class Verstuur {
   bool alinea_;
 };
 
+// The common call: text added in mid-line, its last word held back, and the
+// rest fitting before the line width. Laid out as the general path in
+// SchrijfTekst would lay it out, without first gathering the held-back word
+// and the text; false, with nothing changed, for any other call.
+bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
+  std::string& rest = hm.RestTekst;
+  std::string_view scheiding, geschreven = tekst, nieuweRest;
+  if (!(samen && tekst.back() == ' ')) {
+    const size_t blank = tekst.rfind(' ');
+    if (blank != std::string_view::npos) {
+      scheiding = samen ? "" : " ";
+      geschreven = tekst.substr(0, blank);
+      nieuweRest = tekst.substr(blank + 1);
+    } else if (!samen) {
+      // The blank before the text is the last one: all of it is held back.
+      geschreven = {};
+      nieuweRest = tekst;
+    } else if (!rest.empty()) {
+      // Glued to a held-back word: the two are held back as one.
+      if (rest.find(' ') != std::string::npos) return false;
+      rest.append(tekst);
+      hm.VorigeInspr = hm.HangInspr;
+      return true;
+    }
+  }
+  const size_t voorRest = rest.empty() ? 0 : rest.size() + 1;
+  const size_t lengte = voorRest + scheiding.size() + geschreven.size();
+  if (static_cast<int>(lengte) > hm.RegelBreedte - hm.UitvoerKolom) return false;
+  if (voorRest > 0) {
+    uitvoer += ' ';
+    uitvoer += rest;
+  }
+  uitvoer += scheiding;
+  uitvoer += geschreven;
+  rest.assign(nieuweRest);
+  hm.UitvoerKolom = static_cast<int16_t>(hm.UitvoerKolom + lengte);
+  hm.VorigeInspr = hm.HangInspr;
+  return true;
+}
+
 }  // namespace
 
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
@@ -72,6 +112,7 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   const int breedte = hm.RegelBreedte;
   const int marge = hm.HangInspr;
   bool samen = aaneen == kWaar;
+  if (einde != kWaar && hm.UitvoerKolom > marge && !tekst.empty() && inDeRegel(tekst, samen, hm)) return;
 
   // At the line start the first text needs no separating blank. A word still
   // held back there (the margin moved right in mid-line) is written at the

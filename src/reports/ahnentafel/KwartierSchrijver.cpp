@@ -67,6 +67,13 @@ class Schrijver {
     }
     return relatie_;
   }
+  // The relation of the parents of the person in slot, kept from when he
+  // was written: each pair asks it of its child.
+  int16_t ouderRelatie(int slot) {
+    int16_t& relatie = ouderRelaties_[slot];
+    if (relatie < 0) relatie = lees(PersoonVanSlot(slot)).RelNrOuders();
+    return relatie;
+  }
   Kindtab kinderenVan(int16_t relatie) {
     Kindtab kinderen{};
     leesRelatie(relatie).VulKindtab(relatie, kinderen);
@@ -103,7 +110,8 @@ class Schrijver {
   int16_t persoonNr_ = 0, relatieNr_ = 0;  // what the two buffers hold, 0 unknown
   std::string html_;
   std::vector<std::string> nummers_;
-  int link_ = 1;  // the next slot whose parents have not been linked
+  std::vector<int16_t> ouderRelaties_;  // per slot, -1 not yet known
+  int link_ = 1;                        // the next slot whose parents have not been linked
   int16_t g0_ = 0;
   int16_t vanafGen_ = 0;
 };
@@ -176,6 +184,7 @@ void Schrijver::schrijfProband() {
   const int16_t proband = kt_.KwPers[0];
   PersoonMV77& p = lees(proband);
   const int16_t relNrOuders = p.RelNrOuders(), opmRecord = p.OpmRecord(), opmCode = p.OpmCode();
+  ouderRelaties_[0] = relNrOuders;
   generatieKop();
   if (kp_.KwSoortUitv != 1 && relNrOuders != 0) {
     const Kindtab kinderen = kinderenVan(relNrOuders);
@@ -191,7 +200,7 @@ void Schrijver::schrijfProband() {
   }
   alinea(nummers_[0], 0, false);
   PersoonRegel(lees(proband), proband);
-  uitvoer_relaties_gelezen(proband, 1, static_cast<int16_t>(kt_.KwGen[0] & kMoederBit), 0);
+  uitvoer_relaties_gelezen(lees(proband), proband, 1, static_cast<int16_t>(kt_.KwGen[0] & kMoederBit), 0);
   algemeen(opmRecord, opmCode, kAlgemeen);
 }
 
@@ -212,7 +221,7 @@ void Schrijver::schrijfPaar(int& j) {
     o->nummer = nummers_[o->slot];
   }
   const int kindSlot = kt_.KwKind[vader.slot >= 0 ? vader.slot : moeder.slot] - 1;
-  const int16_t relatie = lees(PersoonVanSlot(kindSlot)).RelNrOuders();
+  const int16_t relatie = ouderRelatie(kindSlot);
   ZetInspringing(kwst::kWaar, 0);
 
   auto kop = [&](const Ouder& o) {
@@ -238,7 +247,7 @@ void Schrijver::schrijfPaar(int& j) {
         herhaling(vader);
       } else {
         PersoonRegel(lees(vader.persoon), vader.persoon);
-        pos = uitvoer_relaties_gelezen(vader.persoon, relatie, 0, 0);
+        pos = uitvoer_relaties_gelezen(lees(vader.persoon), vader.persoon, relatie, 0, 0);
       }
     }
   }
@@ -249,7 +258,7 @@ void Schrijver::schrijfPaar(int& j) {
   }
   if (vader.geschreven) {
     PersoonMV77& p = lees(vader.persoon);
-    vader.relNrOuders = p.RelNrOuders();
+    vader.relNrOuders = ouderRelaties_[vader.slot] = p.RelNrOuders();
     vader.opmRecord = p.OpmRecord();
     vader.opmCode = p.OpmCode();
     const int16_t aantalHuw = p.AantalHuw(vader.persoon);
@@ -272,10 +281,10 @@ void Schrijver::schrijfPaar(int& j) {
     } else {
       PersoonMV77& p = lees(moeder.persoon);
       PersoonRegel(p, moeder.persoon);
-      moeder.relNrOuders = p.RelNrOuders();
+      moeder.relNrOuders = ouderRelaties_[moeder.slot] = p.RelNrOuders();
       moeder.opmRecord = p.OpmRecord();
       moeder.opmCode = p.OpmCode();
-      uitvoer_relaties_gelezen(moeder.persoon, relatie, 1, 0);
+      uitvoer_relaties_gelezen(p, moeder.persoon, relatie, 1, 0);
     }
   }
 
@@ -304,6 +313,7 @@ SchrijfUitkomst Schrijver::Schrijf() {
   const int aantal = std::max<int>(kt_.AantalKwartieren, 1);
   // Each slot's number from its child's: twice it, plus one for a mother.
   nummers_.assign(static_cast<size_t>(aantal), std::string());
+  ouderRelaties_.assign(static_cast<size_t>(aantal), -1);
   nummers_[0] = KwstGetal(kp_.KwNrProband);
   for (int s = 1; s < aantal; ++s) {
     nummers_[s] = KwstVerdubbel(nummers_[kt_.KwKind[s] - 1], (kt_.KwGen[s] & kMoederBit) != 0 ? 1 : 0);

@@ -21,7 +21,8 @@ namespace {
 // A life event and the one that may stand in for it, with the remark
 // rubrics of their places and dates.
 struct Paar {
-  std::string label1, label2;
+  std::string_view label1, label2;
+  bool gezindte;  // label2 is followed by the religion's name (baptism)
   int16_t plaats1, dagMaand1, jaar1;
   std::string corr;
   int16_t plaats2, dagMaand2, jaar2;
@@ -46,15 +47,22 @@ void datum(int16_t dagMaand, int16_t jaar, const std::string& corr) {
 void paar(const Paar& p, const PersoonMV77& persoon) {
   const int16_t opmCode = persoon.OpmCode();
   auto opm = [&](int16_t rubriek) { OpmerkingRegels(persoon.OpmRecord(), opmCode, rubriek, 0); };
+  const bool eerste = p.plaats1 != 0 || heeft(p.dagMaand1, p.jaar1);
+  const bool tweede = p.plaats2 != 0 || heeft(p.dagMaand2, p.jaar2);
+  // The religion is looked up only for a baptism that is written.
+  const std::string label2 =
+      tweede ? (p.gezindte ? std::string(p.label2) + GezindteNaam(persoon.Religie()) : std::string(p.label2))
+             : std::string();
   const int16_t bits = p.rubriekPlaats1 | p.rubriekDatum1 | p.rubriekPlaats2 | p.rubriekDatum2;
   if (!HuidigeZinOpties().opmerkingen || (opmCode & bits) == 0) {
-    const std::string zin = DatumPlaatsTekst(p.label1, p.label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2,
+    if (!eerste && !tweede) return;
+    const std::string zin = DatumPlaatsTekst(p.label1, label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2,
                                              p.dagMaand2, p.jaar2);
     if (!zin.empty()) AaneenOmgezet(", ", zin);
     return;
   }
   if (p.corr == "T" && heeft(p.dagMaand1, p.jaar1) && heeft(p.dagMaand2, p.jaar2)) {
-    Aaneen(", " + p.label1);
+    Aaneen(", " + std::string(p.label1));
     plaats(p.plaats1);
     opm(p.rubriekPlaats1);
     Los("tussen");
@@ -67,13 +75,13 @@ void paar(const Paar& p, const PersoonMV77& persoon) {
     opm(p.rubriekDatum2);
     return;
   }
-  if (p.plaats1 != 0 || heeft(p.dagMaand1, p.jaar1)) Aaneen(", " + p.label1);
+  if (eerste) Aaneen(", " + std::string(p.label1));
   plaats(p.plaats1);
   opm(p.rubriekPlaats1);
   datum(p.dagMaand1, p.jaar1, p.corr);
   opm(p.rubriekDatum1);
-  if (p.plaats2 != 0 || heeft(p.dagMaand2, p.jaar2)) {
-    AaneenOmgezet(", ", p.label2);
+  if (tweede) {
+    AaneenOmgezet(", ", label2);
     if (p.rubriekLabel2 != 0) opm(p.rubriekLabel2);
   }
   plaats(p.plaats2);
@@ -111,13 +119,13 @@ void PersoonRegel(const PersoonMV77& p, int16_t persnr, std::string_view verwijz
   opm(1);
   if (!verwijzing.empty()) Los(verwijzing);
 
-  paar({"geb.", "ged." + GezindteNaam(p.Religie()), p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar(), p.GebCorr(),
-        p.DoopPlaatsNr(), p.DoopDagMaand(), p.DoopJaar(), 4, 8, 16, 32, 64},
+  paar({"geb.", "ged.", true, p.GebPlaatsNr(), p.GebDagMaand(), p.GebJaar(), p.GebCorr(), p.DoopPlaatsNr(),
+        p.DoopDagMaand(), p.DoopJaar(), 4, 8, 16, 32, 64},
        p);
   if (const std::string beroep = p.beroep(); !beroep.empty()) AaneenOmgezet(", ", beroep);
   opm(2048);
-  paar({"overl.", "begr.", p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar(), p.OvlCorr(), p.BegrPlaatsNr(), p.BegrDagMaand(),
-        p.BegrJaar(), 128, 256, 512, 1024, 0},
+  paar({"overl.", "begr.", false, p.OvlPlaatsNr(), p.OvDagMaand(), p.OvJaar(), p.OvlCorr(), p.BegrPlaatsNr(),
+        p.BegrDagMaand(), p.BegrJaar(), 128, 256, 512, 1024, 0},
        p);
 }
 
@@ -144,27 +152,31 @@ void OudersVerwijzing(int16_t geslacht, int16_t relnr) {
 
 int16_t uitvoer_relaties(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
                          int16_t uitvoer_met_ouders) {
-  if (!PersoonMV77().Lees(huidige_persoon)) return 0;
-  return uitvoer_relaties_gelezen(huidige_persoon, huidige_relatie, pers_geslacht, uitvoer_met_ouders);
+  PersoonMV77 persoon;
+  if (!persoon.Lees(huidige_persoon)) return 0;
+  return uitvoer_relaties_gelezen(persoon, huidige_persoon, huidige_relatie, pers_geslacht, uitvoer_met_ouders);
 }
 
-int16_t uitvoer_relaties_gelezen(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
-                                 int16_t uitvoer_met_ouders) {
+int16_t uitvoer_relaties_gelezen(const PersoonMV77& gelezen, int16_t huidige_persoon, int16_t huidige_relatie,
+                                 int16_t pers_geslacht, int16_t uitvoer_met_ouders) {
   int16_t uitkomst = 1;
-  PersoonMV77 persoon;
+  PersoonMV77 persoon = gelezen;  // a continuation record is read into the copy
   Huwtab huwtab{};
-  const int16_t aantal = persoon.VulHuwtab(huidige_persoon, huwtab);
+  const int16_t aantal = persoon.VulHuwtabGelezen(huidige_persoon, huwtab);
   if (aantal == 0 || (aantal == 1 && uitvoer_met_ouders != 0)) return 1;
 
   RelatieMV77 relatie;
   PersoonMV77 partnerRecord;
   for (int16_t k = 1; k <= aantal; ++k) {
     const int16_t nr = huwtab[k];
+    // The relation the caller writes itself needs no reading here.
+    if (nr > 0 && nr == huidige_relatie) {
+      uitkomst = k;
+      continue;
+    }
     if (nr <= 0 || !relatie.Lees(nr)) continue;
     const int16_t partner = pers_geslacht == 0 ? relatie.VrouwNr() : relatie.ManNr();
-    if (nr == huidige_relatie) {
-      uitkomst = k;
-    } else if (partner != 0) {
+    if (partner != 0) {
       RelatieRegel(nr, k, aantal, kwst::kWaar);
       Los(" ");
       PersoonRegel(partner);

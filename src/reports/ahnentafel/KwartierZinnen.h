@@ -34,10 +34,10 @@ void OudersVerwijzing(int16_t geslacht, int16_t relnr);
 // PersNr at the person whose relations were listed.
 int16_t uitvoer_relaties(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
                          int16_t uitvoer_met_ouders);
-// The same for a person whose record was just read: it is not read again to
-// see that it can be.
-int16_t uitvoer_relaties_gelezen(int16_t huidige_persoon, int16_t huidige_relatie, int16_t pers_geslacht,
-                                 int16_t uitvoer_met_ouders);
+// The same for a person whose record was just read: his relations are taken
+// from it.
+int16_t uitvoer_relaties_gelezen(const PersoonMV77& gelezen, int16_t huidige_persoon, int16_t huidige_relatie,
+                                 int16_t pers_geslacht, int16_t uitvoer_met_ouders);
 
 // The children of kindtab as lettered entries, leaving out the ancestor
 // persnr himself (but not the proband). soort 0: the proband's brothers
