@@ -161,13 +161,22 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
 std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,
                              int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
                              int16_t dagMaand2, int16_t jaar2) {
+  std::string zin;
+  ZetDatumPlaatsTekst(zin, label1, label2, label3, plaats1, dagMaand1, jaar1, corr, plaats2, dagMaand2, jaar2);
+  return zin;
+}
+
+void ZetDatumPlaatsTekst(std::string& zin, std::string_view label1, std::string_view label2, std::string_view label3,
+                         int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
+                         int16_t dagMaand2, int16_t jaar2) {
+  zin.clear();
   const bool alleenDatum = plaats1 == -1;
   Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
   Gebeurtenis tweede{plaats2, dagMaand2, jaar2};
   std::string_view l1 = label1, l2 = label2, q = corr.empty() ? " " : corr;
   // Two events without place or date (a person without death data) say
   // nothing; there is then no place to look up either.
-  if (!alleenDatum && !eerste.heeftGegevens() && !tweede.heeftGegevens()) return {};
+  if (!alleenDatum && !eerste.heeftGegevens() && !tweede.heeftGegevens()) return;
 
   PlaatsMV77 plaatsen;
   const std::string plaatsNaam1 = plaatsen.Naam2(eerste.plaats);
@@ -186,17 +195,16 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
     l2 = {};
     tweede.plaats = 0;
   }
-  if (l1.empty() && l2.empty() && !alleenDatum) return {};
+  if (l1.empty() && l2.empty() && !alleenDatum) return;
 
   // One phrase, built in place: the reports write two for every person.
-  std::string zin;
   zin.reserve(l1.size() + l2.size() + label3.size() + plaatsNaam1.size() + plaatsNaam2.size() + 40);
   if (!l2.empty() && l1.empty()) {
     zin += l2;
     zin += label3;
     if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
     if (tweede.heeftDatum()) voegDatumDeelToe(zin, tweede);
-    return zin;
+    return;
   }
 
   const bool samen = !l2.empty() && q == " " &&
@@ -212,12 +220,12 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
       voegDeelToe(zin, "en");
       voegDatumDeelToe(zin, tweede);
     }
-    if (l2.empty()) return zin;
+    if (l2.empty()) return;
     zin += ", ";
     zin += l2;
     if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
     if (tweede.heeftDatum()) voegDatumDeelToe(zin, tweede);
-    return zin;
+    return;
   }
 
   const bool zelfdeDatum = jaar1 == jaar2 && dagMaand1 == dagMaand2;
@@ -236,12 +244,12 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
   zin += ' ';
   if (zelfdeDatum) {
     voegDatumToe(zin, eerste);
-    return zin;
+    return;
   }
   voegDatumVoorToe(zin, eerste, tweede);
   zin += '/';
   voegDatumToe(zin, tweede);
-  return zin;
+  return;
 }
 
 std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr) {

@@ -1,6 +1,9 @@
 #include "text/TekstSchrijver.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
@@ -16,9 +19,38 @@ files::Error& schrijfFout() {
 }
 
 // The lines written are gathered here and printed at each paragraph end:
-// the reports make many calls with a few words each. uitvoerNr is the file
-// they are for.
-std::string uitvoer;
+// the reports make many calls with a few words each, so the buffer is a
+// plain one that appends without the checks of a string. uitvoerNr is the
+// file they are for.
+class Regels {
+ public:
+  void append(std::string_view tekst) {
+    std::memcpy(plek(tekst.size()), tekst.data(), tekst.size());
+    grootte_ += tekst.size();
+  }
+  void append(char teken) {
+    *plek(1) = teken;
+    ++grootte_;
+  }
+  void append(size_t aantal, char teken) {
+    std::memset(plek(aantal), teken, aantal);
+    grootte_ += aantal;
+  }
+  std::string_view inhoud() const { return {data_.data(), grootte_}; }
+  size_t size() const { return grootte_; }
+  bool empty() const { return grootte_ == 0; }
+  void clear() { grootte_ = 0; }
+
+ private:
+  char* plek(size_t aantal) {
+    if (grootte_ + aantal > data_.size()) data_.resize(std::max(2 * data_.size(), grootte_ + aantal + 16384));
+    return data_.data() + grootte_;
+  }
+  std::vector<char> data_;
+  size_t grootte_ = 0;
+};
+
+Regels uitvoer;
 int16_t uitvoerNr = 0;
 constexpr size_t kVolUitvoer = 8192;
 
@@ -41,7 +73,7 @@ void spaties(int aantal) {
 // writer, which reports it when it closes its file.
 void verstuur() {
   if (uitvoer.empty()) return;
-  files::Error fout = files::Print(uitvoerNr, uitvoer);
+  files::Error fout = files::Print(uitvoerNr, uitvoer.inhoud());
   if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
   uitvoer.clear();
 }
@@ -72,7 +104,8 @@ bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
   std::string& rest = hm.RestTekst;
   std::string_view scheiding, geschreven = tekst, nieuweRest;
   if (!(samen && tekst.back() == ' ')) {
-    const size_t blank = tekst.rfind(' ');
+    const auto* gevonden = static_cast<const char*>(memrchr(tekst.data(), ' ', tekst.size()));
+    const size_t blank = gevonden ? static_cast<size_t>(gevonden - tekst.data()) : std::string_view::npos;
     if (blank != std::string_view::npos) {
       scheiding = samen ? "" : " ";
       geschreven = tekst.substr(0, blank);
@@ -93,11 +126,11 @@ bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
   const size_t lengte = voorRest + scheiding.size() + geschreven.size();
   if (static_cast<int>(lengte) > hm.RegelBreedte - hm.UitvoerKolom) return false;
   if (voorRest > 0) {
-    uitvoer += ' ';
-    uitvoer += rest;
+    uitvoer.append(' ');
+    uitvoer.append(rest);
   }
-  uitvoer += scheiding;
-  uitvoer += geschreven;
+  uitvoer.append(scheiding);
+  uitvoer.append(geschreven);
   rest.assign(nieuweRest);
   hm.UitvoerKolom = static_cast<int16_t>(hm.UitvoerKolom + lengte);
   hm.VorigeInspr = hm.HangInspr;

@@ -35,9 +35,10 @@ std::string KwstVerdubbel(std::string_view kwartiernummer, int16_t k) {
   }
   if (overdracht != 0) {
     uitkomst[0] = '1';
-    return uitkomst;
+  } else {
+    uitkomst.erase(0, 1);  // the number had no leading zeros, so neither has its double
   }
-  return std::string(genormeerd(uitkomst));
+  return uitkomst;
 }
 
 int16_t KwstVergelijk(std::string_view a, std::string_view b) {

@@ -45,7 +45,9 @@ class Schrijver {
   SchrijfUitkomst Schrijf();
 
  private:
-  bool vanaf(const std::string& nummer) const { return KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
+  // Every number in the table is at least the proband's: when that one is
+  // written from, all are.
+  bool vanaf(const std::string& nummer) const { return allesVanaf_ || KwstVergelijk(nummer, kp_.KwVanafKwartier) != 0; }
 
   // The record of nr; the record read last for it is used again, as nothing
   // writes the files while the report is made. A call that may read another
@@ -111,7 +113,8 @@ class Schrijver {
   std::string html_;
   std::vector<std::string> nummers_;
   std::vector<int16_t> ouderRelaties_;  // per slot, -1 not yet known
-  int link_ = 1;                        // the next slot whose parents have not been linked
+  bool allesVanaf_ = false;
+  int link_ = 1;  // the next slot whose parents have not been linked
   int16_t g0_ = 0;
   int16_t vanafGen_ = 0;
 };
@@ -318,6 +321,7 @@ SchrijfUitkomst Schrijver::Schrijf() {
   for (int s = 1; s < aantal; ++s) {
     nummers_[s] = KwstVerdubbel(nummers_[kt_.KwKind[s] - 1], (kt_.KwGen[s] & kMoederBit) != 0 ? 1 : 0);
   }
+  allesVanaf_ = KwstVergelijk(nummers_[0], kp_.KwVanafKwartier) != 0;
   kp_.KwAantalOpm = OpmMV77().AantalRecords();
   // Fixed for the whole report, so the phrases need not look them up.
   const ZinOptiesVoor opties(KwstZinOpties());

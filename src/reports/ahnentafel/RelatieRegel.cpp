@@ -43,8 +43,6 @@ class Zin {
         kerk_{r.KHuwPlaatsNr(), r.KHuwDagMaand(), r.KHuwJaar()} {
     burgerLabel_ = r.HuwSwPs() == 0 ? "tr." : r.HuwSwPs() == 1 ? "samenwonend" : "partnerschap";
     kerkLabel_ = r.KHuwSch() == 0 ? "tr.kerk" : "sch.";
-    soort_ = GezindteNaam(r.HuwSoort());
-    religie_ = GezindteNaam(r.Religie());
     if (aantal != 1) nummer_ = "(" + std::to_string(pos) + ")";
     if (HuidigeZinOpties().nummers) nummer_ += " " + NummerTekst(relnr);
     corr_ = r.HuwCorr();
@@ -56,7 +54,7 @@ class Zin {
     const bool w = wettelijk_.heeftGegevens() || opm(4 | 8 | 16);
     const bool k = kerk_.heeftGegevens() || opm(32 | 64);
     if (!o && !w && !k) {
-      Aaneen(", " + burgerLabel_ + nummer());
+      Aaneen(", " + std::string(burgerLabel_) + nummer());
     } else if (corr_ == "T") {
       tussen(o);
     } else {
@@ -64,11 +62,11 @@ class Zin {
       // A merged banns-and-civil phrase goes before a separate church part,
       // so that the events stay in the order in which they happened.
       if (d.ondertrouw) ondertrouwDeel(d.wettelijkEnKerk);
-      if (d.ondertrouwEnWettelijk) samen("ondertr.", burgerLabel_ + soort_, ondertrouw_, corr_, wettelijk_);
+      if (d.ondertrouwEnWettelijk) samen("ondertr.", burgerlijk(), ondertrouw_, corr_, wettelijk_);
       if (d.wettelijk) wettelijkDeel();
       if (d.kerk) kerkDeel();
-      if (d.wettelijkEnKerk) samen(burgerLabel_ + soort_, kerkLabel_ + religie_, wettelijk_, corr_, kerk_);
-      if (d.ondertrouwEnKerk) samen("ondertr.", kerkLabel_ + religie_, ondertrouw_, "", kerk_);
+      if (d.wettelijkEnKerk) samen(burgerlijk(), kerkelijk(), wettelijk_, corr_, kerk_);
+      if (d.ondertrouwEnKerk) samen("ondertr.", kerkelijk(), ondertrouw_, "", kerk_);
     }
     // The general remarks close the phrase whichever parts were written.
     if (metalg != 0) opmerkingen(-256);
@@ -76,6 +74,13 @@ class Zin {
 
  private:
   bool opm(int bits) const { return (code_ & bits) != 0; }
+
+  // The kind of marriage and the church's religion, looked up for the part
+  // that names them.
+  std::string soort() const { return GezindteNaam(r_.HuwSoort()); }
+  std::string religie() const { return GezindteNaam(r_.Religie()); }
+  std::string burgerlijk() const { return std::string(burgerLabel_) + soort(); }
+  std::string kerkelijk() const { return std::string(kerkLabel_) + religie(); }
 
   // The number text goes with the first part written only.
   std::string nummer() { return std::exchange(nummer_, std::string()); }
@@ -146,7 +151,7 @@ class Zin {
   }
 
   void wettelijkDeel() {
-    AaneenOmgezet(", ", burgerLabel_ + nummer() + soort_);
+    AaneenOmgezet(", ", std::string(burgerLabel_) + nummer() + soort());
     opmerkingen(-16);
     plaats(wettelijk_);
     opmerkingen(-4);
@@ -155,14 +160,14 @@ class Zin {
   }
 
   void kerkDeel() {
-    AaneenOmgezet(", ", kerkLabel_ + nummer() + religie_);
+    AaneenOmgezet(", ", std::string(kerkLabel_) + nummer() + religie());
     plaats(kerk_);
     opmerkingen(-32);
     datum(kerk_, "");
     opmerkingen(-64);
   }
 
-  void samen(const std::string& label1, const std::string& label2, const Gebeurtenis3& eerste, const std::string& corr,
+  void samen(std::string_view label1, std::string_view label2, const Gebeurtenis3& eerste, std::string_view corr,
              const Gebeurtenis3& tweede) {
     LosOmgezet(DatumPlaatsTekst(label1, label2, nummer(), eerste.plaats, eerste.dagMaand, eerste.jaar, corr,
                                 tweede.plaats, tweede.dagMaand, tweede.jaar));
@@ -172,7 +177,7 @@ class Zin {
   // date is only its upper bound, so the church label is not written.
   void tussen(bool metOndertrouw) {
     if (metOndertrouw) ondertrouwDeel(false);
-    AaneenOmgezet(", ", burgerLabel_ + nummer() + soort_);
+    AaneenOmgezet(", ", std::string(burgerLabel_) + nummer() + soort());
     opmerkingen(-16);
     plaats(wettelijk_);
     opmerkingen(-4);
@@ -189,7 +194,8 @@ class Zin {
   const RelatieMV77& r_;
   int16_t code_;
   Gebeurtenis3 ondertrouw_, wettelijk_, kerk_;
-  std::string burgerLabel_, kerkLabel_, soort_, religie_, nummer_, corr_;
+  std::string_view burgerLabel_, kerkLabel_;
+  std::string nummer_, corr_;
 };
 
 }  // namespace
