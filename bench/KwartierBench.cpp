@@ -89,12 +89,21 @@ void Schrijf(const std::string& pad) {
   if (SchrijfKwartierstaat(pad, stil) != SchrijfUitkomst::Klaar) std::abort();
 }
 
-// Reads once each record that the report shows: every person of the table
-// with the relation tables and relations of his, the partners, the places
-// of birth and marriage, and the remark lines.
-[[gnu::noinline]] long LeesAlleen() {
+// The slots whose parents are in the table: the report reads the relation
+// of those parents once, for the couple.
+std::vector<bool> MetOuders() {
   const Kwartiertabel& kt = KT();
-  PersoonMV77 persoon, partner;
+  std::vector<bool> met(static_cast<size_t>(kt.AantalKwartieren), false);
+  for (int s = 1; s < kt.AantalKwartieren; ++s) met[static_cast<size_t>(kt.KwKind[s] - 1)] = true;
+  return met;
+}
+
+// Reads once each record that the report reads: every person of the table,
+// the relation of each couple in it, the places of birth and marriage, and
+// the remark lines.
+[[gnu::noinline]] long LeesAlleen(const std::vector<bool>& metOuders) {
+  const Kwartiertabel& kt = KT();
+  PersoonMV77 persoon;
   RelatieMV77 relatie;
   PlaatsMV77 plaats;
   OpmMV77 opm;
@@ -105,12 +114,8 @@ void Schrijf(const std::string& pad) {
     som += static_cast<long>(persoon.VoorNaamTrue().size() + persoon.AchterNaamTrue().size() +
                              plaats.Naam2(persoon.GebPlaatsNr()).size()) +
            persoon.GebDagMaand();
-    Huwtab huwtab{};
-    const int16_t aantal = persoon.VulHuwtab(nr, huwtab);
-    for (int16_t k = 1; k <= aantal; ++k) {
-      if (!relatie.Lees(huwtab[k])) continue;
+    if (metOuders[static_cast<size_t>(i)] && relatie.Lees(persoon.RelNrOuders())) {
       som += relatie.WetHuwDagMaand() + static_cast<long>(plaats.Naam2(relatie.WetHuwPlaatsNr()).size());
-      if (partner.Lees(relatie.VrouwNr())) som += static_cast<long>(partner.AchterNaamTrue().size());
     }
     for (int16_t r = persoon.OpmRecord(); r > 0;) {
       HM().OpmNr = r;
@@ -124,7 +129,7 @@ void Schrijf(const std::string& pad) {
 
 // The raw bytes of the records LeesAlleen reads, in the same order, gathered
 // once: copying them is the physical limit of reading them.
-std::vector<char> ZelfdeBytes() {
+std::vector<char> ZelfdeBytes(const std::vector<bool>& metOuders) {
   const Kwartiertabel& kt = KT();
   PersoonMV77 persoon;
   RelatieMV77 relatie;
@@ -140,13 +145,9 @@ std::vector<char> ZelfdeBytes() {
     if (nr <= 0 || !persoon.Lees(nr)) continue;
     neem(1, nr, 128);
     neem(4, persoon.GebPlaatsNr(), 27);
-    Huwtab huwtab{};
-    const int16_t aantal = persoon.VulHuwtab(nr, huwtab);
-    for (int16_t k = 1; k <= aantal; ++k) {
-      if (!relatie.Lees(huwtab[k])) continue;
-      neem(2, huwtab[k], 64);
+    if (metOuders[static_cast<size_t>(i)] && relatie.Lees(persoon.RelNrOuders())) {
+      neem(2, persoon.RelNrOuders(), 64);
       neem(4, relatie.WetHuwPlaatsNr(), 27);
-      neem(1, relatie.VrouwNr(), 128);
     }
     for (int16_t r = persoon.OpmRecord(); r > 0;) {
       neem(3, r, 96);
@@ -172,7 +173,8 @@ void Rapport(benchmark::State& state, bool html) {
   Set& set = DeSet();
   Opties(html);
   Bouw();
-  const std::vector<char> bytes = ZelfdeBytes();
+  const std::vector<bool> metOuders = MetOuders();
+  const std::vector<char> bytes = ZelfdeBytes(metOuders);
   std::vector<char> kopie(bytes.size());
   double rapport = 0, lezen = 0, geheugen = 0;
   for (auto _ : state) {
@@ -182,7 +184,7 @@ void Rapport(benchmark::State& state, bool html) {
     });
     rapport += tijd;
     state.SetIterationTime(tijd);
-    lezen += seconden([] { benchmark::DoNotOptimize(LeesAlleen()); });
+    lezen += seconden([&] { benchmark::DoNotOptimize(LeesAlleen(metOuders)); });
     geheugen += seconden([&] {
       std::memcpy(kopie.data(), bytes.data(), bytes.size());
       benchmark::ClobberMemory();

@@ -60,14 +60,15 @@ std::string_view kwalificatieWoord(std::string_view corr) {
   return {};
 }
 
-// Appends a part, with a blank before it when the phrase already holds text.
-void voegDeelToe(std::string& zin, std::string_view deel) {
-  if (!zin.empty()) zin += ' ';
+// Appends a part, with a blank before it when the phrase (from begin on)
+// already holds text.
+void voegDeelToe(std::string& zin, size_t begin, std::string_view deel) {
+  if (zin.size() > begin) zin += ' ';
   zin += deel;
 }
 
-void voegDatumDeelToe(std::string& zin, const Gebeurtenis& g) {
-  if (!zin.empty()) zin += ' ';
+void voegDatumDeelToe(std::string& zin, size_t begin, const Gebeurtenis& g) {
+  if (zin.size() > begin) zin += ' ';
   voegDatumToe(zin, g);
 }
 
@@ -162,14 +163,14 @@ std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, s
                              int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
                              int16_t dagMaand2, int16_t jaar2) {
   std::string zin;
-  ZetDatumPlaatsTekst(zin, label1, label2, label3, plaats1, dagMaand1, jaar1, corr, plaats2, dagMaand2, jaar2);
+  VoegDatumPlaatsTekstToe(zin, label1, label2, label3, plaats1, dagMaand1, jaar1, corr, plaats2, dagMaand2, jaar2);
   return zin;
 }
 
-void ZetDatumPlaatsTekst(std::string& zin, std::string_view label1, std::string_view label2, std::string_view label3,
-                         int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
-                         int16_t dagMaand2, int16_t jaar2) {
-  zin.clear();
+void VoegDatumPlaatsTekstToe(std::string& zin, std::string_view label1, std::string_view label2,
+                             std::string_view label3, int16_t plaats1, int16_t dagMaand1, int16_t jaar1,
+                             std::string_view corr, int16_t plaats2, int16_t dagMaand2, int16_t jaar2) {
+  const size_t begin = zin.size();
   const bool alleenDatum = plaats1 == -1;
   Gebeurtenis eerste{alleenDatum ? int16_t{0} : plaats1, dagMaand1, jaar1};
   Gebeurtenis tweede{plaats2, dagMaand2, jaar2};
@@ -198,12 +199,12 @@ void ZetDatumPlaatsTekst(std::string& zin, std::string_view label1, std::string_
   if (l1.empty() && l2.empty() && !alleenDatum) return;
 
   // One phrase, built in place: the reports write two for every person.
-  zin.reserve(l1.size() + l2.size() + label3.size() + plaatsNaam1.size() + plaatsNaam2.size() + 40);
+  zin.reserve(begin + l1.size() + l2.size() + label3.size() + plaatsNaam1.size() + plaatsNaam2.size() + 40);
   if (!l2.empty() && l1.empty()) {
     zin += l2;
     zin += label3;
-    if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
-    if (tweede.heeftDatum()) voegDatumDeelToe(zin, tweede);
+    if (tweede.plaats != 0) voegDeelToe(zin, begin, plaatsNaam2);
+    if (tweede.heeftDatum()) voegDatumDeelToe(zin, begin, tweede);
     return;
   }
 
@@ -213,18 +214,18 @@ void ZetDatumPlaatsTekst(std::string& zin, std::string_view label1, std::string_
   if (!samen) {
     zin += l1;
     zin += label3;
-    if (eerste.plaats != 0) voegDeelToe(zin, plaatsNaam1);
-    if (std::string_view woord = kwalificatieWoord(q); !woord.empty()) voegDeelToe(zin, woord);
-    if (eerste.heeftDatum()) voegDatumDeelToe(zin, eerste);
+    if (eerste.plaats != 0) voegDeelToe(zin, begin, plaatsNaam1);
+    if (std::string_view woord = kwalificatieWoord(q); !woord.empty()) voegDeelToe(zin, begin, woord);
+    if (eerste.heeftDatum()) voegDatumDeelToe(zin, begin, eerste);
     if (q == "T") {
-      voegDeelToe(zin, "en");
-      voegDatumDeelToe(zin, tweede);
+      voegDeelToe(zin, begin, "en");
+      voegDatumDeelToe(zin, begin, tweede);
     }
     if (l2.empty()) return;
     zin += ", ";
     zin += l2;
-    if (tweede.plaats != 0) voegDeelToe(zin, plaatsNaam2);
-    if (tweede.heeftDatum()) voegDatumDeelToe(zin, tweede);
+    if (tweede.plaats != 0) voegDeelToe(zin, begin, plaatsNaam2);
+    if (tweede.heeftDatum()) voegDatumDeelToe(zin, begin, tweede);
     return;
   }
 

@@ -24,10 +24,11 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
 std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,
                              int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
                              int16_t dagMaand2, int16_t jaar2);
-// The same phrase put in zin, whose memory a caller may keep between calls.
-void ZetDatumPlaatsTekst(std::string& zin, std::string_view label1, std::string_view label2, std::string_view label3,
-                         int16_t plaats1, int16_t dagMaand1, int16_t jaar1, std::string_view corr, int16_t plaats2,
-                         int16_t dagMaand2, int16_t jaar2);
+// The same phrase appended to zin, whose memory a caller may keep between
+// calls; nothing is appended when the phrase is empty.
+void VoegDatumPlaatsTekstToe(std::string& zin, std::string_view label1, std::string_view label2,
+                             std::string_view label3, int16_t plaats1, int16_t dagMaand1, int16_t jaar1,
+                             std::string_view corr, int16_t plaats2, int16_t dagMaand2, int16_t jaar2);
 
 // The date phrase alone: the date with its qualifier word, empty for no date.
 std::string DatumAlleenTekst(int16_t dagMaand, int16_t jaar, std::string_view corr);

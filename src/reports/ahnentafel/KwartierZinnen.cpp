@@ -56,10 +56,13 @@ void paar(const Paar& p, const PersoonMV77& persoon) {
   const int16_t bits = p.rubriekPlaats1 | p.rubriekDatum1 | p.rubriekPlaats2 | p.rubriekDatum2;
   if (!HuidigeZinOpties().opmerkingen || (opmCode & bits) == 0) {
     if (!eerste && !tweede) return;
-    static std::string zin;  // kept, with its memory, for every person's phrases
-    ZetDatumPlaatsTekst(zin, p.label1, label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2, p.dagMaand2,
-                        p.jaar2);
-    if (!zin.empty()) AaneenOmgezet(", ", zin);
+    // The comma and the phrase in one buffer, kept with its memory for every
+    // person's phrases; the comma needs no escaping in HTML.
+    static std::string zin;
+    zin.assign(", ");
+    VoegDatumPlaatsTekstToe(zin, p.label1, label2, "", p.plaats1, p.dagMaand1, p.jaar1, p.corr, p.plaats2, p.dagMaand2,
+                            p.jaar2);
+    if (zin.size() > 2) AaneenOmgezet({}, zin);
     return;
   }
   if (p.corr == "T" && heeft(p.dagMaand1, p.jaar1) && heeft(p.dagMaand2, p.jaar2)) {
