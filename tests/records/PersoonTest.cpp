@@ -45,6 +45,13 @@ TEST_F(PersoonTest, FiveRelationsUseTheContinuationRecord) {
   EXPECT_EQ(huwtab, (Huwtab{0, 11, 12, 13, 14, 15}));
   EXPECT_EQ(HM().PersNr, vervolg);
   EXPECT_EQ(persoon.IsVolgRecord(), -1);
+  // From the person already in the buffer: the same table and the same
+  // continuation record read last.
+  persoon.Lees(eigenaar);
+  huwtab = {};
+  EXPECT_EQ(persoon.VulHuwtabGelezen(eigenaar, huwtab), 5);
+  EXPECT_EQ(huwtab, (Huwtab{0, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(HM().PersNr, vervolg);
 
   persoon.Lees(eigenaar);
   EXPECT_EQ(persoon.AantalHuw(eigenaar), 5);
