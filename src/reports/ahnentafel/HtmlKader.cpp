@@ -27,7 +27,10 @@ void SchrijfHtmlKop(const HtmlKaderTeksten& t) {
   regel("<!--Gemaakt met MV77 voor Windows -->");
   regel("<BODY>");
   regel("<A NAME=TOP>");
-  if (!IsBlanco(t.titel)) regel("<CENTER><H1>" + html(t.titel) + "</H1></CENTER>");
+  if (!IsBlanco(t.titel)) {
+    const std::string titel = t.titelZoalsOpgeslagen ? HtmlTekst(t.titel) : html(t.titel);
+    regel("<CENTER><H1>" + titel + "</H1></CENTER>");
+  }
   // A blank line before a filled one keeps its place; blank lines after the
   // last filled one are left out.
   size_t laatste = 0;
