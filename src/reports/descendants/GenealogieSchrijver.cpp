@@ -217,7 +217,8 @@ SchrijfUitkomst Schrijver::Schrijf() {
   }
   ZinOptiesVoor opties({gp_.GenHtmlUitvoer != 0, gp_.GenOokOpm != 0, gp_.GenOokNummers != 0, OpmMV77().AantalRecords(),
                         kVoorGenealogie});
-  const HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stam.VoorNaamTrue(), stam.AchterNaamTrue());
+  HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stam.VoorNaamTrue(), stam.AchterNaamTrue());
+  kader.emailTekstZoalsOpgeslagen = true;
   ZetInspringing(kWaar, 0);
   kop(kader);
   stamouder(stam);
