@@ -146,7 +146,7 @@ void KinderenPagina::ErbijButton_Click() {
                                 forms::vbYesNo + forms::vbExclamation) == forms::vbNo) {
     return;
   }
-  const bool verplaatst = VerplaatsKind(kind, oud, relatie);
+  const bool verplaatst = VerplaatsKind(kind, OudeRelatieMetKind(oud, kind), relatie);
   NeemRelatie();
   if (!verplaatst) {
     hm.PersNr = -1;

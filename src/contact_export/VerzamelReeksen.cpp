@@ -4,6 +4,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "settings/IniClass.h"
@@ -19,7 +20,9 @@ void relatieGebeurtenissen(Reekstabel& tabel, int16_t relatieNr, const std::stri
   RelatieMV77 relatie;
   if (!relatie.Lees(relatieNr)) return;
   tabel.VoegToeAanReeks(naam, relatie.OtrPlaatsNr(), jaar(relatie.OtrJaar()), 0, persoon);
-  if (relatie.HuwCorr().empty()) {
+  // The relation's getter gives the stored character, a blank for an exact
+  // date; the person's qualifier getters come trimmed already.
+  if (rt::Trim(relatie.HuwCorr()).empty()) {
     tabel.VoegToeAanReeks(naam, relatie.WetHuwPlaatsNr(), jaar(relatie.WetHuwJaar()), 0, persoon);
     tabel.VoegToeAanReeks(naam, relatie.KHuwPlaatsNr(), jaar(relatie.KHuwJaar()), 0, persoon);
   }

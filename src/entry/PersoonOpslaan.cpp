@@ -1,6 +1,5 @@
 #include "entry/PersoonOpslaan.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "base/Hoofdmodule.h"
@@ -21,13 +20,6 @@
 namespace {
 
 int16_t Getal(const std::string& tekst) { return static_cast<int16_t>(rt::Val(rt::Trim(tekst))); }
-
-// Whether the relation lists the person among its children.
-bool StaatBijKinderen(int16_t relatieNr, int16_t kindNr) {
-  Kindtab kinderen{};
-  RelatieMV77().VulKindtab(relatieNr, kinderen);
-  return std::find(kinderen.begin() + 1, kinderen.end(), kindNr) != kinderen.end();
-}
 
 }  // namespace
 
@@ -220,10 +212,9 @@ bool PersoonOpslaan::KoppelOuders() {
     HerstelOuders();
     return false;
   }
-  // A person missing from the old parents' children is as good as removed.
   // The move checks the new parents' table before it takes the person out
   // of the old one, so a refusal leaves the person where it was.
-  const int16_t van = oud > 0 && StaatBijKinderen(oud, persoonNr_) ? oud : int16_t{0};
+  const int16_t van = OudeRelatieMetKind(oud, persoonNr_);
   if (!VerplaatsKind(persoonNr_, van, nieuw)) {
     if (nieuw > 0) {
       forms::MsgBox("Fout bij het koppelen aan de ouders", forms::vbExclamation);

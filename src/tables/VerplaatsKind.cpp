@@ -63,3 +63,11 @@ int16_t VerplaatsKind(int16_t kindNr, int16_t oudeRelatie, int16_t nieuweRelatie
   }
   return Waar;
 }
+
+int16_t OudeRelatieMetKind(int16_t oudeRelatie, int16_t kindNr) {
+  if (oudeRelatie <= 0) return 0;
+  Kindtab kinderen{};
+  const int16_t aantal = RelatieMV77().VulKindtab(oudeRelatie, kinderen);
+  MaakCompact(kinderen);
+  return staatIn(kinderen, aantal, kindNr) ? oudeRelatie : int16_t{0};
+}

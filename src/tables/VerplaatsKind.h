@@ -6,3 +6,9 @@
 // Refuses, with a message and without changing anything, when the child is
 // not in the old relation, the new one has 29 children or lists it already.
 int16_t VerplaatsKind(int16_t kindNr, int16_t oudeRelatie, int16_t nieuweRelatie);
+
+// The old parents' relation to take the child from: oudeRelatie when its
+// children table lists the child, else 0. A child missing from its old
+// parents' table counts as already taken out of it, so that moving it
+// leaves that table as it is.
+int16_t OudeRelatieMetKind(int16_t oudeRelatie, int16_t kindNr);

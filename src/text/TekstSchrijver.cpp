@@ -69,6 +69,23 @@ void spaties(int aantal) {
   if (aantal > 0) uitvoer.append(static_cast<size_t>(aantal), ' ');
 }
 
+// The held-back word after a blank, or, when that does not fit, on a new
+// line at the margin it was held back under.
+void schrijfRest(Hoofdmodule& hm, int breedte) {
+  std::string& rest = hm.RestTekst;
+  if (static_cast<int>(rest.size()) + 1 > breedte - hm.UitvoerKolom) {
+    schrijf(kRegelEinde);
+    spaties(hm.VorigeInspr);
+    hm.UitvoerKolom = hm.VorigeInspr;
+  } else {
+    schrijf(" ");
+    ++hm.UitvoerKolom;
+  }
+  schrijf(rest);
+  hm.UitvoerKolom = static_cast<int16_t>(hm.UitvoerKolom + rest.size());
+  rest.clear();
+}
+
 // Write errors are not reported here: the first one is kept for the report
 // writer, which reports it when it closes its file.
 void verstuur() {
@@ -147,30 +164,26 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   bool samen = aaneen == kWaar;
   if (einde != kWaar && hm.UitvoerKolom > marge && !tekst.empty() && inDeRegel(tekst, samen, hm)) return;
 
-  // At the line start the first text needs no separating blank. A word still
-  // held back there (the margin moved right in mid-line) is written at the
-  // margin and the text joins it.
-  if (hm.UitvoerKolom <= marge) {
-    samen = true;
-    if (!hm.RestTekst.empty()) {
+  // A word still held back at or left of the margin: the margin moved right
+  // in mid-line, or a wrap left the word at the start of a line. It is the
+  // last word of the line's text, so it is written first, after one blank
+  // when text precedes it on the line and at the margin when only blanks
+  // do; the call's text then follows it as anywhere else.
+  if (hm.UitvoerKolom <= marge && !hm.RestTekst.empty()) {
+    if (hm.UitvoerKolom > hm.VorigeInspr) {
+      schrijfRest(hm, breedte);
+    } else {
       spaties(marge - hm.UitvoerKolom);
       schrijf(hm.RestTekst);
-      hm.UitvoerKolom = static_cast<int16_t>(marge);
+      hm.UitvoerKolom = static_cast<int16_t>(marge + hm.RestTekst.size());
       hm.RestTekst.clear();
     }
   }
+  // At the line start the first text needs no separating blank.
+  if (hm.UitvoerKolom <= marge) samen = true;
 
   if (tekst.empty() && einde == kWaar) {
-    if (!hm.RestTekst.empty()) {
-      if (static_cast<int>(hm.RestTekst.size()) + 1 > breedte - hm.UitvoerKolom) {
-        schrijf(kRegelEinde);
-        spaties(hm.VorigeInspr);
-        schrijf(hm.RestTekst);
-      } else {
-        schrijf(" ");
-        schrijf(hm.RestTekst);
-      }
-    }
+    if (!hm.RestTekst.empty()) schrijfRest(hm, breedte);
     schrijf(kRegelEinde);
     hm.UitvoerKolom = 0;
     hm.RestTekst.clear();

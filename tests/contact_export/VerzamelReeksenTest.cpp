@@ -82,6 +82,39 @@ TEST_F(VerzamelReeksenTest, RelationsAndAWomansChildrenWhenAsked) {
   EXPECT_EQ(inhoud(tabel), "Smit@2:1870x1/2 Vos@2:1870x1/3 Vos@2:1880x1/3 Smit@2:1880x1/4 ");
 }
 
+TEST_F(VerzamelReeksenTest, MarriagesCountOnlyWithABlankQualifier) {
+  // The relation keeps a blank qualifier as a stored space: a marriage with
+  // one counts as exactly dated, one with a qualifier letter does not.
+  std::string d = std::to_string(plaats("Delft", "ZH"));
+  std::string g = std::to_string(plaats("Gouda", "ZH"));
+  struct Geval {
+    const char* naam;
+    const char* corr;  // nullptr: the qualifier is never set
+    const char* wettelijk;
+    const char* kerk;
+  };
+  const Geval gevallen[] = {
+      {"Blank", " ", "  -  -1871", "  -  -1872"},
+      {"Exact", nullptr, "12-05-1880", "13-05-1880"},
+      {"Voor", "V", "  -  -1890", "  -  -1890"},
+  };
+  for (const Geval& geval : gevallen) {
+    int16_t man = persoon({{"Achternaam", geval.naam}, {"Geslacht", "M"}});
+    int16_t rel = relatie({{"ManNr", std::to_string(man)},
+                           {"WHuwPlaats", d},
+                           {"WHuwDatum", geval.wettelijk},
+                           {"KHuwPlaats", g},
+                           {"KHuwDatum", geval.kerk}});
+    if (geval.corr != nullptr) wijzigRelatie(rel, {{"HuwCorr", geval.corr}});
+    wijzigPersoon(man, {{"Relatie1", std::to_string(rel)}});
+    RelatieMV77 gelezen;
+    ASSERT_EQ(gelezen.Lees(rel), -1);
+    EXPECT_EQ(gelezen.HuwCorr(), geval.corr == nullptr ? " " : geval.corr) << geval.naam;
+  }
+  VerzamelReeksen(tabel);
+  EXPECT_EQ(inhoud(tabel), "Blank@2:1871x1/2 Blank@3:1872x1/2 Exact@2:1880x1/3 Exact@3:1880x1/3 ");
+}
+
 TEST_F(VerzamelReeksenTest, RefusedSurnamesAreAskedAboutOnceAndCancelStops) {
   int16_t delft = plaats("Delft", "ZH");
   std::string d = std::to_string(delft);

@@ -10,7 +10,9 @@ constexpr char kQuote = '"';
 
 void regel(const std::string& tekst) { kwst::Regel(tekst); }
 
-std::string html(const std::string& tekst) { return HtmlTekst(Getrimd(tekst)); }
+std::string html(const std::string& tekst, bool zoalsOpgeslagen = false) {
+  return HtmlTekst(zoalsOpgeslagen ? tekst : Getrimd(tekst));
+}
 
 std::string link(const std::string& doel) { return "<A HREF=" + std::string(1, kQuote) + doel + kQuote + ">"; }
 
@@ -27,14 +29,16 @@ void SchrijfHtmlKop(const HtmlKaderTeksten& t) {
   regel("<!--Gemaakt met MV77 voor Windows -->");
   regel("<BODY>");
   regel("<A NAME=TOP>");
-  if (!IsBlanco(t.titel)) regel("<CENTER><H1>" + html(t.titel) + "</H1></CENTER>");
+  if (!IsBlanco(t.titel)) regel("<CENTER><H1>" + html(t.titel, t.titelZoalsOpgeslagen) + "</H1></CENTER>");
   // A blank line before a filled one keeps its place; blank lines after the
   // last filled one are left out.
   size_t laatste = 0;
   for (size_t k = 0; k < t.inleiding.size(); ++k) {
     if (!IsBlanco(t.inleiding[k])) laatste = k + 1;
   }
-  for (size_t k = 0; k < laatste; ++k) regel("<H3>" + html(t.inleiding[k]) + "</H3><BR>");
+  for (size_t k = 0; k < laatste; ++k) {
+    regel("<H3>" + html(t.inleiding[k], t.inleidingZoalsOpgeslagen) + "</H3><BR>");
+  }
 }
 
 void SchrijfHtmlVoet(const HtmlKaderTeksten& t) {
@@ -46,7 +50,7 @@ void SchrijfHtmlVoet(const HtmlKaderTeksten& t) {
   if (!IsBlanco(t.maakTekst)) onderdeel("<CENTER>" + html(t.maakTekst) + "</CENTER><BR>");
   if (!IsBlanco(t.emailAdres)) {
     const std::string adres = html(t.emailAdres);
-    onderdeel(html(t.emailTekst) + " " + link("mailto:" + adres) + adres + "</A><BR>");
+    onderdeel(html(t.emailTekst, t.emailTekstZoalsOpgeslagen) + " " + link("mailto:" + adres) + adres + "</A><BR>");
   }
   if (!IsBlanco(t.homePageURL)) {
     onderdeel(html(t.urlLabelTekst) + " " + link(html(t.homePageURL)) + html(t.urlTekstTekst) + "</A><BR>");

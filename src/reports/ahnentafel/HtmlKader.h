@@ -5,7 +5,8 @@
 // association links and the link back to the top. In text output only a
 // short tail of the copyright and made-with lines remains. Every report
 // writer that can write HTML passes its own texts; blank texts (blanks and
-// characters of code 0 only) are left out, the others trimmed. Every text
+// characters of code 0 only) are left out, the others trimmed (unless a
+// flag below asks for a text as stored). Every text
 // from the data or the user is escaped, also inside link targets, which are
 // always quoted.
 #include <array>
@@ -26,6 +27,12 @@ struct HtmlKaderTeksten {
   std::string urlTekstTekst;  // the text of the home-page link
   std::string pwrHomeURL;
   std::string pwrHomeTekst;
+  // The descendant reports write their title as stored, padding included,
+  // the chart its introduction lines and the genealogy and its index the
+  // text before the mail link; the ahnentafel reports trim them all.
+  bool titelZoalsOpgeslagen = false;
+  bool inleidingZoalsOpgeslagen = false;
+  bool emailTekstZoalsOpgeslagen = false;
 };
 
 // Written through the text writer into the open report, each item a line

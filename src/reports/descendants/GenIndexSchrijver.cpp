@@ -103,7 +103,8 @@ SchrijfUitkomst IndexSchrijver::Schrijf() {
     return SchrijfUitkomst::Fout;
   }
   const int16_t ouderRelatie = stam.RelNrOuders();
-  const HtmlKaderTeksten kader = GenKaderTeksten("Index Genealogie", stam.VoorNaamTrue(), stam.AchterNaamTrue());
+  HtmlKaderTeksten kader = GenKaderTeksten("Index Genealogie", stam.VoorNaamTrue(), stam.AchterNaamTrue());
+  kader.emailTekstZoalsOpgeslagen = true;
   ZetInspringing(kwst::kWaar, 0);
   if (html()) {
     SchrijfHtmlKop(kader);

@@ -19,7 +19,8 @@ HtmlKaderTeksten GenKaderTeksten(const std::string& rapportWoord, const std::str
           gp.GenURLLabelTekst.Tekst(),
           gp.GenURLTekstTekst.Tekst(),
           gp.GenPWRHomeURL.Tekst(),
-          gp.GenPWRHomeTekst.Tekst()};
+          gp.GenPWRHomeTekst.Tekst(),
+          true};
 }
 
 void SchrijfGenTekstVoet(const HtmlKaderTeksten& teksten) {

@@ -74,7 +74,8 @@ SchrijfUitkomst SchrijfGenSchema(const std::string& pad, Voortgang& voortgang) {
     return SchrijfUitkomst::Fout;
   }
   SchemaTeksten teksten;
-  const HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stamouder.VoorNaamTrue(), stamouder.AchterNaamTrue());
+  HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stamouder.VoorNaamTrue(), stamouder.AchterNaamTrue());
+  kader.inleidingZoalsOpgeslagen = true;
   // The page texts are written as stored, their padding included, so no
   // line of the file is ever wrapped.
   HM().RegelBreedte = kOnbegrensd;

@@ -80,9 +80,7 @@ void Schrijver::kop(const HtmlKaderTeksten& kader) {
     kwst::Regel("<BR>");
     return;
   }
-  // The title without the blanks that pad it: written as stored it would
-  // wrap into an empty line at the usual line width.
-  if (!IsBlanco(kader.titel)) kwst::Regel(Getrimd(kader.titel));
+  if (!IsBlanco(kader.titel)) kwst::Regel(kader.titel);
   size_t laatste = 0;
   for (size_t k = 0; k < kader.inleiding.size(); ++k) {
     if (!IsBlanco(kader.inleiding[k])) laatste = k + 1;
@@ -219,7 +217,8 @@ SchrijfUitkomst Schrijver::Schrijf() {
   }
   ZinOptiesVoor opties({gp_.GenHtmlUitvoer != 0, gp_.GenOokOpm != 0, gp_.GenOokNummers != 0, OpmMV77().AantalRecords(),
                         kVoorGenealogie});
-  const HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stam.VoorNaamTrue(), stam.AchterNaamTrue());
+  HtmlKaderTeksten kader = GenKaderTeksten("Genealogie", stam.VoorNaamTrue(), stam.AchterNaamTrue());
+  kader.emailTekstZoalsOpgeslagen = true;
   ZetInspringing(kWaar, 0);
   kop(kader);
   stamouder(stam);

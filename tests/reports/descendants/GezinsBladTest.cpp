@@ -126,4 +126,31 @@ TEST_F(Gezin, AnUnknownPartnerAndNoRelation) {
       "reports/descendants/golden/gezin_zonder_partner.txt");
 }
 
+// First names that end before the indentation of the person block: Piet ends
+// at it, Ida before it. The surname stays one blank after them, with numbers
+// off (the surname is then the last word before the indentation) and on.
+class KorteVoornamen : public genfam::GenTest {};
+
+TEST_F(KorteVoornamen, KeepOneBlankBeforeTheSurname) {
+  GZ() = GezinParameters{};
+  GZ().GezinAantalOpm = 100;
+  const int16_t piet = fam.Persoon("Piet", "Bakker", "M", {{"GebDatum", "01-02-1900"}});
+  const int16_t ida = fam.Persoon("Ida", "Vos", "V", {{"GebDatum", "03-04-1902"}});
+  const int16_t jo = fam.Persoon("Jo", "Bakker", "M", {{"GebDatum", "05-06-1925"}});
+  const int16_t rel = fam.Relatie(piet, ida, {{"WHuwDatum", "07-08-1924"}}, {jo});
+  std::string bladen;
+  for (const int16_t nummers : {int16_t{0}, int16_t{-1}}) {
+    for (const int16_t soort : {int16_t{0}, int16_t{1}}) {
+      GZ().GezinOokNummers = nummers;
+      GZ().GezinSoortUitv = soort;
+      GZ().GezinshoofdNr = piet;
+      HM().PersNr = piet;
+      HM().RelNr = rel;
+      EXPECT_EQ(SchrijfGezinsblad(GezinsbladPad()), SchrijfUitkomst::Klaar);
+      bladen += tijdelijk("GEZINTMP.TMP") + "=====\r\n";
+    }
+  }
+  testsupport::ExpectGoldenText(bladen, "reports/descendants/golden/gezin_korte_voornamen.txt");
+}
+
 }  // namespace
