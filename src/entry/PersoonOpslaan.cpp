@@ -15,6 +15,7 @@
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
 #include "tables/Huwtabel.h"
+#include "tables/TabelLezen.h"
 #include "tables/VerplaatsKind.h"
 #include "text/PersoonTekst.h"
 
@@ -22,10 +23,13 @@ namespace {
 
 int16_t Getal(const std::string& tekst) { return static_cast<int16_t>(rt::Val(rt::Trim(tekst))); }
 
-// Whether the relation lists the person among its children.
+// Whether the relation lists the person among its children. Children that
+// could not be read (a continuation record) may list it: the move is left
+// to refuse the relation then.
 bool StaatBijKinderen(int16_t relatieNr, int16_t kindNr) {
   Kindtab kinderen{};
-  RelatieMV77().VulKindtab(relatieNr, kinderen);
+  int16_t aantal = 0;
+  if (!LeesKindtab(relatieNr, kinderen, aantal) && aantal > 0) return true;
   return std::find(kinderen.begin() + 1, kinderen.end(), kindNr) != kinderen.end();
 }
 
