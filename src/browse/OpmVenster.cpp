@@ -68,13 +68,31 @@ bool OpmVenster::ToonEigenaar(int16_t& opmCode, int16_t& opmRecord) {
 }
 
 std::string OpmVenster::PaginaTekst(OpmMV77& opm, int16_t opmCode, int16_t opmRecord) {
+  return LeesPagina(opm, opmCode, opmRecord).tekst;
+}
+
+// The text and the flags of a line come from the walk that found its
+// record, so that a line read whole is never mixed with what another walk
+// could not read.
+OpmVenster::Pagina OpmVenster::LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t opmRecord) {
   const Hoofdmodule& hm = HM();
+  Pagina pagina;
   std::string tekst;
   for (int k = 1; k <= 10; ++k) {
+    const auto regel = static_cast<int16_t>(hm.OpmRegelStart + k);
+    int16_t nr = 0, vorige = 0;
+    opm.OpmRecordNr(opmCode, opmRecord, hm.OpmVeldCode, regel, nr, vorige, Onwaar);
     if (k > 1) tekst += ' ';
-    tekst += opm.OpmerkingTekst(opmCode, opmRecord, hm.OpmVeldCode, static_cast<int16_t>(hm.OpmRegelStart + k), Onwaar);
+    if (nr > 0) {
+      tekst += opm.Tekstregel();
+      if (k == 1) pagina.vlaggen = opm.BijProg();
+    } else if (nr < 0) {
+      pagina.gelezen = false;
+      tekst += opm.OpmerkingTekst(opmCode, opmRecord, hm.OpmVeldCode, regel, Onwaar);
+    }
   }
-  return rt::Trim(tekst);
+  pagina.tekst = rt::Trim(tekst);
+  return pagina;
 }
 
 std::array<std::pair<forms::CheckBox*, int>, 5> OpmVenster::Vakjes() {

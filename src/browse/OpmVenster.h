@@ -57,6 +57,15 @@ class OpmVenster : public forms::Form {
   // The page of the field that starts after OpmRegelStart lines, its lines
   // joined by one blank.
   static std::string PaginaTekst(OpmMV77& opm, int16_t opmCode, int16_t opmRecord);
+  // The same page with the output flags of its first line, read line by
+  // line with each line's record; gelezen is false when a line could not be
+  // read (its place in the text shows what the chain gives for it).
+  struct Pagina {
+    std::string tekst;
+    int vlaggen = 0;
+    bool gelezen = true;
+  };
+  static Pagina LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t opmRecord);
   void ToonVlaggen(int vlaggen);
   int16_t Vlaggen();
   // In the editor the flags can be changed.

@@ -11,6 +11,7 @@
 #include "records/RelatieMV77.h"
 #include "tables/Huwtabel.h"
 #include "tables/TabelHulp.h"
+#include "tables/TabelLezen.h"
 #include "tables/TabelSchrijven.h"
 #include "tables/TabelSorteren.h"
 
@@ -19,11 +20,13 @@ namespace {
 constexpr const char* kSorterenMislukt = "Het sorteren is mislukt.";
 
 // Puts the new relation into the person's relation table; false, with a
-// word to the user, when it could not be written.
+// word to the user, when it could not be read whole or written.
 bool Koppel(int16_t persoonNr, int16_t relatieNr) {
   Huwtab tabel{};
-  PersoonMV77().VulHuwtab(persoonNr, tabel);
-  if (WijzigHuwtab(relatieNr, tabel, 1) && SchrijfHuwtab(persoonNr, tabel)) return true;
+  int16_t aantal = 0;
+  if (LeesHuwtab(persoonNr, tabel, aantal) && WijzigHuwtab(relatieNr, tabel, 1) && SchrijfHuwtab(persoonNr, tabel)) {
+    return true;
+  }
   forms::MsgBox("Relatie " + rt::CStr(relatieNr) + " is aangemaakt, maar kon niet worden opgenomen bij persoon " +
                     rt::CStr(persoonNr),
                 forms::vbExclamation);
@@ -98,8 +101,8 @@ bool OrdenRelaties(int16_t persoonNr) {
       forms::vbYes) {
     hm.PersNr = persoonNr;
     if (!persoon.Lees(persoonNr)) return true;
-    const int16_t aantal = persoon.VulHuwtab(persoonNr, tabel);
-    if (!SorteerHuwtab(persoonNr, tabel, aantal)) {
+    int16_t aantal = 0;
+    if (!LeesHuwtab(persoonNr, tabel, aantal) || !SorteerHuwtab(persoonNr, tabel, aantal)) {
       forms::MsgBox(kSorterenMislukt, forms::vbExclamation);
       return true;
     }
@@ -117,7 +120,11 @@ bool OrdenRelaties(int16_t persoonNr) {
     forms::MsgBox("Het sorteren is mislukt", forms::vbExclamation);
     return false;
   }
-  const int16_t aantal = persoon.VulHuwtab(persoonNr, tabel);
+  int16_t aantal = 0;
+  if (!LeesHuwtab(persoonNr, tabel, aantal)) {
+    forms::MsgBox(kSorterenMislukt, forms::vbExclamation);
+    return false;
+  }
   int van = 0;
   for (int i = 1; i <= aantal; ++i) {
     if (tabel[i] == relatieNr) van = i;

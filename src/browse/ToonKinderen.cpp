@@ -6,6 +6,7 @@
 #include "browse/VolgNrDialoog.h"
 #include "records/RelatieMV77.h"
 #include "tables/TabelHulp.h"
+#include "tables/TabelLezen.h"
 #include "tables/TabelSchrijven.h"
 #include "tables/TabelSorteren.h"
 
@@ -56,8 +57,8 @@ void ToonKinderen::Automatisch(int16_t relatie) {
     return Form_Load();
   }
   Kindtab tabel{};
-  const int16_t aantal = record.VulKindtab(relatie, tabel);
-  const bool gesorteerd = SorteerKindtab(relatie, tabel, aantal);
+  int16_t aantal = 0;
+  const bool gesorteerd = LeesKindtab(relatie, tabel, aantal) && SorteerKindtab(relatie, tabel, aantal);
   NeemRelatie();
   if (!gesorteerd || !SchrijfKindtab(relatie, tabel)) forms::MsgBox(kSorterenMislukt, forms::vbExclamation);
   NeemRelatie();
@@ -77,8 +78,13 @@ void ToonKinderen::VerschuifKind(int16_t relatie) {
     return;
   }
   Kindtab tabel{};
-  const int16_t aantal = record.VulKindtab(relatie, tabel);
+  int16_t aantal = 0;
+  const bool heel = LeesKindtab(relatie, tabel, aantal);
   NeemRelatie();
+  if (!heel) {
+    forms::MsgBox(kSorterenMislukt, forms::vbExclamation);
+    return;
+  }
   int van = 0;
   for (int i = 1; i <= aantal; ++i) {
     if (tabel[i] == kind) van = i;

@@ -56,12 +56,17 @@ void ToonPlaatsen::VulPagina() {
     PlaatsnrTekst(i).SetText("");
     PlaatsnaamTekst(i).SetText("");
     ProvcodeTekst(i).SetText("");
+    onvolledig_[i] = {};
     int r = BovensteNr + i;
     if (r > n) continue;
     auto nr = static_cast<int16_t>(r);
     PlaatsnrTekst(i).SetText(rt::CStr(nr));
+    // A read that fails leaves the place key other than the place read.
     PlaatsnaamTekst(i).SetText(plaats.Naam(nr));
+    bool gelezen = HM().BufPltsNr == nr;
     ProvcodeTekst(i).SetText(plaats.Prov(nr));
+    gelezen = gelezen && HM().BufPltsNr == nr;
+    if (!gelezen) onvolledig_[i] = {true, PlaatsnaamTekst(i).Text(), ProvcodeTekst(i).Text()};
   }
 }
 
@@ -69,6 +74,8 @@ bool ToonPlaatsen::BewaarPagina() {
   PlaatsMV77 plaats;
   for (int i = 0; i < kRijen; ++i) {
     auto nr = static_cast<int16_t>(rt::Val(rt::Trim(PlaatsnrTekst(i).Text())));
+    const Onvolledig& o = onvolledig_[i];
+    if (o.ja && PlaatsnaamTekst(i).Text() == o.naam && ProvcodeTekst(i).Text() == o.prov) continue;
     std::string naam = OpgeslagenNaam(PlaatsnaamTekst(i).Text());
     std::string prov = rt::Trim(ProvcodeTekst(i).Text());
     if (naam == plaats.Naam(nr) && prov == plaats.Prov(nr)) continue;

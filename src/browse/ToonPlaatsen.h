@@ -4,6 +4,7 @@
 // codes are changed in place and new places typed into the empty rows after
 // the last place; the changed rows of a page are written before every move
 // and on OK, with a duplicate check on the name.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -74,4 +75,13 @@ class ToonPlaatsen : public forms::Form {
 
   int16_t BovensteNr = 2;
   bool gevuld_ = false;  // the page was filled at the first showing
+  // A row whose place could not be read whole when the page was filled,
+  // with the texts it showed then: it is saved only once the user has
+  // changed them, so that what could not be read is not written back as
+  // empty.
+  struct Onvolledig {
+    bool ja = false;
+    std::string naam, prov;
+  };
+  std::array<Onvolledig, kRijen> onvolledig_;
 };

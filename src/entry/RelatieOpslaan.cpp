@@ -15,6 +15,7 @@
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
 #include "tables/Huwtabel.h"
+#include "tables/TabelLezen.h"
 #include "tables/TabelSchrijven.h"
 #include "text/PersoonTekst.h"
 
@@ -223,9 +224,8 @@ void RelatieOpslaan::Herkoppel() {
   for (const Wissel& w : wissels) {
     if (w.oud <= 0 || Bevat({man, vrouw}, w.oud)) continue;
     Huwtab tabel{};
-    HM().PersNr = w.oud;
-    PersoonMV77 persoon;
-    if (!persoon.Lees(w.oud) || persoon.VulHuwtab(w.oud, tabel) == 0) {
+    int16_t aantal = 0;
+    if (!LeesHuwtab(w.oud, tabel, aantal) || aantal == 0) {
       forms::MsgBox(w.losMelding, forms::vbExclamation);
       continue;
     }
@@ -236,8 +236,8 @@ void RelatieOpslaan::Herkoppel() {
   for (const Wissel& w : wissels) {
     if (w.nieuw <= 0 || Bevat({v_.OudeMan, v_.OudeVrouw}, w.nieuw)) continue;
     Huwtab tabel{};
-    PersoonMV77().VulHuwtab(w.nieuw, tabel);
-    if (!WijzigHuwtab(relatieNr_, tabel, 1) || !SchrijfHuwtab(w.nieuw, tabel)) {
+    int16_t aantal = 0;
+    if (!LeesHuwtab(w.nieuw, tabel, aantal) || !WijzigHuwtab(relatieNr_, tabel, 1) || !SchrijfHuwtab(w.nieuw, tabel)) {
       forms::MsgBox(w.koppelMelding, forms::vbExclamation);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Hoofdmodule.h"
 #include "dates/Datum.h"
 #include "fields/InvoerControle.h"
 #include "fields/InvoerToetsen.h"
@@ -112,7 +113,21 @@ bool VeldRegels::PlaatsVerlaten(forms::TextBox& naam, forms::Label& code) {
 bool VeldRegels::PlaatsGeldig(forms::TextBox& naam, forms::Label& code) {
   const std::string naamTekst = rt::Trim(naam.Text());
   const auto plaatsNr = static_cast<int16_t>(rt::Val(code.Caption()));
-  if (naamTekst.empty() ? plaatsNr == 0 : plaatsNr != 0 && PlaatsMV77().Naam(plaatsNr) == naamTekst) return true;
+  if (naamTekst.empty()) {
+    if (plaatsNr == 0) return true;
+  } else if (plaatsNr != 0) {
+    // The code itself stands for a place whose name could not be read.
+    if (naamTekst == rt::CStr(plaatsNr)) return true;
+    const std::string opgeslagen = PlaatsMV77().Naam(plaatsNr);
+    if (opgeslagen == naamTekst) return true;
+    // A name that cannot be read now tells nothing: looked up again, the
+    // name could give another place of that name or lose the code's
+    // qualifier. The save waits; the read has said why.
+    if (HM().BufPltsNr == 0) {
+      naam.SetFocus();
+      return false;
+    }
+  }
   return PlaatsVerlaten(naam, code);
 }
 

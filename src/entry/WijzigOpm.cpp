@@ -35,11 +35,11 @@ void WijzigOpm::Form_Load() {
   if (!ToonEigenaar(opmCode, opmRecord)) return;
 
   OpmMV77 opm;
-  OpmTekst.SetText(PaginaTekst(opm, opmCode, opmRecord));
+  const Pagina pagina = LeesPagina(opm, opmCode, opmRecord);
+  OpmTekst.SetText(pagina.tekst);
+  ToonVlaggen(pagina.tekst.empty() ? kOpmStandaardVlaggen : pagina.vlaggen);
+  paginaGelezen_ = pagina.gelezen;
   const auto eersteRegel = static_cast<int16_t>(hm.OpmRegelStart + 1);
-  ToonVlaggen(rt::Trim(OpmTekst.Text()).empty() ? kOpmStandaardVlaggen
-                                                : static_cast<int>(rt::Val(opm.OpmerkingProgs(
-                                                      opmCode, opmRecord, hm.OpmVeldCode, eersteRegel, Onwaar))));
 
   hm.WijzigOpmRecord = opmRecord;
   hm.WijzigOpmCode = opmCode;
@@ -70,6 +70,16 @@ void WijzigOpm::Opslaan_Click() {
         "Deze opmerking kan niet worden opgeslagen: de verwijzingen tussen de opmerkingsrecords zijn beschadigd.\r\n"
         "Herstel eerst het Opmerkingenbestand met Corrigeer Bestanden, Verwijzingen (normale records), "
         "Opmerkingenrecord.",
+        forms::vbExclamation);
+    return;
+  }
+  // What the window shows of a page it could not read whole is not the
+  // page: a marker where a line could not be read, no flags for it. Saved,
+  // it would replace the stored lines and flags.
+  if (!paginaGelezen_) {
+    forms::MsgBox(
+        "Deze opmerking kan niet worden opgeslagen: ze kon bij het openen niet geheel worden gelezen.\r\n"
+        "Sluit het venster en open de opmerking opnieuw.",
         forms::vbExclamation);
     return;
   }

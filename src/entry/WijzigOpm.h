@@ -30,4 +30,5 @@ class WijzigOpm : public OpmVenster {
 
   VeldRegels regels_{[this] { BackButton_Click(); }};
   bool opgeslagen_ = false;
+  bool paginaGelezen_ = false;  // every line of the page was read when it opened
 };

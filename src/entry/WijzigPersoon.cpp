@@ -5,6 +5,7 @@
 #include "browse/PersoonWeergave.h"
 #include "entry/PersoonOpslaan.h"
 #include "fields/InvoerControle.h"
+#include "fields/PlaatsControle.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/RelatieMV77.h"
@@ -91,7 +92,7 @@ void WijzigPersoon::Form_Load() {
   forms::TextBox* namen[] = {&GebPltsNm, &DoopPltsNm, &OvlPltsNm, &BegrPltsNm};
   for (int i = 0; i < 4; ++i) {
     codes[i]->SetCaption(NrTekst(w.plaatsNr[i]));
-    namen[i]->SetText(w.plaatsNaam[i]);
+    namen[i]->SetText(PlaatsVeldTekst(w.plaatsNr[i], w.plaatsNaam[i]));
   }
   BegrLabel.SetCaption(w.crematie ? "Crematie" : "Begraven");
   ReligieTekst.SetCaption(w.religieNaam);

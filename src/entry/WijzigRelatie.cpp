@@ -6,6 +6,7 @@
 #include "entry/RelatieOpslaan.h"
 #include "fields/InvoerControle.h"
 #include "fields/InvoerToetsen.h"
+#include "fields/PlaatsControle.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
@@ -76,9 +77,9 @@ void WijzigRelatie::Form_Load() {
   KHuwDatum.SetText(w.datum[kKerkHuwelijk]);
   KHuwPltsNr.SetCaption(NrTekst(w.plaatsNr[kKerkHuwelijk]));
   ReligieCode.SetText(w.religie);
-  OtrPltsNm.SetText(w.plaatsNaam[kOndertrouw]);
-  WHuwPltsNm.SetText(w.plaatsNaam[kWetHuwelijk]);
-  KHuwPltsNm.SetText(w.plaatsNaam[kKerkHuwelijk]);
+  OtrPltsNm.SetText(PlaatsVeldTekst(w.plaatsNr[kOndertrouw], w.plaatsNaam[kOndertrouw]));
+  WHuwPltsNm.SetText(PlaatsVeldTekst(w.plaatsNr[kWetHuwelijk], w.plaatsNaam[kWetHuwelijk]));
+  KHuwPltsNm.SetText(PlaatsVeldTekst(w.plaatsNr[kKerkHuwelijk], w.plaatsNaam[kKerkHuwelijk]));
   ReligieTekst.SetCaption(w.religieNaam);
   HuwSoortTekst.SetCaption(w.huwSoortNaam);
 

@@ -38,7 +38,7 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
     }
     CodeTekst = rt::CStr(nr + offset);
     HM().BufPltsNr = -1;
-    NaamTekst = plaats.Naam(static_cast<int16_t>(nr));
+    NaamTekst = PlaatsVeldTekst(static_cast<int16_t>(nr + offset), plaats.Naam(static_cast<int16_t>(nr)));
     return Waar;
   }
 
@@ -54,6 +54,10 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
     return Onwaar;
   }
   CodeTekst = rt::CStr(nr);
-  NaamTekst = plaats.Naam(nr);
+  NaamTekst = PlaatsVeldTekst(nr, plaats.Naam(nr));
   return Waar;
+}
+
+std::string PlaatsVeldTekst(int16_t code, const std::string& naam) {
+  return naam.empty() && code != 0 ? rt::CStr(code) : naam;
 }

@@ -11,3 +11,9 @@
 // NaamTekst the place's name. An empty box is valid and means no place.
 // Toevoegen goes to the place lookup (1 adds silently, -1 refuses, else asks).
 int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t Toevoegen);
+
+// What a place box shows for a place code: the place's name, or, when no
+// name can be read for it, the code itself, which the box resolves back to
+// the same code when it is left. An empty box would mean no place and lose
+// the code.
+std::string PlaatsVeldTekst(int16_t code, const std::string& naam);

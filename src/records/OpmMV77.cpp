@@ -173,9 +173,11 @@ records::Gelezen OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
   return records::Gelezen::Ja;
 }
 
-int16_t OpmMV77::Lees() {
+int16_t OpmMV77::Lees() { return Vlag(LeesMetUitkomst() == records::Gelezen::Ja); }
+
+records::Gelezen OpmMV77::LeesMetUitkomst() {
   HM().BufPltsNr = 0;
-  return Vlag(leesRecord(HM().OpmNr, veld::BijRecord) == records::Gelezen::Ja);
+  return leesRecord(HM().OpmNr, veld::BijRecord);
 }
 
 int16_t OpmMV77::LeesAdmin() { return Vlag(leesRecord(1, veld::AantalRecords) == records::Gelezen::Ja); }

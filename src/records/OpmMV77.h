@@ -48,6 +48,8 @@ class OpmMV77 {
   int16_t VolgRegel() const;
   int16_t AlleenHTML() const;
   int16_t Lees();
+  // Lees, telling a record that is not there from one that could not be read.
+  records::Gelezen LeesMetUitkomst();
   int16_t LeesAdmin();
   int16_t AantalInAdmin();
   int16_t AantalRecords();

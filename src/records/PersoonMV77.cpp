@@ -330,8 +330,10 @@ int16_t PersoonMV77::AantalRecords() {
 
 int16_t PersoonMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }
 
-int16_t PersoonMV77::MaxRecordNr() {
-  return records::LaatsteLeesbare([this](int16_t nr) { return Lees(nr) != 0; });
+int16_t PersoonMV77::MaxRecordNr(std::vector<int16_t>* onleesbaar) {
+  return records::LaatsteRecord(
+      2, records::RecordsInBestand(1, kLengte),
+      [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, onleesbaar);
 }
 
 int16_t PersoonMV77::IsVolgRecord() const { return Vlag(buffer_[veld::GebCorr] == 'Z'); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A person's relations, elements 1 to 5 (element 0 unused).
 using Huwtab = std::array<int16_t, 6>;
@@ -75,7 +76,10 @@ class PersoonMV77 {
   void LeegPersBuffer();
   int16_t AantalRecords();
   int16_t AantalInAdmin();
-  int16_t MaxRecordNr();
+  // The last record counting up from 2 to the first that is not there; a
+  // record that cannot be read does not end the count and is added to
+  // onleesbaar.
+  int16_t MaxRecordNr(std::vector<int16_t>* onleesbaar = nullptr);
   int16_t IsVolgRecord() const;
 
  private:

@@ -131,7 +131,7 @@ int16_t PlaatsMV77::AantalRecords() {
       laatste, 2, [this](int16_t nr) { return leesPlaats(nr); }, "plaatsrecords");
 }
 
-int16_t PlaatsMV77::MaxRecordNr() {
+int16_t PlaatsMV77::MaxRecordNr(std::vector<int16_t>* onleesbaar) {
   HM().BufPltsNr = -1;
   files::Error fout = files::Get(kBestand, 1, buffer_.data());
   if (fout.failed()) {
@@ -139,7 +139,8 @@ int16_t PlaatsMV77::MaxRecordNr() {
                   forms::vbCritical);
     return 0;
   }
-  return records::LaatsteLeesbare([this](int16_t nr) { return Lees(nr) != 0; });
+  return records::LaatsteRecord(
+      2, records::RecordsInBestand(kBestand, kLengte), [this](int16_t nr) { return leesPlaats(nr); }, onleesbaar);
 }
 
 void PlaatsMV77::LeegPltsBuffer() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace records {
 enum class Gelezen;
@@ -25,7 +26,10 @@ class PlaatsMV77 {
   int16_t SchrijfAdmin();
   int16_t LeesAdmin();
   int16_t AantalRecords();
-  int16_t MaxRecordNr();
+  // The last record counting up from 2 to the first that is not there; a
+  // record that cannot be read does not end the count and is added to
+  // onleesbaar.
+  int16_t MaxRecordNr(std::vector<int16_t>* onleesbaar = nullptr);
   void LeegPltsBuffer();
   std::string Naam(int16_t PltsNr);
   std::string Naam2(int16_t PltsNr);

@@ -75,6 +75,11 @@ bool NieuwGeweigerd(int16_t nr, std::string_view record) {
 
 void MeldAdminNietGeschreven() { forms::MsgBox("Fout bij het schrijven van het Administratierecord", forms::vbOKOnly); }
 
+int RecordsInBestand(int nummer, size_t lengte) {
+  long bytes = files::Lof(nummer);
+  return static_cast<int>((bytes + static_cast<long>(lengte) - 1) / static_cast<long>(lengte));
+}
+
 void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht) {
   forms::MsgBox("Aantal " + std::string(soort) + " in administratierecord is onjuist\rGevonden:" + rt::Str(gevonden) +
                     "\rVolgens administratierecord:" + rt::Str(verwacht),

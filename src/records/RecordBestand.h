@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/Error.h"
@@ -52,9 +53,18 @@ std::string MetFout(std::string tekst, const files::Error& fout);
 // unreadable record would let a new record overwrite it.
 template <class Lees>
 int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string_view soort);
-// The last record that `lees` finds counting up from 2.
+// The last record of the run that starts at `eerste` and ends before the
+// first record that is not there (past the end of the file, or a gap of
+// zero bytes); `lees` answers a Gelezen. A record that cannot be read is no
+// end of the file: the run goes on past it, counts it (it may be in use)
+// and adds it to `onleesbaar`. Only the records that the file's length
+// holds are read (`inBestand`), so that a file whose every read fails still
+// ends. The result is eerste - 1 when the run is empty.
 template <class Lees>
-int16_t LaatsteLeesbare(Lees lees);
+int16_t LaatsteRecord(int eerste, int inBestand, Lees lees, std::vector<int16_t>* onleesbaar);
+// How many records of its length the open file numbered `nummer` holds,
+// a partial last one included.
+int RecordsInBestand(int nummer, size_t lengte);
 
 void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht);
 
@@ -78,9 +88,13 @@ int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string
 }
 
 template <class Lees>
-int16_t LaatsteLeesbare(Lees lees) {
-  int r = 2;
-  while (r <= kHoogsteRecordNr && lees(static_cast<int16_t>(r))) ++r;
+int16_t LaatsteRecord(int eerste, int inBestand, Lees lees, std::vector<int16_t>* onleesbaar) {
+  int r = eerste;
+  for (; r <= kHoogsteRecordNr && r <= inBestand; ++r) {
+    Gelezen gelezen = lees(static_cast<int16_t>(r));
+    if (gelezen == Gelezen::Afwezig) break;
+    if (gelezen == Gelezen::Leesfout && onleesbaar) onleesbaar->push_back(static_cast<int16_t>(r));
+  }
   return static_cast<int16_t>(r - 1);
 }
 

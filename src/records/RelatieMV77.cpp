@@ -226,8 +226,10 @@ int16_t RelatieMV77::AantalRecords() {
 
 int16_t RelatieMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }
 
-int16_t RelatieMV77::MaxRecordNr() {
-  return records::LaatsteLeesbare([this](int16_t nr) { return Lees(nr) != 0; });
+int16_t RelatieMV77::MaxRecordNr(std::vector<int16_t>* onleesbaar) {
+  return records::LaatsteRecord(
+      2, records::RecordsInBestand(2, kLengte),
+      [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, onleesbaar);
 }
 
 int16_t RelatieMV77::LeesAdmin() {

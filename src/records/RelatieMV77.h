@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A relation's children, elements 1 to 29 (element 0 unused).
 using Kindtab = std::array<int16_t, 30>;
@@ -55,7 +56,10 @@ class RelatieMV77 {
   int16_t NieuwAdm();
   int16_t AantalRecords();
   int16_t AantalInAdmin();
-  int16_t MaxRecordNr();
+  // The last record counting up from 2 to the first that is not there; a
+  // record that cannot be read does not end the count and is added to
+  // onleesbaar.
+  int16_t MaxRecordNr(std::vector<int16_t>* onleesbaar = nullptr);
   int16_t LeesAdmin();
 
  private:

@@ -1,13 +1,22 @@
 // The remark writer: the only operation that adds, frees and links remark
-// lines. It never lets a chain lead into a freed record: a line is unlinked
-// before it is freed, and a new line is linked only after it has been
-// written. The administration record never counts fewer lines in use than
-// there are, nor names a line in use as free: a line is counted before it is
-// filled and after it is freed. What it has written stays written; a step
-// that fails stops it with a message, leaving at worst a record in use that
-// nothing refers to, or a free one that is not offered again.
+// lines. New lines are written first, into free records that nothing refers
+// to yet; then the lines that stay are rewritten in order, each once with
+// its text and its link, so that the link to the new lines (or the end of a
+// shorter remark) comes with the last of them; the lines that are gone are
+// freed only after that. A new remark is linked into the owner's chain in
+// one write at the end. So a chain never leads into a record that was not
+// written or was freed, and a line in use is either as it was or as it is
+// meant to be. Lines that stay are rewritten in their own records, so a
+// failure among several rewrites leaves the first ones new and the others
+// as they were. The administration record never counts fewer lines in use than
+// there are, nor names a line in use as free: a line is counted before it
+// is filled and after it is freed. What it has written stays written; a
+// step that fails stops it with a message, leaving at worst a record in use
+// that nothing refers to, or a free one that is not offered again.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
@@ -112,24 +121,69 @@ class OpmSchrijver {
     // A file that cannot be counted is not written at all: the read has
     // shown its message.
     if (opm_.AantalRecords() == 0) return;
-    for (int k = 0; k < 10; ++k) {
-      int16_t r = records_[k];
-      if (tekst_[k].empty()) {
-        if (r < 2) continue;
-        if (k == 0) {
-          if (!verwijderOpmerking(r)) return;
-        } else if (ontkoppelVorigeRegel(k) && !geefVrij(r)) {
-          return;
-        }
-      } else if (r != 0) {
-        herschrijf(k);
-      } else if (!voegToe(k)) {
-        return;
-      }
+    for (int k = 0; k < 10; ++k) nieuw_[k] = !tekst_[k].empty() && records_[k] == 0;
+    if (tekst_[0].empty()) {
+      // Every line is empty: the whole remark goes.
+      if (records_[0] >= 2 && !verwijderOpmerking(records_[0])) return;
+      geefVrijVanaf(1);
+      return;
     }
+    if (voegNieuweRegelsToe() && herschrijfRegels()) geefVrijVanaf(1);
   }
 
  private:
+  bool weg(int k) const { return tekst_[k].empty() && records_[k] >= 2; }
+
+  // The new lines, written and linked to each other before anything that
+  // is in use refers to them. A new remark is then linked into the owner's
+  // chain; the line before the new ones of a remark that grows links to
+  // them when it is rewritten. False when the writer must stop.
+  bool voegNieuweRegelsToe() {
+    int16_t einde = 0;
+    if (nieuw_[0]) {
+      // A new remark goes to the end of the owner's chain. A chain that
+      // cannot be followed is not replaced: that would hide the remarks in it.
+      einde = opm_.RecordnrEindeKetting(eerste_);
+      if (einde == -1) return false;
+    }
+    bool toegevoegd = false;
+    for (int k = 0; k < 10; ++k) {
+      if (!nieuw_[k]) continue;
+      int16_t v = neemVrijeRegel(k);
+      if (v == 0) return false;
+      if (k > 0 && nieuw_[k - 1] && !koppel(records_[k - 1], veld::VolgRegel, v)) return false;
+      toegevoegd = true;
+    }
+    if (!toegevoegd) return true;
+    // The owner's category is recorded before the new lines are linked, so
+    // that no remark in the chain is ever missing from the owner's mask.
+    if (!nieuw_[0]) return voegCategorieToe();
+    if (einde >= 2) return voegCategorieToe() && koppel(einde, veld::BijZelfde, records_[0]);
+    return maakEersteOpmerking(records_[0]);
+  }
+
+  // The lines that stay, each with its new text and flags and, for the line
+  // before new or removed ones, its new link. False when the writer must
+  // stop: the lines after it keep what they had.
+  bool herschrijfRegels() {
+    for (int k = 0; k < 10; ++k) {
+      if (tekst_[k].empty() || records_[k] == 0 || nieuw_[k]) continue;
+      std::optional<int16_t> volgende;
+      if (k + 1 < 10 && nieuw_[k + 1]) volgende = records_[k + 1];
+      if (k + 1 < 10 && weg(k + 1)) volgende = 0;
+      if (!herschrijf(k, volgende)) return false;
+    }
+    return true;
+  }
+
+  // Frees the records of the lines from index `van` on that are gone; they
+  // are no longer linked.
+  void geefVrijVanaf(int van) {
+    for (int k = van; k < 10; ++k) {
+      if (weg(k) && !geefVrij(records_[k])) return;
+    }
+  }
+
   bool lees(int16_t nr) {
     HM().OpmNr = nr;
     return opm_.Lees() != 0;
@@ -188,22 +242,6 @@ class OpmSchrijver {
     return geefVrij(r);
   }
 
-  // The line before index k no longer continues. False when that cannot be
-  // written: the line at k then stays in use, as it is still linked.
-  bool ontkoppelVorigeRegel(int k) {
-    int16_t vorige = records_[k - 1];
-    if (!lees(vorige)) {
-      melding("Fout bij het lezen van Opmerking", vorige, forms::vbOKOnly);
-      return false;
-    }
-    zet(veld::VolgRegel, 0);
-    if (!schrijfOpm(vorige)) {
-      melding("Fout bij het schrijven van Opmerking", vorige, forms::vbOKOnly);
-      return false;
-    }
-    return true;
-  }
-
   // Frees record r and counts it in the administration record. False when
   // the writer must stop.
   bool geefVrij(int16_t r) {
@@ -212,6 +250,7 @@ class OpmSchrijver {
       return true;
     }
     zet(veld::Rubriek, 0);
+    zet(veld::VolgRegel, 0);
     opm_.zetRegel("");
     if (!schrijfOpm(r)) {
       melding("Schrijffout bij opmerking", r, forms::vbExclamation);
@@ -230,48 +269,48 @@ class OpmSchrijver {
     return true;
   }
 
-  void herschrijf(int k) {
+  // Rewrites the line at k; `volgende`, when given, is its new link to the
+  // next line. False after a message when it could not be read or written.
+  bool herschrijf(int k, std::optional<int16_t> volgende) {
     int16_t r = records_[k];
     // Record 1 is the administration record, never a line.
     if (r == 1 || !lees(r)) {
       melding("Fout bij het lezen van Opmerking", r, forms::vbExclamation);
-      return;
+      return false;
     }
     tekst_[k].resize(veld::TekstBreedte, ' ');
     zetTekst(tekst_[k]);
     zet(veld::BijProg, prog_);
-    if (!schrijfOpm(r)) melding("Fout bij het schrijven van Opmerking", r, forms::vbExclamation);
+    if (volgende) zet(veld::VolgRegel, *volgende);
+    if (!schrijfOpm(r)) {
+      melding("Fout bij het schrijven van Opmerking", r, forms::vbExclamation);
+      return false;
+    }
+    return true;
   }
 
-  // Fills the line at k into a free record and links it. False when the
-  // writer must stop.
-  bool voegToe(int k) {
-    int16_t einde = 0;
-    if (k == 0) {
-      // A new remark goes to the end of the owner's chain. A chain that
-      // cannot be followed is not replaced: that would hide the remarks in it.
-      einde = opm_.RecordnrEindeKetting(eerste_);
-      if (einde == -1) return false;
-    }
+  // Fills the line at k into a free record, which nothing refers to yet,
+  // and stores its number at k; 0 when the writer must stop.
+  int16_t neemVrijeRegel(int k) {
     // Without a count the free record could not be told from one past the
     // end, and appending there would overwrite a line in use.
     int aantal = opm_.AantalRecords();
-    if (aantal == 0) return false;
+    if (aantal == 0) return 0;
     if (!leesAdmin()) {
       forms::MsgBox("Fatale fout bij het lezen v.h. adm. record v.h. opm-bestand", forms::vbCritical);
-      return false;
+      return 0;
     }
     int16_t inGebruik = veld(veld::AantalInGebruik);
     int16_t v = veld(veld::EersteLege);
     if (v > aantal) {
       // A record that the administration record does not count must not be
       // linked: readers would take the link for a broken one.
-      if (!opm_.Nieuw(v)) return false;
+      if (!opm_.Nieuw(v)) return 0;
       ++aantal;
     }
     if (!lees(v) || opm_.Rubriek() != 0) {
       melding("Fout bij het lezen van Opmerking", v, forms::vbExclamation);
-      return false;
+      return 0;
     }
     // The line is counted and the next free record named before the line is
     // filled: should the filling fail, the count is one too high and v is
@@ -280,13 +319,13 @@ class OpmSchrijver {
     int16_t vrij = volgendeVrije(v, aantal);
     if (!leesAdmin()) {
       forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
-      return false;
+      return 0;
     }
     zet(veld::AantalInGebruik, inGebruik + 1);
     zet(veld::EersteLege, vrij);
     if (!schrijfOpm(1)) {
       forms::MsgBox("Fout bij het schrijven (Admin.record v.h. Opm.bestand)", forms::vbCritical);
-      return false;
+      return 0;
     }
     // Every field of the line is set anew; the reserve is blank, as a read
     // leaves it.
@@ -299,15 +338,10 @@ class OpmSchrijver {
     zet(veld::BijRecord, eigenaar_.nummer());
     if (!schrijfOpm(v)) {
       melding("Fout bij het schrijven van Opmerking", v, forms::vbExclamation);
-      return false;
+      return 0;
     }
     records_[k] = v;
-
-    // The owner's category is recorded before the line is linked, so that no
-    // remark in the chain is ever missing from the owner's mask.
-    if (k > 0) return voegCategorieToe() && koppel(records_[k - 1], veld::VolgRegel, v);
-    if (einde >= 2) return voegCategorieToe() && koppel(einde, veld::BijZelfde, v);
-    return maakEersteOpmerking(v) && voegCategorieToe();
+    return v;
   }
 
   // The lowest free record above v, or aantal + 1 when there is none.
@@ -360,6 +394,7 @@ class OpmSchrijver {
   int16_t prog_;
   int16_t rubriek_;
   Eigenaar eigenaar_;
+  std::array<bool, 10> nieuw_{};  // the lines that had no record: added
 };
 
 void OpmMV77::SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,

@@ -14,7 +14,7 @@ class VeldTeller : public AdminTeller {
  public:
   explicit VeldTeller(const char* sleutel) : sleutel_(sleutel) {}
   int16_t InAdmin() override { return Record().AantalInAdmin(); }
-  int16_t Gevonden() override { return Record().MaxRecordNr(); }
+  int16_t Gevonden(std::vector<int16_t>* onleesbaar) override { return Record().MaxRecordNr(onleesbaar); }
   bool LeesAdmin() override { return record_.LeesAdmin() != 0; }
   bool SchrijfAantal(int16_t dataRecords) override {
     record_.Zet(sleutel_, rt::CStr(dataRecords));
@@ -30,7 +30,7 @@ class VeldTeller : public AdminTeller {
 class PlaatsAdminTeller : public AdminTeller {
  public:
   int16_t InAdmin() override { return PlaatsMV77().AantalInAdmin(); }
-  int16_t Gevonden() override { return PlaatsMV77().MaxRecordNr(); }
+  int16_t Gevonden(std::vector<int16_t>* onleesbaar) override { return PlaatsMV77().MaxRecordNr(onleesbaar); }
   bool LeesAdmin() override { return plaats_.LeesAdmin() != 0; }
   bool SchrijfAantal(int16_t dataRecords) override {
     plaats_.ZetTeller(dataRecords);

@@ -1,6 +1,7 @@
 #include "repair/CorrAdm.h"
 
 #include <string>
+#include <vector>
 
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
@@ -27,8 +28,15 @@ void CorrAdm::Form_Load() {
   SetCaption(soort_.titel);
   std::unique_ptr<AdminTeller> teller = soort_.teller();
   aantal_in_rec1.SetText(rt::CStr(teller->InAdmin() + 1));
-  gevonden_aantal.SetText(rt::CStr(teller->Gevonden()));
+  std::vector<int16_t> onleesbaar;
+  gevonden_aantal.SetText(rt::CStr(teller->Gevonden(&onleesbaar)));
   nieuw_aantal.SetText(gevonden_aantal.Text());
+  // A record that could not be read may be in use: it is counted, so that no
+  // new record is written over it, and named, so that the user can look.
+  if (!onleesbaar.empty()) {
+    forms::MsgBox("Deze records konden niet worden gelezen en zijn meegeteld:" + RecordLijst(onleesbaar),
+                  forms::vbExclamation);
+  }
 }
 
 void CorrAdm::nieuw_aantal_KeyDown(int16_t& KeyCode, int16_t Shift) {
@@ -78,7 +86,7 @@ bool CorrAdm::VeldTellerGeldig(const std::string& tekst) {
 // The place file is scanned afresh; the first character that is not a
 // digit is the only one named.
 bool CorrAdm::PlaatsTellerGeldig(const std::string& tekst) {
-  int16_t gevonden = soort_.teller()->Gevonden();
+  int16_t gevonden = soort_.teller()->Gevonden(nullptr);
   for (char c : tekst) {
     if (!IsCijfer(c)) {
       Weiger("Recordnummer is niet numeriek");

@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Hoofdmodule.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
+#include "records/RecordBestand.h"
 #include "repair/Leesfout.h"
 
 namespace {
 
 constexpr int kHoogsteRecord = 32767;
 
-bool LeesOpm(OpmMV77& opm, int nr) {
+records::Gelezen LeesOpm(OpmMV77& opm, int nr) {
   HM().OpmNr = static_cast<int16_t>(nr);
-  return opm.Lees() != 0;
+  return opm.LeesMetUitkomst();
 }
 
 // The number of a box's trimmed text, rounded as the runtime rounds.
@@ -56,18 +58,27 @@ bool CorrOpmAdm::Tel() {
   int16_t inGebruik = opm.BijRecord();
   int16_t eersteLeeg = opm.BijProg();
 
-  // The records read on from just past the stored count; when that one
-  // cannot be read, from the first data record.
-  int nr = aantal < kHoogsteRecord ? aantal + 1 : 2;
-  if (nr < 2 || !LeesOpm(opm, nr)) nr = 2;
-  while (nr <= kHoogsteRecord && LeesOpm(opm, nr)) ++nr;
-  int laatste = nr - 1;
+  // The records read on from just past the stored count; when that one is
+  // not there, from the first data record. A record that cannot be read is
+  // no end of the file, and it is counted in use: it may hold a line, so it
+  // is never offered as free.
+  int van = aantal < kHoogsteRecord ? aantal + 1 : 2;
+  if (van < 2 || LeesOpm(opm, van) != records::Gelezen::Ja) van = 2;
+  const int inBestand = records::RecordsInBestand(3, OpmMV77::kLengte);
+  std::vector<int16_t> onleesbaar;
+  int laatste = records::LaatsteRecord(
+      van, inBestand, [&opm](int16_t nr) { return LeesOpm(opm, nr); }, &onleesbaar);
 
   int gebruikt = 0;
   std::optional<int> leeg;
   for (int r = 2; r <= laatste; ++r) {
-    if (!LeesOpm(opm, r)) continue;
-    if (opm.Rubriek() != 0) {
+    records::Gelezen gelezen = LeesOpm(opm, r);
+    if (gelezen == records::Gelezen::Leesfout) {
+      ++gebruikt;
+      onleesbaar.push_back(static_cast<int16_t>(r));
+    } else if (gelezen == records::Gelezen::Afwezig) {
+      continue;
+    } else if (opm.Rubriek() != 0) {
       ++gebruikt;
     } else if (!leeg) {
       leeg = r;
@@ -84,6 +95,12 @@ bool CorrOpmAdm::Tel() {
   nieuw_aantal.SetText(rt::CStr(laatste));
   nieuw_ongebruikt.SetText(rt::CStr(eersteLege));
   nieuw_in_gebruik.SetText(rt::CStr(gebruikt));
+  std::sort(onleesbaar.begin(), onleesbaar.end());
+  onleesbaar.erase(std::unique(onleesbaar.begin(), onleesbaar.end()), onleesbaar.end());
+  if (!onleesbaar.empty()) {
+    forms::MsgBox("Deze records konden niet worden gelezen en zijn meegeteld als in gebruik:" + RecordLijst(onleesbaar),
+                  forms::vbExclamation);
+  }
   return true;
 }
 

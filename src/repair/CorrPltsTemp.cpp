@@ -10,6 +10,7 @@
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
 #include "repair/CorrPltsAlg.h"
+#include "repair/Leesfout.h"
 
 namespace {
 
@@ -77,9 +78,7 @@ class Vervanging {
 
 std::string Lijst(const char* soort, const std::vector<int16_t>& nummers) {
   if (nummers.empty()) return {};
-  std::string lijst = std::string("\r\n") + soort;
-  for (size_t i = 0; i < nummers.size(); ++i) lijst += (i == 0 ? " " : ", ") + rt::CStr(nummers[i]);
-  return lijst;
+  return std::string("\r\n") + soort + RecordLijst(nummers);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "platform/forms/MsgBox.h"
+#include "platform/runtime/Number.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
 #include "tables/TabelHulp.h"
+#include "tables/TabelLezen.h"
 #include "tables/TabelSchrijven.h"
 #include "tables/VerplaatsKind.h"
 
@@ -13,6 +15,12 @@ constexpr int16_t kMaxKinderen = 29;
 
 bool staatIn(const Kindtab& kindtab, int16_t aantal, int16_t kindNr) {
   return std::find(kindtab.begin() + 1, kindtab.begin() + 1 + aantal, kindNr) != kindtab.begin() + 1 + aantal;
+}
+
+// A table that was not read whole is not the relation's: written back, it
+// would cut off the children that could not be read, or replace them all.
+void meldOnleesbaar(int16_t relatieNr) {
+  forms::MsgBox("Fout bij het lezen van de kinderen van Relatie" + rt::Str(relatieNr), forms::vbExclamation);
 }
 
 }  // namespace
@@ -27,18 +35,23 @@ int16_t VerplaatsKind(int16_t kindNr, int16_t oudeRelatie, int16_t nieuweRelatie
   // leaves both relations as they were and the child is never left without
   // either.
   if (oudeRelatie != 0) {
-    aantalOud = relatie.VulKindtab(oudeRelatie, oud);
+    const bool heel = LeesKindtab(oudeRelatie, oud, aantalOud);
     MaakCompact(oud);
-    if (aantalOud == 0 || !staatIn(oud, aantalOud, kindNr)) {
+    if (aantalOud == 0 || (heel && !staatIn(oud, aantalOud, kindNr))) {
       forms::MsgBox("Het kind ontbreekt in de relatie van de oude ouders", forms::vbExclamation);
+      toegestaan = false;
+    } else if (!heel) {
+      meldOnleesbaar(oudeRelatie);
       toegestaan = false;
     }
   }
   if (nieuweRelatie != 0) {
     if (!relatie.Lees(nieuweRelatie)) {
       toegestaan = false;
+    } else if (!LeesKindtab(nieuweRelatie, nieuw, aantalNieuw)) {
+      meldOnleesbaar(nieuweRelatie);
+      toegestaan = false;
     } else {
-      aantalNieuw = relatie.VulKindtab(nieuweRelatie, nieuw);
       MaakCompact(nieuw);
       if (aantalNieuw == kMaxKinderen) {
         forms::MsgBox("Er zijn al 29 kinderen bij de nieuwe ouders", forms::vbExclamation);
@@ -67,7 +80,10 @@ int16_t VerplaatsKind(int16_t kindNr, int16_t oudeRelatie, int16_t nieuweRelatie
 int16_t OudeRelatieMetKind(int16_t oudeRelatie, int16_t kindNr) {
   if (oudeRelatie <= 0) return 0;
   Kindtab kinderen{};
-  const int16_t aantal = RelatieMV77().VulKindtab(oudeRelatie, kinderen);
+  int16_t aantal = 0;
+  // Children that could not be read (a continuation record) may hold the
+  // child: the move is then left to refuse the relation.
+  if (!LeesKindtab(oudeRelatie, kinderen, aantal) && aantal > 0) return oudeRelatie;
   MaakCompact(kinderen);
   return staatIn(kinderen, aantal, kindNr) ? oudeRelatie : int16_t{0};
 }

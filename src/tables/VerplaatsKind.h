@@ -4,7 +4,8 @@
 
 // Moves a child from the old relation to the new one (either 0 for none).
 // Refuses, with a message and without changing anything, when the child is
-// not in the old relation, the new one has 29 children or lists it already.
+// not in the old relation, the new one has 29 children or lists it already,
+// or a relation's children cannot all be read.
 int16_t VerplaatsKind(int16_t kindNr, int16_t oudeRelatie, int16_t nieuweRelatie);
 
 // The old parents' relation to take the child from: oudeRelatie when its

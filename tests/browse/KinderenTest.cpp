@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "browse/ToonKinderen.h"
+#include "platform/files/Error.h"
+#include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
@@ -92,6 +94,27 @@ TEST_F(KinderenTest, APartnerIsNotTakenAsAChildOfTheRelation) {
   EXPECT_EQ(meldingen(),
             (std::vector<Melding>{{"Een partner in deze relatie kan niet ook kind in deze relatie zijn", 48}}));
   EXPECT_EQ(kinderen(2), (std::vector<int16_t>{2, 6, 11, 15}));
+}
+
+// Ordering children that could not all be read (the continuation record
+// of a relation with sixteen) would write back only the fourteen read and
+// cut off the others: the ordering stops and writes nothing.
+TEST_F(KinderenTest, ChildrenThatCouldNotAllBeReadAreNotOrdered) {
+  zetKinderen(2, {18, 17, 16, 15, 14, 13, 12, 11, 9, 8, 7, 6, 5, 4, 3, 2});
+  const std::string voor = dir.read("PROEF.RLT");
+  ToonKinderen& p = pagina(2);
+  backend.AnswerMessage(forms::vbYes);
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  // The relation is read, then again for its children, then its
+  // continuation record.
+  files::faults::FailNth(files::faults::Op::Read, 3, files::kDeviceIoError);
+  p.KindVolg.Press();
+  files::faults::Clear();
+  const std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 3u);
+  EXPECT_EQ(getoond[2], (Melding{"Het sorteren is mislukt.", 48}));
+  EXPECT_EQ(dir.read("PROEF.RLT"), voor);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 
 #include "browse/RelatieVolgorde.h"
 #include "browse/VolgNrDialoog.h"
+#include "platform/files/Error.h"
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "support/ProefSetFixture.h"
+#include "tables/TabelSchrijven.h"
 
 namespace {
 
@@ -81,6 +83,29 @@ TEST_F(RelatieVolgordeTest, ThePositionPromptTakesOnlyAPositionInItsRange) {
       forms::Unload(prompt);
     }
   }
+}
+
+// Ordering relations of which the continuation record could not be read
+// would write back only the two read and cut off the others: the ordering
+// stops and writes nothing.
+TEST_F(RelatieVolgordeTest, RelationsThatCouldNotAllBeReadAreNotOrdered) {
+  Huwtab tabel{0, 5, 3, 2, 4};
+  ASSERT_TRUE(SchrijfHuwtab(9, tabel));  // relations 2 and 4 in continuation record 10
+  const std::string voor = dir.read("PROEF.PRS");
+  backend.AnswerMessage(forms::vbYes);
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  // The person is read, then again for its relations, then its
+  // continuation record.
+  files::faults::FailNth(files::faults::Op::Read, 3, files::kDeviceIoError);
+  OrdenRelaties(9);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Moet de volgorde Automatisch bepaald worden ?", 36},
+                {"Fout bij het lezen van Persoonsrecord 10\r" + files::Description(files::kDeviceIoError), 16},
+                {"Het sorteren is mislukt.", 48}}));
+  EXPECT_EQ(dir.read("PROEF.PRS"), voor);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "base/Hoofdmodule.h"
 #include "browse/ToonOpm.h"
 #include "entry/WijzigOpm.h"
+#include "platform/files/Faults.h"
+#include "platform/forms/End.h"
 #include "platform/headless/Steps.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
+#include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
 
 namespace {
@@ -242,6 +245,32 @@ TEST_F(ToonOpmTest, AnOwnerThatCannotBeShownLeavesNothingToSave) {
   EXPECT_EQ(meldingen(), std::vector<testsupport::Melding>(3, {"Het opgegeven Persoonsnummer komt niet voor", 48}));
   EXPECT_EQ(HM().PersNr, -1);
   EXPECT_EQ(opmBestand(), voor);
+}
+
+// Whatever read fails while the editor opens, saving the page as it was
+// shown leaves the remark file as it was: a page that could not be read
+// whole is not saved, so neither a marker in place of a line nor flags
+// that could not be read are written over the stored ones.
+TEST_F(ToonOpmTest, APageThatCouldNotBeReadWholeIsNotSavedOver) {
+  HM().PersNr = kPersoon;
+  schrijfPagina(kPersoon, kBeroep, "bakker in de Kerkstraat");
+  const std::string voor = opmBestand();
+  testsupport::ElkeFout(
+      files::faults::Op::Read, backend,
+      [] {
+        forms::UnloadAll();
+        Hoofdmodule& hm = HM();
+        hm.PersNr = kPersoon;
+        hm.OpmVeldCode = kBeroep;
+        hm.OpmKop = ">> Beroep";
+        hm.OpmRegelStart = 0;
+      },
+      [] { forms::get<WijzigOpm>(); },
+      [&](const std::string& wat, const testsupport::Bevestiger&) {
+        if (forms::isLoaded<WijzigOpm>() && editor().Opslaan.Enabled()) editor().Opslaan.Press();
+        forms::UnloadAll();
+        EXPECT_EQ(opmBestand(), voor) << wat;
+      });
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "browse/ToonPlaatsen.h"
 #include "browse/VraagPlaatsnm.h"
 #include "browse/VraagPlaatsnr.h"
+#include "platform/files/Error.h"
+#include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/headless/Steps.h"
 #include "records/PlaatsMV77.h"
@@ -173,6 +175,26 @@ TEST_F(ToonPlaatsenTest, OnlyChangedRowsAreCheckedAndWritten) {
   EXPECT_EQ(Record(4), PlaatsRecord("", "OV"));
   EXPECT_EQ(Aantal(), 5);
   EXPECT_EQ(Record(5), PlaatsRecord("", "GR"));
+}
+
+// A row whose name or province code could not be read when the page was
+// filled is not written back with what it then showed: the place keeps
+// both.
+TEST_F(ToonPlaatsenTest, ARowThatCouldNotBeReadIsNotWrittenBack) {
+  Plaatsen({{"Leiden", "ZH"}, {"Hoorn", "NH"}, {"Kampen", "OV"}});
+  const std::string voor = Record(3);
+  // The page reads record 1 and the last record for the count, then the
+  // name and the province code of each place in turn.
+  for (int leesfout : {5, 6}) {
+    SCOPED_TRACE(leesfout);
+    files::faults::FailNth(files::faults::Op::Read, leesfout, files::kDeviceIoError);
+    Toon({Answer(forms::vbOK), Click("OKButton")});
+    EXPECT_EQ(meldingen(),
+              (std::vector<Melding>{
+                  {"Fout bij het lezen van Plaatsrecord 3\r" + files::Description(files::kDeviceIoError), 16}}));
+    EXPECT_FALSE(forms::isLoaded<ToonPlaatsen>());
+    EXPECT_EQ(Record(3), voor);
+  }
 }
 
 // Place numbers from 10000 on would read as presumed places.

@@ -11,6 +11,7 @@
 
 #include "entry/PersoonOpslaan.h"
 #include "entry/WijzigPersoon.h"
+#include "platform/files/Error.h"
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
 #include "records/PersoonMV77.h"
@@ -239,6 +240,60 @@ TEST_F(WijzigPersoonTest, AFailedWriteKeepsTheWindowOpenAndReportsTheLinks) {
   EXPECT_EQ(persoon(24).VoorNaamTrue(), "Aaltje");
   EXPECT_EQ(persoon(24).RelNrOuders(), 3);
   EXPECT_EQ(kinderen(3), (std::vector<int16_t>{8, 24}));
+}
+
+// A place whose name cannot be read keeps its code: when the window opens
+// its box shows the code itself, which the save writes back unchanged; and
+// when the name cannot be read at the save, the save waits instead of
+// looking the name up again (which would lose the presumed place).
+TEST_F(WijzigPersoonTest, APlaceThatCannotBeReadKeepsItsCode) {
+  {
+    PersoonMV77 p = persoon(14);
+    p.Zet("GebPlaats", "10003");
+    p.Zet("OvlPlaats", "2");
+    HM().PersNr = 14;
+    ASSERT_TRUE(p.Schrijf());
+  }
+  const std::string io = files::Description(files::kDeviceIoError);
+  auto leesfout = [&](int nr) {
+    return Melding{"Fout bij het lezen van Plaatsrecord " + std::to_string(nr) + "\r" + io, 16};
+  };
+
+  // Unreadable when the window opens.
+  files::faults::FailOnFile("PROEF.PLT", files::faults::Op::Read, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  WijzigPersoon& venster = open(14);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{leesfout(3), leesfout(2)}));
+  EXPECT_EQ(venster.GebPltsNm.Text(), "10003");
+  EXPECT_EQ(venster.OvlPltsNm.Text(), "2");
+  venster.VoorNm.SetText("Kees");
+  venster.Opslaan.Press();
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(persoon(14).VoorNaamTrue(), "Kees");
+  EXPECT_EQ(persoon(14).GebPlaatsNr(), 10003);
+  EXPECT_EQ(persoon(14).OvlPlaatsNr(), 2);
+
+  // Unreadable when the window saves.
+  WijzigPersoon& opnieuw = open(14);
+  ASSERT_EQ(opnieuw.GebPltsNm.Text(), "Rotterdam");
+  opnieuw.VoorNm.SetText("Cornelis");
+  files::faults::FailOnFile("PROEF.PLT", files::faults::Op::Read, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  opnieuw.Opslaan.Press();
+  files::faults::Clear();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{leesfout(3)}));
+  ASSERT_TRUE(forms::isLoaded<WijzigPersoon>());
+  EXPECT_EQ(opnieuw.ActiveControl(), &opnieuw.GebPltsNm);
+  EXPECT_EQ(opnieuw.GebPltsNm.Text(), "Rotterdam");
+  EXPECT_EQ(opnieuw.GebPltsNr.Caption(), "10003");
+  EXPECT_EQ(persoon(14).VoorNaamTrue(), "Kees");
+  opnieuw.Opslaan.Press();
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(persoon(14).VoorNaamTrue(), "Cornelis");
+  EXPECT_EQ(persoon(14).GebPlaatsNr(), 10003);
+  EXPECT_EQ(persoon(14).OvlPlaatsNr(), 2);
 }
 
 }  // namespace

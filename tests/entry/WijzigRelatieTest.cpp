@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry/WijzigRelatie.h"
+#include "platform/files/Error.h"
 #include "platform/files/Faults.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
@@ -158,6 +159,31 @@ TEST_F(WijzigRelatieTest, ARecordThatCannotBeWrittenChangesNoTable) {
   files::faults::Clear();
   EXPECT_EQ(tabel(3)[1], kRelatie);
   EXPECT_EQ(tabel(12)[1], 0);
+}
+
+// A marriage place whose name cannot be read when the window opens shows
+// its code, uncertain offset included, and is saved back unchanged.
+TEST_F(WijzigRelatieTest, APlaceThatCannotBeReadKeepsItsCode) {
+  RelatieMV77 r;
+  ASSERT_TRUE(r.Lees(kRelatie));
+  r.Zet("WHuwPlaats", "20002");
+  HM().RelNr = kRelatie;
+  ASSERT_TRUE(r.Schrijf());
+
+  files::faults::FailOnFile("PROEF.PLT", files::faults::Op::Read, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  WijzigRelatie& w = open(kRelatie);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Fout bij het lezen van Plaatsrecord 2\r" + files::Description(files::kDeviceIoError), 16}}));
+  EXPECT_EQ(w.WHuwPltsNm.Text(), "20002");
+  w.WetHuwDatum.SetText("12-05-1900");
+  w.Opslaan.Press();
+  EXPECT_TRUE(meldingen().empty());
+  ASSERT_TRUE(r.Lees(kRelatie));
+  EXPECT_EQ(r.WetHuwDatum10(), "12-05-1900");
+  EXPECT_EQ(r.WetHuwPlaatsNr(), 20002);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // too low.
 #include "support/RecordsTest.h"
 #include "platform/files/Error.h"
+#include "platform/files/Faults.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -128,6 +129,22 @@ TYPED_TEST(LeesEnTel, TheFirstGapEndsTheHighestReadableRecord) {
   EXPECT_EQ(this->klasse.MaxRecordNr(), 4);
   EXPECT_EQ(this->klasse.AantalRecords(), 10);
   EXPECT_TRUE(this->meldingen().empty());
+}
+
+// A record that cannot be read is no end of the file: the count goes on
+// past it and names it, so that a counter set from the count does not let
+// a new record overwrite the records behind it.
+TYPED_TEST(LeesEnTel, AnUnreadableRecordDoesNotEndTheHighestRecord) {
+  using S = typename TestFixture::S;
+  this->vul(10);
+  files::faults::FailNth(files::faults::Op::Read, 4, files::kDeviceIoError);  // record 5
+  this->antwoord(forms::vbOK);
+  std::vector<int16_t> onleesbaar;
+  EXPECT_EQ(this->klasse.MaxRecordNr(&onleesbaar), 10);
+  EXPECT_EQ(onleesbaar, std::vector<int16_t>{5});
+  EXPECT_EQ(this->meldingen(), (std::vector<Melding>{{"Fout bij het lezen van " + std::string(S::record) + " 5\r" +
+                                                          files::Description(files::kDeviceIoError),
+                                                      16}}));
 }
 
 TEST_F(RecordsTest, PersonAdministrationRecordWithNulInItsProbeFieldCountsOnlyWithACounter) {

@@ -1,6 +1,10 @@
 // The remark writer: lines added into free records, rewritten, freed and
 // linked, with the administration record and the owner kept in step.
+#include <string>
+#include <vector>
+
 #include "OpmSchrijverTest.h"
+#include "support/ElkeFout.h"
 
 namespace {
 
@@ -219,3 +223,103 @@ TEST_F(OpmSchrijverTest, ABrokenChainStopsTheWriterWithTheOwnerUntouched) {
 }
 
 }  // namespace
+
+// Whatever single read or write of the writer fails, every line that was
+// in use keeps its bytes or gets the ones it was meant to get, and the
+// remark reads back as it was or as it was saved: new lines are written
+// before anything links to them, and the line that stays takes its new
+// text and its link in one write.
+class OpmSchrijverFouten : public OpmSchrijverTest {
+ protected:
+  void SetUp() override {
+    OpmSchrijverTest::SetUp();
+    leeg_ = stand();
+  }
+  std::vector<std::string> stand() const { return {bytes(kPrs), bytes(kOpm)}; }
+  void herstel(const std::vector<std::string>& stand) {
+    files::CloseAll();
+    dir.write(kPrs, stand[0]);
+    dir.write(kOpm, stand[1]);
+    openBestanden();
+    HM() = Hoofdmodule{};
+  }
+  void zetTerug() { herstel(voor_); }
+  // The lines of person 2's first remark of the category.
+  std::vector<std::string> regels(int16_t rubriek) {
+    Eigenaar e = persoon();
+    std::vector<std::string> lijst;
+    for (int16_t k = 1; k <= 10; ++k) {
+      std::string regel = opm.OpmerkingTekst(e.opmCode, e.opmRecord, rubriek, k, 0);
+      if (!regel.empty()) lijst.push_back(regel);
+    }
+    return lijst;
+  }
+  // Checks the records that were in use before: each as before or as meant.
+  void vergelijk(const std::string& wat, const std::vector<std::string>& bedoeld) {
+    const char* namen[] = {kPrs, kOpm};
+    const size_t lengte[] = {128, 96};
+    for (int i = 0; i < 2; ++i) {
+      std::string nu = bytes(namen[i]);
+      for (size_t begin = lengte[i]; begin + lengte[i] <= voor_[i].size(); begin += lengte[i]) {
+        std::string oud = voor_[i].substr(begin, lengte[i]);
+        if (i == 1 && oud[0] == 0 && oud[1] == 0) continue;  // a free line
+        std::string na = nu.substr(begin, lengte[i]);
+        EXPECT_TRUE(na == oud || na == bedoeld[i].substr(begin, lengte[i]))
+            << wat << ": record " << begin / lengte[i] + 1 << " of " << namen[i];
+      }
+    }
+  }
+
+  std::vector<std::string> leeg_, voor_;
+};
+
+TEST_F(OpmSchrijverFouten, EveryLineIsAsItWasOrAsMeant) {
+  const struct {
+    const char* naam;
+    std::vector<std::string> begin, na;
+    int16_t rubriek;  // the remark written
+  } gevallen[] = {
+      {"a line rewritten, two added", {"een regel"}, {"een regel, herschreven", "twee", "drie"}, 4},
+      {"three lines to one", {"een", "twee", "drie"}, {"alleen nog een"}, 4},
+      {"a new remark at the end of the chain", {"een"}, {"datum een", "datum twee"}, 8},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    // Person 2 has a remark of category 4 with the first lines.
+    herstel(leeg_);
+    OpmTekstRegels eerst;
+    for (size_t k = 0; k < g.begin.size(); ++k) eerst[k] = g.begin[k];
+    OpmRegelRecords geen{};
+    opm.SchrijfOpmerking(eerst, geen, 0, kPersoon, 0, 0, 1, 4);
+    voor_ = stand();
+    const std::vector<std::string> oud = g.rubriek == 4 ? g.begin : std::vector<std::string>{};
+    // What the remark editor hands over, asked before anything fails.
+    Eigenaar e = persoon();
+    OpmRegelRecords records{};
+    int16_t vorige = 0;
+    for (int k = 0; k < 10; ++k) {
+      int16_t voor = 0;
+      opm.OpmRecordNr(e.opmCode, e.opmRecord, g.rubriek, static_cast<int16_t>(k + 1), records[k], voor, 0);
+      if (k == 0) vorige = voor;
+    }
+    auto stap = [&] {
+      OpmTekstRegels tekst;
+      for (size_t k = 0; k < g.na.size(); ++k) tekst[k] = g.na[k];
+      OpmRegelRecords r = records;
+      opm.SchrijfOpmerking(tekst, r, vorige, kPersoon, 0, e.opmRecord, 1, g.rubriek);
+    };
+    zetTerug();
+    stap();
+    ASSERT_EQ(regels(g.rubriek), g.na);
+    const std::vector<std::string> bedoeld = stand();
+    for (auto op : {files::faults::Op::Read, files::faults::Op::Write}) {
+      testsupport::ElkeFout(
+          op, backend, [this] { zetTerug(); }, stap,
+          [&](const std::string& wat, const testsupport::Bevestiger&) {
+            std::vector<std::string> nu = regels(g.rubriek);
+            EXPECT_TRUE(nu == oud || nu == g.na) << wat;
+            vergelijk(wat, bedoeld);
+          });
+    }
+  }
+}

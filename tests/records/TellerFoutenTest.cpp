@@ -12,6 +12,7 @@
 #include "platform/files/Error.h"
 #include "records/PlaatsMV77.h"
 #include "support/Bevestiger.h"
+#include "support/ElkeFout.h"
 
 namespace {
 
@@ -69,23 +70,12 @@ class TellerFouten : public RecordsTest {
   // with a user who confirms everything, until a run in which none failed.
   // `na` checks each failed run.
   void elkeFout(Op op, const std::function<void()>& stap, const std::function<void(const std::string&)>& na) {
-    for (int n = 1;; ++n) {
-      zetTerug();
-      testsupport::Bevestiger speler;
-      forms::SetBackend(&speler);
-      files::faults::FailNth(op, n, op == Op::Read ? files::kDeviceIoError : files::kDiskFull);
-      stap();
-      // Whether the failure came: one still pending fires within n more operations.
-      bool gefaald = true;
-      for (int i = 0; i < n && gefaald; ++i) gefaald = !files::faults::Check(op, "");
-      files::faults::Clear();
-      forms::SetBackend(&backend);
-      if (!gefaald) break;
-      std::string wat = (op == Op::Read ? "read " : "write ") + std::to_string(n) + " failed";
-      EXPECT_FALSE(speler.meldingen.empty()) << wat << " without a word";
-      na(wat);
-      ASSERT_LT(n, 100) << "the step never ends";
-    }
+    testsupport::ElkeFout(
+        op, backend, [this] { zetTerug(); }, stap,
+        [&](const std::string& wat, const testsupport::Bevestiger& speler) {
+          EXPECT_FALSE(speler.meldingen.empty()) << wat << " failed without a word";
+          na(wat + " failed");
+        });
   }
 
   std::vector<std::string> begin_;

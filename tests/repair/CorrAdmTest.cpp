@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Hoofdmodule.h"
+#include "platform/files/Error.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/headless/Steps.h"
@@ -160,6 +161,29 @@ TEST_F(CorrAdmTest, OkRefusesACountTheBoxWasNotCheckedFor) {
   EXPECT_EQ(Bestand("PROEF.PRS"), prs);
 }
 
+// A record that cannot be read while the file is counted is no end of the
+// file: it is counted, as it may be in use, and named; OK writes a count
+// that covers the records behind it.
+TEST_F(CorrAdmTest, AnUnreadableRecordIsCountedAndNamed) {
+  ZetTeller(1, 128, 55, 9);
+  std::string voor = Bestand("PROEF.PRS");
+  // Record 1 is read for the stored count, then records 2 and 3.
+  files::faults::FailNth(files::faults::Op::Read, 3, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  backend.Queue({Check("persons 2 to 5 found", [] { EXPECT_EQ(forms::get<CorrPrsAdm>().gevonden_aantal.Text(), "5"); }),
+                 Click("OKButton")});
+  forms::get<CorrPrsAdm>().Show(forms::vbModal);
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{
+                {"Fout bij het lezen van Persoonsrecord 3\r" + files::Description(files::kDeviceIoError), 16},
+                {"Deze records konden niet worden gelezen en zijn meegeteld: 3", 48}}));
+  std::string verwacht = voor;
+  verwacht[55] = 4;
+  verwacht[56] = 0;
+  EXPECT_EQ(Bestand("PROEF.PRS"), verwacht);
+}
+
 // Remark lines 2 to 6 written; line 4 free. The counters of record 1 are
 // stored wrong, and the count finds them.
 class CorrOpmAdmTest : public CorrAdmTest {
@@ -201,6 +225,27 @@ TEST_F(CorrOpmAdmTest, TheCountFindsTheLastRecordFromJustPastTheStoredCount) {
                    Key(forms::vbKeyEscape)});
     forms::get<CorrOpmAdm>().Show(forms::vbModal);
   }
+}
+
+// The count of the remark file goes past a record it cannot read, and the
+// counting pass takes that record for one in use: it is never offered as
+// free.
+TEST_F(CorrOpmAdmTest, AnUnreadableRecordIsCountedInUseAndNamed) {
+  SchrijfRegels(9, 2, 2);
+  std::string voor = Bestand("PROEF.OPM");
+  // Record 1, record 10 (just past the stored count), then records 2 to 6
+  // from the first: the sixth read is record 5.
+  files::faults::FailNth(files::faults::Op::Read, 6, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  backend.Queue({Check("records 2 to 6", [this] { Gevonden("6", "4", "4"); }), Click("OKButton")});
+  forms::get<CorrOpmAdm>().Show(forms::vbModal);
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{
+                             {"Fout bij het lezen van Opmrecord 5\r" + files::Description(files::kDeviceIoError), 16},
+                             {"Deze records konden niet worden gelezen en zijn meegeteld als in gebruik: 5", 48}}));
+  std::string verwacht = voor;
+  verwacht.replace(0, 6, std::string("\x06\x00\x04\x00\x04\x00", 6));
+  EXPECT_EQ(Bestand("PROEF.OPM"), verwacht);
 }
 
 TEST_F(CorrOpmAdmTest, AFileWithRecordOneOnly) {

@@ -1,7 +1,9 @@
 // A short piece of a user's work (settings read, a set made, persons, a
-// place, a relation, a child, remarks added, changed and removed, settings
-// rewritten) run once for every read and every write of the file layer, with
-// that one failing. Whatever fails, nothing crashes, nothing that was there
+// place, a relation, a child, remarks added, changed and removed, a family
+// of sixteen whose child moves, a person and a relation saved from their
+// edit windows, the counters repaired, a remark saved from its editor,
+// settings rewritten) run once for every read and every write of the file
+// layer, with that one failing. Whatever fails, nothing crashes, nothing that was there
 // before is lost, the counters of the files still cover every record in use,
 // and the settings file is a whole one that still holds the user's settings.
 #include <gtest/gtest.h>
@@ -18,8 +20,15 @@
 #include <vector>
 
 #include "base/Hoofdmodule.h"
+#include "entry/WijzigOpm.h"
+#include "entry/WijzigPersoon.h"
+#include "entry/WijzigRelatie.h"
+#include "repair/CorrAdm.h"
+#include "repair/CorrOpmAdm.h"
 #include "settings/IniClass.h"
 #include "tables/Huwtabel.h"
+#include "tables/TabelLezen.h"
+#include "tables/TabelSchrijven.h"
 #include "tables/VerplaatsKind.h"
 #include "platform/files/Error.h"
 #include "platform/files/Faults.h"
@@ -133,6 +142,37 @@ void maakSet() {
   ini.IniSchrijf();
 }
 
+// One field of a record set as a user's edit would leave it.
+template <class Record>
+void zetVeld(int16_t Hoofdmodule::*nummer, int16_t nr, const std::string& veld, const std::string& waarde) {
+  Record record;
+  if (!record.Lees(nr)) return;
+  record.Zet(veld, waarde);
+  HM().*nummer = nr;
+  record.Schrijf();
+}
+
+// An edit window opened on the record the shared state names, changed and
+// saved; it may have closed itself on opening.
+template <class Venster, class Wijzig>
+void bewaar(Wijzig wijzig) {
+  Venster& venster = forms::get<Venster>();
+  if (forms::isLoaded<Venster>() && venster.Opslaan.Enabled()) {
+    wijzig(venster);
+    venster.Opslaan.Press();
+  }
+  forms::UnloadAll();
+}
+
+// A counter repair opened and confirmed with the counts it found.
+template <class Venster>
+void herstelTeller() {
+  Venster& venster = forms::get<Venster>();
+  if (forms::isLoaded<Venster>()) venster.Show();
+  if (forms::isLoaded<Venster>()) venster.OKButton.Press();
+  forms::UnloadAll();
+}
+
 struct Handeling {
   const char* naam;
   std::function<void()> doe;
@@ -169,6 +209,49 @@ const std::vector<Handeling>& Werk() {
        }},
       {"remark shortened", [] { schrijfOpmerking(2, 0, 4, {"geboren te Leiden"}); }},
       {"remark removed", [] { schrijfOpmerking(2, 0, 4, {}); }},
+      {"a family of sixteen",
+       [] {
+         Kindtab kinderen{};
+         int16_t aantal = 0;
+         if (!LeesKindtab(2, kinderen, aantal)) return;
+         for (int k = 2; k <= 16; ++k) kinderen[k] = static_cast<int16_t>(100 + k);
+         SchrijfKindtab(2, kinderen);
+       }},
+      {"child moved to the man's second relation",
+       [] {
+         int16_t tweede = MaakRelatie(2, 0);
+         if (tweede != 0) VerplaatsKind(4, 2, tweede);
+       }},
+      {"places of birth and marriage",
+       [] {
+         zetVeld<PersoonMV77>(&Hoofdmodule::PersNr, 2, "GebPlaats", "10002");
+         zetVeld<RelatieMV77>(&Hoofdmodule::RelNr, 2, "WHuwPlaats", "20002");
+       }},
+      {"person saved",
+       [] {
+         HM().PersNr = 2;
+         bewaar<WijzigPersoon>([](WijzigPersoon& w) { w.VoorNm.SetText("Johannes"); });
+       }},
+      {"relation saved",
+       [] {
+         HM().RelNr = 2;
+         bewaar<WijzigRelatie>([](WijzigRelatie& w) { w.WetHuwDatum.SetText("12-05-1900"); });
+       }},
+      {"counters repaired",
+       [] {
+         herstelTeller<CorrPrsAdm>();
+         herstelTeller<CorrRelAdm>();
+         herstelTeller<CorrOpmAdm>();
+       }},
+      {"remark saved as it was",
+       [] {
+         Hoofdmodule& hm = HM();
+         hm.PersNr = 2;
+         hm.OpmVeldCode = 2048;
+         hm.OpmKop = ">> Beroep";
+         hm.OpmRegelStart = 0;
+         bewaar<WijzigOpm>([](WijzigOpm&) {});
+       }},
       {"settings read and rewritten",
        [] {
          IniClass().IniLees();
@@ -295,8 +378,11 @@ class FoutSweep : public ::testing::TestWithParam<int> {
   }
 
   // Every record of `voor` is still there, each byte as it was before the
-  // step or as the step meant to make it; the administration records are
-  // checked by their counters.
+  // step or as the step meant to make it, and a record that held something
+  // is whole: all as it was or all as meant, never part of each (a line
+  // with its old text and its new link). A free remark line may be taken
+  // for a new line that fails half-way: nothing refers to it then. The
+  // administration records are checked by their counters.
   void controleerRecords(const Stand& voor, const Stand& bedoeld, Bevindingen& fout) const {
     Stand na = stand();
     for (int i = 0; i < 4; ++i) {
@@ -308,7 +394,12 @@ class FoutSweep : public ::testing::TestWithParam<int> {
         bool goed = nu.size() == oud.size();
         for (size_t b = 0; goed && b < nu.size(); ++b)
           goed = nu[b] == oud[b] || (b < nieuw.size() && nu[b] == nieuw[b]);
-        if (!goed) fout.push_back("record " + std::to_string(nr) + " of " + soort.naam + " lost its bytes");
+        const bool hieldIets = i == kOpm ? getal(oud, 0) != 0 : !isLeeg(oud);
+        if (!goed) {
+          fout.push_back("record " + std::to_string(nr) + " of " + soort.naam + " lost its bytes");
+        } else if (hieldIets && nu != oud && nu != nieuw) {
+          fout.push_back("record " + std::to_string(nr) + " of " + soort.naam + " is part old, part new");
+        }
       }
     }
     controleerTellers(na, fout);

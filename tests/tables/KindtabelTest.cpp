@@ -1,7 +1,10 @@
 // A relation's children written back with their continuation record, ordered
 // by birth, and moved from one relation to another, on real record files.
+#include <string>
 #include <vector>
 
+#include "platform/files/Error.h"
+#include "platform/files/Faults.h"
 #include "support/FamilieTest.h"
 #include "support/Golden.h"
 #include "tables/Huwtabel.h"
@@ -159,6 +162,44 @@ TEST_F(KindtabelTest, ARefusedMoveChangesNothing) {
   }
   EXPECT_EQ(kinderen(oud), (std::vector<int16_t>{201, 202}));
   EXPECT_EQ(kinderen(vol), reeks(301, 329));
+}
+
+// A children table that could not be read whole is not the relation's:
+// the move stops with the read message and writes nothing, so that neither
+// the children behind an unreadable continuation record nor those of an
+// unreadable relation are replaced by what the move would write.
+TEST_F(KindtabelTest, AMoveStopsWhenAChildrenTableCannotBeReadWhole) {
+  int16_t oud = metKinderen(16, 101);    // continuation record oud + 1
+  int16_t nieuw = metKinderen(16, 201);  // continuation record nieuw + 1
+  const std::string voor = bytes(kRlt);
+  const std::string io = files::Description(files::kDeviceIoError);
+  auto leesfout = [&](int16_t nr) {
+    return Melding{"Fout bij het lezen van Relatierecord " + std::to_string(nr) + "\r" + io, 16};
+  };
+  auto onleesbaar = [](int16_t nr) {
+    return Melding{"Fout bij het lezen van de kinderen van Relatie " + std::to_string(nr), kLet};
+  };
+  const struct {
+    const char* naam;
+    int16_t van, naar;
+    int leesfout;  // the read that fails, counted from the move's first
+    std::vector<Melding> meldingen;
+  } gevallen[] = {
+      {"the old relation's continuation record", oud, 0, 2, {leesfout(oud + 1), onleesbaar(oud)}},
+      {"the new relation, read for its children", 0, nieuw, 2, {leesfout(nieuw), onleesbaar(nieuw)}},
+      {"the new relation's continuation record", 0, nieuw, 3, {leesfout(nieuw + 1), onleesbaar(nieuw)}},
+      {"the new relation's, moving between the two", oud, nieuw, 5, {leesfout(nieuw + 1), onleesbaar(nieuw)}},
+  };
+  for (const auto& g : gevallen) {
+    files::faults::FailNth(files::faults::Op::Read, g.leesfout, files::kDeviceIoError);
+    antwoord(forms::vbOK, static_cast<int>(g.meldingen.size()));
+    EXPECT_EQ(VerplaatsKind(103, g.van, g.naar), 0) << g.naam;
+    files::faults::Clear();
+    EXPECT_EQ(meldingen(), g.meldingen) << g.naam;
+    EXPECT_EQ(bytes(kRlt), voor) << g.naam;
+  }
+  EXPECT_EQ(kinderen(oud), reeks(101, 116));
+  EXPECT_EQ(kinderen(nieuw), reeks(201, 216));
 }
 
 TEST_F(KindtabelTest, ChildrenAreOrderedByBirthElseBaptism) {

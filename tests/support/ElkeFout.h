@@ -1,0 +1,43 @@
+#pragma once
+// A step run once for every read (or every write) it makes, with that one
+// failing, for a user who confirms every question and acknowledges every
+// message: what each failure leaves behind can then be checked.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/files/Error.h"
+#include "platform/files/Faults.h"
+#include "platform/forms/Backend.h"
+#include "support/Bevestiger.h"
+
+namespace testsupport {
+
+// zetTerug puts the files back as they were before each run; na checks a
+// run in which the failure came, told what failed ("read 3") and the
+// messages the user saw; it runs with nothing failing any more and the
+// same user, so that it may go on with what the user does next. The runs
+// end with the first in which nothing failed; the backend `terug` is
+// installed again afterwards.
+inline void ElkeFout(files::faults::Op op, forms::Backend& terug, const std::function<void()>& zetTerug,
+                     const std::function<void()>& stap,
+                     const std::function<void(const std::string& wat, const Bevestiger& gebruiker)>& na) {
+  for (int n = 1;; ++n) {
+    zetTerug();
+    Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    files::faults::FailNth(op, n, op == files::faults::Op::Read ? files::kDeviceIoError : files::kDiskFull);
+    stap();
+    // Whether the failure came: one still pending fires within n more operations.
+    bool gefaald = true;
+    for (int i = 0; i < n && gefaald; ++i) gefaald = !files::faults::Check(op, "");
+    files::faults::Clear();
+    if (gefaald) na((op == files::faults::Op::Read ? "read " : "write ") + std::to_string(n), gebruiker);
+    forms::SetBackend(&terug);
+    if (!gefaald) break;
+    ASSERT_LT(n, 1000) << "the step never ends";
+  }
+}
+
+}  // namespace testsupport
