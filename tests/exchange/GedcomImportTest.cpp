@@ -656,18 +656,25 @@ TEST_F(GedcomImport, PlaatsenWordenGevondenZoalsDePlaatsopzoeking) {
   EXPECT_TRUE(meldingen().empty());
 }
 
-// What happens at a line of the file in each pass: the place file fails to
-// write while one line is read.
+// A file of the set fails while one line of one pass is read (pass 0: in
+// every pass).
 class FaalBijRegel : public gedcom::GedcomVoortgang {
  public:
-  explicit FaalBijRegel(int32_t regel) : regel_(regel) {}
+  FaalBijRegel(int32_t regel, const char* bestand, files::faults::Op op, int pass = 0)
+      : regel_(regel), bestand_(bestand), op_(op), pass_(pass) {}
   void Regel(int32_t nr) override {
-    if (nr == regel_) files::faults::FailOnFile(".PLT", files::faults::Op::Write, files::kDiskFull);
+    if (pass_ != 0 && pass_ != huidig_) return;
+    if (nr == regel_) files::faults::FailOnFile(bestand_, op_, files::kDeviceIoError);
     if (nr == regel_ + 1) files::faults::Clear();
   }
+  void PassKlaar(int pass) override { huidig_ = pass + 1; }
 
  private:
   int32_t regel_;
+  const char* bestand_;
+  files::faults::Op op_;
+  int pass_;
+  int huidig_ = 1;
 };
 
 // A place that could not be written is not taken for "no place": the next
@@ -677,7 +684,7 @@ TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
   dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Ede", "0 @I2@ INDI",
                            "1 BIRT", "2 PLAC Ede", "0 TRLR"}));
   antwoord(forms::vbOK);
-  FaalBijRegel faal(4);
+  FaalBijRegel faal(4, ".PLT", files::faults::Op::Write);
   const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
   files::faults::Clear();
   EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error";
@@ -692,6 +699,26 @@ TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
   EXPECT_EQ(uitkomst.melding, fout + "\r\n" + slot);
   EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
   EXPECT_EQ(log(), fout + "\r\n" + slot + "\r\n");
+}
+
+// A note whose person cannot be read ends the third pass; the run ends
+// saying so, not as if everything was taken over.
+TEST_F(GedcomImport, EenOnleesbareEigenaarVanEenNotitieWordtGemeld) {
+  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 NOTE een", "0 @I2@ INDI", "1 NOTE twee", "0 TRLR"}));
+  antwoord(forms::vbOK);
+  FaalBijRegel faal(4, ".PRS", files::faults::Op::Read, 3);
+  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen().size(), 1u) << "the person file's read error";
+  EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
+  EXPECT_EQ(personen(), 2);
+  EXPECT_EQ(persoon(2), "");
+  EXPECT_EQ(persoon(3), "");
+  EXPECT_EQ(uitkomst.melding,
+            "Leesfout bij Persoon 2\r\nDe opmerkingen zijn niet alle ingelezen: het lezen stopte op regel 4\r\n"
+            "Importeren voltooid met fouten: niet alles is overgenomen");
+  EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
+  EXPECT_EQ(log(), uitkomst.melding + "\r\n");
 }
 
 // A full place file refuses every later new name without asking the file
