@@ -1,4 +1,7 @@
-// The GEDCOM import of a generated 30,000-person file into an empty set.
+// The GEDCOM import of a generated 30,000-person file into an empty set, and
+// of the same 16,384 persons with 300 and with 8,000 distinct place names:
+// the import looks each place up without reading the place file again, so
+// the two take about as long.
 // Run by hand:
 //   build/bench/gedcom_bench             the benchmark
 //   build/bench/gedcom_bench --schrijf F [N]  the generated file (of N persons),
@@ -35,15 +38,10 @@ namespace {
 
 constexpr int kPersonen = 30000;
 
-const std::string& voorbeeld() {
-  static const std::string tekst = bench::GedcomVoorbeeld(kPersonen);
-  return tekst;
-}
-
 // An empty set in a fresh program directory, its files open on 1 to 4.
 class LegeSet {
  public:
-  LegeSet() {
+  explicit LegeSet(const std::string& ged) {
     std::string patroon = (std::filesystem::temp_directory_path() / "mv77-gedcom-XXXXXX").string();
     pad_ = ::mkdtemp(patroon.data());
     files::SetProgramDir(pad_);
@@ -58,7 +56,7 @@ class LegeSet {
     RelatieMV77().NieuwAdm();
     OpmMV77().NieuwAdm();
     PlaatsMV77().NieuwAdm();
-    std::ofstream(pad_ + "/IN.GED", std::ios::binary) << voorbeeld();
+    std::ofstream(pad_ + "/IN.GED", std::ios::binary) << ged;
   }
   ~LegeSet() {
     files::CloseAll();
@@ -69,25 +67,34 @@ class LegeSet {
   std::string pad_;
 };
 
-void GedcomImport30000(benchmark::State& state) {
+// Arguments: the persons, the distinct place names.
+void GedcomImport(benchmark::State& state) {
   headless::HeadlessBackend backend;  // a message box would fail the run
   forms::SetBackend(&backend);
+  const std::string ged = bench::GedcomVoorbeeld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
     {
-      LegeSet set;
+      LegeSet set(ged);
       gedcom::GedcomVoortgang stil;
       state.ResumeTiming();
       gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", stil);
       state.PauseTiming();
       if (uitkomst.soort != gedcom::GedcomUitkomst::Soort::Voltooid) state.SkipWithError("import failed");
       state.counters["personen"] = PersoonMV77().AantalRecords() - 1;
+      state.counters["plaatsen"] = PlaatsMV77().AantalRecords() - 1;
     }
     state.ResumeTiming();
   }
   forms::SetBackend(nullptr);
 }
-BENCHMARK(GedcomImport30000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GedcomImport)
+    ->ArgNames({"personen", "plaatsnamen"})
+    ->Args({kPersonen, 300})
+    ->Args({16384, 300})
+    ->Args({16384, 8000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Every person and relation of the set written as the GEDCOM export writes
 // them.
@@ -96,8 +103,7 @@ bool Exporteer(const std::string& doel, int personen) {
   forms::SetBackend(&backend);
   bool gelukt = false;
   {
-    LegeSet set;
-    std::ofstream(files::ProgramDir() + "/IN.GED", std::ios::binary) << bench::GedcomVoorbeeld(personen);
+    LegeSet set(bench::GedcomVoorbeeld(personen));
     gedcom::GedcomVoortgang stil;
     if (gedcom::ImporteerGedcom("IN.GED", stil).soort == gedcom::GedcomUitkomst::Soort::Voltooid) {
       WisSelectie();
@@ -121,7 +127,7 @@ bool Exporteer(const std::string& doel, int personen) {
 
 int main(int argc, char** argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--schrijf") == 0) {
-    std::ofstream(argv[2], std::ios::binary) << (argc == 4 ? bench::GedcomVoorbeeld(std::atoi(argv[3])) : voorbeeld());
+    std::ofstream(argv[2], std::ios::binary) << bench::GedcomVoorbeeld(argc == 4 ? std::atoi(argv[3]) : kPersonen);
     return 0;
   }
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--exporteer") == 0) {

@@ -20,7 +20,8 @@ constexpr std::string_view kAchternamen[] = {
     "de Bruijn", "de Bruin",     "van der Heijden", "Schouten",     "van Beek",
     "Willems",   "van Vliet",    "van de Ven",      "Hoekstra",     "Maas",
     "Verhoeven", "Koster",       "van Dam",         "van der Wal",  "Prins",
-    "Blom",      "Huisman",      "Peeters",         "de Jong",      "Müller"};
+    "Blom",      "Huisman",      "Peeters",         "de Jong",      "Müller",
+    "Spencer,",  "ap Cadwgan,",  "Dijk, van"};
 constexpr std::string_view kBegin[] = {"Groot", "Klein", "Oud",  "Nieuw", "Hoog",  "Laag", "Noord",
                                        "Zuid",  "Oost",  "West", "Berg",  "Dijk",  "Brug", "Sloot",
                                        "Wolde", "Veen",  "Zand", "Water", "Linde", "Eiken"};
@@ -53,8 +54,15 @@ class Schrijver {
   std::string tekst_;
 };
 
-std::string plaats(Kans& kans) {
-  return std::string(kBegin[kans(std::size(kBegin))]) + std::string(kEinde[kans(std::size(kEinde))]);
+// Place n of the pool: the first 300 are a beginning and an ending, later
+// ones add a number ("Grootdam 2").
+std::string plaats(Kans& kans, int pool) {
+  const uint32_t n = kans(static_cast<uint32_t>(pool));
+  const uint32_t paren = std::size(kBegin) * std::size(kEinde);
+  std::string naam =
+      std::string(kBegin[n % std::size(kBegin)]) + std::string(kEinde[(n / std::size(kBegin)) % std::size(kEinde)]);
+  if (n >= paren) naam += " " + std::to_string(n / paren);
+  return naam;
 }
 
 // A date near the year, mostly exact, otherwise with a qualifier, a range or
@@ -72,15 +80,15 @@ std::string datum(Kans& kans, int jaar) {
   }
 }
 
-void gebeurtenis(Schrijver& s, Kans& kans, std::string_view tag, int jaar) {
+void gebeurtenis(Schrijver& s, Kans& kans, std::string_view tag, int jaar, int plaatsen) {
   s.regel("1 ", tag);
   s.regel("2 DATE ", datum(kans, jaar));
-  s.regel("2 PLAC ", plaats(kans));
+  s.regel("2 PLAC ", plaats(kans, plaatsen));
 }
 
 }  // namespace
 
-std::string GedcomVoorbeeld(int personen) {
+std::string GedcomVoorbeeld(int personen, int plaatsen) {
   Kans kans;
   Schrijver s;
   s.tekst().reserve(static_cast<size_t>(personen) * 200);
@@ -106,15 +114,15 @@ std::string GedcomVoorbeeld(int personen) {
     s.regel("1 NAME ", std::string(kVoornamen[(man ? 0 : 10) + kans(10)]) + " /" +
                            std::string(kAchternamen[(gezin * 7) % std::size(kAchternamen)]) + "/");
     s.regel("1 SEX ", man ? "M" : "F");
-    gebeurtenis(s, kans, "BIRT", jaar);
-    if (kans(3) == 0) gebeurtenis(s, kans, "BAPM", jaar);
+    gebeurtenis(s, kans, "BIRT", jaar, plaatsen);
+    if (kans(3) == 0) gebeurtenis(s, kans, "BAPM", jaar, plaatsen);
     if (kans(2) == 0) s.regel("1 OCCU ", kBeroepen[kans(std::size(kBeroepen))]);
     if (kans(10) < 7) {
-      gebeurtenis(s, kans, "DEAT", jaar + 20 + static_cast<int>(kans(60)));
-      if (kans(2) == 0) gebeurtenis(s, kans, "BURI", jaar + 80);
+      gebeurtenis(s, kans, "DEAT", jaar + 20 + static_cast<int>(kans(60)), plaatsen);
+      if (kans(2) == 0) gebeurtenis(s, kans, "BURI", jaar + 80, plaatsen);
     }
     if (kans(5) == 0) {
-      s.regel("1 NOTE Bron: doopboek van ", plaats(kans), ", blad " + std::to_string(kans(400)));
+      s.regel("1 NOTE Bron: doopboek van ", plaats(kans, plaatsen), ", blad " + std::to_string(kans(400)));
       s.regel("2 CONT Genoemd als getuige bij de doop van een neef; de familie woonde toen aan de Kerkstraat.");
     }
     if (gezin > 1 && p % 3 != 0) s.regel("1 FAMC @F", std::to_string(gezin - 1), "@");
@@ -127,7 +135,7 @@ std::string GedcomVoorbeeld(int personen) {
     s.regel("0 @F", nr, "@ FAM");
     s.regel("1 HUSB @I", std::to_string(3 * f - 2), "@");
     s.regel("1 WIFE @I", std::to_string(3 * f - 1), "@");
-    gebeurtenis(s, kans, "MARR", jaar);
+    gebeurtenis(s, kans, "MARR", jaar, plaatsen);
     for (int kind = 3 * f; kind <= 3 * f + 2 && kind <= personen; ++kind)
       s.regel("1 CHIL @I", std::to_string(kind), "@");
     if (kans(8) == 0) s.regel("1 NOTE Huwelijk met dispensatie wegens verwantschap in de derde graad.");

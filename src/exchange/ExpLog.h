@@ -9,6 +9,8 @@
 std::string ExpStartRegel();
 
 inline constexpr const char* kExpVoltooid = "Exporteren voltooid";
+// Before the cause of a fault that ended the writing of the records.
+inline const std::string kExpAfgebroken = "Exporteren afgebroken: ";
 
 // "Bestand niet gevonden" for a missing file, else "Schrijffout: " with the
 // error's description.

@@ -5,6 +5,7 @@
 #include "exchange/ExpSelPers.h"
 #include "exchange/ExpSelRel.h"
 #include "exchange/ExpSelectie.h"
+#include "platform/forms/Guard.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "settings/Uitvoerbestand.h"
@@ -107,8 +108,21 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
       break;
     }
   }
-  if (geopend && log.Open(logPad) && log.Regel(ExpStartRegel())) Schrijf(uit, log);
+  // A fault while the records are written ends the run as a failed write
+  // does: the output closed as far as it got, the log saying so.
+  std::string afgebroken;
+  if (geopend && log.Open(logPad) && log.Regel(ExpStartRegel())) {
+    afgebroken = forms::Attempt([&] { Schrijf(uit, log); });
+  }
   for (auto& bestand : uit) bestand->Sluit();
+  if (!afgebroken.empty()) {
+    log.Regel(kExpAfgebroken + afgebroken);
+    log.Sluit();
+    forms::SetMousePointer(forms::vbDefault);
+    forms::MsgBox(kExpAfgebroken + afgebroken, forms::vbCritical);
+    ToonExpLog(logPad);
+    return;
+  }
   if (AllesGoed(uit, log)) {
     SchrijfLogNotities(log);
     log.Regel("Totaal " + rt::LTrim(PersonenGedaan.Text()) +

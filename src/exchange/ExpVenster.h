@@ -72,9 +72,10 @@ class ExpVenster : public forms::Form {
   // the log, not another output of the run), the counters reset, the output
   // files created in order, then the log with its first line; Schrijf writes
   // the records; the log's closing lines; "Exporteren voltooid" and the log
-  // in the viewer, after which the window closes. A failure is reported,
-  // the files are closed, the log is shown as far as written, and the
-  // window stays.
+  // in the viewer, after which the window closes. A failure (a write that
+  // failed, or a fault while the records are written) is reported, the
+  // files are closed, the log is shown as far as written, and the window
+  // stays.
   void Exporteer(const std::vector<std::string>& namen, const std::string& logPad, forms::CommandButton& start);
 
   using Uitvoer = std::vector<std::unique_ptr<ExpBestand>>;

@@ -42,15 +42,6 @@ std::string_view deel(std::string_view tekst, size_t van, size_t lengte = std::s
   return van < tekst.size() ? tekst.substr(van, lengte) : std::string_view{};
 }
 
-bool bestaat(const Datum& d) {
-  static constexpr int kDagen[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.maand < 0 || d.maand > 12 || d.dag < 0) return false;
-  if (d.maand == 0) return d.dag == 0;
-  if (d.dag > kDagen[d.maand - 1]) return false;
-  bool schrikkel = d.jaar == 0 || (d.jaar % 4 == 0 && (d.jaar % 100 != 0 || d.jaar % 400 == 0));
-  return !(d.maand == 2 && d.dag == 29 && !schrikkel);
-}
-
 constexpr Datum kOnleesbaar{-1, 0, 0};
 
 Datum metMaandnaam(std::string_view naam, int16_t dag, int16_t jaar) {
@@ -109,12 +100,27 @@ Datum LeesGedcomDatum(std::string_view tekst) {
     std::erase(t, ' ');
     d = vorm(t);
   }
-  if (d.dag != -1 && !bestaat(d)) return kOnleesbaar;
   return d;
 }
 
-void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
-                           const std::string& context) {
+namespace {
+
+// The value marks its date as before Christ ("44 B.C.", "(B.C.)", "100 BCE").
+bool voorChristus(const std::string& datum) {
+  std::string woord;
+  for (char c : rt::UCase(datum) + " ") {
+    if (c == ' ') {
+      if (woord == "BC" || woord == "BCE") return true;
+      woord.clear();
+    } else if (c != '.' && c != '(' && c != ')') {
+      woord += c;
+    }
+  }
+  return false;
+}
+
+void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
+                const std::string& context) {
   corr = " ";
   d1 = d2 = {};
   const std::string onbekend = context + " - Onbekende datum: " + datum;
@@ -159,6 +165,18 @@ void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d
     log(onbekend);
     d1 = d2 = {};
     corr = " ";
+  }
+}
+
+}  // namespace
+
+void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
+                           const std::string& context) {
+  converteer(datum, corr, d1, d2, log, context);
+  // The system's dates have no era: the year is kept as read, and the user
+  // is told.
+  if ((d1.jaar != 0 || d2.jaar != 0) && voorChristus(datum)) {
+    log(context + " - Datum voor Christus, opgeslagen als jaar na Christus: " + datum);
   }
 }
 

@@ -21,12 +21,14 @@ using LogRegel = std::function<void(const std::string&)>;
 
 // One date in one of the shapes GEDCOM files use ("5 MAR 1850", "MAR 1850",
 // "1850", "1850/51", "05-03-1850", ...). A day of -1 means it could not be
-// read; so does a day or month that no calendar has. Throws
-// std::invalid_argument where a year must be a number in full and is not.
+// read. The parts are taken as written, without a range check (a day of 45
+// or a month of 13 stays). Throws std::invalid_argument where a year must be
+// a number in full and is not.
 Datum LeesGedcomDatum(std::string_view tekst);
 
 // A DATE value: its qualifier and dates. Never fails: what cannot be read is
-// logged with `context` (the record being read) in front, and gives no date.
+// logged with `context` (the record being read) in front, and gives no date;
+// a date before Christ keeps its year and is logged too.
 void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                            const std::string& context);
 

@@ -20,8 +20,13 @@ namespace gedcom {
 
 namespace {
 
-constexpr int kIndexBuitenBereik = 9;
-constexpr int kOverloop = 6;
+const char* const kVoltooid = "Importeren voltooid";
+const char* const kMislukt = "Importeren mislukt: er is niets toegevoegd";
+const char* const kMetFouten = "Importeren voltooid met fouten: niet alles is overgenomen";
+
+std::string opRegel(int32_t nr) { return " op regel " + rt::CStr(nr); }
+
+bool isLeeg(std::string_view regel) { return regel.find_first_not_of(" \t") == std::string_view::npos; }
 
 void controleer(const files::Error& fout) {
   if (fout.failed()) throw ImportFout{fout};
@@ -52,7 +57,27 @@ class Import {
     if (staat_.fout.empty()) tweedePass();
     staat_.voortgang.PassKlaar(2);
     if (staat_.fout.empty()) derdePass();
-    if (!staat_.fout.empty() && !getoond_) forms::MsgBox(staat_.fout, forms::vbExclamation);
+  }
+
+  // Whether the file was refused before anything was added.
+  bool Geweigerd() const { return geweigerd_; }
+
+  // The closing lines of the log, the verdict last: each thing that went
+  // wrong, or only "Importeren voltooid".
+  std::vector<std::string> Slotregels() const {
+    if (geweigerd_) return {staat_.fout, kMislukt};
+    std::vector<std::string> regels;
+    if (!staat_.fout.empty()) {
+      regels.push_back(staat_.fout);
+      regels.push_back("De opmerkingen zijn niet alle ingelezen: het lezen stopte" + opRegel(regelNr_));
+    }
+    if (!staat_.zonderPlaats.empty()) {
+      regels.push_back("Plaats niet ingevuld bij " + rt::CStr(static_cast<long long>(staat_.zonderPlaats.size())) +
+                       " personen of relaties (" + rt::CStr(staat_.plaatsen.Mislukt()) +
+                       " keer); de eerste keer: " + staat_.plaatsen.EersteFout());
+    }
+    regels.push_back(regels.empty() ? kVoltooid : kMetFouten);
+    return regels;
   }
 
  private:
@@ -61,18 +86,25 @@ class Import {
     std::string xref;
   };
 
-  // The next line split, counted and shown; false at the end of the file or
-  // after a format error.
+  // The next line that holds more than blanks, split, counted and shown;
+  // false at the end of the file or after a format error, which names the
+  // line where it was found.
   bool volgende(size_t& i, GedcomRegel& r) {
-    if (i >= regels_.size()) return false;
-    staat_.voortgang.Regel(++regelNr_);
-    r = LeesGedcomRegel(regels_[i++]);
+    do {
+      if (i >= regels_.size()) return false;
+      ++regelNr_;
+    } while (isLeeg(regels_[i++]));
+    staat_.voortgang.Regel(regelNr_);
+    r = LeesGedcomRegel(regels_[i - 1]);
     if (!r.fout.empty()) {
-      staat_.fout = r.fout;
+      staat_.fout = r.fout + opRegel(regelNr_);
       return false;
     }
     // Deeper levels have no place in the tag path.
-    if (r.niveau > kHoogsteNiveau) throw ImportFout{files::MakeError(kIndexBuitenBereik)};
+    if (r.niveau > kHoogsteNiveau) {
+      staat_.fout = "GEDCOM Fout: Levelnummer hoger dan " + rt::CStr(kHoogsteNiveau) + opRegel(regelNr_);
+      return false;
+    }
     r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde));
     return true;
   }
@@ -87,15 +119,16 @@ class Import {
   void eerstePass() {
     size_t i = 0;
     GedcomRegel r;
-    if (regels_.empty()) {
-      staat_.fout = "GEDCOM Fout: Leeg bestand";
-    } else if (volgende(i, r)) {
+    if (volgende(i, r)) {
       if (r.tag == "HEAD") {
         staat_.pad[0] = "HEAD";
         staat_.recordCode = "H-0";
       } else {
-        staat_.fout = "Fout: Header van GEDCOM-bestand niet gevonden";
+        staat_.fout = "Fout: Header van GEDCOM-bestand niet gevonden" + opRegel(regelNr_);
       }
+    } else if (staat_.fout.empty()) {
+      // Nothing at all, or only blank lines.
+      staat_.fout = "GEDCOM Fout: Leeg bestand";
     }
 
     std::vector<NieuwRecord> nieuw;
@@ -120,7 +153,7 @@ class Import {
       if (r.tag == "INDI" || r.tag == "FAM") {
         bool isPersoon = r.tag == "INDI";
         if (r.xref.empty()) {
-          staat_.fout = "GEDCOM Fout: " + r.tag + " zonder kruisverwijzing op regel " + rt::CStr(regelNr_);
+          staat_.fout = "GEDCOM Fout: " + r.tag + " zonder kruisverwijzing" + opRegel(regelNr_);
           break;
         }
         nieuw.push_back({isPersoon, r.xref});
@@ -135,15 +168,12 @@ class Import {
       } else if (r.tag == "TRLR") {
         break;
       } else if (r.tag == "HEAD") {
-        staat_.fout = "GEDCOM Fout: bestand heeft 2 headers";
+        staat_.fout = "GEDCOM Fout: bestand heeft 2 headers" + opRegel(regelNr_);
       }
     }
     sluitRecordAf();
     if (staat_.fout.empty()) maakRecords(nieuw, vervolgPersonen, vervolgRelaties);
-    if (!staat_.fout.empty()) {
-      forms::MsgBox(staat_.fout, forms::vbExclamation);
-      getoond_ = true;
-    }
+    geweigerd_ = !staat_.fout.empty();
     staat_.voortgang.PassKlaar(1);
     nieuwePass();
     staat_.eigenTagsGemeld = staat_.evenGemeld = false;
@@ -153,9 +183,16 @@ class Import {
     int aantalPersonen = 0;
     for (const NieuwRecord& n : nieuw) aantalPersonen += n.persoon;
     int aantalRelaties = static_cast<int>(nieuw.size()) - aantalPersonen;
-    if (staat_.laatstePersNr + aantalPersonen + vervolgPersonen > records::kHoogsteRecordNr ||
-        staat_.laatsteRelNr + aantalRelaties + vervolgRelaties > records::kHoogsteRecordNr) {
-      throw ImportFout{files::MakeError(kOverloop)};
+    const int personen = aantalPersonen + vervolgPersonen;
+    const int relaties = aantalRelaties + vervolgRelaties;
+    const int ruimtePersonen = records::kHoogsteRecordNr - staat_.laatstePersNr;
+    const int ruimteRelaties = records::kHoogsteRecordNr - staat_.laatsteRelNr;
+    if (personen > ruimtePersonen || relaties > ruimteRelaties) {
+      staat_.fout =
+          "Het bestand bevat meer personen of relaties dan de bestandenset kan bevatten: " + rt::CStr(personen) +
+          " personen en " + rt::CStr(relaties) + " relaties (vervolgrecords meegeteld), er is plaats voor " +
+          rt::CStr(ruimtePersonen) + " personen en " + rt::CStr(ruimteRelaties) + " relaties";
+      return;
     }
     PersoonMV77 persoon;
     RelatieMV77 relatie;
@@ -241,7 +278,7 @@ class Import {
   int16_t personen_ = 0;
   int16_t relaties_ = 0;
   int16_t bronnen_ = 0;
-  bool getoond_ = false;
+  bool geweigerd_ = false;
 };
 
 std::string leesBestand(const std::string& pad) {
@@ -260,35 +297,60 @@ std::string leesBestand(const std::string& pad) {
 
 GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgang) {
   GedcomUitkomst uitkomst;
-  int logNr = 0;
-  // The last record numbers in use, before anything is opened.
+  // The last record numbers in use, before anything is opened. A count that
+  // could not be read (the record class said why) gives no number to add
+  // after.
   const int16_t laatstePersNr = PersoonMV77().AantalRecords();
   const int16_t laatsteRelNr = RelatieMV77().AantalRecords();
+  if (laatstePersNr < 1 || laatsteRelNr < 1) {
+    uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+    return uitkomst;
+  }
+  int logNr = 0;
   try {
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
     logNr = files::FreeFile();
     controleer(files::OpenOutput(logNr, uitkomst.logPad));
+    const auto log = [logNr](const std::string& regel) { controleer(files::PrintLine(logNr, regel)); };
 
-    Import import(Regels(bytes), voortgang);
-    import.staat().log = [logNr](const std::string& regel) { controleer(files::PrintLine(logNr, regel));
-  };
-  import.staat().laatstePersNr = laatstePersNr;
-  import.staat().laatsteRelNr = laatsteRelNr;
-  import.Voer();
-  controleer(files::PrintLine(logNr, "Importeren voltooid"));
-  voortgang.PassKlaar(3);
-  controleer(files::Close(logNr));
+    std::vector<std::string> slot;
+    const Codering codering = CoderingVan(bytes);
+    if (codering == Codering::Utf16) {
+      slot = {"GEDCOM Fout: het bestand is in UTF-16 opgeslagen; sla het op als UTF-8 of ANSEL", kMislukt};
+      uitkomst.soort = GedcomUitkomst::Soort::Geweigerd;
+    } else {
+      Import import(Regels(bytes), voortgang);
+      import.staat().log = log;
+      import.staat().laatstePersNr = laatstePersNr;
+      import.staat().laatsteRelNr = laatsteRelNr;
+      if (codering == Codering::Utf8Bom) {
+        import.staat().tekenset = Tekenset::Utf8;
+        import.staat().tekensetVast = true;
+      }
+      import.Voer();
+      slot = import.Slotregels();
+      uitkomst.soort = import.Geweigerd()         ? GedcomUitkomst::Soort::Geweigerd
+                       : slot.back() == kVoltooid ? GedcomUitkomst::Soort::Voltooid
+                                                  : GedcomUitkomst::Soort::Onvolledig;
+    }
+    for (const std::string& regel : slot) log(regel);
+    voortgang.PassKlaar(3);
+    controleer(files::Close(logNr));
+    logNr = 0;
+    uitkomst.melding.clear();
+    for (const std::string& regel : slot) uitkomst.melding += (uitkomst.melding.empty() ? "" : "\r\n") + regel;
+    uitkomst.stijl = uitkomst.soort == GedcomUitkomst::Soort::Voltooid    ? forms::vbInformation
+                     : uitkomst.soort == GedcomUitkomst::Soort::Geweigerd ? forms::vbExclamation
+                                                                          : forms::vbCritical;
+  } catch (const ImportFout& f) {
+    uitkomst.soort = GedcomUitkomst::Soort::Fout;
+    uitkomst.fout = f.fout;
+  } catch (const ImportGestopt&) {
+    uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+  }
+  if (logNr != 0) files::Close(logNr);
+  return uitkomst;
 }
-catch (const ImportFout& f) {
-  uitkomst.soort = GedcomUitkomst::Soort::Fout;
-  uitkomst.fout = f.fout;
-}
-catch (const ImportGestopt&) {
-  uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
-}
-if (logNr != 0) files::Close(logNr);
-return uitkomst;
-}  // namespace gedcom
 
 }  // namespace gedcom

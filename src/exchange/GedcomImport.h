@@ -8,18 +8,25 @@
 
 #include "exchange/GedcomVoortgang.h"
 #include "platform/files/Error.h"
+#include "platform/forms/MsgBox.h"
 
 namespace gedcom {
 
 struct GedcomUitkomst {
   enum class Soort {
-    Voltooid,  // ran to its end, perhaps after a format error it showed
-    Gestopt,   // a record operation failed and showed why
-    Fout,      // ended through `fout`, not shown yet
+    Voltooid,    // everything was taken over
+    Geweigerd,   // a file it cannot take (a format error): nothing was added
+    Onvolledig,  // ran to its end, but a read or write failure left things out
+    Gestopt,     // a record operation failed and showed why
+    Fout,        // ended through `fout`, not shown yet
   };
   Soort soort = Soort::Voltooid;
   files::Error fout;
   std::string logPad;  // empty when the GEDCOM file could not be opened
+  // The closing message of a run that ran to its end (the last lines of its
+  // log: what went wrong, then the verdict), and its style.
+  std::string melding = "Importeren voltooid";
+  int stijl = forms::vbInformation;
 };
 
 GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgang);

@@ -119,11 +119,11 @@ void AlsNotitie(GedcomRegel& regel) {
   }
 }
 
-OpmTekstRegels VerdeelNotitie(const std::string& tekst) {
+VerdeeldeNotitie VerdeelNotitie(const std::string& tekst) {
   constexpr size_t kBreedte = 80;
-  OpmTekstRegels regels;
+  VerdeeldeNotitie notitie;
   size_t pos = 0;
-  for (std::string& regel : regels) {
+  for (std::string& regel : notitie.regels) {
     while (pos < tekst.size() && tekst[pos] == ' ') ++pos;
     if (pos >= tekst.size()) break;
     regel = tekst.substr(pos, kBreedte);
@@ -133,7 +133,8 @@ OpmTekstRegels VerdeelNotitie(const std::string& tekst) {
     regel = rt::RTrim(regel);
     pos += regel.size();
   }
-  return regels;
+  if (pos < tekst.size()) notitie.rest = rt::Trim(tekst.substr(pos));
+  return notitie;
 }
 
 void GedcomNotities::Regel(GedcomRegel& regel) {
@@ -185,7 +186,8 @@ void GedcomNotities::SchrijfOpenstaande() {
   if (rubriek_ == 0) return;
   const int16_t rubriek = rubriek_;
   rubriek_ = 0;
-  OpmTekstRegels regels = VerdeelNotitie(staat_.Converteer(tekst_));
+  VerdeeldeNotitie notitie = VerdeelNotitie(staat_.Converteer(tekst_));
+  OpmTekstRegels& regels = notitie.regels;
   OpmRegelRecords records{};
   if (rubriek > 0) {
     PersoonMV77 persoon;
@@ -203,6 +205,10 @@ void GedcomNotities::SchrijfOpenstaande() {
       return;
     }
     opm_.SchrijfOpmerking(regels, records, 0, 0, staat_.relatie, relatie.OpmRecord(), kUitvoer, rubriek);
+  }
+  // A remark holds ten lines: the user is told what did not fit.
+  if (!notitie.rest.empty()) {
+    staat_.log(staat_.recordCode + " - Opmerking langer dan 10 regels, weggelaten: " + notitie.rest);
   }
 }
 

@@ -16,8 +16,13 @@ namespace gedcom {
 void AlsNotitie(GedcomRegel& regel);
 
 // Ten lines of at most 80 characters, broken at blanks; a stretch of 80
-// characters without one is cut. What does not fit is dropped.
-OpmTekstRegels VerdeelNotitie(const std::string& tekst);
+// characters without one is cut. What does not fit is dropped: `rest` says
+// what, "" when everything fitted.
+struct VerdeeldeNotitie {
+  OpmTekstRegels regels;
+  std::string rest;
+};
+VerdeeldeNotitie VerdeelNotitie(const std::string& tekst);
 
 class GedcomNotities {
  public:

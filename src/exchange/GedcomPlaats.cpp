@@ -1,8 +1,12 @@
 #include "exchange/GedcomPlaats.h"
 
+#include <algorithm>
+
+#include "fields/PlaatsControle.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 #include "records/Vlag.h"
 
 namespace gedcom {
@@ -12,9 +16,15 @@ namespace {
 constexpr int kVermoedelijk = 10000;
 constexpr int kOnzeker = 20000;
 
+int offsetVan(int code) { return code > kOnzeker ? kOnzeker : code > kVermoedelijk ? kVermoedelijk : 0; }
+
+bool isGetal(const std::string& tekst) {
+  return !tekst.empty() && std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
-std::string GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats) {
+std::optional<std::string> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats) {
   std::string naam = ConverteerTekenset(tekenset, rt::Trim(plaats));
   if (naam.empty()) return "0";
   int offset = 0;
@@ -33,17 +43,78 @@ std::string GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::strin
     while (naam.ends_with('?')) naam = rt::Trim(naam.substr(0, naam.size() - 1));
     if (naam.empty()) return "0";
   }
-  int16_t nr = nummer(naam);
-  return nr < 1 ? "0" : rt::CStr(nr + offset);
+  if (isGetal(naam)) {
+    const double getal = rt::Val(naam);
+    const int aantal = PlaatsMV77().AantalRecords();
+    if (IsPlaatsNummer(getal, aantal)) {
+      const int code = PlaatsCodeVanNummer(getal, aantal);
+      if (code == 0) return "0";
+      return rt::CStr(code - offsetVan(code) + std::max(offsetVan(code), offset));
+    }
+  }
+  const int16_t nr = nummer(naam);
+  if (nr < 1) return std::nullopt;
+  return rt::CStr(nr + offset);
 }
 
 int16_t GedcomPlaatsen::nummer(const std::string& naam) {
-  // The key as the place lookup compares names: the first 25 characters,
-  // trimmed, without regard to case.
-  std::string sleutel = rt::UCase(rt::Trim(rt::Left(naam, 25)));
-  auto [plek, nieuw] = gevonden_.try_emplace(sleutel, 0);
-  if (nieuw) plek->second = PlaatsMV77().Nr(naam, Onwaar, "", 1);
-  return plek->second;
+  if (!gebouwd_) bouwIndex();
+  const std::string sleutel = PlaatsMV77::Zoeksleutel(naam);
+  if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return gevonden->second;
+  if (volledig_ && aantal_ >= PlaatsMV77::kHoogstePlaatsNr) {
+    // Asking the file again for every later new name would only repeat the
+    // refusal.
+    mislukt(naam, "past niet meer in het Plaatsbestand (plaatsnummers lopen tot " +
+                      rt::CStr(PlaatsMV77::kHoogstePlaatsNr) + ")");
+    return -1;
+  }
+  const int16_t nr = volledig_ ? voegToe(naam) : PlaatsMV77().Nr(naam, Onwaar, "", 1);
+  if (nr < 1) {
+    mislukt(naam, "kon niet worden gelezen of opgeslagen");
+    return -1;
+  }
+  index_.emplace(sleutel, nr);
+  return nr;
+}
+
+void GedcomPlaatsen::bouwIndex() {
+  gebouwd_ = true;
+  PlaatsMV77 plaats;
+  aantal_ = plaats.AantalRecords();
+  volledig_ = aantal_ >= 1;
+  std::string naam;
+  for (int nr = 2; volledig_ && nr <= aantal_; ++nr) {
+    switch (plaats.LeesNaam(static_cast<int16_t>(nr), naam)) {
+      case records::Gelezen::Ja:
+        // The lookup finds the first place of a name in record order.
+        if (!naam.empty()) index_.emplace(PlaatsMV77::Zoeksleutel(naam), static_cast<int16_t>(nr));
+        break;
+      case records::Gelezen::Afwezig: break;
+      case records::Gelezen::Leesfout: volledig_ = false; break;
+    }
+  }
+}
+
+int16_t GedcomPlaatsen::voegToe(const std::string& naam) {
+  PlaatsMV77 plaats;
+  const auto nr = static_cast<int16_t>(aantal_ + 1);
+  if (plaats.VoegToe(nr, naam, "") != nr) {
+    // What the failure left of the file is for the lookup to find out.
+    volledig_ = false;
+    return -1;
+  }
+  aantal_ = nr;
+  // The name as the file holds it (cut to its field, in the file's code
+  // page) is found by it from now on too.
+  std::string opgeslagen;
+  if (plaats.LeesNaam(nr, opgeslagen) == records::Gelezen::Ja && !opgeslagen.empty()) {
+    index_.emplace(PlaatsMV77::Zoeksleutel(opgeslagen), nr);
+  }
+  return nr;
+}
+
+void GedcomPlaatsen::mislukt(const std::string& naam, const std::string& waarom) {
+  if (mislukt_++ == 0) eersteFout_ = "\"" + naam + "\" " + waarom;
 }
 
 }  // namespace gedcom

@@ -94,8 +94,13 @@ void GedcomRecords::datum(const std::string& waarde, std::string& corr) {
   ConverteerGedcomDatum(waarde, corr, d1_, d2_, staat_.log, staat_.recordCode);
 }
 
-std::string GedcomRecords::plaats(const std::string& waarde) {
-  return staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde);
+template <class Record>
+void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& waarde) {
+  if (auto code = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde)) {
+    record.Zet(veld, *code);
+  } else {
+    staat_.zonderPlaats.insert(staat_.recordCode);
+  }
 }
 
 void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
@@ -121,14 +126,14 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("GebDatum", MaakDatum10(d1_));
     if (gebCorr_ == "T") persoon_.Zet("DoopDatum", MaakDatum10(d2_));
   } else if (pad == "INDI-BIRT-PLAC") {
-    persoon_.Zet("GebPlaats", plaats(w));
+    zetPlaats(persoon_, "GebPlaats", w);
   } else if (isEenVan(pad, {"INDI-CHR-DATE", "INDI-BAPM-DATE", "INDI-BAPT-DATE"})) {
     datum(w, gebCorr_);
     persoon_.Zet("DoopDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"INDI-CHR-PLAC", "INDI-BAPM-PLAC", "INDI-BAPT-PLAC"})) {
     // A birth range keeps its upper bound in the baptism date; a baptism
     // place would belong to no date.
-    if (gebCorr_ != "T") persoon_.Zet("DoopPlaats", plaats(w));
+    if (gebCorr_ != "T") zetPlaats(persoon_, "DoopPlaats", w);
   } else if (isEenVan(pad, {"INDI-CHR-RELI", "INDI-BAPM-RELI", "INDI-BAPT-RELI", "INDI-RELI"})) {
     persoon_.Zet("DoopReligie", ZoekGedcomCode(staat_.tekenset, w));
   } else if (pad == "INDI-DEAT-DATE") {
@@ -137,12 +142,12 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("OvlDatum", MaakDatum10(d1_));
     if (ovlCorr_ == "T") persoon_.Zet("BegrDatum", MaakDatum10(d2_));
   } else if (pad == "INDI-DEAT-PLAC") {
-    persoon_.Zet("OvlPlaats", plaats(w));
+    zetPlaats(persoon_, "OvlPlaats", w);
   } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE"})) {
     datum(w, ovlCorr_);
     persoon_.Zet("BegrDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC"})) {
-    if (ovlCorr_ != "T") persoon_.Zet("BegrPlaats", plaats(w));
+    if (ovlCorr_ != "T") zetPlaats(persoon_, "BegrPlaats", w);
   } else if (pad == "INDI-OCCU") {
     persoon_.Zet("Beroep", staat_.Converteer(rt::Trim(rt::Left(w, 30))));
   } else if (pad == "INDI-FAMC") {
@@ -173,7 +178,7 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     datum(w, relCorr_);
     relatie_.Zet("OtrDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"FAM-ENGA-PLAC", "FAM-MARB-PLAC", "FAM-MARL-PLAC"})) {
-    relatie_.Zet("OtrPlaats", plaats(w));
+    zetPlaats(relatie_, "OtrPlaats", w);
   } else if (pad == "FAM-MARC-DATE") {
     huwelijk("1");
   } else if (pad == "FAM-MARS-DATE") {
@@ -182,9 +187,9 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     huwelijk("0");
   } else if (pad == "FAM-MARS-PLAC") {
     relatie_.Zet("HuwSwPs", "2");
-    relatie_.Zet("WHuwPlaats", plaats(w));
+    zetPlaats(relatie_, "WHuwPlaats", w);
   } else if (isEenVan(pad, {"FAM-MARC-PLAC", "FAM-MARR-PLAC"})) {
-    relatie_.Zet("WHuwPlaats", plaats(w));
+    zetPlaats(relatie_, "WHuwPlaats", w);
   } else if (isEenVan(pad, {"FAM-MARC-AGNC", "FAM-MARC-TYPE", "FAM-MARS-AGNC", "FAM-MARS-TYPE", "FAM-MARR-LMAR",
                             "FAM-MARR-AGNC", "FAM-MARR-TYPE"})) {
     relatie_.Zet("HuwSoort", ZoekGedcomCode(staat_.tekenset, w));
@@ -194,7 +199,7 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     datum(w, relCorr_);
     relatie_.Zet("KHuwDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"FAM-ORDI-PLAC", "FAM-ANUL-PLAC", "FAM-DIV-PLAC", "FAM-DIVF-PLAC"})) {
-    relatie_.Zet("KHuwPlaats", plaats(w));
+    zetPlaats(relatie_, "KHuwPlaats", w);
   } else if (isEenVan(pad, {"FAM-ANUL", "FAM-DIV", "FAM-DIVF"})) {
     relatie_.Zet("KHuwSch", "1");
   } else if (isEenVan(pad, {"FAM-ANUL-DATE", "FAM-DIV-DATE", "FAM-DIVF-DATE"})) {
@@ -218,7 +223,7 @@ void GedcomRecords::overig(std::string ouder, const GedcomRegel& regel) {
   }
   std::string pad = ouder + "-" + regel.tag;
   if (pad == "HEAD-CHAR") {
-    staat_.tekenset = TekensetVan(regel.waarde);
+    if (!staat_.tekensetVast) staat_.tekenset = TekensetVan(regel.waarde);
     return;
   }
   for (std::string_view genegeerd : kOverigGenegeerd) {

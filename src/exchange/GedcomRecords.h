@@ -39,7 +39,10 @@ class GedcomRecords {
   void kindVanFamilie(const std::string& waarde);
 
   void datum(const std::string& waarde, std::string& corr);
-  std::string plaats(const std::string& waarde);
+  // The place code of the value into the field; a place that could not be
+  // read or written leaves the field as it is and is counted.
+  template <class Record>
+  void zetPlaats(Record& record, const char* veld, const std::string& waarde);
 
   // The record operations; a failure stops the import.
   void leesPersoon(int16_t nr);

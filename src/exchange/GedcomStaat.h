@@ -1,6 +1,7 @@
 #pragma once
 // The state of one GEDCOM import that its three passes share.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "exchange/GedcomDatum.h"
@@ -29,6 +30,9 @@ struct GedcomStaat {
   GedcomVoortgang& voortgang;
   LogRegel log;
   Tekenset tekenset = Tekenset::Geen;
+  // A byte-order mark fixed the set; the header's CHAR line does not change
+  // it then.
+  bool tekensetVast = false;
   // The level-0 record being read, in front of log lines ("P-I12").
   std::string recordCode;
   GedcomTagPad pad;
@@ -43,6 +47,9 @@ struct GedcomStaat {
   GedcomXrefs personen;
   GedcomXrefs relaties;
   GedcomPlaatsen plaatsen;
+  // The records (by their code) whose place was left out because the place
+  // file could not be read or written for it.
+  std::set<std::string> zonderPlaats;
 
   // Each of these log lines is written once per import.
   bool eigenTagsGemeld = false;

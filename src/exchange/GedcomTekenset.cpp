@@ -3,6 +3,7 @@
 #include "base/CodePage.h"
 #include "exchange/Ansel.h"
 #include "exchange/Cp850.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/Unicode.h"
 
 namespace gedcom {
@@ -12,8 +13,17 @@ Tekenset TekensetVan(std::string_view waarde) {
   if (waarde == "ANSEL") return Tekenset::Ansel;
   if (waarde == "CP850") return Tekenset::Cp850;
   if (waarde == "WIN") return Tekenset::Win1252;
-  if (waarde == "UTF-8") return Tekenset::Utf8;
+  if (const std::string groot = rt::UCase(waarde); groot == "UTF-8" || groot == "UTF8") return Tekenset::Utf8;
   return Tekenset::Ascii;
+}
+
+Codering CoderingVan(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return Codering::Utf8Bom;
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return Codering::Utf16;
+  // A GEDCOM file begins with the digit of its first level: in UTF-16 one
+  // of its first two bytes is then zero.
+  if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) return Codering::Utf16;
+  return Codering::Onbekend;
 }
 
 std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst) {

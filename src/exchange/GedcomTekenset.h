@@ -10,8 +10,17 @@ namespace gedcom {
 // as read.
 enum class Tekenset { Geen, Ascii, Ansel, Cp437, Cp850, Win1252, Utf8 };
 
-// The set that the value of a CHAR line names, compared exactly as read.
+// The set that the value of a CHAR line names, compared exactly as read;
+// only UTF-8 is known in any letter case and with or without its dash
+// ("UTF-8", "utf-8", "UTF8").
 Tekenset TekensetVan(std::string_view waarde);
+
+// What the first bytes of a file say of its encoding: a UTF-8 byte-order
+// mark (which then wins over the header's CHAR line), UTF-16 in either byte
+// order (by its byte-order mark, or by the zero byte beside the first
+// character), or nothing.
+enum class Codering { Onbekend, Utf8Bom, Utf16 };
+Codering CoderingVan(std::string_view bytes);
 
 // A text of a single-byte set converted; ASCII, WIN, UTF-8 (whose values are
 // decoded as they are read, see DecodeerWaarde) and no set leave it as it is.

@@ -63,6 +63,12 @@ std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t boven
   return tekst;
 }
 
+GedcomNaamDelen SplitsGedcomAchternaam(const std::string& vvc) {
+  const size_t komma = vvc.rfind(", ");
+  if (komma == std::string::npos) return {vvc, {}};
+  return {vvc.substr(0, komma), rt::RTrim(vvc.substr(komma + 2))};
+}
+
 bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek) { return (std::abs(code) & std::abs(rubriek)) != 0; }
 
 void GedcomGebeurtenis::Kop() {
@@ -149,10 +155,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
 
   const std::string voornaam = p.VoorNaamTrue();
   const std::string achternaam = p.AchterNaamTrue();
-  const std::string vvc = p.AchterNaamVVC();
-  const size_t komma = vvc.find(',');
-  const std::string naamdeel = komma == std::string::npos ? vvc : vvc.substr(0, komma);
-  const std::string voorvoegsel = komma == std::string::npos ? std::string() : rt::RTrim(vvc.substr(komma + 2));
+  const auto [naamdeel, voorvoegsel] = SplitsGedcomAchternaam(p.AchterNaamVVC());
   const std::string geslacht = p.Geslacht();
   const std::string gebCorr = p.GebCorr();
   const std::string ovlCorr = p.OvlCorr();

@@ -21,6 +21,16 @@ std::string GedcomDatumPrefix(const std::string& corr);
 // and between (T) takes its upper bound from the next event's date.
 std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens);
 
+// The name part and the prefix of a surname in the sorted form that
+// PersoonMV77::AchterNaamVVC gives ("Berg, van den"): split at the last
+// comma followed by a blank, which is where a recognised prefix was put; a
+// surname without one ("Spencer,", ",", "van") is the name part whole.
+struct GedcomNaamDelen {
+  std::string naamdeel;
+  std::string voorvoegsel;
+};
+GedcomNaamDelen SplitsGedcomAchternaam(const std::string& vvc);
+
 // Whether the owner's remark code holds the category (relations use
 // negative ones).
 bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek);

@@ -61,7 +61,9 @@ void ImpGedcom::OKButton_Click() {
       }
       return ToonLog(uitkomst.logPad);
     case gedcom::GedcomUitkomst::Soort::Voltooid:
-      forms::MsgBox("Importeren voltooid", forms::vbInformation);
+    case gedcom::GedcomUitkomst::Soort::Geweigerd:
+    case gedcom::GedcomUitkomst::Soort::Onvolledig:
+      forms::MsgBox(uitkomst.melding, uitkomst.stijl);
       OKButton.SetEnabled(false);
       ToonLog(uitkomst.logPad);
       forms::Unload(*this);

@@ -14,6 +14,21 @@ constexpr int kOnzeker = 20000;
 
 }  // namespace
 
+bool IsPlaatsNummer(double getypt, int aantal) { return getypt > 1 && getypt <= kOnzeker + aantal; }
+
+int PlaatsCodeVanNummer(double getypt, int aantal) {
+  int nr = static_cast<int>(rt::RoundHalfEven(getypt));
+  int offset = 0;
+  if (nr > kOnzeker) offset = kOnzeker, nr -= kOnzeker;
+  if (nr > kVermoedelijk) offset = kVermoedelijk, nr -= kVermoedelijk;
+  // 10001 and 20001 would name record 1, the administration record.
+  if (nr > aantal || nr < 2) {
+    forms::MsgBox("Plaatscode " + rt::CStr(nr) + " komt niet voor", forms::vbExclamation);
+    return 0;
+  }
+  return nr + offset;
+}
+
 int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t Toevoegen) {
   CodeTekst = rt::Trim(CodeTekst);
   NaamTekst = rt::Trim(NaamTekst);
@@ -26,19 +41,12 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
   PlaatsMV77 plaats;
   int aantal = plaats.AantalRecords();
   double getypt = rt::Val(NaamTekst);
-  if (getypt > 1 && getypt <= kOnzeker + aantal) {
-    int nr = static_cast<int>(rt::RoundHalfEven(getypt));
-    int offset = 0;
-    if (nr > kOnzeker) offset = kOnzeker, nr -= kOnzeker;
-    if (nr > kVermoedelijk) offset = kVermoedelijk, nr -= kVermoedelijk;
-    // 10001 and 20001 would name record 1, the administration record.
-    if (nr > aantal || nr < 2) {
-      forms::MsgBox("Plaatscode " + rt::CStr(nr) + " komt niet voor", forms::vbExclamation);
-      return Onwaar;
-    }
-    CodeTekst = rt::CStr(nr + offset);
+  if (IsPlaatsNummer(getypt, aantal)) {
+    const int code = PlaatsCodeVanNummer(getypt, aantal);
+    if (code == 0) return Onwaar;
+    CodeTekst = rt::CStr(code);
     HM().BufPltsNr = -1;
-    NaamTekst = PlaatsVeldTekst(static_cast<int16_t>(nr + offset), plaats.Naam(static_cast<int16_t>(nr)));
+    NaamTekst = PlaatsVeldTekst(static_cast<int16_t>(code), plaats.Naam(static_cast<int16_t>(code)));
     return Waar;
   }
 

@@ -17,3 +17,10 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
 // the same code when it is left. An empty box would mean no place and lose
 // the code.
 std::string PlaatsVeldTekst(int16_t code, const std::string& naam);
+
+// How the check reads a typed number (its value read from the start of the
+// text): above 1 and at most 20000 past the last place of the file (aantal)
+// it is a place code, and PlaatsCodeVanNummer gives it, or 0 after the
+// message "Plaatscode N komt niet voor" when its place lies outside the file.
+bool IsPlaatsNummer(double getypt, int aantal);
+int PlaatsCodeVanNummer(double getypt, int aantal);

@@ -154,6 +154,13 @@ std::string PlaatsMV77::Naam(int16_t PltsNr) {
   return DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
 }
 
+records::Gelezen PlaatsMV77::LeesNaam(int16_t PltsNr, std::string& naam) {
+  const records::Gelezen gelezen = leesPlaats(PltsNr);
+  naam = gelezen == records::Gelezen::Ja ? DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte))
+                                         : std::string();
+  return gelezen;
+}
+
 std::string PlaatsMV77::Naam2(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
@@ -233,6 +240,11 @@ void PlaatsMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   } else {
     records::MeldOnbekendVeld(Veld);
   }
+}
+
+int16_t PlaatsMV77::VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie) {
+  if (!Nieuw(PltsNr)) return -1;
+  return voegToe(PltsNr, rt::Trim(PltsNaam), provincie);
 }
 
 int16_t PlaatsMV77::voegToe(int16_t nr, const std::string& naam, const std::string& provincie) {

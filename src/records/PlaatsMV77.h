@@ -44,6 +44,15 @@ class PlaatsMV77 {
   // matches names that begin with the text; toevoegen 1 adds silently, -1
   // refuses, anything else asks (and then asks for the province code).
   int16_t Nr(const std::string& PltsNaam, int16_t wild_card, const std::string& provincie, int16_t toevoegen);
+  // What Nr compares a name by: its first 25 characters, trimmed, in upper
+  // case. A name as Naam gives it compares by the same key.
+  static std::string Zoeksleutel(const std::string& PltsNaam);
+  // Reads place PltsNr once; when it is found, naam holds its name as Naam
+  // gives it.
+  records::Gelezen LeesNaam(int16_t PltsNr, std::string& naam);
+  // Adds place PltsNr (the number after the last) as Nr adds a name it does
+  // not find: the number, or -1 after the failure's message.
+  int16_t VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie);
   std::string Prov(int16_t PltsNr);
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
 

@@ -12,15 +12,16 @@ namespace {
 const int kVraag = forms::vbYesNo + forms::vbQuestion;
 }
 
+std::string PlaatsMV77::Zoeksleutel(const std::string& PltsNaam) { return rt::UCase(rt::Trim(rt::Left(PltsNaam, 25))); }
+
 int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std::string& provincie,
                        int16_t toevoegen) {
   int16_t aantal = AantalRecords();
   // A file that could not be counted can neither be searched nor added to:
   // a place added after a wrong count would overwrite one in use.
   if (aantal < 1) return -1;
-  std::string zoek = rt::Trim(rt::Left(PltsNaam + std::string(25, ' '), 25));
-  if (zoek.empty()) return -1;
-  std::string zoekGroot = rt::UCase(zoek);
+  const std::string zoekGroot = Zoeksleutel(PltsNaam);
+  if (zoekGroot.empty()) return -1;
 
   int nr = 2;
   for (;; ++nr) {
@@ -39,7 +40,7 @@ int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std
       forms::MsgBox("Plaatsrecord" + rt::Str(nr) + " is incompleet.", forms::vbExclamation);
       continue;
     }
-    std::string vergelijk = rt::UCase(naam);
+    std::string vergelijk = Zoeksleutel(naam);
     if (wild_card == Waar) vergelijk = rt::Left(vergelijk, static_cast<long>(zoekGroot.size()));
     if (vergelijk != zoekGroot) continue;
     if (wild_card == 0) break;
@@ -55,10 +56,7 @@ int16_t PlaatsMV77::Nr(const std::string& PltsNaam, int16_t wild_card, const std
 
   std::string naam = rt::Trim(PltsNaam);
   auto nieuw = static_cast<int16_t>(aantal + 1);
-  if (toevoegen == 1) {
-    if (!Nieuw(nieuw)) return -1;
-    return voegToe(nieuw, naam, provincie);
-  }
+  if (toevoegen == 1) return VoegToe(nieuw, naam, provincie);
   if (toevoegen == -1) {
     forms::MsgBox("Plaatsnaam niet gevonden", forms::vbExclamation);
     return -1;

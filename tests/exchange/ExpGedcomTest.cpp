@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "exchange/ExpGedcom.h"
+#include "exchange/ExpBestand.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVenster.h"
 #include "exchange/ExportSet.h"
 #include "exchange/ExportTest.h"
 #include "exchange/GedcomImport.h"
@@ -33,6 +36,14 @@ using namespace headless;
 using testsupport::Melding;
 
 const std::string kVoltooid = "Exporteren voltooid";
+
+void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
+  PersoonMV77 p;
+  ASSERT_TRUE(p.Lees(nr));
+  for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
+  HM().PersNr = nr;
+  ASSERT_TRUE(p.Schrijf());
+}
 
 class ExpGedcomTest : public exporttest::ExportTest {
  protected:
@@ -207,6 +218,102 @@ TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
   }
 }
 
+// The surname as NAME, SURN and SPFX lines for every shape a stored surname
+// can have: the prefix is only what the prefix lists recognise, and a comma
+// that belongs to the name stays in it.
+TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
+  HM().Voor1 = "van,ap";
+  HM().Voor2 = "den";
+  struct Geval {
+    const char* achternaam;
+    std::vector<std::string> regels;  // the name lines of the record
+  };
+  const Geval gevallen[] = {
+      {"Spencer,", {"1 NAME Jan /Spencer,/", "2 GIVN Jan", "2 SURN Spencer,"}},
+      {",", {"1 NAME Jan /,/", "2 GIVN Jan", "2 SURN ,"}},
+      {"ap Cadwgan,", {"1 NAME Jan /ap Cadwgan,/", "2 GIVN Jan", "2 SURN ap Cadwgan,", "2 SPFX ap"}},
+      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN van Dijk", "2 SPFX van"}},
+      {"van", {"1 NAME Jan /van/", "2 GIVN Jan", "2 SURN van"}},
+      {"", {"1 NAME Jan //", "2 GIVN Jan"}},
+      {"van den Berg", {"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN van den Berg", "2 SPFX van den"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.achternaam);
+    ZetPersoon(2, {{"Voornaam", "Jan"}, {"Achternaam", g.achternaam}});
+    ExpBestand ged, log;
+    ASSERT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
+    SchrijfGedcomPersoon(2, ged, log);
+    ASSERT_TRUE(ged.Sluit() && log.Sluit());
+    std::vector<std::string> naam;
+    for (const std::string& r : records()) {
+      if (r.starts_with("1 NAME") || r.starts_with("2 GIVN") || r.starts_with("2 SURN") || r.starts_with("2 SPFX")) {
+        naam.push_back(r);
+      }
+    }
+    EXPECT_EQ(naam, g.regels);
+  }
+}
+
+// A surname that ends in a comma once ended the program in the middle of
+// the persons; the whole set is exported.
+TEST_F(ExpGedcomTest, ASurnameEndingInACommaIsExportedWithTheWholeSet) {
+  ZetPersoon(2, {{"Achternaam", "Spencer,"}});
+  draai(KiesAlles());
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Druk in de volgende schermen steeds op VOEG TOE", forms::vbOKOnly},
+                                               {kVoltooid, forms::vbInformation}}));
+  const auto regels = records();
+  ASSERT_FALSE(regels.empty());
+  EXPECT_EQ(regels.back(), "0 TRLR");
+  EXPECT_EQ(record("0 @I2@ INDI").at(1), "1 NAME Jan /Spencer,/");
+  EXPECT_EQ(std::count_if(regels.begin(), regels.end(), [](const std::string& r) { return r.starts_with("0 @F"); }),
+            RelatieMV77().AantalRecords() - 1);
+}
+
+// An export window whose writing of the records fails with an exception, as
+// a fault in a record writer would.
+class BrekendeExport : public ExpVenster {
+ public:
+  BrekendeExport() : ExpVenster("BrekendeExport", "Breek") {
+    Start.Click = [this] { Exporteer({uit}, log, Start); };
+  }
+  forms::CommandButton Start{*this, "Start", {1200, 5880, 1455, 375}, "&Start"};
+  std::string uit, log;
+
+ protected:
+  void Schrijf(Uitvoer& bestanden, ExpBestand& logboek) override {
+    bestanden[0]->Regel("0 HEAD");
+    logboek.Regel("bezig");
+    throw std::out_of_range("basic_string::substr");
+  }
+};
+
+// The half-written output is closed and the run reported as failed, with
+// the log as far as it got; the window stays with its selection.
+TEST_F(ExpGedcomTest, AFaultWhileWritingEndsTheRunAsAFailure) {
+  BrekendeExport& venster = forms::get<BrekendeExport>();
+  venster.uit = dir / "UIT.GED";
+  venster.log = logPad();
+  bool open = true;
+  backend.Queue({Click("Start"), Answer(forms::vbOK), Answer(forms::vbOK),
+                 Check("the viewer", [] { EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat"); }),
+                 Click("BackButton"),
+                 Check("the export window",
+                       [&] {
+                         EXPECT_EQ(ActiveWindow().Name(), "BrekendeExport");
+                         open = files::FreeFile() != 5;
+                       }),
+                 Click("BackButton")});
+  venster.Show(forms::vbModal);
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Geen gegevens geselecteerd", forms::vbExclamation},
+                                               {"Exporteren afgebroken: basic_string::substr", forms::vbCritical}}));
+  EXPECT_FALSE(open) << "the output and the log are closed";
+  EXPECT_EQ(dir.read("UIT.GED"), "0 HEAD\r\n");
+  const auto regels = exporttest::Regels(log());
+  ASSERT_EQ(regels.size(), 3u);
+  EXPECT_EQ(regels[1], "bezig");
+  EXPECT_EQ(regels[2], "Exporteren afgebroken: basic_string::substr");
+}
+
 TEST_F(ExpGedcomTest, NamesThatMayNotBeWrittenAreRefused) {
   dir.write("DATA/PROEF/TEKST/GEDCOM.LOG", "oud");
   for (const std::string& naam : {std::string(" "), logPad(), dir / "MV77_INI.BAK", dir / "DATA/PROEF/PROEF.RLT"}) {
@@ -278,14 +385,6 @@ Inhoud LeesInhoud() {
   for (int16_t nr = 2; nr <= plaats.AantalRecords(); ++nr) inhoud.plaatsen.push_back(plaats.Naam(nr));
   std::sort(inhoud.plaatsen.begin(), inhoud.plaatsen.end());
   return inhoud;
-}
-
-void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
-  PersoonMV77 p;
-  ASSERT_TRUE(p.Lees(nr));
-  for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
-  HM().PersNr = nr;
-  ASSERT_TRUE(p.Schrijf());
 }
 
 void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {

@@ -61,12 +61,20 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
       {"15 MAR 18X0", " ", {}, {}, {kOnbekend + "15 MAR 18X0"}},
       {"BET 1850 AND 15 MARCH 1852", " ", {}, {}, {kOnbekend + "BET 1850 AND 15 MARCH 1852"}},
       {"BET 1850 AND 15 XYZ 1852", "T", {0, 0, 1850}, {}, {kOnbekend + "BET 1850 AND 15 XYZ 1852"}},
-      // Dates no calendar has are not stored.
-      {"45-13-1850", " ", {}, {}, {kOnbekend + "45-13-1850"}},
-      {"31 APR 1850", " ", {}, {}, {kOnbekend + "31 APR 1850"}},
-      {"29 FEB 1851", " ", {}, {}, {kOnbekend + "29 FEB 1851"}},
-      {"05-00-1850", " ", {}, {}, {kOnbekend + "05-00-1850"}},
-      {"BEF 45-03-1850", "V", {}, {}, {kOnbekend + "BEF 45-03-1850"}},
+      // The parts are taken as written, without a range check.
+      {"45-13-1850", " ", {45, 13, 1850}, {}, {}},
+      {"31 APR 1850", " ", {31, 4, 1850}, {}, {}},
+      {"29 FEB 1851", " ", {29, 2, 1851}, {}, {}},
+      {"05-00-1850", " ", {5, 0, 1850}, {}, {}},
+      {"BEF 45-03-1850", "V", {45, 3, 1850}, {}, {}},
+      // A year before Christ is kept as the same year, and logged.
+      {"753 B.C.", " ", {0, 0, 753}, {}, {"P-I1 - Datum voor Christus, opgeslagen als jaar na Christus: 753 B.C."}},
+      {"ABT 12 MAR 100 BCE",
+       "C",
+       {12, 3, 100},
+       {},
+       {"P-I1 - Datum voor Christus, opgeslagen als jaar na Christus: ABT 12 MAR 100 BCE"}},
+      {"(B.C.) 5", " ", {}, {}, {kOnbekend + "(B.C.) 5"}},
   };
   for (const Geval& g : gevallen) {
     std::vector<std::string> log;

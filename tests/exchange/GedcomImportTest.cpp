@@ -17,6 +17,7 @@
 #include "settings/IniClass.h"
 #include "exchange/GedcomImport.h"
 #include "exchange/GedcomLezer.h"
+#include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Unicode.h"
 #include "records/OpmMV77.h"
@@ -231,13 +232,37 @@ TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
                  "0 TRLR"}));
 
   EXPECT_EQ(persoon(2), "geb=00-00-1850 gebcorr=T doop=00-00-1852 ovl=00-00-1900 ovlcorr=T begr=00-00-1901");
-  EXPECT_EQ(persoon(3), "geb=00-00-1850 gebcorr=T doop=03-03-1853 doopplaats=2 begr=02-02-1901 begrplaats=2");
+  EXPECT_EQ(persoon(3),
+            "geb=00-00-1850 gebcorr=T doop=03-03-1853 doopplaats=2 ovl=45-13-1900 begr=02-02-1901 begrplaats=2");
   EXPECT_EQ(relatie(2), "whuw=00-00-1990 huwcorr=C swps=P");
   EXPECT_EQ(relatie(3), "whuw=00-00-1980 whuwplaats=2 swps=S");
   EXPECT_EQ(relatie(4), "otr=01-01-1870 otrplaats=2 whuw=00-00-1871 huwcorr=T khuw=00-00-1872");
   EXPECT_EQ(relatie(5), "whuwplaats=2 khuwplaats=2 religie=RK sch=S swps=P");
   EXPECT_EQ(plaatsen(), 1);
-  EXPECT_EQ(log(), logRegels({"P-I2 - Onbekende datum: 45-13-1900"}));
+  EXPECT_EQ(log(), logRegels({}));
+}
+
+// Dates are taken as written, without a range check: a day or month that no
+// calendar has keeps its year and its parts.
+TEST_F(GedcomImport, DatumsZonderBereikcontrole) {
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"45 MAR 1835", "geb=45-03-1835"}, {"31 APR 1900", "geb=31-04-1900"},
+      {"29 FEB 1900", "geb=29-02-1900"}, {"15-13-1900", "geb=15-13-1900"},
+      {"0 JAN 1900", "geb=00-01-1900"},  {"ABT 31 JUN 1850", "geb=31-06-1850 gebcorr=C"},
+  };
+  Regels regels = {"0 HEAD"};
+  for (const auto& [datum, velden] : gevallen) {
+    regels.insert(regels.end(),
+                  {"0 @I" + std::to_string(regels.size()) + "@ INDI", "1 BIRT", std::string("2 DATE ") + datum});
+  }
+  regels.push_back("0 TRLR");
+  std::string tekst;
+  for (const std::string& r : regels) tekst += r + "\n";
+  EXPECT_EQ(importeer(tekst).soort, Soort::Voltooid);
+  for (size_t i = 0; i < std::size(gevallen); ++i) {
+    EXPECT_EQ(persoon(static_cast<int>(i) + 2), gevallen[i].second) << gevallen[i].first;
+  }
+  EXPECT_EQ(log(), logRegels({}));
 }
 
 TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
@@ -334,54 +359,124 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 beroep=Bakker opm=2 opmcode=6152");
   EXPECT_EQ(persoon(3), "opm=19 opmcode=4096");
   EXPECT_EQ(relatie(2), "man=2 khuw=00-00-1900 opm=17 opmcode=-256 sch=S");
+  std::string weg;
+  for (int w = 71; w <= 82; ++w) weg += (weg.empty() ? "woordnr0" : " woordnr0") + std::to_string(w);
   EXPECT_EQ(log(),
             logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
+                       "P-I1 - Opmerking langer dan 10 regels, weggelaten: " + weg,
                        "Vervolgregels worden alleen voor NOTES ondersteund...", "P-I1\tINDI-RESI-CONT\tverloren"}));
+}
+
+// A year before Christ is stored as the same year, and the log says so.
+TEST_F(GedcomImport, EenDatumVoorChristusStaatInHetLog) {
+  importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 DATE 753 B.C.", "1 DEAT", "2 DATE 12 MAR 100 BCE", "1 BURI",
+                 "2 DATE 1850", "0 TRLR"}));
+  EXPECT_EQ(persoon(2), "geb=00-00-0753 ovl=12-03-0100 begr=00-00-1850");
+  EXPECT_EQ(log(), logRegels({"P-I1 - Datum voor Christus, opgeslagen als jaar na Christus: 753 B.C.",
+                              "P-I1 - Datum voor Christus, opgeslagen als jaar na Christus: 12 MAR 100 BCE"}));
 }
 
 struct Weigering {
   const char* naam;
   std::string inhoud;
-  const char* melding;
+  std::string melding;
 };
 
+// The text of a file as UTF-16 (its characters are those of code page
+// 1252 below 256), in either byte order, with or without the byte-order
+// mark.
+std::string utf16(const std::string& tekst, bool littleEndian, bool bom) {
+  std::string bytes;
+  auto teken = [&](unsigned char c1, unsigned char c2) {
+    bytes += static_cast<char>(littleEndian ? c2 : c1);
+    bytes += static_cast<char>(littleEndian ? c1 : c2);
+  };
+  if (bom) teken(0xFE, 0xFF);
+  for (char c : tekst) teken(0, static_cast<unsigned char>(c));
+  return bytes;
+}
+
+const char* const kMislukt = "\r\nImporteren mislukt: er is niets toegevoegd";
+
+// A file the import cannot take changes nothing in the set: one message
+// (exclamation style) says what and where, and that nothing was added; the
+// log says the same.
 TEST_F(GedcomImport, EenGeweigerdBestandVeranderdtNietsAanDeSet) {
+  std::string diep = ged({"0 HEAD", "0 @I1@ INDI", "1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G", "8 H", "9 I",
+                          "10 J", "11 K", "0 TRLR"});
+  const std::string persoon = ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jos\xE9 /Smit/", "0 TRLR"});
+  const std::string utf16Melding = "GEDCOM Fout: het bestand is in UTF-16 opgeslagen; sla het op als UTF-8 of ANSEL";
   const Weigering gevallen[] = {
       {"leeg", "", "GEDCOM Fout: Leeg bestand"},
-      {"geen header", ged({"0 @I1@ INDI", "0 TRLR"}), "Fout: Header van GEDCOM-bestand niet gevonden"},
+      {"alleen lege regels", "\n  \r\n\t\n", "GEDCOM Fout: Leeg bestand"},
+      {"geen header", ged({"0 @I1@ INDI", "0 TRLR"}), "Fout: Header van GEDCOM-bestand niet gevonden op regel 1"},
       {"twee headers", ged({"0 HEAD", "0 @I1@ INDI", "0 @F1@ FAM", "0 HEAD", "0 TRLR"}),
-       "GEDCOM Fout: bestand heeft 2 headers"},
+       "GEDCOM Fout: bestand heeft 2 headers op regel 4"},
       {"regel zonder level", ged({"0 HEAD", "0 @I1@ INDI", "1NAME", "0 TRLR"}),
-       "GEDCOM Fout: Regel begint niet met een levelnummer"},
-      {"onjuist level", ged({"0 HEAD", "0 @I1@ INDI", "-1 NAME Jan"}), "GEDCOM Fout: Onjuist levelnummer"},
+       "GEDCOM Fout: Regel begint niet met een levelnummer op regel 3"},
+      {"onjuist level na lege regels", ged({"0 HEAD", "", "0 @I1@ INDI", "   ", "-1 NAME Jan"}),
+       "GEDCOM Fout: Onjuist levelnummer op regel 5"},
+      {"level boven 10", diep, "GEDCOM Fout: Levelnummer hoger dan 10 op regel 13"},
       {"met byte-order mark zonder header", "\xEF\xBB\xBF" + ged({"1 NAME x"}),
-       "Fout: Header van GEDCOM-bestand niet gevonden"},
+       "Fout: Header van GEDCOM-bestand niet gevonden op regel 1"},
       {"INDI zonder verwijzing", ged({"0 HEAD", "0 @I1@ INDI", "0 INDI", "0 TRLR"}),
        "GEDCOM Fout: INDI zonder kruisverwijzing op regel 3"},
       {"FAM zonder verwijzing", ged({"0 HEAD", "0 @I1@ INDI", "0 @@ FAM", "0 TRLR"}),
        "GEDCOM Fout: FAM zonder kruisverwijzing op regel 3"},
+      {"UTF-16 LE met byte-order mark", utf16(persoon, true, true), utf16Melding},
+      {"UTF-16 BE met byte-order mark", utf16(persoon, false, true), utf16Melding},
+      {"UTF-16 LE zonder byte-order mark", utf16(persoon, true, false), utf16Melding},
+      {"UTF-16 BE zonder byte-order mark", utf16(persoon, false, false), utf16Melding},
   };
   for (const Weigering& g : gevallen) {
     nieuweSet();
-    antwoord(forms::vbOK);
     GedcomUitkomst uitkomst = importeer(g.inhoud);
-    EXPECT_EQ(uitkomst.soort, Soort::Voltooid) << g.naam;
-    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{g.melding, 48}})) << g.naam;
+    EXPECT_EQ(uitkomst.soort, Soort::Geweigerd) << g.naam;
+    EXPECT_EQ(uitkomst.melding, g.melding + kMislukt) << g.naam;
+    EXPECT_EQ(uitkomst.stijl, forms::vbExclamation) << g.naam;
+    EXPECT_TRUE(meldingen().empty()) << g.naam;
     EXPECT_EQ(personen(), 0) << g.naam;
     EXPECT_EQ(relaties(), 0) << g.naam;
+    EXPECT_EQ(log(), g.melding + kMislukt + "\r\n") << g.naam;
+  }
+}
+
+// UTF-8 is known by its byte-order mark, which wins over the header, and by
+// the CHAR value in any letter case, with or without the dash. Lines that
+// are empty or hold only blanks are skipped.
+TEST_F(GedcomImport, Utf8WordtHerkendEnLegeRegelsOvergeslagen) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string naam = "1 NAME Jos\xC3\xA9 /M\xC3\xBCller/";
+  struct Geval {
+    const char* naam;
+    std::string begin;  // the byte-order mark, or nothing
+    std::string kop;    // the header's CHAR line, or nothing
+    bool gedecodeerd;   // whether the name is read as UTF-8
+  };
+  const Geval gevallen[] = {
+      {"mark zonder CHAR", bom, "", true},
+      {"mark wint van ANSEL", bom, "1 CHAR ANSEL", true},
+      {"mark en UTF-8", bom, "1 CHAR UTF-8", true},
+      {"utf-8", "", "1 CHAR utf-8", true},
+      {"UTF8", "", "1 CHAR UTF8", true},
+      {"Utf8", "", "1 CHARSET Utf8", true},
+      {"ANSI zonder mark: zoals gelezen", "", "1 CHAR ANSI", false},
+  };
+  for (const Geval& g : gevallen) {
+    nieuweSet();
+    const Regels regels = {"0 HEAD", g.kop, "", "0 @I1@ INDI", " \t ", naam, "0 TRLR"};
+    std::string tekst = g.begin;
+    for (const std::string& r : regels) tekst += r + "\r\n";
+    EXPECT_EQ(importeer(tekst).soort, Soort::Voltooid) << g.naam;
+    const std::string voornaam = g.gedecodeerd ? "Jos\xE9" : "Jos\xC3\xA9";
+    const std::string achternaam = g.gedecodeerd ? "M\xFCller" : "M\xC3\xBCller";
+    EXPECT_EQ(persoon(2), "achternaam=" + WindowsNaarDos(achternaam) + " voornaam=" + WindowsNaarDos(voornaam))
+        << g.naam;
     EXPECT_EQ(log(), logRegels({})) << g.naam;
   }
 }
 
-TEST_F(GedcomImport, EenBestandDatNietPastEindigtVoordatErIetsIsToegevoegd) {
-  std::string diep = ged({"0 HEAD", "0 @I1@ INDI", "1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G", "8 H", "9 I",
-                          "10 J", "11 K", "0 TRLR"});
-  GedcomUitkomst uitkomst = importeer(diep);
-  EXPECT_EQ(uitkomst.soort, Soort::Fout);
-  EXPECT_EQ(uitkomst.fout.number, 9);
-  EXPECT_EQ(personen(), 0);
-  EXPECT_EQ(log(), "");
-
+TEST_F(GedcomImport, MeerRecordsDanDeSetKanBevattenWordtGeweigerd) {
   // A person file that holds record 32766 has room for one person more.
   std::string admin(128, '\0');
   ASSERT_TRUE(files::Get(1, 1, admin.data()).ok());
@@ -391,14 +486,17 @@ TEST_F(GedcomImport, EenBestandDatNietPastEindigtVoordatErIetsIsToegevoegd) {
   std::string laatste(128, ' ');
   laatste[83] = 'M';
   put(1, 32766, laatste);
-  uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "0 @I2@ INDI", "0 TRLR"}));
-  EXPECT_EQ(uitkomst.soort, Soort::Fout);
-  EXPECT_EQ(uitkomst.fout.description, "Overloop");
+  const std::string teVeel =
+      "Het bestand bevat meer personen of relaties dan de bestandenset kan bevatten: 2 personen en 0 relaties "
+      "(vervolgrecords meegeteld), er is plaats voor 1 personen en 32766 relaties";
+  GedcomUitkomst uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "0 @I2@ INDI", "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Geweigerd);
+  EXPECT_EQ(uitkomst.melding, teVeel + kMislukt);
   EXPECT_EQ(personen(), 32765);
 
   uitkomst =
       importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@", "1 FAMS @F4@", "0 TRLR"}));
-  EXPECT_EQ(uitkomst.fout.description, "Overloop") << "the continuation record needs a number too";
+  EXPECT_EQ(uitkomst.soort, Soort::Geweigerd) << "the continuation record needs a number too";
   EXPECT_EQ(personen(), 32765);
   EXPECT_TRUE(meldingen().empty());
 }
@@ -478,9 +576,12 @@ TEST_F(GedcomImport, TekensetsWordenOmgezet) {
   }
 }
 
-TEST_F(GedcomImport, PlaatsnamenEnGezindten) {
+// A PLAC value that is a number in full is a place code, as the place check
+// reads a typed number; a value that only begins with digits is a name.
+TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   HM().GezNamen[1] = "NHNederlands Hervormd";
+  antwoord(forms::vbOK);
   importeer(ged({"0 HEAD",
                  "0 @I1@ INDI",
                  "1 BIRT",
@@ -506,16 +607,140 @@ TEST_F(GedcomImport, PlaatsnamenEnGezindten) {
                  "1 BIRT",
                  "2 PLAC (?)",
                  "1 RELI Lutheraans",
+                 "0 @I4@ INDI",
+                 "1 BIRT",
+                 "2 PLAC verm. 2",
+                 "1 BAPM",
+                 "2 PLAC 99",
+                 "1 DEAT",
+                 "2 PLAC 2e Exloo",
+                 "1 BURI",
+                 "2 PLAC 10003?",
                  "0 TRLR"}));
   EXPECT_EQ(persoon(2), "gebplaats=10003 doopplaats=20003 religie=NH ovlplaats=20003 begrplaats=20003");
-  EXPECT_EQ(persoon(3), "gebplaats=4 ovlplaats=5 begrplaats=2");
-  EXPECT_EQ(persoon(4), "gebplaats=6 religie=Lu");
+  EXPECT_EQ(persoon(3), "gebplaats=2 ovlplaats=4 begrplaats=2");
+  EXPECT_EQ(persoon(4), "gebplaats=5 religie=Lu");
+  EXPECT_EQ(persoon(5), "gebplaats=10002 ovlplaats=6 begrplaats=20003");
   EXPECT_EQ(plaatsen(), 5);
   EXPECT_EQ(plaats(3), "Ede");
-  EXPECT_EQ(plaats(4), "2");
-  EXPECT_EQ(plaats(5), "Utr*");
-  EXPECT_EQ(plaats(6), "(?)");
+  EXPECT_EQ(plaats(4), "Utr*");
+  EXPECT_EQ(plaats(5), "(?)");
+  EXPECT_EQ(plaats(6), "2e Exloo");
+  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{"Plaatscode 99 komt niet voor", forms::vbExclamation}}));
+}
+
+// Every place is found as the place lookup finds it (the first place of the
+// name in record order, compared on its first 25 characters in upper case),
+// without the file being read again for each name.
+TEST_F(GedcomImport, PlaatsenWordenGevondenZoalsDePlaatsopzoeking) {
+  PlaatsMV77 p;
+  ASSERT_EQ(p.Nr("Utrecht", Onwaar, "", 1), 2);
+  ASSERT_EQ(p.Nr("Sint-Michielsgestel-Noordoost", Onwaar, "", 1), 3);
+  // An incomplete place and a second spelling of an earlier one.
+  put(4, 4, std::string(27, ' '));
+  put(4, 5, "  UTRECHT" + std::string(18, ' '));
+  std::string admin(27, ' ');
+  admin[0] = 4;
+  admin[1] = 0;
+  admin.replace(2, 2, "87");
+  put(4, 1, admin);
+  importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC utrecht", "1 DEAT", "2 PLAC Sint-Michielsgestel-Noordwest",
+                 "1 BURI", "2 PLAC Ede", "0 @I2@ INDI", "1 BIRT", "2 PLAC EDE", "1 DEAT",
+                 "2 PLAC Een plaatsnaam die te lang is voor het veld", "1 BURI", "2 PLAC Een plaatsnaam die te lang is",
+                 "0 TRLR"}));
+  EXPECT_EQ(persoon(2), "gebplaats=2 ovlplaats=3 begrplaats=6");
+  EXPECT_EQ(persoon(3), "gebplaats=6 ovlplaats=7 begrplaats=7");
+  EXPECT_EQ(plaatsen(), 6);
+  EXPECT_EQ(plaats(6), "Ede");
+  EXPECT_EQ(plaats(7), "Een plaatsnaam die te lan");
   EXPECT_TRUE(meldingen().empty());
+}
+
+// A file of the set fails while one line of one pass is read (pass 0: in
+// every pass).
+class FaalBijRegel : public gedcom::GedcomVoortgang {
+ public:
+  FaalBijRegel(int32_t regel, const char* bestand, files::faults::Op op, int pass = 0)
+      : regel_(regel), bestand_(bestand), op_(op), pass_(pass) {}
+  void Regel(int32_t nr) override {
+    if (pass_ != 0 && pass_ != huidig_) return;
+    if (nr == regel_) files::faults::FailOnFile(bestand_, op_, files::kDeviceIoError);
+    if (nr == regel_ + 1) files::faults::Clear();
+  }
+  void PassKlaar(int pass) override { huidig_ = pass + 1; }
+
+ private:
+  int32_t regel_;
+  const char* bestand_;
+  files::faults::Op op_;
+  int pass_;
+  int huidig_ = 1;
+};
+
+// A place that could not be written is not taken for "no place": the next
+// person of the same name gets it, and the run ends saying what went wrong
+// and how many records it touched.
+TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
+  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Ede", "0 @I2@ INDI",
+                           "1 BIRT", "2 PLAC Ede", "0 TRLR"}));
+  antwoord(forms::vbOK);
+  FaalBijRegel faal(4, ".PLT", files::faults::Op::Write);
+  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error";
+  EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
+  EXPECT_EQ(persoon(2), "ovlplaats=2");
+  EXPECT_EQ(persoon(3), "gebplaats=2");
+  EXPECT_EQ(plaatsen(), 1);
+  const std::string fout =
+      "Plaats niet ingevuld bij 1 personen of relaties (1 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
+      "opgeslagen";
+  const std::string slot = "Importeren voltooid met fouten: niet alles is overgenomen";
+  EXPECT_EQ(uitkomst.melding, fout + "\r\n" + slot);
+  EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
+  EXPECT_EQ(log(), fout + "\r\n" + slot + "\r\n");
+}
+
+// A note whose person cannot be read ends the third pass; the run ends
+// saying so, not as if everything was taken over.
+TEST_F(GedcomImport, EenOnleesbareEigenaarVanEenNotitieWordtGemeld) {
+  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 NOTE een", "0 @I2@ INDI", "1 NOTE twee", "0 TRLR"}));
+  antwoord(forms::vbOK);
+  FaalBijRegel faal(4, ".PRS", files::faults::Op::Read, 3);
+  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen().size(), 1u) << "the person file's read error";
+  EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
+  EXPECT_EQ(personen(), 2);
+  EXPECT_EQ(persoon(2), "");
+  EXPECT_EQ(persoon(3), "");
+  EXPECT_EQ(uitkomst.melding,
+            "Leesfout bij Persoon 2\r\nDe opmerkingen zijn niet alle ingelezen: het lezen stopte op regel 4\r\n"
+            "Importeren voltooid met fouten: niet alles is overgenomen");
+  EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
+  EXPECT_EQ(log(), uitkomst.melding + "\r\n");
+}
+
+// A full place file refuses every later new name without asking the file
+// again each time; the end of the run says so.
+TEST_F(GedcomImport, EenVolPlaatsbestandWordtGemeld) {
+  std::string admin(27, ' ');
+  admin[0] = static_cast<char>(9998 & 0xFF);
+  admin[1] = static_cast<char>(9998 >> 8);
+  admin.replace(2, 2, "87");
+  put(4, 1, admin);
+  put(4, 9999, "  Laatste" + std::string(18, ' '));
+  const GedcomUitkomst uitkomst =
+      importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Laatste", "0 @I2@ INDI",
+                     "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Epe", "0 TRLR"}));
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
+  EXPECT_EQ(persoon(2), "ovlplaats=9999");
+  EXPECT_EQ(persoon(3), "");
+  EXPECT_EQ(uitkomst.melding,
+            "Plaats niet ingevuld bij 2 personen of relaties (3 keer); de eerste keer: \"Ede\" past niet meer in het "
+            "Plaatsbestand (plaatsnummers lopen tot 9999)\r\n"
+            "Importeren voltooid met fouten: niet alles is overgenomen");
 }
 
 }  // namespace

@@ -223,6 +223,10 @@ TEST_F(Files, ErrorsCarryTheRuntimeNumberAndDescription) {
     EXPECT_EQ(c.error.description, c.description);
   }
   EXPECT_EQ(files::Description(61), "Schijf vol");
+  // Every number the program raises has a description of its own.
+  for (int number : {5, 6, 9, 52, 53, 54, 55, 57, 58, 61, 62, 63, 67, 68, 70, 71, 74, 75, 76}) {
+    EXPECT_NE(files::Description(number), files::Description(0)) << number;
+  }
 }
 
 TEST_F(Files, FileSystemOperations) {

@@ -9,6 +9,7 @@ std::string Description(int number) {
   switch (number) {
     case 5: return "Ongeldige procedure-aanroep of ongeldig argument";
     case 6: return "Overloop";
+    case 9: return "Index valt buiten het bereik";
     case 52: return "Ongeldige bestandsnaam of ongeldig bestandsnummer";
     case 53: return "Bestand niet gevonden";
     case 54: return "Ongeldige bestandsmodus";

@@ -6,6 +6,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Guard.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/Runtime.h"
 #include "platform/forms/VScrollBar.h"
@@ -29,7 +30,9 @@ void Runtime::UserClick(Control& control) {
 
 namespace user {
 
-void Idle() { Runtime::Idle(); }
+void Idle() {
+  Guarded([] { Runtime::Idle(); });
+}
 
 std::string Unreachable(const Control& control) {
   const Form& form = control.Parent();
@@ -40,53 +43,67 @@ std::string Unreachable(const Control& control) {
 }
 
 void PressKey(Form& form, int16_t keyCode, int16_t shift, char character) {
-  Runtime::PressKey(form, keyCode, shift, character);
+  Guarded([&] { Runtime::PressKey(form, keyCode, shift, character); });
 }
 
-void Click(Control& control) { Runtime::UserClick(control); }
+void Click(Control& control) {
+  Guarded([&] { Runtime::UserClick(control); });
+}
 
 void DoubleClick(Control& control) {
-  EventScope scope(control.Parent());
-  Runtime::UserClick(control);
-  SecondClick(control);
+  Guarded([&] {
+    EventScope scope(control.Parent());
+    Runtime::UserClick(control);
+    SecondClick(control);
+  });
 }
 
 void SecondClick(Control& control) {
-  Form& form = control.Parent();
-  EventScope scope(form);
-  if (control.HasFocus()) Runtime::SelectWord(control);
-  if (control.HasFocus() || !control.Focusable()) Raise(form, control.DblClick);
+  Guarded([&] {
+    Form& form = control.Parent();
+    EventScope scope(form);
+    if (control.HasFocus()) Runtime::SelectWord(control);
+    if (control.HasFocus() || !control.Focusable()) Raise(form, control.DblClick);
+  });
 }
 
 void Focus(Control& control) {
-  if (Runtime::MoveFocus(control.Parent(), control)) Runtime::SelectAll(control);
+  Guarded([&] {
+    if (Runtime::MoveFocus(control.Parent(), control)) Runtime::SelectAll(control);
+  });
 }
 
 void Pick(ComboBox& combo, int index) {
-  Form& form = combo.Parent();
-  EventScope scope(form);
-  if (!Runtime::MoveFocus(form, combo)) return;
-  if (index == combo.ListIndex()) {
-    Raise(form, combo.Click);
-  } else {
-    combo.SetListIndex(index);
-  }
+  Guarded([&] {
+    Form& form = combo.Parent();
+    EventScope scope(form);
+    if (!Runtime::MoveFocus(form, combo)) return;
+    if (index == combo.ListIndex()) {
+      Raise(form, combo.Click);
+    } else {
+      combo.SetListIndex(index);
+    }
+  });
 }
 
 void Scroll(VScrollBar& bar, int value) {
-  Form& form = bar.Parent();
-  EventScope scope(form);
-  if (!Runtime::MoveFocus(form, bar)) return;
-  bar.SetValue(std::clamp(value, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max())));
+  Guarded([&] {
+    Form& form = bar.Parent();
+    EventScope scope(form);
+    if (!Runtime::MoveFocus(form, bar)) return;
+    bar.SetValue(std::clamp(value, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max())));
+  });
 }
 
 bool Choose(Menu& menu) {
   if (!menu.Available() || ActiveWindow() != &menu.Parent()) return false;
-  Raise(menu.Parent(), menu.Click);
+  Guarded([&] { Raise(menu.Parent(), menu.Click); });
   return true;
 }
 
-void CloseBox(Form& form) { Runtime::Unload(form, true); }
+void CloseBox(Form& form) {
+  Guarded([&] { Runtime::Unload(form, true); });
+}
 
 }  // namespace user
 }  // namespace forms

@@ -1,7 +1,8 @@
 #pragma once
 // What the user's actions do, for backends: each goes through the same
 // focus and key handling as every other backend's. A backend calls Idle()
-// before it takes each action of the user.
+// before it takes each action of the user. Each action runs under the guard
+// of Guard.h: a handler that throws is reported, and the program goes on.
 #include <cstdint>
 #include <string>
 

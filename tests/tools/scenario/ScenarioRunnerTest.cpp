@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/files/FileSystem.h"
@@ -57,11 +58,25 @@ class Schrijver : public forms::Form {
   }
 };
 
+// A window whose button fails in its handler.
+class Breker : public forms::Form {
+ public:
+  forms::CommandButton Breek{*this, "Breek", {0, 0, 1200, 375}, "&Breek"};
+  forms::Menu Bestand{*this, "Bestand", "&Bestand"};
+  forms::Menu Stop{Bestand, "Stop", "&Stop", forms::Ctrl('X')};
+
+  Breker() : Form("Breker") {
+    Breek.Click = [] { throw std::out_of_range("kapot"); };
+    Stop.Click = [] { forms::End(); };
+  }
+};
+
 class ScenarioRunner : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scenario::RegisterEntryPoint("Voorbeeld", example::Start);
     scenario::RegisterEntryPoint("Schrijver", [] { forms::get<Schrijver>().Show(); });
+    scenario::RegisterEntryPoint("Breker", [] { forms::get<Breker>().Show(); });
   }
   static std::string source(const std::string& name) {
     const char* root = std::getenv("MV77_TEST_SOURCE");
@@ -114,6 +129,22 @@ TEST_F(ScenarioRunner, FailuresNameTheLineAndWhatHappened) {
     EXPECT_EQ(run(path), 1) << c.script;
     EXPECT_NE(output.str().find(path + c.report), std::string::npos) << c.script << "\n" << output.str();
   }
+}
+
+// A handler that fails shows its cause and the run goes on, as the program
+// does for a user.
+TEST_F(ScenarioRunner, AHandlerThatFailsIsAMessageAndTheRunGoesOn) {
+  testsupport::TempDir dir;
+  std::string path = dir / "breek.scn";
+  std::ofstream(path) << "start Breker\n"
+                         "click Breek\n"
+                         "expect message 16 \"Onverwachte fout: de handeling is afgebroken\\r\\nkapot\"\n"
+                         "answer OK\n"
+                         "click Breek\n"
+                         "answer OK\n"
+                         "menu Stop\n"
+                         "expect end\n";
+  EXPECT_EQ(run(path), 0) << output.str();
 }
 
 // A comment is skipped whole, whatever quotes or escapes it holds; a "#"
