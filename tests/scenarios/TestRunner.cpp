@@ -6,6 +6,7 @@
 #include "shell/Main.h"
 #include "support/ExampleWindows.h"
 #include "support/ProefInvoer.h"
+#include "support/Stamboom.h"
 #ifdef MV77_SCENARIO_QT
 #include "scenario/QtUserInterface.h"
 #endif
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   scenario::RegisterEntryPoint("Main", &Main);
   scenario::RegisterEntryPoint("Voorbeeld", example::Start);
   scenario::RegisterEntryPoint("InvoerProef", proef::StartInvoer);
+  scenario::RegisterEntryPoint("Stamboom", proef::StartStamboom);
 #ifdef MV77_SCENARIO_QT
   scenario::RegisterQtUserInterface();
 #endif

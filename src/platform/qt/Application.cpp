@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "platform/files/FileSystem.h"
@@ -11,8 +12,10 @@ namespace qtui {
 namespace {
 
 // The toolkit's own dialogs (the file dialogs above all) speak Dutch, as
-// the program does.
+// the program does, and name the kinds of files in Dutch, whatever the
+// system's language.
 void speakDutch() {
+  QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
   auto* translator = new QTranslator(qApp);
   if (translator->load("qtbase_nl", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);

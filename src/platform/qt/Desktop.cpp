@@ -63,7 +63,7 @@ void Desktop::Deliver(const std::function<void()>& action) {
   } catch (...) {
     pending_ = std::current_exception();
   }
-  if (--depth_ == 0) printing_->EndAction();
+  printing_->EndAction(depth_--);
   SyncAll();
 }
 
@@ -93,9 +93,9 @@ QWidget* Desktop::ActiveTop() const {
 }
 
 void Desktop::RunModal(forms::Form& form) {
-  modalLoops_.push_back(&form);
+  modalLoops_.push_back({&form, windowsShown_});
   struct Leave {
-    std::vector<const forms::Form*>& loops;
+    std::vector<ModalLoop>& loops;
     ~Leave() { loops.pop_back(); }
   } leave{modalLoops_};
   QEventLoop loop;
@@ -114,8 +114,11 @@ void Desktop::RunModal(forms::Form& form) {
 
 bool Desktop::ModalLoopEnding() const {
   if (modalLoops_.empty()) return false;
-  const forms::Form& form = *modalLoops_.back();
-  return !form.Loaded() || !form.Visible();
+  const ModalLoop& loop = modalLoops_.back();
+  if (loop.form->Loaded() && loop.form->Visible()) return false;
+  const forms::Form* active = forms::ActiveWindow();
+  auto shown = active ? shownAt_.find(active) : shownAt_.end();
+  return shown == shownAt_.end() || shown->second <= loop.shownBefore;
 }
 
 void Desktop::Run() {
@@ -128,6 +131,7 @@ void Desktop::Run() {
 }
 
 bool Desktop::WaitForUser(QEventLoop& loop, forms::Form* waiting) {
+  printing_->Finish();
   SyncAll();
   if (!player_) {
     loop.processEvents(QEventLoop::WaitForMoreEvents);
@@ -152,6 +156,7 @@ void Desktop::DoEvents() {
 }
 
 int Desktop::MessageBox(const std::string& text, int style) {
+  printing_->Finish();
   SyncAll();
   std::optional<int> click;
   if (!messageAnswers_.empty()) {
@@ -169,11 +174,12 @@ std::optional<std::string> Desktop::NextFileName() {
 }
 
 std::string Desktop::FileDialog(const forms::FileDialogRequest& request) {
+  printing_->Finish();
   SyncAll();
   return ShowFileDialog(ActiveTop(), request, NextFileName());
 }
 
-files::Error Desktop::Print(const forms::PrintJob& job) { return printing_->Print(job, depth_ > 0); }
+files::Error Desktop::Print(const forms::PrintJob& job) { return printing_->Print(job, depth_); }
 
 void Desktop::WindowShown(forms::Form& form, bool modal) {
   if (ViewOf(form)) return;
@@ -182,6 +188,7 @@ void Desktop::WindowShown(forms::Form& form, bool modal) {
   QWidget* top = view->Top();
   if (modal) top->setWindowModality(Qt::ApplicationModal);
   byTop_[top] = view.get();
+  shownAt_[&form] = ++windowsShown_;
   views_.push_back(std::move(view));
   views_.back()->Sync();
   // A window belongs to the one it was opened from, so that it stays above it.
@@ -196,6 +203,7 @@ void Desktop::WindowHidden(forms::Form& form) {
   auto found = std::find_if(views_.begin(), views_.end(), [&](const auto& view) { return &view->Form() == &form; });
   if (found == views_.end()) return;
   byTop_.erase((*found)->Top());
+  shownAt_.erase(&form);
   (*found)->Top()->hide();
   // The view is kept until no handler of its widgets can be running.
   closed_.push_back(std::move(*found));

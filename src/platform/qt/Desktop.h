@@ -8,6 +8,7 @@
 // the toolkit's event handling: it is kept, the loops stop, and the loop the
 // program waits in throws it on, so that it unwinds the program's own stack.
 #include <QObject>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -89,7 +90,10 @@ class Desktop : public QObject, public InputSink {
   bool WindowEvent(WindowView& view, QEvent& event);
   std::optional<std::string> NextFileName();
   // The innermost modal window has closed, but its loop has not returned
-  // yet: input waits until the code that showed it has gone on.
+  // yet and the code that closed it has shown no window since: input waits
+  // until the code that showed it has gone on. A window that code shows
+  // meanwhile (a progress window working in its Activate) takes the input
+  // at once.
   bool ModalLoopEnding() const;
   // One round of a loop waiting for the user: the toolkit's events, or the
   // player's next action. Answers false when the player has none left.
@@ -99,8 +103,16 @@ class Desktop : public QObject, public InputSink {
   std::vector<std::unique_ptr<WindowView>> views_;
   std::vector<std::unique_ptr<WindowView>> closed_;
   std::unordered_map<const QWidget*, WindowView*> byTop_;
-  // The windows whose modal loops run, the innermost last.
-  std::vector<const forms::Form*> modalLoops_;
+  // The windows whose modal loops run, the innermost last, each with the
+  // number of windows shown before its loop began.
+  struct ModalLoop {
+    const forms::Form* form;
+    uint64_t shownBefore;
+  };
+  std::vector<ModalLoop> modalLoops_;
+  // When each shown window was shown, counted over the whole run.
+  std::unordered_map<const forms::Form*, uint64_t> shownAt_;
+  uint64_t windowsShown_ = 0;
   std::exception_ptr pending_;
   int depth_ = 0;  // actions of the user running, nested in modal windows
   bool hourglass_ = false;

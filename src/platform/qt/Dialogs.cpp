@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -14,6 +18,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/FileDialog.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/qt/DutchFileList.h"
 #include "platform/qt/SyntheticInput.h"
 #include "platform/qt/QtText.h"
 
@@ -68,6 +73,20 @@ QString startDirectory(const std::string& initDir) {
   return QString::fromStdString(files::SystemPath(directory));
 }
 
+// The window system writes the title in its own, often bold, font between
+// the window's icon and its buttons; a box with a short text is made at
+// least as wide as that takes, so that the title is not cut off.
+void fitTitle(QMessageBox& box) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  int icons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + icons;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 int ShowMessageBox(QWidget* parent, const QString& title, const std::string& text, int style,
@@ -94,6 +113,7 @@ int ShowMessageBox(QWidget* parent, const QString& title, const std::string& tex
   if (click && !toClick) throw std::logic_error("the message box has no button for answer " + std::to_string(*click));
   if (toClick) QTimer::singleShot(0, &box, [toClick] { Click(toClick); });
 
+  fitTitle(box);
   box.exec();
   QAbstractButton* chosen = box.clickedButton() ? box.clickedButton() : box.escapeButton();
   auto found = answers.find(chosen);
@@ -115,6 +135,7 @@ std::string ShowFileDialog(QWidget* parent, const forms::FileDialogRequest& requ
   dialog.setLabelText(QFileDialog::FileType, "Bestandstypen:");
   dialog.setLabelText(QFileDialog::Accept, save ? "Opslaan" : "Openen");
   dialog.setLabelText(QFileDialog::Reject, "Annuleren");
+  ShowFilesInDutch(dialog);
 
   QStringList filters = nameFilters(request.filter);
   if (!filters.isEmpty()) {

@@ -52,9 +52,9 @@ void draw(QPrinter& printer, QPainter& painter, const forms::PrintJob& job) {
 
 Printing::Printing(std::function<std::string()> askFile) : askFile_(std::move(askFile)) {}
 
-Printing::~Printing() { EndAction(); }
+Printing::~Printing() { Finish(); }
 
-files::Error Printing::Print(const forms::PrintJob& job, bool inAction) {
+files::Error Printing::Print(const forms::PrintJob& job, int action) {
   QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
   if (!printerInfo.isNull()) {
     QPrinter printer(printerInfo, QPrinter::HighResolution);
@@ -63,14 +63,16 @@ files::Error Printing::Print(const forms::PrintJob& job, bool inAction) {
     draw(printer, painter, job);
     return painter.end() ? files::Ok() : files::MakeError(kDeviceIoError);
   }
-  files::Error result = ToPdf(job);
-  if (!inAction) EndAction();
+  files::Error result = ToPdf(job, action);
+  if (action == 0) Finish();
   return result;
 }
 
-files::Error Printing::ToPdf(const forms::PrintJob& job) {
-  if (!asked_) {
-    asked_ = true;
+files::Error Printing::ToPdf(const forms::PrintJob& job, int action) {
+  // A file belongs to one action: a job of another one starts a new file.
+  if (askedIn_ && *askedIn_ != action) Finish();
+  if (!askedIn_) {
+    askedIn_ = action;
     std::string name = askFile_();
     if (name.empty()) return pdfError_ = files::MakeError(kDeviceUnavailable);
     QString path = QString::fromStdString(files::SystemPath(name));
@@ -94,11 +96,15 @@ files::Error Printing::ToPdf(const forms::PrintJob& job) {
   return files::Ok();
 }
 
-void Printing::EndAction() {
+void Printing::EndAction(int action) {
+  if (askedIn_ && *askedIn_ >= action) Finish();
+}
+
+void Printing::Finish() {
   if (pdfPainter_) pdfPainter_->end();
   pdfPainter_.reset();
   pdf_.reset();
-  asked_ = false;
+  askedIn_.reset();
 }
 
 }  // namespace qtui

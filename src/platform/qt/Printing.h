@@ -2,11 +2,15 @@
 // Print jobs on the system's default printer, in the font the job asks for.
 // Without a printer the user is asked once per print action (the handling
 // of one action of the user, which may send several jobs) for a PDF file,
-// which then holds every job of that action, each from a new page.
+// which then holds every job of that action, each from a new page. The file
+// is finished when the action ends, and before the program waits for the
+// user (a message box, a dialog, a window's loop), so that it is complete
+// when the program says it was printed; the next action asks again.
 #include <QPainter>
 #include <QPrinter>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/files/Error.h"
@@ -20,16 +24,20 @@ class Printing {
   explicit Printing(std::function<std::string()> askFile);
   ~Printing();
 
-  // inAction: the job belongs to an action of the user still running; the
-  // PDF file stays open for further jobs until EndAction.
-  files::Error Print(const forms::PrintJob& job, bool inAction);
-  void EndAction();
+  // action: the depth of the action of the user the job belongs to (1 for
+  // an action in the program's own loop, one more for each modal window it
+  // runs in; 0 outside any action, which finishes the file at once).
+  files::Error Print(const forms::PrintJob& job, int action);
+  // The action at this depth (or deeper) has ended: its file is finished.
+  void EndAction(int action);
+  // The program waits for the user: the file is finished.
+  void Finish();
 
  private:
-  files::Error ToPdf(const forms::PrintJob& job);
+  files::Error ToPdf(const forms::PrintJob& job, int action);
 
   std::function<std::string()> askFile_;
-  bool asked_ = false;  // the user was asked in this action
+  std::optional<int> askedIn_;  // the action whose file the user was asked for
   std::unique_ptr<QPrinter> pdf_;
   std::unique_ptr<QPainter> pdfPainter_;
   files::Error pdfError_;

@@ -65,26 +65,39 @@ class TextView : public ControlView {
   int anchor_ = 0;
 };
 
+// The caret is drawn by inverting what lies under it, at the start of the
+// character after it; a first character without room on its left (an "O",
+// the letter of a one-letter field above all) would lose its first stroke
+// under the caret at the start of the line. A hair space before the text
+// keeps that stroke clear; it is only shown, never part of the box's text.
+const QChar kLead(0x200A);
+
+// A position in the box's text as a position in the line's, and back.
+int linePosition(int position) { return position == 0 ? 0 : position + 1; }
+int positionOfLine(int linePos) { return std::max(0, linePos - 1); }
+
 class LineView : public TextView {
  public:
   LineView(forms::TextBox& box, QLineEdit* widget, InputSink& sink) : TextView(box, widget, sink), widget_(widget) {}
 
  private:
-  int PositionAt(QPoint point) const override { return widget_->cursorPositionAt(point); }
+  int PositionAt(QPoint point) const override { return positionOfLine(widget_->cursorPositionAt(point)); }
 
   void SyncKind(bool focused) override {
-    QString text = ToQt(box_.Text());
+    QString text = kLead + ToQt(box_.Text());
     if (widget_->text() != text) widget_->setText(text);
     if (widget_->isReadOnly() != box_.Locked()) widget_->setReadOnly(box_.Locked());
     static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     Qt::Alignment alignment = alignments[std::clamp(box_.Alignment(), 0, 2)] | Qt::AlignVCenter;
     if (widget_->alignment() != alignment) widget_->setAlignment(alignment);
     if (!focused) return;
+    int start = linePosition(box_.SelStart());
     if (box_.SelLength() > 0) {
-      if (widget_->selectionStart() != box_.SelStart() || widget_->selectedText().size() != box_.SelLength())
-        widget_->setSelection(box_.SelStart(), box_.SelLength());
-    } else if (widget_->hasSelectedText() || widget_->cursorPosition() != box_.SelStart()) {
-      widget_->setCursorPosition(box_.SelStart());
+      int length = linePosition(box_.SelStart() + box_.SelLength()) - start;
+      if (widget_->selectionStart() != start || widget_->selectedText().size() != length)
+        widget_->setSelection(start, length);
+    } else if (widget_->hasSelectedText() || widget_->cursorPosition() != start) {
+      widget_->setCursorPosition(start);
     }
   }
 

@@ -39,9 +39,8 @@ int windowState(Qt::WindowStates states) {
 
 }  // namespace
 
-QSize ClientSize(int widthTwips, int heightTwips) {
-  return {Pixels(widthTwips) - 2 * kClassicFrame.border,
-          Pixels(heightTwips) - kClassicFrame.titleBar - 2 * kClassicFrame.border};
+QSize ClientSize(int widthTwips, int heightTwips, const ClassicFrame& frame) {
+  return {Pixels(widthTwips) - 2 * frame.border, Pixels(heightTwips) - frame.titleBar - 2 * frame.border};
 }
 
 WindowView::WindowView(forms::Form& form, bool mainWindow, InputSink& sink) : form_(form), mainWindow_(mainWindow) {
@@ -65,7 +64,7 @@ WindowView::WindowView(forms::Form& form, bool mainWindow, InputSink& sink) : fo
   client_->setFocusPolicy(Qt::NoFocus);
   if (menuBar_) {
     // The menu bar in the windows' font, so that it is as high as the
-    // windows were laid out for.
+    // windows were laid out for; its menus in the same font.
     menuBar_->setFont(ScreenFont("", 0, false));
     BuildMenus(sink);
   }
@@ -100,6 +99,7 @@ void WindowView::BuildMenus(InputSink& sink) {
     QAction* action;
     if (!menu.Items().empty()) {
       auto* sub = new QMenu(parent);
+      sub->setFont(menuBar_->font());
       action = sub->menuAction();
       for (forms::Menu* item : menu.Items()) add(*item, sub);
     } else {
@@ -155,7 +155,8 @@ void WindowView::MovedTo(QPoint place) {
 bool WindowView::Resized() const {
   int state = windowState(top_->windowState());
   if (state != form_.WindowState()) return true;
-  return state == forms::vbNormal && mainWindow_ && top_->size() != ClientSize(form_.Width(), form_.Height());
+  return state == forms::vbNormal && mainWindow_ &&
+         top_->size() != ClientSize(form_.Width(), form_.Height(), kMainWindowFrame);
 }
 
 void WindowView::TellResized() {
@@ -163,10 +164,10 @@ void WindowView::TellResized() {
   if (state != form_.WindowState()) form_.SetWindowState(state);
   if (state != forms::vbNormal || !mainWindow_) return;
   QSize now = top_->size();
-  if (now == ClientSize(form_.Width(), form_.Height())) return;
+  if (now == ClientSize(form_.Width(), form_.Height(), kMainWindowFrame)) return;
   // The outer size in twips of the window the window system made.
-  int width = (now.width() + 2 * kClassicFrame.border) * kTwipsPerPixel;
-  int height = (now.height() + kClassicFrame.titleBar + 2 * kClassicFrame.border) * kTwipsPerPixel;
+  int width = (now.width() + 2 * kMainWindowFrame.border) * kTwipsPerPixel;
+  int height = (now.height() + kMainWindowFrame.titleBar + 2 * kMainWindowFrame.border) * kTwipsPerPixel;
   form_.Move(form_.Left(), form_.Top(), width, height);
 }
 
@@ -175,7 +176,7 @@ void WindowView::Sync() {
   // A maximised or minimised window is the window system's to size and
   // place; the main window can be maximised, every other one keeps its size.
   bool normal = form_.WindowState() == forms::vbNormal || !mainWindow_;
-  QSize size = ClientSize(form_.Width(), form_.Height());
+  QSize size = ClientSize(form_.Width(), form_.Height(), mainWindow_ ? kMainWindowFrame : kDialogFrame);
   if (!normal) {
     size = top_->size();
   } else if (mainWindow_) {

@@ -22,21 +22,25 @@ class Menu;
 
 namespace qtui {
 
-// The frame that the windows' sizes take in, in pixels: the windows were
+// The frames that the windows' sizes take in, in pixels: the windows were
 // laid out with Width and Height as the outer size, title bar and borders
-// included, on a platform whose frame was 4 pixels on every side and whose
-// title bar was 24 high. The main window shows it: its status line, 9380
-// twips wide, spans the width inside the borders, and ends at the bottom
-// edge under a menu bar of 19 pixels. The window system draws its own frame
-// around the area that is left.
+// included. The main window, which the user can size, shows its frame: its
+// status line, 9380 twips wide, spans the width inside borders of 4 pixels,
+// and ends at the bottom edge under a title bar of 24 pixels and a menu bar
+// of 19. Every other window is a fixed dialog, laid out for the classic
+// dialog frame of a 19-pixel title bar and 3-pixel borders: the lowest
+// buttons of the full-size windows (at 5880 twips, 375 high) end 3 pixels
+// above the bottom edge of their client area. The window system draws its
+// own frame around the area that is left.
 struct ClassicFrame {
   int titleBar;
   int border;
 };
-inline constexpr ClassicFrame kClassicFrame{24, 4};
+inline constexpr ClassicFrame kMainWindowFrame{24, 4};
+inline constexpr ClassicFrame kDialogFrame{19, 3};
 
 // The area inside the frame of a window of this outer size in twips.
-QSize ClientSize(int widthTwips, int heightTwips);
+QSize ClientSize(int widthTwips, int heightTwips, const ClassicFrame& frame);
 
 class WindowView {
  public:

@@ -1,15 +1,24 @@
 // The toolkit's dialogs as the program asks for them: message boxes with the
 // style's icon and Dutch buttons in the style's order, titled with the
-// program's name only, Escape only where the style has a way out; file
+// program's name only, Escape only where the style has a way out, wide
+// enough for that title; file
 // dialogs with the converted filters, the filter index, the initial
-// directory and file name, answering the full name or "" when cancelled.
+// directory and file name, answering the full name or "" when cancelled,
+// their list of files in Dutch with no text cut off.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+#include <filesystem>
+#include <map>
 
 #include "DesktopAccess.h"
 #include "platform/files/FileSystem.h"
@@ -94,6 +103,21 @@ TEST_F(Dialogs, MessageBoxesShowTheStylesIconAndDutchButtons) {
     EXPECT_EQ(seen.escapeButton, c.escape);
     EXPECT_EQ(answer, c.click);
   }
+}
+
+// The window system writes the title in bold between the window's icon and
+// its buttons; a short message leaves room for all of them.
+TEST_F(Dialogs, AShortMessageBoxIsWideEnoughForItsTitle) {
+  int width = 0;
+  Later([&width] {
+    if (QWidget* box = QApplication::activeModalWidget()) width = box->width();
+  });
+  screen.ClickNextMessage(forms::vbOK);
+  forms::MsgBox("OK", forms::vbOKOnly);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  int icons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance("Morivant") + icons);
 }
 
 TEST_F(Dialogs, MessageTextKeepsItsCodePage1252Characters) {
@@ -198,6 +222,56 @@ TEST_F(FileDialogs, AnExistingFileIsTakenWithoutQuestionAndAFolderIsNoAnswer) {
     EXPECT_NE(std::string(e.what()).find("did not take the name"), std::string::npos) << e.what();
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The list of files speaks Dutch whatever the system's locale (the kinds of
+// folders and files, sizes, dates), and every column is as wide as its
+// texts, the name taking the room the others leave; the picture of the open
+// dialog is written with the windows'.
+TEST_F(FileDialogs, TheListOfFilesIsDutchAndNoColumnCutsItsTexts) {
+  const std::string name = "Kwartierstaat van Jan Stamboom.txt";
+  program.write(name, std::string(998765, 'x'));
+  forms::FileDialog dialog;
+  dialog.Filter = "Alle Bestanden (*.*)|*.*";
+  dialog.InitDir = program.path();
+  std::map<QString, QStringList> rows;
+  std::vector<std::string> cut;
+  std::function<void()> look = [&] {
+    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = shown ? shown->findChild<QTreeView*>("treeView") : nullptr;
+    if (!list || list->model()->rowCount(list->rootIndex()) < 3) return Later(look);
+    QAbstractItemModel& model = *list->model();
+    for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+      QStringList texts;
+      for (int column = 0; column < 4; ++column) texts << model.index(row, column, list->rootIndex()).data().toString();
+      rows[texts.front()] = texts;
+    }
+    // Each item as wide as the list's delegate draws it.
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(16, 16);
+    for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+      for (int column = 0; column < 4; ++column) {
+        QModelIndex item = model.index(row, column, list->rootIndex());
+        int needed = list->itemDelegate()->sizeHint(option, item).width();
+        if (list->header()->sectionSize(column) < needed) cut.push_back(item.data().toString().toStdString());
+      }
+    }
+    std::filesystem::create_directories("window-images");
+    shown->grab().save("window-images/FileDialog.png", "PNG");
+    shown->reject();
+  };
+  Later(look);
+  dialog.ShowOpen();
+  EXPECT_EQ(dialog.FileName, "");
+  QDateTime written = QFileInfo(QString::fromStdString(program / name)).lastModified();
+  EXPECT_EQ(rows[QString::fromStdString(name)],
+            QStringList({QString::fromStdString(name), "975,36 KiB", "plattetekst-document",
+                         written.toString("dd-MM-yyyy HH:mm")}));
+  ASSERT_EQ(rows["TEKST"].size(), 4);
+  EXPECT_EQ(rows["TEKST"][1], "");
+  EXPECT_EQ(rows["TEKST"][2], "map");
+  EXPECT_EQ(cut, std::vector<std::string>());
 }
 
 }  // namespace

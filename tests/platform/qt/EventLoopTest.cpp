@@ -1,7 +1,8 @@
 // The desktop's own event loops, with input posted as the window system
 // delivers it: modal windows nest in the toolkit's modal loop, End unwinds
 // every loop and leaves the program's loop with ProgramEnd, DoEvents lets
-// Escape through during long work, the close box asks the window's Unload,
+// Escape through during long work (also in a window shown by the handler of
+// a modal window that closed), the close box asks the window's Unload,
 // and typed characters arrive in code page 1252.
 #include <gtest/gtest.h>
 
@@ -168,6 +169,63 @@ TEST_F(EventLoop, AWindowBelowAClosedModalOneIsNotActivatedBeforeItsShowingHasRe
   EXPECT_EQ(activations, 1);
   EXPECT_FALSE(forms::isLoaded<Opener>());
   EXPECT_EQ(forms::ActiveWindow(), &forms::get<example::ToonVoorbeeld>());
+}
+
+// Long work in the Activate of a window that the handler of a closed modal
+// window shows, as a report chain goes on from its start dialog to its
+// build: Escape stops it.
+struct Voortgangstand {
+  bool gestopt = false;
+  int rondes = 0;
+};
+Voortgangstand voortgang;
+
+class Voortgang : public forms::Form {
+ public:
+  forms::CommandButton Terug{*this, "Terug", {120, 120, 1200, 375}, "&Terug", {.Cancel = true}};
+
+  Voortgang() : Form("Voortgang") {
+    voortgang = {};
+    Terug.Click = [] { voortgang.gestopt = true; };
+  }
+
+ protected:
+  void Form_Activate() override {
+    for (; voortgang.rondes < 2000 && !voortgang.gestopt; ++voortgang.rondes) {
+      forms::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    forms::Unload(*this);
+  }
+};
+
+class Keten : public forms::Form {
+ public:
+  forms::CommandButton OK{*this, "OK", {120, 120, 1200, 375}, "&OK"};
+
+  Keten() : Form("Keten") {
+    OK.Click = [this] {
+      Hide();
+      forms::get<Voortgang>().Show(forms::vbModal);
+      forms::Unload(*this);
+    };
+  }
+};
+
+TEST_F(EventLoop, AWindowShownAfterItsModalWindowClosedTakesKeysAtOnce) {
+  Keten& keten = forms::get<Keten>();
+  std::function<void()> escapeWhenShown = [&] {
+    if (!forms::isLoaded<Voortgang>() || !forms::get<Voortgang>().Visible()) return Later(escapeWhenShown);
+    PostKey(forms::get<Voortgang>(), Qt::Key_Escape, "\x1b");
+  };
+  Later([&] {
+    PostClick(WidgetOf(keten.OK));
+    Later(escapeWhenShown);
+  });
+  keten.Show(forms::vbModal);
+  EXPECT_TRUE(voortgang.gestopt);
+  EXPECT_LT(voortgang.rondes, 2000);
+  EXPECT_FALSE(forms::isLoaded<Keten>());
 }
 
 class Invoer : public forms::Form {

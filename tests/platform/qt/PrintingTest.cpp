@@ -1,7 +1,8 @@
 // Printing on the desktop. Without a printer (as on the test machines) the
 // user is asked once per print action for a PDF file that takes every job
-// of that action, each from a new page; the next action asks again, and a
-// cancelled question fails that action's jobs. The printer's font is the
+// of that action, each from a new page; the file is complete when the
+// action says it printed, also in a modal window; the next action asks
+// again, and a cancelled question fails that action's jobs. The printer's font is the
 // one asked for, Courier New falling back to the fixed-pitch font.
 #include <gtest/gtest.h>
 
@@ -23,21 +24,43 @@ using desktoptest::WidgetOf;
 // The error numbers of the print jobs; they outlive the window.
 std::vector<int> errors;
 
-// Prints two documents from one click, as Print Alles prints its pages.
+// What the user finds on the disk when the message says it was printed.
+std::function<void()> atTheMessage;
+
+void printTwoPages() {
+  for (const char* page : {"Eerste bladzijde", "Tweede bladzijde"}) {
+    forms::Printer().SetFontName("Courier New");
+    forms::Printer().SetFontSize(12);
+    forms::Printer().Print(page);
+    errors.push_back(forms::Printer().EndDoc().number);
+  }
+}
+
+// Prints two documents from one click, as Print Alles prints its pages;
+// Gemeld says so afterwards, as the text viewer does.
 class Afdruk : public forms::Form {
  public:
   forms::CommandButton Twee{*this, "Twee", {120, 120, 1200, 375}, "&Twee"};
+  forms::CommandButton Gemeld{*this, "Gemeld", {1440, 120, 1200, 375}, "&Gemeld"};
 
   Afdruk() : Form("Afdruk") {
     errors.clear();
-    Twee.Click = [] {
-      for (const char* page : {"Eerste bladzijde", "Tweede bladzijde"}) {
-        forms::Printer().SetFontName("Courier New");
-        forms::Printer().SetFontSize(12);
-        forms::Printer().Print(page);
-        errors.push_back(forms::Printer().EndDoc().number);
-      }
+    Twee.Click = printTwoPages;
+    Gemeld.Click = [] {
+      printTwoPages();
+      forms::MsgBox("De tekst is naar de printer verstuurd.", forms::vbInformation);
+      atTheMessage();
     };
+  }
+};
+
+// Shows the printing window modally, as the program shows its viewer.
+class Hoofd : public forms::Form {
+ public:
+  forms::CommandButton Toon{*this, "Toon", {120, 120, 1200, 375}, "&Toon"};
+
+  Hoofd() : Form("Hoofd") {
+    Toon.Click = [] { forms::get<Afdruk>().Show(forms::vbModal); };
   }
 };
 
@@ -76,6 +99,31 @@ TEST_F(Printing, OnePdfFilePerPrintAction) {
   EXPECT_EQ(first.substr(0, 5), "%PDF-");
   EXPECT_EQ(pages(first), 2);
   EXPECT_EQ(pages(second), 2);
+}
+
+TEST_F(Printing, EachPrintInAModalWindowIsAFileOfItsOwnCompleteWhenTheMessageShows) {
+  Hoofd& hoofd = forms::get<Hoofd>();
+  hoofd.Show();
+  std::vector<std::string> atMessages;
+  atTheMessage = [&] { atMessages.push_back(program.read(atMessages.empty() ? "eerste.pdf" : "tweede.pdf")); };
+  screen.TypeNextFileName(program / "eerste.pdf");
+  screen.TypeNextFileName(program / "tweede.pdf");
+  screen.ClickNextMessage(forms::vbOK);
+  screen.ClickNextMessage(forms::vbOK);
+  Later([&] { desktoptest::Click(WidgetOf(hoofd.Toon)); });
+  Later([&] {
+    Afdruk& afdruk = forms::get<Afdruk>();
+    desktoptest::Click(WidgetOf(afdruk.Gemeld));
+    desktoptest::Click(WidgetOf(afdruk.Gemeld));
+    forms::Unload(afdruk);
+    forms::Unload(hoofd);
+  });
+  screen.Run();
+  ASSERT_EQ(atMessages.size(), 2u);
+  for (const std::string& pdf : atMessages) {
+    EXPECT_EQ(pages(pdf), 2);
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+  }
 }
 
 TEST_F(Printing, ACancelledQuestionFailsTheJobsOfThatAction) {

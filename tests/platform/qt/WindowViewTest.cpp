@@ -2,7 +2,8 @@
 // size (twips / 15), inside its frame; texts in Unicode from code page
 // 1252; captions with their access key; hidden and disabled as the
 // controls are; the menu bar with captions and shortcuts; the focus where
-// the runtime has it. A change in the runtime shows after the next action,
+// the runtime has it; the menus in the menu bar's font; the caret clear of
+// a one-letter field's letter. A change in the runtime shows after the next action,
 // and the user moving the window moves it in the runtime.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "DesktopAccess.h"
 #include "platform/forms/Forms.h"
@@ -33,6 +35,7 @@ class Venster : public forms::Form {
  public:
   forms::Label NaamLabel{*this, "NaamLabel", {120, 150, 1005, 255}, "&Naam && adres"};
   forms::TextBox Naam{*this, "Naam", {1200, 120, 2010, 285}};
+  forms::TextBox Letter{*this, "Letter", {3300, 120, 255, 285}, "O", {.MaxLength = 1}};
   forms::TextBox Tekst{*this, "Tekst", {1200, 480, 3000, 900}, "a\r\nb", {.MultiLine = true, .ScrollBars = 2}};
   forms::Frame Geslacht{*this, "Geslacht", {3300, 1500, 2400, 1005}, "Geslacht"};
   forms::OptionButton Man{*this, "Man", {120, 240, 1500, 255}, "&Man", {.Container = &Geslacht}};
@@ -86,7 +89,7 @@ TEST_F(WindowView, TextsCaptionsAndStatesAsTheRuntimeHasThem) {
   venster.Schuif.SetValue(30);
   venster.Geslacht.SetEnabled(false);
   venster.Refresh();
-  EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(venster.Naam))->text(), QString::fromUtf8("Café €"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(venster.Naam))->text().mid(1), QString::fromUtf8("Café €"));
   EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(venster.Tekst))->toPlainText(), "a\nb");
   QString label = qobject_cast<QLabel*>(WidgetOf(venster.NaamLabel))->text();
   EXPECT_TRUE(label.contains("<u>N</u>aam &amp; adres")) << label.toStdString();
@@ -106,6 +109,10 @@ TEST_F(WindowView, TheMenuBarShowsCaptionsShortcutsAndDisabledItems) {
   QAction* opslaan = ViewOf(venster).ActionOf(venster.Opslaan);
   QAction* dicht = ViewOf(venster).ActionOf(venster.Dicht);
   EXPECT_EQ(opslaan->text(), "&Opslaan\tCtrl+S");
+  // The menus in the menu bar's font.
+  QMenu* bestand = ViewOf(venster).ActionOf(venster.Bestand)->menu();
+  ASSERT_TRUE(bestand);
+  EXPECT_EQ(bestand->font(), ViewOf(venster).MenuBar()->font());
   EXPECT_TRUE(opslaan->shortcut().isEmpty());  // the runtime handles Ctrl+S
   EXPECT_FALSE(dicht->isEnabled());
   venster.Dicht.SetEnabled(true);
@@ -124,10 +131,39 @@ TEST_F(WindowView, TheFocusAndTheSelectionOfTheFocusedBox) {
   auto* naam = qobject_cast<QLineEdit*>(WidgetOf(venster.Naam));
   EXPECT_EQ(TopOf(venster)->focusWidget(), naam);
   EXPECT_EQ(naam->selectedText(), "ans");
+  venster.Naam.SetSelStart(0);
+  venster.Naam.SetSelLength(6);
+  venster.Refresh();
+  EXPECT_EQ(naam->selectedText().mid(1), "Jansen");
   venster.Tekst.SetFocus();
   venster.Tekst.SetSelStart(3);  // after CR LF: the start of the second line
   venster.Refresh();
   EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(venster.Tekst))->textCursor().position(), 2);
+}
+
+// The caret before the letter of a one-letter field leaves the letter's
+// first stroke clear (the caret inverts what lies under it), and the letter
+// lies whole inside the field.
+TEST_F(WindowView, TheCaretLeavesTheLetterOfAOneLetterFieldClear) {
+  venster.Letter.SetFocus();
+  venster.Refresh();
+  auto* letter = qobject_cast<QLineEdit*>(WidgetOf(venster.Letter));
+  // Where the caret is drawn: the middle of the rectangle the field gives
+  // for it.
+  auto caretAt = [letter] {
+    QRect rect = letter->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return rect.left() + rect.width() / 2;
+  };
+  int before = caretAt();
+  venster.Letter.SetSelStart(1);
+  venster.Refresh();
+  int after = caretAt();
+  QFontMetrics metrics(letter->font());
+  int ink = after - metrics.horizontalAdvance('O') + metrics.leftBearing('O');
+  int caret = letter->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, letter);
+  EXPECT_GE(ink, before + caret);
+  EXPECT_GT(before, 0);
+  EXPECT_LT(after, letter->width());
 }
 
 // Where the focus is shows on every kind of control, not only as the caret
