@@ -2,6 +2,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
+#include "browse/GenoemdeLabels.h"
 #include "browse/PersoonNrDialoog.h"
 #include "browse/RelatieWeergave.h"
 #include "browse/ToonKinderen.h"
@@ -44,16 +45,8 @@ void KinderenPagina::Form_Load() {
   if (!relatie.Lees(hm.RelNr)) return;
   RecordNr.SetCaption(NrTekst(hm.RelNr));
   const RelatieWeergave w = RelatieVanBuffer(relatie);
-  auto toonPartner = [](const GenoemdePersoon& partner, forms::Label& nr, forms::Label& voornaam,
-                        forms::Label& achternaam) {
-    std::string voor, achter;
-    NamenMetStandaard(partner, "<onbekend>", voor, achter);
-    nr.SetCaption(NrTekst(partner.nr));
-    voornaam.SetCaption(voor);
-    achternaam.SetCaption(achter);
-  };
-  toonPartner(w.man, RecordNrMan, VoorNmMan, AchterNmMan);
-  toonPartner(w.vrouw, RecordNrVrouw, VoorNmVrouw, AchterNmVrouw);
+  ToonGenoemde(w.man, RecordNrMan, VoorNmMan, AchterNmMan);
+  ToonGenoemde(w.vrouw, RecordNrVrouw, VoorNmVrouw, AchterNmVrouw);
 
   ToonKnoppen(w.aantalKinderen);
   PersoonMV77 persoon;

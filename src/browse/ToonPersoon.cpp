@@ -2,6 +2,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
+#include "browse/GenoemdeLabels.h"
 #include "browse/PersoonWeergave.h"
 #include "browse/RelatieVolgorde.h"
 #include "browse/ToonRelatie.h"
@@ -112,11 +113,7 @@ void ToonPersoon::Form_Load() {
     RelNrP(i).SetCaption(i == c + 1 ? "<+>" : NrTekst(rij.relatie));
     // A person of unknown sex cannot be given a new relation here.
     RelNrP(i).SetVisible(i <= c + 1 && (w.geslacht != "O" || Getal(RelNrP(i).Caption()) > 0));
-    std::string voornaam, achternaam;
-    NamenMetStandaard(rij.partner, "<onbekend>", voornaam, achternaam);
-    RecordNrP(i).SetCaption(NrTekst(rij.partner.nr));
-    VoorNmP(i).SetCaption(voornaam);
-    AchterNmP(i).SetCaption(achternaam);
+    ToonGenoemde(rij.partner, RecordNrP(i), VoorNmP(i), AchterNmP(i));
     RecordNrP(i).SetVisible(i <= c);
     VoorNmP(i).SetVisible(i <= c);
     AchterNmP(i).SetVisible(i <= c);

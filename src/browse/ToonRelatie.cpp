@@ -2,6 +2,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
+#include "browse/GenoemdeLabels.h"
 #include "browse/RelatieWeergave.h"
 #include "browse/ToonKinderen.h"
 #include "browse/ToonOpm.h"
@@ -92,16 +93,8 @@ void ToonRelatie::Form_Load() {
   ReligieTekst.SetCaption(w.religieNaam);
   for (size_t i = 0; i < opmRijen_.size(); ++i) opmRijen_[i].regel->SetCaption(w.opmRegel[i]);
 
-  auto toonPartner = [](const GenoemdePersoon& partner, forms::Label& nr, forms::Label& voornaam,
-                        forms::Label& achternaam) {
-    std::string voor, achter;
-    NamenMetStandaard(partner, "<onbekend>", voor, achter);
-    nr.SetCaption(NrTekst(partner.nr));
-    voornaam.SetCaption(voor);
-    achternaam.SetCaption(achter);
-  };
-  toonPartner(w.man, RecordNrMan, VoorNmMan, AchterNmMan);
-  toonPartner(w.vrouw, RecordNrVrouw, VoorNmVrouw, AchterNmVrouw);
+  ToonGenoemde(w.man, RecordNrMan, VoorNmMan, AchterNmMan);
+  ToonGenoemde(w.vrouw, RecordNrVrouw, VoorNmVrouw, AchterNmVrouw);
   NaarMan.SetCaption(w.kopMan);
   NaarVrouw.SetCaption(w.kopVrouw);
 

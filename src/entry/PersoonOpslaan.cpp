@@ -4,8 +4,8 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
-#include "browse/ZoekPersoon.h"
 #include "dates/Datum.h"
+#include "entry/PersoonKoppeling.h"
 #include "entry/VeldRegels.h"
 #include "entry/WijzigPersoon.h"
 #include "platform/runtime/Number.h"
@@ -15,7 +15,6 @@
 #include "records/Vlag.h"
 #include "tables/Huwtabel.h"
 #include "tables/VerplaatsKind.h"
-#include "text/PersoonTekst.h"
 
 namespace {
 
@@ -25,12 +24,12 @@ int16_t Getal(const std::string& tekst) { return static_cast<int16_t>(rt::Val(rt
 
 void PersoonOpslaan::SlaOp() {
   if (!VeldenGeldig() || !GeslachtOngewijzigd() || !DatumsInVolgorde()) return;
-  if (!OuderOpNaam(v_.RecordNrPa, v_.VoorNmPa, v_.AchterNmPa, "M") ||
-      !OuderOpNaam(v_.RecordNrMa, v_.VoorNmMa, v_.AchterNmMa, "V")) {
+  if (KoppelOpNaam(v_.RecordNrPa, v_.VoorNmPa, v_.AchterNmPa, "M") == NaamKoppeling::Geweigerd ||
+      KoppelOpNaam(v_.RecordNrMa, v_.VoorNmMa, v_.AchterNmMa, "V") == NaamKoppeling::Geweigerd) {
     return;
   }
-  if (!OuderOpNummer(v_.RecordNrPa, v_.VoorNmPa, v_.AchterNmPa, "Recordnr Vader hoort niet bij Naam") ||
-      !OuderOpNummer(v_.RecordNrMa, v_.VoorNmMa, v_.AchterNmMa, "Recordnr Moeder hoort niet bij Naam")) {
+  if (!NamenBijNummer(v_.RecordNrPa, v_.VoorNmPa, v_.AchterNmPa, "Recordnr Vader hoort niet bij Naam") ||
+      !NamenBijNummer(v_.RecordNrMa, v_.VoorNmMa, v_.AchterNmMa, "Recordnr Moeder hoort niet bij Naam")) {
     return;
   }
   if (!NietEigenOuder() || !OudersRelatie() || !NummerBekend() || !KoppelOuders()) return;
@@ -100,35 +99,6 @@ bool PersoonOpslaan::DatumsInVolgorde() {
     }
   }
   return true;
-}
-
-bool PersoonOpslaan::OuderOpNaam(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam,
-                                 const char* geslacht) {
-  if (!rt::Trim(nr.Text()).empty()) return true;
-  std::string voor = rt::Trim(voornaam.Text());
-  std::string achter = rt::Trim(achternaam.Text());
-  const int16_t gevonden = ZoekPersoonOpNaam(voor, achter, geslacht);
-  if (gevonden >= 1) {
-    nr.SetText(NrTekst(gevonden));
-    voornaam.SetText(voor);
-    achternaam.SetText(achter);
-    return true;
-  }
-  nr.SetText("");
-  if (rt::Trim(voornaam.Text()).empty() && rt::Trim(achternaam.Text()).empty()) return true;
-  voornaam.SetFocus();
-  return false;
-}
-
-bool PersoonOpslaan::OuderOpNummer(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam,
-                                   const char* melding) {
-  if (rt::Trim(nr.Text()).empty()) return true;
-  std::string voor, achter, nrTekst;
-  PersoonNaam(Getal(nr.Text()), voor, achter, nrTekst);
-  if (rt::Trim(voornaam.Text()) == rt::Trim(voor) && rt::Trim(achternaam.Text()) == rt::Trim(achter)) return true;
-  forms::MsgBox(melding, forms::vbExclamation);
-  voornaam.SetFocus();
-  return false;
 }
 
 // A person who is their own parent would be their own child: the family

@@ -30,8 +30,6 @@ class PersoonOpslaan {
   bool VeldenGeldig();
   bool GeslachtOngewijzigd();
   bool DatumsInVolgorde();
-  bool OuderOpNaam(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam, const char* geslacht);
-  bool OuderOpNummer(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam, const char* melding);
   bool NietEigenOuder();
   bool OudersRelatie();
   bool NummerBekend();

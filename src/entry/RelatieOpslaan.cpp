@@ -5,8 +5,8 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
-#include "browse/ZoekPersoon.h"
 #include "dates/Datum.h"
+#include "entry/PersoonKoppeling.h"
 #include "entry/VeldRegels.h"
 #include "entry/WijzigRelatie.h"
 #include "platform/runtime/Number.h"
@@ -17,7 +17,6 @@
 #include "tables/Huwtabel.h"
 #include "tables/TabelLezen.h"
 #include "tables/TabelSchrijven.h"
-#include "text/PersoonTekst.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ void RelatieOpslaan::SlaOp() {
       !PartnerOpNaam(v_.RecordNrVrouw, v_.VoorNmVrouw, v_.AchterNmVrouw)) {
     return;
   }
-  if (!PartnerOpNummer(v_.RecordNrMan, v_.VoorNmMan, v_.AchterNmMan, "Recordnr Man hoort niet bij Naam") ||
-      !PartnerOpNummer(v_.RecordNrVrouw, v_.VoorNmVrouw, v_.AchterNmVrouw, "Recordnr Vrouw hoort niet bij Naam")) {
+  if (!NamenBijNummer(v_.RecordNrMan, v_.VoorNmMan, v_.AchterNmMan, "Recordnr Man hoort niet bij Naam") ||
+      !NamenBijNummer(v_.RecordNrVrouw, v_.VoorNmVrouw, v_.AchterNmVrouw, "Recordnr Vrouw hoort niet bij Naam")) {
     return;
   }
   if (!NietEigenPartner() || !RuimteVoorRelatie(v_.RecordNrMan, "De Man heeft al 5 relaties.") ||
@@ -97,31 +96,13 @@ bool RelatieOpslaan::DatumsInVolgorde() {
 }
 
 bool RelatieOpslaan::PartnerOpNaam(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam) {
-  if (!rt::Trim(nr.Text()).empty()) return true;
-  std::string voor = rt::Trim(voornaam.Text());
-  std::string achter = rt::Trim(achternaam.Text());
-  const int16_t gevonden = ZoekPersoonOpNaam(voor, achter, "*");
-  if (gevonden > 0) {
-    nr.SetText(NrTekst(gevonden));
-    voornaam.SetText(voor);
-    achternaam.SetText(achter);
-    // A person found by name passes the same checks as one typed by number.
-    return v_.PartnerGeldig(nr);
+  switch (KoppelOpNaam(nr, voornaam, achternaam, "*")) {
+    case NaamKoppeling::Gevonden:
+      // A person found by name passes the same checks as one typed by number.
+      return v_.PartnerGeldig(nr);
+    case NaamKoppeling::Niemand: return true;
+    case NaamKoppeling::Geweigerd: break;
   }
-  nr.SetText("");
-  if (rt::Trim(voornaam.Text()).empty() && rt::Trim(achternaam.Text()).empty()) return true;
-  voornaam.SetFocus();
-  return false;
-}
-
-bool RelatieOpslaan::PartnerOpNummer(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam,
-                                     const char* melding) {
-  if (rt::Trim(nr.Text()).empty()) return true;
-  std::string voor, achter, nrTekst;
-  PersoonNaam(Getal(nr.Text()), voor, achter, nrTekst);
-  if (rt::Trim(voornaam.Text()) == rt::Trim(voor) && rt::Trim(achternaam.Text()) == rt::Trim(achter)) return true;
-  forms::MsgBox(melding, forms::vbExclamation);
-  voornaam.SetFocus();
   return false;
 }
 

@@ -26,7 +26,6 @@ class RelatieOpslaan {
   bool VeldenGeldig();
   bool DatumsInVolgorde();
   bool PartnerOpNaam(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam);
-  bool PartnerOpNummer(forms::TextBox& nr, forms::TextBox& voornaam, forms::TextBox& achternaam, const char* melding);
   bool NietEigenPartner();
   // A person who joins the relation must have a free relation slot.
   bool RuimteVoorRelatie(forms::TextBox& nr, const char* melding);

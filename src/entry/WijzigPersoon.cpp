@@ -2,7 +2,9 @@
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
+#include "browse/GenoemdeLabels.h"
 #include "browse/PersoonWeergave.h"
+#include "entry/PersoonKoppeling.h"
 #include "entry/PersoonOpslaan.h"
 #include "fields/InvoerControle.h"
 #include "fields/PlaatsControle.h"
@@ -103,26 +105,12 @@ void WijzigPersoon::Form_Load() {
     LabelP(i).SetEnabled(bezet);
     for (forms::Label* veld : {&RelNrP(i), &RecordNrP(i), &VoorNmP(i), &AchterNmP(i)}) veld->SetVisible(bezet);
     const RelatieRij& rij = w.relaties[i];
-    std::string voornaam, achternaam;
-    NamenMetStandaard(rij.partner, "<onbekend>", voornaam, achternaam);
     RelNrP(i).SetCaption(NrTekst(rij.relatie));
-    RecordNrP(i).SetCaption(NrTekst(rij.partner.nr));
-    VoorNmP(i).SetCaption(voornaam);
-    AchterNmP(i).SetCaption(achternaam);
+    ToonGenoemde(rij.partner, RecordNrP(i), VoorNmP(i), AchterNmP(i));
   }
 
-  // The parents' names stay as stored, empty ones included: the save
-  // compares them with the person behind each number.
-  auto toonOuder = [](const GenoemdePersoon& ouder, forms::TextBox& nr, forms::TextBox& voornaam,
-                      forms::TextBox& achternaam) {
-    std::string voor, achter;
-    NamenMetStandaard(ouder, "", voor, achter);
-    nr.SetText(NrTekst(ouder.nr));
-    voornaam.SetText(voor);
-    achternaam.SetText(achter);
-  };
-  toonOuder(w.vader, RecordNrPa, VoorNmPa, AchterNmPa);
-  toonOuder(w.moeder, RecordNrMa, VoorNmMa, AchterNmMa);
+  VulVakken(w.vader, RecordNrPa, VoorNmPa, AchterNmPa);
+  VulVakken(w.moeder, RecordNrMa, VoorNmMa, AchterNmMa);
 
   ToonTussen();
   hm.PersNr = static_cast<int16_t>(rt::Val(RecordNr.Caption()));

@@ -3,6 +3,7 @@
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
 #include "browse/RelatieWeergave.h"
+#include "entry/PersoonKoppeling.h"
 #include "entry/RelatieOpslaan.h"
 #include "fields/InvoerControle.h"
 #include "fields/InvoerToetsen.h"
@@ -90,17 +91,8 @@ void WijzigRelatie::Form_Load() {
                                &KHuwPltsOpmTekst, &ReligieOpmTekst,   &AlgRelOpmTekst};
   for (size_t i = 0; i < kRelatieOpmVelden.size(); ++i) opmRegels[i]->SetCaption(w.opmRegel[i]);
 
-  // The names stay as stored, empty ones included: the save compares them
-  // with the person behind each number.
-  auto toonPartner = [](const GenoemdePersoon& partner, PartnerRij& rij) {
-    std::string voor, achter;
-    NamenMetStandaard(partner, "", voor, achter);
-    rij.nr.SetText(NrTekst(partner.nr));
-    rij.voornaam.SetText(voor);
-    rij.achternaam.SetText(achter);
-  };
-  toonPartner(w.man, man_);
-  toonPartner(w.vrouw, vrouw_);
+  VulVakken(w.man, man_.nr, man_.voornaam, man_.achternaam);
+  VulVakken(w.vrouw, vrouw_.nr, vrouw_.voornaam, vrouw_.achternaam);
   ManLabel.SetCaption(w.kopMan);
   VrouwLabel.SetCaption(w.kopVrouw);
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "golden/GoldenText.h"
@@ -18,16 +17,6 @@ void ExpectGoldenText(const std::string& actual, const std::filesystem::path& go
   std::filesystem::path file = golden.is_absolute() ? golden : TestSource() / golden;
   std::string difference = golden::Compare(actual, file);
   EXPECT_TRUE(difference.empty()) << file.string() << " " << difference;
-}
-
-std::vector<std::filesystem::path> GoldenCases(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> cases;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(TestSource() / folder, error)) {
-    if (entry.is_directory()) cases.push_back(entry.path());
-  }
-  std::sort(cases.begin(), cases.end());
-  return cases;
 }
 
 }  // namespace testsupport

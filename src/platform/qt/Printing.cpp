@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "platform/files/FileSystem.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtText.h"
 
@@ -16,17 +17,9 @@ constexpr int kDeviceUnavailable = 68;
 constexpr int kDeviceIoError = 57;
 
 // The lines of a job: every printed text ends with CR LF, and a text may
-// hold line breaks of its own.
+// hold line breaks of its own, which break it as they break a message.
 std::vector<std::string> jobLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
-    }
-  }
+  std::vector<std::string> lines = forms::MessageLines(text);
   if (lines.back().empty()) lines.pop_back();
   return lines;
 }

@@ -1,7 +1,5 @@
 #include "reports/descendants/GenIdxParam.h"
 
-#include "base/Hoofdmodule.h"
-#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
@@ -12,15 +10,11 @@
 
 using namespace genopties;
 
-GenIdxParam::GenIdxParam() : Form("GenIdxParam") {
-  MaxGen.GotFocus = [this] { terug_ = false; };
-  MaxGen.KeyDown = Bind(&GenIdxParam::MaxGen_KeyDown);
-  MaxGen.LostFocus = Bind(&GenIdxParam::MaxGen_LostFocus);
-  for (forms::TextBox* veld : {&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3}) {
-    veld->LostFocus = [this, veld] { Tekst_LostFocus(*veld); };
-  }
+GenIdxParam::GenIdxParam() : GenOptieVenster("GenIdxParam") {
+  GetalVeld(MaxGen, kMaxGenRegel);
+  TekstVelden({&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3});
   OKButton.Click = Bind(&GenIdxParam::OKButton_Click);
-  BackButton.Click = Bind(&GenIdxParam::BackButton_Click);
+  BackButton.Click = [this] { Terug(); };
 }
 
 void GenIdxParam::Form_Load() {
@@ -47,31 +41,10 @@ void GenIdxParam::Form_Load() {
   GrensLeeftijd.SetText(genopties::GrensLeeftijd());
 }
 
-void GenIdxParam::MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  std::string tekst = MaxGen.Text();
-  int16_t actie = kActieGeen;
-  VerwerkToets(KeyCode, tekst, actie, Shift, kTekstVeld);
-  if (actie == kActieAnnuleren) {
-    terug_ = true;
-    return BackButton_Click();
-  }
-  MaxGen.SetText(tekst);
-  if (actie == kActieBevestigen) MaxGen_LostFocus();
-}
-
-bool GenIdxParam::MaxGen_Controle() { return ControleerGetal(MaxGen, kMaxGenRegel); }
-
-void GenIdxParam::MaxGen_LostFocus() {
-  if (terug_) return;
-  if (!MaxGen_Controle()) MaxGen.SetFocus();
-}
-
-void GenIdxParam::Tekst_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
-
 // The number of generations is checked again: OK can be reached without
 // leaving its field.
 void GenIdxParam::OKButton_Click() {
-  if (!MaxGen_Controle()) return MaxGen.SetFocus();
+  if (!GetalGoed(MaxGen)) return;
   GenParameters& gp = GP();
   gp.GenOokOpm = IsJa(OokOpmBox) ? -1 : 0;
   gp.GenOokNummers = IsJa(OokNrsBox) ? -1 : 0;
@@ -91,11 +64,5 @@ void GenIdxParam::OKButton_Click() {
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
     BewaarGenKeuzes();
   }
-  forms::Unload(*this);
-}
-
-void GenIdxParam::BackButton_Click() {
-  terug_ = true;
-  HM().PersNr = -1;
   forms::Unload(*this);
 }

@@ -3,11 +3,10 @@
 // descendant index. Every showing starts from fixed defaults and the stored
 // GEN choices, which the genealogy text shares; OK fills the options (and
 // stores the choices when OpslaanVelden is "J"), Terug cancels the index.
-#include <cstdint>
-
 #include "platform/forms/Forms.h"
+#include "reports/descendants/GenOptieVenster.h"
 
-class GenIdxParam : public forms::Form {
+class GenIdxParam : public GenOptieVenster {
  public:
   GenIdxParam();
 
@@ -68,12 +67,5 @@ class GenIdxParam : public forms::Form {
   void Form_Load() override;
 
  private:
-  void MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift);
-  bool MaxGen_Controle();
-  void MaxGen_LostFocus();
-  void Tekst_LostFocus(forms::TextBox& veld);
   void OKButton_Click();
-  void BackButton_Click();
-
-  bool terug_ = false;
 };

@@ -1,7 +1,5 @@
 #include "reports/descendants/GenSchParam.h"
 
-#include "base/Hoofdmodule.h"
-#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
@@ -23,17 +21,15 @@ int Keuze(const std::string& waarde, int aantal) {
 
 }  // namespace
 
-GenSchParam::GenSchParam() : Form("GenSchParam") {
-  for (forms::TextBox* veld : {&GrensLeeftijd, &MaxGen, &PosVNamen, &PosANamen}) {
-    veld->GotFocus = [this] { terug_ = false; };
-    veld->KeyDown = [this, veld](int16_t& KeyCode, int16_t Shift) { Getal_KeyDown(*veld, KeyCode, Shift); };
-    veld->LostFocus = [this, veld] { Getal_LostFocus(*veld); };
-  }
-  for (forms::TextBox* veld : {&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3}) {
-    veld->LostFocus = [this, veld] { Tekst_LostFocus(*veld); };
-  }
+GenSchParam::GenSchParam() : GenOptieVenster("GenSchParam") {
+  GetalVeld(GrensLeeftijd, {1, 50, "De grensleeftijd is verplicht", "18", "Onjuiste grensleeftijd (1-50)"});
+  // Enter only confirms the number of generations; it is checked when left.
+  GetalVeld(MaxGen, kMaxGenRegel, false);
+  GetalVeld(PosVNamen, {5, 30, nullptr, "", "Onjuist aantal posities voor voornamen (5-30)"});
+  GetalVeld(PosANamen, {0, 25, nullptr, "", "Onjuist aantal posities voor achternamen (0-25)"});
+  TekstVelden({&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3});
   OKButton.Click = Bind(&GenSchParam::OKButton_Click);
-  BackButton.Click = Bind(&GenSchParam::BackButton_Click);
+  BackButton.Click = [this] { Terug(); };
 }
 
 void GenSchParam::Form_Load() {
@@ -67,39 +63,6 @@ void GenSchParam::Form_Load() {
   ZonenBox.SetFocus();
 }
 
-void GenSchParam::Getal_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift) {
-  std::string tekst = veld.Text();
-  int16_t actie = kActieGeen;
-  VerwerkToets(KeyCode, tekst, actie, Shift, kTekstVeld);
-  if (actie == kActieAnnuleren) {
-    terug_ = true;
-    return BackButton_Click();
-  }
-  veld.SetText(tekst);
-  // Enter only confirms the number of generations; it is checked when left.
-  if (actie == kActieBevestigen && &veld != &MaxGen) Getal_LostFocus(veld);
-}
-
-bool GenSchParam::Controle(forms::TextBox& veld) {
-  if (&veld == &GrensLeeftijd) {
-    return ControleerGetal(veld, {1, 50, "De grensleeftijd is verplicht", "18", "Onjuiste grensleeftijd (1-50)"});
-  }
-  if (&veld == &MaxGen) {
-    return ControleerGetal(veld, kMaxGenRegel);
-  }
-  if (&veld == &PosVNamen) {
-    return ControleerGetal(veld, {5, 30, nullptr, "", "Onjuist aantal posities voor voornamen (5-30)"});
-  }
-  return ControleerGetal(veld, {0, 25, nullptr, "", "Onjuist aantal posities voor achternamen (0-25)"});
-}
-
-void GenSchParam::Getal_LostFocus(forms::TextBox& veld) {
-  if (terug_) return;
-  if (!Controle(veld)) veld.SetFocus();
-}
-
-void GenSchParam::Tekst_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
-
 // The number fields are checked again: OK can be reached without leaving
 // them, and the chart cannot draw values outside their ranges. The age limit
 // the settings gave (79 by default, above what may be typed) is taken as it
@@ -107,7 +70,7 @@ void GenSchParam::Tekst_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(
 void GenSchParam::OKButton_Click() {
   for (forms::TextBox* veld : {&GrensLeeftijd, &MaxGen, &PosVNamen, &PosANamen}) {
     if (veld == &GrensLeeftijd && veld->Text() == grensVanInstellingen_) continue;
-    if (!Controle(*veld)) return veld->SetFocus();
+    if (!GetalGoed(*veld)) return;
   }
   GenParameters& gp = GP();
   gp.GenVolgZonen = static_cast<int16_t>(ZonenBox.ListIndex() + 1);
@@ -152,11 +115,5 @@ void GenSchParam::OKButton_Click() {
     zet("Partners", getal(gp.GenPartners));
     ini.IniSchrijf();
   }
-  forms::Unload(*this);
-}
-
-void GenSchParam::BackButton_Click() {
-  terug_ = true;
-  HM().PersNr = -1;
   forms::Unload(*this);
 }

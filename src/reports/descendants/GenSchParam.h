@@ -3,12 +3,12 @@
 // descendant chart. Every showing starts from fixed defaults and the stored
 // GENB choices; OK fills the options (and stores the choices when
 // OpslaanVelden is "J"), Terug cancels the chart.
-#include <cstdint>
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "reports/descendants/GenOptieVenster.h"
 
-class GenSchParam : public forms::Form {
+class GenSchParam : public GenOptieVenster {
  public:
   GenSchParam();
 
@@ -86,15 +86,7 @@ class GenSchParam : public forms::Form {
   void Form_Load() override;
 
  private:
-  void Getal_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift);
-  // The check of a number field; false when refused (message shown).
-  bool Controle(forms::TextBox& veld);
-  void Getal_LostFocus(forms::TextBox& veld);
-  void Tekst_LostFocus(forms::TextBox& veld);
   void OKButton_Click();
-  void BackButton_Click();
 
-  // Set while the dialog closes through Terug from inside a field.
-  bool terug_ = false;
   std::string grensVanInstellingen_;  // the age limit as the settings gave it
 };

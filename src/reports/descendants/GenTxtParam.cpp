@@ -1,9 +1,5 @@
 #include "reports/descendants/GenTxtParam.h"
 
-#include <string>
-
-#include "base/Hoofdmodule.h"
-#include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/descendants/GenOpties.h"
@@ -21,15 +17,11 @@ int16_t Vlag(const forms::ComboBox& lijst) { return IsJa(lijst) ? kWaar : int16_
 
 }  // namespace
 
-GenTxtParam::GenTxtParam() : Form("GenTxtParam") {
-  MaxGen.GotFocus = [this] { terug_ = false; };
-  MaxGen.KeyDown = Bind(&GenTxtParam::MaxGen_KeyDown);
-  MaxGen.LostFocus = Bind(&GenTxtParam::MaxGen_LostFocus);
-  for (forms::TextBox* veld : {&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3}) {
-    veld->LostFocus = [this, veld] { TekstVeld_LostFocus(*veld); };
-  }
+GenTxtParam::GenTxtParam() : GenOptieVenster("GenTxtParam") {
+  GetalVeld(MaxGen, kMaxGenRegel);
+  TekstVelden({&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3});
   OKButton.Click = Bind(&GenTxtParam::OKButton_Click);
-  BackButton.Click = Bind(&GenTxtParam::BackButton_Click);
+  BackButton.Click = [this] { Terug(); };
 }
 
 void GenTxtParam::Form_Load() {
@@ -56,31 +48,10 @@ void GenTxtParam::Form_Load() {
   ZonenBox.SetFocus();
 }
 
-void GenTxtParam::MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  std::string tekst = MaxGen.Text();
-  int16_t actie = kActieGeen;
-  VerwerkToets(KeyCode, tekst, actie, Shift, kTekstVeld);
-  if (actie == kActieAnnuleren) {
-    terug_ = true;
-    return BackButton_Click();
-  }
-  MaxGen.SetText(tekst);
-  if (actie == kActieBevestigen) MaxGen_LostFocus();
-}
-
-bool GenTxtParam::MaxGenGoed() { return ControleerGetal(MaxGen, kMaxGenRegel); }
-
-void GenTxtParam::MaxGen_LostFocus() {
-  if (terug_) return;
-  if (!MaxGenGoed()) MaxGen.SetFocus();
-}
-
-void GenTxtParam::TekstVeld_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
-
 // OK checks the last generation again: Enter reaches OK without the field's
 // leave step, and the tree keeps generations in six bits.
 void GenTxtParam::OKButton_Click() {
-  if (!MaxGenGoed()) return MaxGen.SetFocus();
+  if (!GetalGoed(MaxGen)) return;
   GenParameters& gp = GP();
   gp.GenVolgZonen = static_cast<int16_t>(ZonenBox.ListIndex() + 1);
   gp.GenVolgDochters = static_cast<int16_t>(DochtersBox.ListIndex() + 1);
@@ -101,10 +72,5 @@ void GenTxtParam::OKButton_Click() {
     ini.IniZet("GEN", "Verwijzing", JaNee(gp.GenVerwijzing != 0));
     BewaarGenKeuzes();
   }
-  forms::Unload(*this);
-}
-
-void GenTxtParam::BackButton_Click() {
-  HM().PersNr = -1;
   forms::Unload(*this);
 }

@@ -3,11 +3,10 @@
 // genealogy as text or HTML. Every showing starts from fixed defaults and
 // the stored GEN choices; OK fills the descendant options (and stores the
 // choices when OpslaanVelden is "J"), Terug cancels the report.
-#include <cstdint>
-
 #include "platform/forms/Forms.h"
+#include "reports/descendants/GenOptieVenster.h"
 
-class GenTxtParam : public forms::Form {
+class GenTxtParam : public GenOptieVenster {
  public:
   GenTxtParam();
 
@@ -73,15 +72,5 @@ class GenTxtParam : public forms::Form {
   void Form_Load() override;
 
  private:
-  void MaxGen_KeyDown(int16_t& KeyCode, int16_t Shift);
-  void MaxGen_LostFocus();
-  // The leave check of MaxGen; false after its message.
-  bool MaxGenGoed();
-  void TekstVeld_LostFocus(forms::TextBox& veld);
   void OKButton_Click();
-  void BackButton_Click();
-
-  // Set while the dialog is cancelled from inside MaxGen, so that leaving
-  // the field does not check it.
-  bool terug_ = false;
 };

@@ -25,7 +25,7 @@ class PrsKrtn : public forms::Form {
       *this, "VoorNmPersoon", {{0, {2880, 1140, 3000, 255}, ""}, {1, {2880, 2040, 3000, 255}, ""}}};
   forms::ControlArray<forms::Label> PeriodePersoon{
       *this, "PeriodePersoon", {{0, {6000, 840, 1200, 255}, ""}, {1, {6000, 1740, 1200, 255}, ""}}};
-  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 4}};
+  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 4}};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 5}};
 

@@ -27,7 +27,7 @@ class RelKrtn : public forms::Form {
       *this, "AchterNmVrouw", {{0, {3360, 1200, 2700, 255}, ""}, {1, {3360, 2700, 2700, 255}, ""}}};
   forms::ControlArray<forms::Label> VoorNmVrouw{
       *this, "VoorNmVrouw", {{0, {6120, 1200, 3000, 255}, ""}, {1, {6120, 2700, 3000, 255}, ""}}};
-  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 2}};
+  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 2}};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 3}};
 

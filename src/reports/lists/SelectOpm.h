@@ -19,7 +19,7 @@ class SelectOpm : public forms::Form {
       *this, "LabelCapsOngevoelig", {600, 1560, 5000, 255}, "niet letten op HOOFD- of kleine letters"};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 4}};
-  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 3}};
+  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 3}};
 
  protected:
   void Form_Load() override;

@@ -32,7 +32,7 @@ class SelectPlts : public forms::Form {
   forms::Label LabelRelKHuw{*this, "LabelRelKHuw", {5160, 1920, 3500, 255}, "Plaats Kerkelijk Huwelijk"};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 9}};
-  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 8}};
+  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 8}};
 
  protected:
   void Form_Load() override;

@@ -33,7 +33,7 @@ class SelectPrs : public forms::Form {
   forms::TextBox TotDatumOv{*this, "TotDatumOv", {2940, 3990, 1300, 285}, {.MaxLength = 12, .TabIndex = 8}};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 10}};
-  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 9}};
+  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 9}};
 
  protected:
   void Form_Load() override;

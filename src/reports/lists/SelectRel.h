@@ -27,7 +27,7 @@ class SelectRel : public forms::Form {
   forms::TextBox TotDatumHuw{*this, "TotDatumHuw", {2940, 2610, 1300, 285}, {.MaxLength = 12, .TabIndex = 5}};
   forms::CommandButton BackButton{
       *this, "BackButton", {120, 5880, 1455, 375}, "&Terug", {.Cancel = true, .TabIndex = 7}};
-  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.Default = true, .TabIndex = 6}};
+  forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK", {.TabIndex = 6}};
 
  protected:
   void Form_Load() override;

@@ -1,12 +1,10 @@
 #include "KwstFamilie.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
-#include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
@@ -18,27 +16,13 @@
 #include "reports/ahnentafel/KwstParameters.h"
 #include "settings/IniClass.h"
 #include "support/GoldenText.h"
-#include "support/ProefSet.h"
 
 namespace kwfam {
 
 void KwstTest::SetUp() {
-  ProgramTest::SetUp();
+  RapportTest::SetUp();
   KP() = KwstParameters{};
   KT() = Kwartiertabel{};
-  rt::FixClock({2026, 12, 14, 10, 0, 0});
-  dir.write("MORIVANT.INI",
-            "[Gebruiker]\r\nVoornaam=Jan\r\nNaam=de Vries\r\n[Systeem]\r\nTempdir=" + dir.path() + "/TEMP\r\n");
-  std::filesystem::create_directory(dir / "TEMP");
-  IniClass().IniLees();
-  HM().RegelBreedte = HM().Tekstbr;
-  proef::OpenLegeSet();
-  backend.ClearRecords();
-}
-
-void KwstTest::TearDown() {
-  ProgramTest::TearDown();
-  rt::UseSystemClock();
 }
 
 void KwstTest::standaardOpties(int16_t proband) {

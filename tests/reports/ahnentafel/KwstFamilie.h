@@ -1,8 +1,6 @@
 #pragma once
-// Small families for the ahnentafel tests, written through the record
-// classes into an empty set: persons, relations with their children,
-// places and remarks. The program directory gets a settings file with the
-// defaults and a temporary directory for the report files.
+// The ahnentafel tests in the program directory of the report tests, with
+// the options and the table reset, and one family for most of them.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -13,18 +11,16 @@
 #include "reports/ahnentafel/KwartierSchrijver.h"
 #include "reports/ahnentafel/Voortgang.h"
 #include "support/Familie.h"
-#include "support/ProgramFixture.h"
+#include "support/RapportFixture.h"
 
 namespace kwfam {
 
 using Velden = testsupport::FamilieVelden;
 using Familie = testsupport::Familie;
 
-// Settings file, temporary directory, empty set and shared state.
-class KwstTest : public testsupport::ProgramTest {
+class KwstTest : public testsupport::RapportTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // The options as the dialog leaves them by default: proband 1, text,
   // no brothers and sisters, remarks on, numbers off, 80 generations.
@@ -42,8 +38,6 @@ class KwstTest : public testsupport::ProgramTest {
   int16_t stamboom();
   // The report against tests/reports/ahnentafel/golden/<naam>.
   static void vergelijkGolden(const std::string& naam, const std::string& inhoud);
-
-  Familie fam;
 };
 
 }  // namespace kwfam

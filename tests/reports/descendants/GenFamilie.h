@@ -1,24 +1,19 @@
 #pragma once
-// The program directory for the descendant report tests: a settings file
-// with the defaults (and the user's name), a temporary directory for the
-// report files, an empty set to build families in, and the options and tree
-// reset.
-#include <string>
-
-#include "support/Familie.h"
-#include "support/ProgramFixture.h"
+// The descendant report tests in the program directory of the report tests,
+// with the options and the tree reset.
+#include "reports/descendants/GenBoom.h"
+#include "reports/descendants/GenParameters.h"
+#include "support/RapportFixture.h"
 
 namespace genfam {
 
-class GenTest : public testsupport::ProgramTest {
+class GenTest : public testsupport::RapportTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // The bytes of a file in the temporary directory.
-  std::string tijdelijk(const std::string& naam) const;
-
-  testsupport::Familie fam;
+  void SetUp() override {
+    RapportTest::SetUp();
+    GP() = GenParameters{};
+    GB() = GenBoom{};
+  }
 };
 
 }  // namespace genfam

@@ -1,0 +1,35 @@
+cmake_minimum_required(VERSION 3.25)
+# Checks that every source under SOURCE_DIR includes only headers of its own
+# folder and of the folders its library may use. RULES_FILE holds one line per
+# folder: "<folder>=<allowed folder>;<allowed folder>;...". A header-only
+# include against the direction of the layers builds and links without a
+# word, so the link check of the layers cannot see it; this check can.
+# Writes STAMP when every include is allowed.
+file(STRINGS ${RULES_FILE} rules)
+set(faults)
+foreach(rule ${rules})
+  string(FIND "${rule}" "=" at)
+  string(SUBSTRING "${rule}" 0 ${at} folder)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${rule}" ${at} -1 allowed)
+  file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+      get_filename_component(header_folder "${header}" DIRECTORY)
+      if(header_folder STREQUAL "" OR header_folder STREQUAL folder)
+        continue()
+      endif()
+      if(NOT header_folder IN_LIST allowed)
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+        list(APPEND faults "  src/${name} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes against the direction of the layers (docs/layout.md):\n${text}")
+endif()
+file(TOUCH ${STAMP})
