@@ -171,7 +171,9 @@ TEST_F(VerzamelReeksenTest, ARecordThatCannotBeReadStopsTheRunOneNotThereIsPasse
     files::faults::Clear();
     forms::SetBackend(&backend);
     if (!gefaald) break;
-    if (tabel.AantalReeksen() != -1) EXPECT_EQ(inhoud(tabel), heel);
+    if (tabel.AantalReeksen() != -1) {
+      EXPECT_EQ(inhoud(tabel), heel);
+    }
     ASSERT_LT(n, 100);
   }
 }

@@ -145,7 +145,9 @@ TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
     EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
     // Up to the old file becoming the backup, the backup is as it was; after
     // that the old file has gone through the backup's name and back.
-    if (n <= regels + 1) EXPECT_EQ(dir.read("MV77_INI.BAK"), "oudste");
+    if (n <= regels + 1) {
+      EXPECT_EQ(dir.read("MV77_INI.BAK"), "oudste");
+    }
   }
 }
 
