@@ -1,5 +1,7 @@
 #include "contact_export/ContactBestanden.h"
 
+#include <optional>
+
 #include "contact_export/TRXTabellen.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -36,6 +38,29 @@ Resultaat schrijf(const std::string& pad, const std::function<files::Error(int)>
   if (r.fout.ok()) r.fout = sluiten;
   if (r.fout.failed()) files::Kill(pad);
   return r;
+}
+
+// The whole file as it is.
+files::Error leesBestand(const std::string& pad, std::string& inhoud) {
+  int nr = files::FreeFile();
+  files::Error fout = files::OpenInput(nr, pad);
+  if (fout.failed()) return fout;
+  inhoud.clear();
+  if (files::Lof(nr) > 0) fout = files::InputBytes(nr, static_cast<size_t>(files::Lof(nr)), inhoud);
+  files::Close(nr);
+  return fout;
+}
+
+// Puts back the file that was at pad before (none: removes it); false when
+// that failed.
+bool zetTerug(const std::string& pad, const std::optional<std::string>& oud) {
+  if (!oud) return files::Kill(pad).ok();
+  Resultaat r = schrijf(tijdelijk(pad), [&oud](int nr) { return files::Print(nr, *oud); });
+  return r.fout.ok() && files::Replace(tijdelijk(pad), pad).ok();
+}
+
+std::string nietAangemaakt(const std::string& pad, const files::Error& fout) {
+  return "Fout: Kan uitvoerbestand " + pad + " niet aanmaken" + kCR + fout.description;
 }
 
 // The answer of a writer: the final path, or the error text.
@@ -93,15 +118,35 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
   return antwoord(r, pad, "Fout: Kan uitvoerbestand voor reeksen " + pad + " niet openen");
 }
 
+// Each file takes its name in one step, over the old one. The old sender
+// file is kept in memory until the series file has its name, so that a
+// series file that cannot take its name leaves the old pair.
 std::string ZetContactBestandenNeer() {
-  for (const std::string& pad : {InzenderPad(), ReeksenPad()}) {
-    if (files::Exists(pad)) files::Kill(pad);
-    if (files::Error fout = files::Rename(tijdelijk(pad), pad); fout.failed()) {
-      RuimContactBestandenOp();
-      return "Fout: Kan uitvoerbestand " + pad + " niet aanmaken" + kCR + fout.description;
+  const std::string inzender = InzenderPad();
+  const std::string reeksen = ReeksenPad();
+  std::string melding;
+  std::optional<std::string> oudeInzender;
+  files::Error fout;
+  if (files::Exists(inzender)) {
+    oudeInzender.emplace();
+    fout = leesBestand(inzender, *oudeInzender);
+    if (fout.failed()) melding = "Fout bij het lezen van " + inzender + kCR + fout.description;
+  }
+  if (melding.empty()) {
+    fout = files::Replace(tijdelijk(inzender), inzender);
+    if (fout.failed()) melding = nietAangemaakt(inzender, fout);
+  }
+  if (melding.empty()) {
+    fout = files::Replace(tijdelijk(reeksen), reeksen);
+    if (fout.failed()) {
+      melding = nietAangemaakt(reeksen, fout);
+      if (!zetTerug(inzender, oudeInzender)) {
+        melding += std::string(1, kCR) + "Het nieuwe " + inzender + " hoort niet bij het oude " + reeksen;
+      }
     }
   }
-  return {};
+  RuimContactBestandenOp();
+  return melding;
 }
 
 void RuimContactBestandenOp() {

@@ -20,8 +20,10 @@ std::string ReeksenPad();
 std::string SchrijfInzender();
 std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int32_t)>& namen);
 
-// Gives both written files their own names (replacing older ones): empty
-// when done, else an error text starting with "Fout". The temporary files
+// Gives both written files their own names, each in one step over an older
+// file: empty when done, else an error text starting with "Fout". When the
+// series file cannot take its name, the old sender file goes back, so that
+// the two files are always the old pair or the new one. The temporary files
 // are gone afterwards in either case.
 std::string ZetContactBestandenNeer();
 // Removes what a stopped run wrote.

@@ -10,6 +10,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 
 namespace {
 
@@ -132,9 +133,13 @@ int16_t voegEigenPlaatsToe(const std::string& naam, const std::string& prov) {
 }  // namespace
 
 int16_t ControleerTRXPlaats(int16_t nr) {
-  PlaatsMV77 plaatsen;
-  const std::string eigen = rt::Trim(plaatsen.Naam(nr));
-  const std::string eigenProv = rt::UCase(plaatsen.Prov(nr));
+  // A place that cannot be read has no name to match or to send: the read's
+  // message has been shown, and the export stops as for a person it cannot
+  // read.
+  std::string naam, prov;
+  if (PlaatsMV77().NaamEnProv(nr, naam, prov) == records::Gelezen::Leesfout) return -2;
+  const std::string eigen = rt::Trim(naam);
+  const std::string eigenProv = rt::UCase(prov);
   const std::string nrTekst = rt::CStr(nr);
   Plaats p{eigen, eigenProv, ""};
   normaliseer(p);

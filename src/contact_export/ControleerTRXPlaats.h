@@ -7,5 +7,5 @@
 
 // An index into TRX().Plaatsen (possibly of a place just appended under its
 // own name), -1 when the place is not to be exported, -2 when the user
-// stopped the export.
+// stopped the export or the place could not be read.
 int16_t ControleerTRXPlaats(int16_t nr);

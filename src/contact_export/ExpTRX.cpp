@@ -12,6 +12,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 #include "settings/IniClass.h"
 #include "shell/ToonTekst.h"
 
@@ -159,21 +160,33 @@ void ExpTRX::OKButton_Click() {
     forms::MsgBox("Kan " + logPad + " niet openen" + kCR + fout.description, forms::vbCritical);
     return BackButton_Click();
   }
-  files::PrintLine(log, "Log-file: " + logPad);
-  files::PrintLine(log, "");
-  files::PrintLine(log, "Start export (" + tijdstempel() + ")");
+  // The first failure to write the log; the run reports it.
+  files::Error logFout;
+  auto logRegel = [&](const std::string& regel) {
+    if (logFout.ok()) logFout = files::PrintLine(log, regel);
+  };
+  auto logMelding = [&] { return "Fout bij het schrijven van " + logPad + kCR + logFout.description; };
+  logRegel("Log-file: " + logPad);
+  logRegel("");
+  logRegel("Start export (" + tijdstempel() + ")");
 
   // The two files keep their old contents unless both new ones are there.
   std::string reeksen = SchrijfReeksen(tabel, tabel.voortgang.Namen);
   std::string fout = isFout(reeksen) ? reeksen : "";
-  if (fout.empty() && !SchrijfVerslag(log)) fout = "Fout bij het schrijven van " + logPad;
+  if (fout.empty()) {
+    for (const std::string& regel : Verslag()) logRegel(regel);
+    if (logFout.failed()) fout = logMelding();
+  }
   if (fout.empty()) fout = ZetContactBestandenNeer();
   if (!fout.empty()) RuimContactBestandenOp();
 
   VinkAf(6);
   Refresh();
-  files::PrintLine(log, fout.empty() ? "Export voltooid" : "Geen uitvoerbestanden aangemaakt.");
-  files::Close(log);
+  const bool geplaatst = fout.empty();
+  logRegel(geplaatst ? "Export voltooid" : "Geen uitvoerbestanden aangemaakt.");
+  files::Error sluiten = files::Close(log);
+  if (logFout.ok()) logFout = sluiten;
+  if (geplaatst && logFout.failed()) fout = logMelding() + kCR + "De uitvoerbestanden zijn wel aangemaakt.";
   if (fout.empty()) {
     forms::MsgBox("Export voltooid", forms::vbInformation);
   } else {
@@ -187,7 +200,7 @@ void ExpTRX::OKButton_Click() {
   BackButton_Click();
 }
 
-bool ExpTRX::SchrijfVerslag(int nr) {
+std::vector<std::string> ExpTRX::Verslag() {
   std::vector<std::string> regels;
   for (const std::string& naam : tabel.OvergeslagenNamen) regels.push_back("Naam overgeslagen: " + naam);
   if (tabel.OvergeslagenNamen.empty()) regels.push_back("Geen achternamen overgeslagen");
@@ -195,7 +208,11 @@ bool ExpTRX::SchrijfVerslag(int nr) {
   int32_t overgeslagen = 0;
   for (const PlaatsKoppeling& k : cache) {
     if (k.index != -1) continue;
-    regels.push_back("Plaats overgeslagen: " + plaatsen.Naam(k.eigenNr));
+    // A name that cannot be read now is not left out of the line: the
+    // place is named by its number.
+    std::string naam;
+    if (plaatsen.LeesNaam(k.eigenNr, naam) == records::Gelezen::Leesfout) naam = "plaatscode " + rt::CStr(k.eigenNr);
+    regels.push_back("Plaats overgeslagen: " + naam);
     ++overgeslagen;
   }
   if (overgeslagen == 0) {
@@ -208,10 +225,7 @@ bool ExpTRX::SchrijfVerslag(int nr) {
   regels.push_back("");
   regels.push_back("Uitvoerbestanden: " + InzenderPad());
   regels.push_back("              en: " + ReeksenPad());
-  for (const std::string& regel : regels) {
-    if (files::PrintLine(nr, regel).failed()) return false;
-  }
-  return true;
+  return regels;
 }
 
 void ExpTRX::BackButton_Click() {

@@ -3,6 +3,7 @@
 // and reshapes the series, writes the sender and series files and the log
 // TRX.LOG, and shows the log. It runs by itself when first shown and closes
 // when done; only its questions can stop it.
+#include <string>
 #include <vector>
 
 #include "contact_export/ReeksBewerking.h"
@@ -76,8 +77,8 @@ class ExpTRX : public forms::Form {
   void ToonPass(int nr);
   void VinkAf(int nr);
   void ToonGetal(forms::TextBox& teller, int32_t getal);
-  // Writes the log after the series file was written; false on a write error.
-  bool SchrijfVerslag(int nr);
+  // The lines of the log after the series file was written.
+  std::vector<std::string> Verslag();
 
   int16_t ExportGestart = 0;
   Reekstabel tabel;

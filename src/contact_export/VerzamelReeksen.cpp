@@ -6,19 +6,26 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
+#include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 #include "settings/IniClass.h"
+#include "tables/TabelLezen.h"
 
 namespace {
 
 std::string jaar(int16_t waarde) { return rt::CStr(waarde); }
 
 // The banns and marriages of one relation, and the births and baptisms of
-// its children when they count as the mother's places.
+// its children when they count as the mother's places. A relation or child
+// that is not there is passed over; one that cannot be read stops the run,
+// as a person does, since its events would be missing from series sent as
+// whole.
 void relatieGebeurtenissen(Reekstabel& tabel, int16_t relatieNr, const std::string& naam, int16_t persoon,
                            bool kinderenVanMoeder) {
   RelatieMV77 relatie;
-  if (!relatie.Lees(relatieNr)) return;
+  records::Gelezen gelezen = relatie.LeesMetUitkomst(relatieNr);
+  if (gelezen == records::Gelezen::Leesfout) return tabel.BreekAf();
+  if (gelezen == records::Gelezen::Afwezig) return;
   tabel.VoegToeAanReeks(naam, relatie.OtrPlaatsNr(), jaar(relatie.OtrJaar()), 0, persoon);
   // The relation's getter gives the stored character, a blank for an exact
   // date; the person's qualifier getters come trimmed already.
@@ -28,10 +35,14 @@ void relatieGebeurtenissen(Reekstabel& tabel, int16_t relatieNr, const std::stri
   }
   if (!kinderenVanMoeder) return;
   Kindtab kinderen{};
-  relatie.VulKindtab(relatieNr, kinderen);
+  int16_t aantal = 0;
+  if (!LeesKindtab(relatieNr, kinderen, aantal)) return tabel.BreekAf();
   PersoonMV77 kind;
   for (size_t k = 1; k < kinderen.size(); ++k) {
-    if (kinderen[k] <= 0 || !kind.Lees(kinderen[k]) || !kind.GebCorr().empty()) continue;
+    if (kinderen[k] <= 0) continue;
+    gelezen = kind.LeesMetUitkomst(kinderen[k]);
+    if (gelezen == records::Gelezen::Leesfout) return tabel.BreekAf();
+    if (gelezen == records::Gelezen::Afwezig || !kind.GebCorr().empty()) continue;
     tabel.VoegToeAanReeks(naam, kind.GebPlaatsNr(), jaar(kind.GebJaar()), 0, persoon);
     tabel.VoegToeAanReeks(naam, kind.DoopPlaatsNr(), jaar(kind.DoopJaar()), 0, persoon);
   }
@@ -57,6 +68,8 @@ void VerzamelReeksen(Reekstabel& tabel) {
   bool kinderen = IniClass().IniWaarde("TRX", "GebPlaatsKind") == "J";
   PersoonMV77 persoon;
   int16_t laatste = persoon.AantalRecords();
+  // No count at all is a file that could not be read, not one without series.
+  if (laatste == 0) return tabel.BreekAf();
   int32_t verwerkt = 0;
   for (int32_t nr = 2; nr <= laatste; ++nr) {
     auto i = static_cast<int16_t>(nr);
@@ -82,8 +95,12 @@ void VerzamelReeksen(Reekstabel& tabel) {
           tabel.VoegToeAanReeks(naam, persoon.BegrPlaatsNr(), jaar(persoon.BegrJaar()), 0, i);
         }
         Huwtab relaties{};
-        persoon.VulHuwtab(i, relaties);
-        for (size_t r = 1; r < relaties.size(); ++r) {
+        int16_t aantal = 0;
+        if (!LeesHuwtab(i, relaties, aantal)) {
+          tabel.BreekAf();
+          return;
+        }
+        for (size_t r = 1; r < relaties.size() && !tabel.Afgebroken(); ++r) {
           if (relaties[r] > 0) relatieGebeurtenissen(tabel, relaties[r], naam, i, kinderen && vrouw);
         }
       }

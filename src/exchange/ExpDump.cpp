@@ -23,8 +23,11 @@ void ExpDump::Form_Load() {
 }
 
 void ExpDump::Form_Activate() {
-  if (AantalRecords() < 2) {
-    forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
+  const int16_t laatste = AantalRecords();
+  if (laatste < 2) {
+    // 0 is a count that could not be read, whose message has been shown: the
+    // file is not said to be empty.
+    if (laatste != 0) forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
     BackButton_Click();
   }
 }
@@ -57,8 +60,10 @@ void ExpDump::OKButton_Click() {
   ExpBestand dump;
   ExpBestand log;
   long geschreven = 0;
+  std::string onvolledig;
   if (dump.Open(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
     const int16_t laatste = AantalRecords();
+    if (laatste == 0) onvolledig = "het aantal records kon niet worden gelezen";
     std::vector<std::string> kolommen;
     for (int16_t r = 2; r <= laatste && r > 0; ++r) {
       kolommen.clear();
@@ -86,7 +91,7 @@ void ExpDump::OKButton_Click() {
       log.Regel("");
     }
     log.Regel("Totaal " + rt::CStr(geschreven) + soort_.totaal);
-    log.Regel(kExpVoltooid);
+    log.Regel(onvolledig.empty() ? std::string(kExpVoltooid) : ExpOnvolledig(onvolledig));
   }
   const bool logGeopend = log.IsOpen();
   log.Sluit();
@@ -97,6 +102,11 @@ void ExpDump::OKButton_Click() {
     // The log as far as it was written; a log that was never opened would be
     // an older run's.
     if (logGeopend) ToonExpLog(logPad);
+    return;
+  }
+  if (!onvolledig.empty()) {
+    forms::MsgBox(ExpOnvolledig(onvolledig) + "\rTotaal " + rt::CStr(geschreven) + soort_.totaal, forms::vbCritical);
+    ToonExpLog(logPad);
     return;
   }
   forms::MsgBox(kExpVoltooid, forms::vbInformation);

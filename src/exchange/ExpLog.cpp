@@ -15,6 +15,8 @@ std::string ExpStartRegel() {
   return std::string("Start export (") + stempel + ")";
 }
 
+std::string ExpOnvolledig(const std::string& reden) { return "Exporteren onvolledig: " + reden; }
+
 void MeldExpFout(const files::Error& fout) {
   if (fout.number == files::kFileNotFound) {
     forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);

@@ -12,6 +12,10 @@ inline constexpr const char* kExpVoltooid = "Exporteren voltooid";
 // Before the cause of a fault that ended the writing of the records.
 inline const std::string kExpAfgebroken = "Exporteren afgebroken: ";
 
+// What a run that could not read all it was to export says in place of
+// kExpVoltooid: "Exporteren onvolledig: " and why.
+std::string ExpOnvolledig(const std::string& reden);
+
 // "Bestand niet gevonden" for a missing file, else "Schrijffout: " with the
 // error's description.
 void MeldExpFout(const files::Error& fout);

@@ -1,5 +1,7 @@
 #include "exchange/ExpSel.h"
 
+#include <array>
+
 #include "base/Opmaak.h"
 #include "fields/InvoerControle.h"
 #include "fields/InvoerToetsen.h"
@@ -12,7 +14,14 @@ namespace {
 
 int16_t Waarde(const forms::TextBox& veld) { return rt::ToInt16(rt::Val(rt::Trim(veld.Text()))).value_or(0); }
 
+// By file number: persons 1, relations 2.
+std::array<bool, 3> onleesbaar{};
+
 }  // namespace
+
+bool SelectieOnleesbaar(int16_t bestand) { return onleesbaar.at(static_cast<size_t>(bestand)); }
+
+void WisSelectieOnleesbaar() { onleesbaar.fill(false); }
 
 ExpSel::ExpSel(const ExpSelSoort& soort) : Form(soort.venster), soort_(soort) {
   RecordNr.KeyDown = Bind(&ExpSel::RecordNr_KeyDown);
@@ -30,6 +39,9 @@ void ExpSel::Form_Load() {
   }
   const int16_t laatste =
       soort_.bestand == kPersoonsbestand ? PersoonMV77().AantalRecords() : RelatieMV77().AantalRecords();
+  // No count at all (not even the administration record's 1) is a file that
+  // could not be read; its message has been shown.
+  if (laatste == 0) onleesbaar.at(static_cast<size_t>(soort_.bestand)) = true;
   if (laatste >= 2) {
     RecordNr(0).SetText("2");
     RecordNr_LostFocus(0);
@@ -86,7 +98,10 @@ void ExpSel::OKButton_Click() {
     forms::MsgBox("Ongeldige reeks: 2e recordnummer is kleiner dan het 1e", forms::vbExclamation);
     return weiger(1);
   }
-  if (a >= 1 && !VoegReeksToe(soort_.lijst(), a, b)) forms::MsgBox(soort_.volMelding, forms::vbOKOnly);
+  if (a >= 1) {
+    onleesbaar.at(static_cast<size_t>(soort_.bestand)) = false;
+    if (!VoegReeksToe(soort_.lijst(), a, b)) forms::MsgBox(soort_.volMelding, forms::vbOKOnly);
+  }
   forms::Unload(*this);
 }
 

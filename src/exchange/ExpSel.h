@@ -23,6 +23,14 @@ struct ExpSelSoort {
   const char* volMelding;     // when the list is full
 };
 
+// Whether the selection window of the file (kPersoonsbestand or
+// kRelatiebestand) opened without its range because it could not read how
+// far the file runs, and added no range since: the selection then lacks
+// what "Kies Alles" meant to take, and the export must not call itself done.
+bool SelectieOnleesbaar(int16_t bestand);
+// Forgets it, with the selection it belongs to.
+void WisSelectieOnleesbaar();
+
 class ExpSel : public forms::Form {
  public:
   explicit ExpSel(const ExpSelSoort& soort);

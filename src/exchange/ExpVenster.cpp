@@ -5,10 +5,27 @@
 #include "exchange/ExpSelPers.h"
 #include "exchange/ExpSelRel.h"
 #include "exchange/ExpSelectie.h"
+#include "fields/InvoerControle.h"
 #include "platform/forms/Guard.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "settings/Uitvoerbestand.h"
+
+namespace {
+
+// Why the selection lacks records it was meant to hold; empty when it does
+// not.
+std::string onleesbareSelectie() {
+  const bool personen = SelectieOnleesbaar(kPersoonsbestand);
+  const bool relaties = SelectieOnleesbaar(kRelatiebestand);
+  if (!personen && !relaties) return {};
+  std::string bestanden = personen && relaties ? "het Persoonsbestand en het Relatiebestand konden"
+                          : personen           ? "het Persoonsbestand kon"
+                                               : "het Relatiebestand kon";
+  return bestanden + " bij het kiezen niet worden gelezen";
+}
+
+}  // namespace
 
 ExpVenster::ExpVenster(const char* naam, const char* titel) : Form(naam), titel_(titel) {
   KiesPersButton.Click = Bind(&ExpVenster::KiesPersButton_Click);
@@ -22,6 +39,7 @@ void ExpVenster::Form_Load() {
   forms::Place(*this, forms::Placement::Full);
   SetCaption(titel_);
   WisSelectie();
+  WisSelectieOnleesbaar();
   AantalPersonen.SetText("0");
   AantalRelaties.SetText("0");
   AantalBronnen.SetText("0");
@@ -123,6 +141,7 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
     ToonExpLog(logPad);
     return;
   }
+  const std::string onvolledig = onleesbareSelectie();
   if (AllesGoed(uit, log)) {
     SchrijfLogNotities(log);
     log.Regel("Totaal " + rt::LTrim(PersonenGedaan.Text()) +
@@ -134,7 +153,7 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
     log.Regel("Totaal " + rt::LTrim(BronnenGedaan.Text()) +
               " Bronnen ge\xEB"
               "xpoteerd");
-    log.Regel(kExpVoltooid);
+    log.Regel(onvolledig.empty() ? std::string(kExpVoltooid) : ExpOnvolledig(onvolledig));
   }
   const bool logGeopend = log.IsOpen();
   log.Sluit();
@@ -152,6 +171,15 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
     // The log as far as this run wrote it; before it was opened there is
     // nothing of this run to show, and an older log must not pass for it.
     if (logGeopend) ToonExpLog(logPad);
+    return;
+  }
+  if (!onvolledig.empty()) {
+    // The files hold what was selected, but the selection is not what the
+    // user chose: the window stays for another selection.
+    forms::MsgBox(ExpOnvolledig(onvolledig) + "\r" + rt::LTrim(PersonenGedaan.Text()) + " Personen en " +
+                      rt::LTrim(RelatiesGedaan.Text()) + " Relaties ge\xEB" + "xporteerd",
+                  forms::vbCritical);
+    ToonExpLog(logPad);
     return;
   }
   forms::MsgBox(kExpVoltooid, forms::vbInformation);

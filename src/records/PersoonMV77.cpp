@@ -253,6 +253,10 @@ std::string PersoonMV77::BegrDatum10() const {
 
 int16_t PersoonMV77::Lees(int16_t PersNr) { return records::LeesRecord(bestand(), buffer_.data(), PersNr); }
 
+records::Gelezen PersoonMV77::LeesMetUitkomst(int16_t PersNr) {
+  return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), PersNr);
+}
+
 int16_t PersoonMV77::LeesAdmin() {
   buffer_[veld::Geslacht] = 'X';
   files::Error fout = files::Get(1, 1, buffer_.data());

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace records {
+enum class Gelezen;
+}
+
 // A person's relations, elements 1 to 5 (element 0 unused).
 using Huwtab = std::array<int16_t, 6>;
 
@@ -67,6 +71,9 @@ class PersoonMV77 {
   std::string DoopDatum10() const;
   std::string BegrDatum10() const;
   int16_t Lees(int16_t PersNr);
+  // The same read, answering what it found: the record, nothing there, or a
+  // read error (its message shown).
+  records::Gelezen LeesMetUitkomst(int16_t PersNr);
   int16_t LeesAdmin();
   // Writes the record named by the module variable PersNr.
   int16_t Schrijf();

@@ -155,10 +155,8 @@ std::string PlaatsMV77::Naam(int16_t PltsNr) {
 }
 
 records::Gelezen PlaatsMV77::LeesNaam(int16_t PltsNr, std::string& naam) {
-  const records::Gelezen gelezen = leesPlaats(PltsNr);
-  naam = gelezen == records::Gelezen::Ja ? DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte))
-                                         : std::string();
-  return gelezen;
+  std::string prov;
+  return NaamEnProv(PltsNr, naam, prov);
 }
 
 std::string PlaatsMV77::Naam2(int16_t PltsNr) {
@@ -230,6 +228,17 @@ std::string PlaatsMV77::Prov(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (!Lees(plaats.nr)) return {};
   return DosNaarWindows(records::TekstVeld(buffer_.data() + kProv, 2));
+}
+
+records::Gelezen PlaatsMV77::NaamEnProv(int16_t PltsNr, std::string& naam, std::string& prov) {
+  naam.clear();
+  prov.clear();
+  records::Gelezen gelezen = leesPlaats(PltsNr);
+  if (gelezen == records::Gelezen::Ja) {
+    naam = DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
+    prov = DosNaarWindows(records::TekstVeld(buffer_.data() + kProv, 2));
+  }
+  return gelezen;
 }
 
 void PlaatsMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {

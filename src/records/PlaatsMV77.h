@@ -48,8 +48,9 @@ class PlaatsMV77 {
   // case. A name as Naam gives it compares by the same key.
   static std::string Zoeksleutel(const std::string& PltsNaam);
   // Reads place PltsNr once; when it is found, naam holds its name as Naam
-  // gives it.
+  // gives it (else nothing), and NaamEnProv gives its province code as well.
   records::Gelezen LeesNaam(int16_t PltsNr, std::string& naam);
+  records::Gelezen NaamEnProv(int16_t PltsNr, std::string& naam, std::string& prov);
   // Adds place PltsNr (the number after the last) as Nr adds a name it does
   // not find: the number, or -1 after the failure's message.
   int16_t VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie);

@@ -156,6 +156,10 @@ void RelatieMV77::LeegRelBuffer() {
 
 int16_t RelatieMV77::Lees(int16_t RelNr) { return records::LeesRecord(bestand(), buffer_.data(), RelNr); }
 
+records::Gelezen RelatieMV77::LeesMetUitkomst(int16_t RelNr) {
+  return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), RelNr);
+}
+
 std::string RelatieMV77::OtrDatum10() const { return datum10(veld::OtrDagMaand, veld::OtrJaar); }
 std::string RelatieMV77::WetHuwDatum10() const { return datum10(veld::WetHuwDagMaand, veld::WetHuwJaar); }
 std::string RelatieMV77::KHuwDatum10() const { return datum10(veld::KHuwDagMaand, veld::KHuwJaar); }

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace records {
+enum class Gelezen;
+}
+
 // A relation's children, elements 1 to 29 (element 0 unused).
 using Kindtab = std::array<int16_t, 30>;
 
@@ -40,6 +44,9 @@ class RelatieMV77 {
   int16_t VulKindtab(int16_t RelatieNr, Kindtab& kindtab);
   void LeegRelBuffer();
   int16_t Lees(int16_t RelNr);
+  // The same read, answering what it found: the record, nothing there, or a
+  // read error (its message shown).
+  records::Gelezen LeesMetUitkomst(int16_t RelNr);
   std::string OtrDatum10() const;
   std::string WetHuwDatum10() const;
   std::string KHuwDatum10() const;

@@ -85,12 +85,12 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
 
 // The new file takes the place of the old one, which becomes the backup. The
 // backup is only replaced when there is an old file to take its place, and
-// the old file goes back when the new one cannot take its name.
+// then in one step, so that a failure leaves it as it was; the old file goes
+// back when the new one cannot take its name.
 files::Error vervangBestand() {
   bool oudBestand = files::Exists(kIniBestand);
   if (oudBestand) {
-    files::Kill(kIniBackup);
-    if (auto fout = files::Rename(kIniBestand, kIniBackup); fout.failed()) return fout;
+    if (auto fout = files::Replace(kIniBestand, kIniBackup); fout.failed()) return fout;
   }
   files::Error fout = files::Rename(kIniNieuw, kIniBestand);
   if (fout.failed() && oudBestand) files::Rename(kIniBackup, kIniBestand);

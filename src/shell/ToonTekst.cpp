@@ -14,6 +14,10 @@ constexpr const char* kLeeg = "<< Het bestand is leeg >>";
 
 std::string LeesFout(const files::Error& fout) { return "Fout bij het lezen van de tekst.\r" + fout.description; }
 
+std::string OnleesbaarTekst(const std::string& pad, const files::Error& fout) {
+  return "<< Het bestand kan niet worden gelezen >>\r\n" + pad + "\r\n" + fout.description;
+}
+
 // Closes the number and keeps the first failure.
 void Sluit(int nr, files::Error& fout) {
   files::Error sluiten = files::Close(nr);
@@ -37,7 +41,11 @@ void ToonTekst::Form_Load() {
   TekstMaat maat;
   files::Error fout = MeetTekst(pad, maat);
   if (fout.failed()) {
+    // Said in the text area too: every caller puts its own title over the
+    // caption, and a report that cannot be read must not pass for an empty
+    // one ("nothing found").
     SetCaption("Fout: " + fout.description);
+    UitvoerBox.SetText(OnleesbaarTekst(pad, fout));
     maat = {};
   } else {
     SetCaption(pad);
@@ -49,7 +57,7 @@ void ToonTekst::Form_Load() {
     pagina_ = 1;
     std::string melding = ToonPagina();
     if (!melding.empty()) forms::MsgBox(melding, forms::vbCritical);
-  } else {
+  } else if (fout.ok()) {
     UitvoerBox.SetText(kLeeg);
   }
   forms::SetMousePointer(forms::vbDefault);

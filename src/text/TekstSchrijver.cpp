@@ -25,6 +25,9 @@ files::Error& schrijfFout() {
 class Regels {
  public:
   void append(std::string_view tekst) {
+    // An empty text may have no bytes at all to copy from, nor the buffer
+    // any room yet to copy to.
+    if (tekst.empty()) return;
     std::memcpy(plek(tekst.size()), tekst.data(), tekst.size());
     grootte_ += tekst.size();
   }

@@ -7,6 +7,8 @@
 #include "contact_export/ContactBestanden.h"
 #include "contact_export/ExpTRX.h"
 #include "contact_export/ExpTRXParam.h"
+#include "platform/files/Faults.h"
+#include "platform/files/FileSystem.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/headless/Steps.h"
 #include "platform/runtime/Clock.h"
@@ -160,6 +162,63 @@ TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
   std::string log = tekst("TRX.LOG");
   EXPECT_NE(log.find("Start export (20260304050607)\r\nGeen uitvoerbestanden aangemaakt.\r\n"), std::string::npos)
       << log;
+}
+
+// The sender and series files are only ever the old pair or the new one:
+// whatever fails on the way to the new pair (the old sender file read to be
+// put back, either file taking its name, the log) is reported with the
+// system's description, and the old pair stays; the run does not say
+// "Export voltooid".
+TEST_F(ExpTRXTest, TheNewFilesReplaceTheOldPairWholeOrNotAtAll) {
+  using files::faults::Op;
+  vulSet();
+  const std::string tekstDir = dir.path() + "/DATA/TEST/TEKST/";
+  const struct {
+    const char* bestand;
+    Op op;
+    std::string melding;
+  } gevallen[] = {
+      {"CONTACT.INZ", Op::Read, "Fout bij het lezen van " + tekstDir + "CONTACT.INZ\rI/O-fout in apparaat"},
+      {"CONTACT.INZ", Op::Write, "Fout: Kan uitvoerbestand " + tekstDir + "CONTACT.INZ niet aanmaken\rSchijf vol"},
+      {"CONTACT.FAM", Op::Write, "Fout: Kan uitvoerbestand " + tekstDir + "CONTACT.FAM niet aanmaken\rSchijf vol"},
+      {"TRX.LOG", Op::Write, "Fout bij het schrijven van " + tekstDir + "TRX.LOG\rSchijf vol"},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(std::string(geval.bestand) + (geval.op == Op::Read ? " read" : " write"));
+    dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oude inzender\r\n");
+    dir.write("DATA/TEST/TEKST/CONTACT.FAM", "oude reeksen\r\n");
+    files::faults::FailOnFile(geval.bestand, geval.op, geval.op == Op::Read ? files::kDeviceIoError : files::kDiskFull);
+    for (int knop : {forms::vbOK, forms::vbYes, forms::vbNo, forms::vbNo, forms::vbOK}) antwoord(knop);
+    exporteer({Click("StartExportButton"), Click("BackButton")});
+    files::faults::Clear();
+
+    EXPECT_EQ(meldingen().back(), (Melding{geval.melding, forms::vbCritical}));
+    EXPECT_EQ(tekst("CONTACT.INZ"), "oude inzender\r\n");
+    EXPECT_EQ(tekst("CONTACT.FAM"), "oude reeksen\r\n");
+    for (const char* naam : {"CONTACT.INZ.TMP", "CONTACT.FAM.TMP"})
+      EXPECT_FALSE(files::Exists(tekstDir + naam)) << naam;
+    EXPECT_EQ(tekst("TRX.LOG").find("Export voltooid"), std::string::npos);
+  }
+}
+
+// A place that cannot be read has no name to match or to send: after the
+// read's message the run stops as for a person it cannot read, and writes
+// nothing.
+TEST_F(ExpTRXTest, APlaceThatCannotBeReadStopsTheRun) {
+  vulSet();
+  dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
+  files::faults::FailOnFile(".PLT", files::faults::Op::Read, files::kDeviceIoError);
+  antwoord(forms::vbOK, 3);  // Vos{x} is skipped; the read's message; the stop
+  exporteer({Click("StartExportButton")});
+  files::faults::Clear();
+  std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 3u);
+  EXPECT_EQ(getoond[1].second, forms::vbCritical);
+  EXPECT_EQ(getoond[1].first.rfind("Fout bij het lezen van Plaatsrecord ", 0), 0u) << getoond[1].first;
+  EXPECT_EQ(getoond[2], (Melding{"Verwerking afgebroken.\rGeen uitvoerbestanden aangemaakt.", forms::vbExclamation}));
+  EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.FAM"));
+  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/TRX.LOG"));
 }
 
 TEST_F(ExpTRXTest, ParametersShownCheckedAndStored) {

@@ -6,8 +6,10 @@
 
 #include "ContactTest.h"
 #include "contact_export/VerzamelReeksen.h"
+#include "platform/files/Faults.h"
 #include "platform/forms/MsgBox.h"
 #include "records/RelatieMV77.h"
+#include "support/Bevestiger.h"
 
 namespace {
 
@@ -134,6 +136,46 @@ TEST_F(VerzamelReeksenTest, RefusedSurnamesAreAskedAboutOnceAndCancelStops) {
   antwoord(forms::vbCancel);
   VerzamelReeksen(tabel);
   EXPECT_EQ(tabel.AantalReeksen(), -1);
+}
+
+// A relation or child that is not there is passed over; one that cannot be
+// read stops the gathering, as a person does: every read failing in turn
+// gives the whole table or a stopped run, never a table without the events
+// of the record it could not read.
+TEST_F(VerzamelReeksenTest, ARecordThatCannotBeReadStopsTheRunOneNotThereIsPassedOver) {
+  std::string d = std::to_string(plaats("Delft", "ZH"));
+  int16_t man = persoon({{"Achternaam", "Smit"}, {"Geslacht", "M"}});
+  int16_t vrouw = persoon({{"Achternaam", "Vos"}, {"Geslacht", "V"}});
+  int16_t kind = persoon({{"Achternaam", "Smit"}, {"GebPlaats", d}, {"GebDatum", "  -  -1880"}});
+  int16_t rel = relatie({{"ManNr", std::to_string(man)},
+                         {"VrouwNr", std::to_string(vrouw)},
+                         {"OtrPlaats", d},
+                         {"OtrDatum", "  -  -1870"},
+                         {"Kind1", std::to_string(kind)},
+                         {"Kind2", "90"}});
+  wijzigPersoon(man, {{"Relatie1", std::to_string(rel)}});
+  wijzigPersoon(vrouw, {{"Relatie1", "91"}, {"Relatie2", std::to_string(rel)}});
+  IniClass().IniZet("TRX", "GebPlaatsKind", "J");
+  VerzamelReeksen(tabel);
+  const std::string heel = inhoud(tabel);
+  ASSERT_EQ(heel, "Smit@2:1870x1/2 Vos@2:1870x1/3 Vos@2:1880x1/3 Smit@2:1880x1/4 ");
+
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("read " + std::to_string(n) + " failing");
+    tabel.Leeg();
+    testsupport::Bevestiger speler;
+    forms::SetBackend(&speler);
+    files::faults::FailNth(files::faults::Op::Read, n, files::kDeviceIoError);
+    VerzamelReeksen(tabel);
+    const bool gefaald = !speler.meldingen.empty();
+    files::faults::Clear();
+    forms::SetBackend(&backend);
+    if (!gefaald) break;
+    if (tabel.AantalReeksen() != -1) {
+      EXPECT_EQ(inhoud(tabel), heel);
+    }
+    ASSERT_LT(n, 100);
+  }
 }
 
 }  // namespace

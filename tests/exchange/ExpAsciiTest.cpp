@@ -209,6 +209,46 @@ TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
   }
 }
 
+// A read that fails while "Kies Alles" fixes the person range leaves the
+// persons out of the selection: the run then does not call itself done but
+// says what went wrong and how many records it exported, and the window
+// stays. Choosing the persons again, now readable, makes a whole run.
+TEST_F(ExpAsciiTest, AFailedReadWhileKiesAllesFixesTheRangeIsNotCalledDone) {
+  const std::string onvolledig = "Exporteren onvolledig: het Persoonsbestand kon bij het kiezen niet worden gelezen";
+  ExpAscii& venster = forms::get<ExpAscii>();
+  const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
+  for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir / namen[i]);
+  std::string relaties;
+  backend.Queue({Check("the person count's read fails",
+                       [] { files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError); }),
+                 Click("KiesAllesButton"), Answer(forms::vbOK), Answer(forms::vbOK), Click("OKButton"),
+                 Click("OKButton"),
+                 Check("the counters",
+                       [&] {
+                         EXPECT_EQ(venster.AantalPersonen.Text(), "0");
+                         relaties = venster.AantalRelaties.Text();
+                       }),
+                 Click("StartExportButton"), Answer(forms::vbOK), Click("BackButton"),
+                 Check("the export window and the log",
+                       [&] {
+                         EXPECT_EQ(ActiveWindow().Name(), "ExpAscii");
+                         EXPECT_TRUE(lees("DATA/PROEF/TEKST/EXPORT.LOG").ends_with("\r\n" + onvolledig + "\r\n"));
+                         EXPECT_EQ(lees("P.TXT"), "");
+                       }),
+                 Click("KiesPersButton"), Click("OKButton"), Click("StartExportButton"), Answer(forms::vbOK),
+                 Click("BackButton")});
+  venster.Show(forms::vbModal);
+
+  const auto getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 4u);
+  EXPECT_EQ(getoond[1].second, forms::vbCritical);
+  EXPECT_EQ(getoond[1].first.rfind("Fout bij het lezen van het Administratierecord van het Persoonsbestand", 0), 0u);
+  EXPECT_EQ(getoond[2], (Melding{onvolledig + "\r0 Personen en " + relaties + " Relaties ge\xEB" + "xporteerd",
+                                 forms::vbCritical}));
+  EXPECT_EQ(getoond[3], (Melding{kVoltooid, forms::vbInformation}));
+  EXPECT_FALSE(forms::isLoaded<ExpAscii>());
+}
+
 TEST_F(ExpAsciiTest, AnOutputThatCannotBeCreatedShowsNoOlderLog) {
   dir.write("DATA/PROEF/TEKST/EXPORT.LOG", "oud\r\n");
   ExpAscii& venster = forms::get<ExpAscii>();

@@ -223,6 +223,36 @@ TEST_F(ExpDumpTest, AFileWithoutDataRecordsIsNotDumped) {
   }
 }
 
+// A count that cannot be read is not an empty file, and a dump of no
+// records because of it is not a whole one: the run says so with its total,
+// shows the log, and the window stays.
+TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
+  auto leesfout = [] { files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError); };
+  leesfout();
+  backend.AnswerMessage(forms::vbOK);
+  forms::get<ExpDumpPers>().Show(forms::vbModal);
+  auto getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 1u);
+  EXPECT_EQ(getoond[0].first.rfind("Fout bij het lezen van het Administratierecord van het Persoonsbestand", 0), 0u);
+
+  ExpDump& venster = forms::get<ExpDumpPers>();
+  venster.Bestandsnaam.SetText(dir / "UIT.TXT");
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  backend.Queue({Check("the count's read fails", leesfout), Click("OKButton"), Click("BackButton"),
+                 Check("the dump window", [] { EXPECT_EQ(ActiveWindow().Name(), "ExpDumpPers"); }),
+                 Click("BackButton")});
+  venster.Show(forms::vbModal);
+  getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 2u);
+  EXPECT_EQ(getoond[1], (Melding{"Exporteren onvolledig: het aantal records kon niet worden gelezen\rTotaal 0 "
+                                 "Personen ge\xEB"
+                                 "xpoteerd",
+                                 forms::vbCritical}));
+  EXPECT_TRUE(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG")
+                  .ends_with("\r\nExporteren onvolledig: het aantal records kon niet worden gelezen\r\n"));
+}
+
 TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
   const std::string logInhoud = "oud\r\n";
   dir.write("DATA/PROEF/TEKST/UITDRAAI.LOG", logInhoud);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "platform/files/Faults.h"
@@ -244,12 +245,33 @@ TEST_F(Files, FileSystemOperations) {
   ASSERT_TRUE(files::Rename("DATA/A.TXT", "DATA/B.TXT").ok());
   EXPECT_TRUE(files::Exists("DATA/B.TXT"));
   EXPECT_FALSE(files::Exists("DATA/A.TXT"));
+  // Rename refuses a name that is taken; Replace takes it over.
+  dir.write("DATA/C.TXT", "c");
+  EXPECT_EQ(files::Rename("DATA/C.TXT", "DATA/B.TXT").number, 58);
+  ASSERT_TRUE(files::Replace("DATA/C.TXT", "DATA/B.TXT").ok());
+  EXPECT_EQ(dir.read("DATA/B.TXT"), "c");
+  EXPECT_FALSE(files::Exists("DATA/C.TXT"));
+  EXPECT_EQ(files::Replace("DATA/C.TXT", "DATA/B.TXT").number, 53);
+  EXPECT_EQ(dir.read("DATA/B.TXT"), "c");
   ASSERT_TRUE(files::ChDir("DATA").ok());
   EXPECT_TRUE(files::Exists("B.TXT"));
   ASSERT_TRUE(files::Kill("B.TXT").ok());
   ASSERT_TRUE(files::RmDir("SUB").ok());
   EXPECT_EQ(files::CurDir(), dir.path() + "/DATA");
   EXPECT_EQ(files::ProgramDir(), dir.path());
+}
+
+// Files still open when the program ends drop their bytes after the file
+// layer's other static objects are gone; the end must stay clean.
+TEST_F(Files, FilesStillOpenWhenTheProgramEndsEndItCleanly) {
+  EXPECT_EXIT(
+      {
+        files::OpenRandom(1, "OPEN.PRS", 8);
+        files::OpenBinary(2, "OPEN.PRS");
+        files::OpenRandom(3, "ANDER.RLT", 4);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Files, InjectedFailuresReachTheCaller) {

@@ -110,14 +110,17 @@ TEST_F(IniSchrijf, KeepsThePreviousFileAsBackup) {
   EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
 }
 
+// Every write of a rewrite fails in turn: the lines of the new file, the old
+// file becoming the backup (in one step, over the older backup), the new file
+// taking its name. Each failure is reported as what it is, and the settings
+// file keeps the old settings; one write more than those fails nothing.
 TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
-  // The n-th write from now fails: a line of the new file, the replacing of
-  // the backup, or one of the two renames.
+  const std::string oud = "[Gebruiker]\r\nLidnr=1\r\n";
   const int regels = static_cast<int>(aantalRegels(golden("MORIVANT_NIEUW.INI")));
-  const int schrijfNummers[] = {1, 2, 60, regels, regels + 1, regels + 2, regels + 3};
-  for (int n : schrijfNummers) {
+  const int schrijfacties = regels + 2;
+  for (int n = 1; n <= schrijfacties + 1; ++n) {
     SCOPED_TRACE(n);
-    dir.write("MORIVANT.INI", "[Gebruiker]\r\nLidnr=1\r\n");
+    dir.write("MORIVANT.INI", oud);
     dir.write("MV77_INI.BAK", "oudste");
     HM() = Hoofdmodule{};
     ini.IniLees();
@@ -125,18 +128,26 @@ TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
     backend.ClearRecords();
 
     files::faults::FailNth(Op::Write, n, files::kDiskFull);
-    backend.AnswerMessage(forms::vbOK);
-    EXPECT_TRUE(eindigt([&] { ini.IniSchrijf(); }));
+    if (n <= schrijfacties) backend.AnswerMessage(forms::vbOK);
+    const bool geeindigd = eindigt([&] { ini.IniSchrijf(); });
     files::faults::Clear();
+    if (n > schrijfacties) {
+      EXPECT_FALSE(geeindigd);
+      EXPECT_EQ(dir.read("MV77_INI.BAK"), oud);
+      continue;
+    }
 
+    EXPECT_TRUE(geeindigd);
     ASSERT_EQ(backend.Messages().size(), 1u);
+    EXPECT_EQ(backend.Messages()[0].text, "Fatale fout (Schijf vol)");
     EXPECT_EQ(backend.Messages()[0].style, 16);
-    if (n <= regels) {
-      EXPECT_EQ(backend.Messages()[0].text, "Fatale fout (Schijf vol)");
+    EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
+    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+    // Up to the old file becoming the backup, the backup is as it was; after
+    // that the old file has gone through the backup's name and back.
+    if (n <= regels + 1) {
       EXPECT_EQ(dir.read("MV77_INI.BAK"), "oudste");
     }
-    EXPECT_EQ(dir.read("MORIVANT.INI"), "[Gebruiker]\r\nLidnr=1\r\n");
-    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "shell/BekijkTekst.h"
@@ -173,20 +174,41 @@ TEST_F(Viewer, ACopyThatCannotBeWrittenIsReported) {
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van de tekst.\rPad niet gevonden", 48}}));
 }
 
-TEST_F(Viewer, AFileThatCannotBeReadShowsAsEmptyWithTheErrorInTheCaption) {
-  HM().TekstFile = dir / "WEG.TXT";
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  EXPECT_EQ(viewer.Caption(), "Fout: Bestand niet gevonden");
-  EXPECT_EQ(viewer.UitvoerBox.Text(), "<< Het bestand is leeg >>");
-  viewer.MoveButton(3).Press();
-  EXPECT_EQ(viewer.XY_label.Caption(), "pagina 99,99");
-  backend.AnswerMessage(forms::vbOK);
-  viewer.PrintButton(1).Press();
-  EXPECT_TRUE(backend.PrintJobs().empty());
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVerstuurd, 64}}));
-  // The caller's title replaces the viewer's own caption.
-  viewer.SetCaption("Controle Opmerkingenbestand");
-  EXPECT_EQ(viewer.Caption(), "Controle Opmerkingenbestand");
+// A report that cannot be read must not look like an empty one ("nothing
+// found"): the text area says so, whatever title the caller puts over the
+// viewer's own error caption; there is nothing to page or print.
+TEST_F(Viewer, AFileThatCannotBeReadSaysSoWhateverTheCaption) {
+  const struct {
+    const char* naam;
+    files::faults::Op op;  // the failure injected, if the file exists
+    const char* beschrijving;
+  } gevallen[] = {
+      {"WEG.TXT", files::faults::Op::Open, "Bestand niet gevonden"},
+      {"CTRL_OPM.TMP", files::faults::Op::Open, "Toegang geweigerd"},
+      {"CTRL_OPM.TMP", files::faults::Op::Read, "I/O-fout in apparaat"},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(std::string(geval.naam) + " " + geval.beschrijving);
+    HM().TekstFile = dir / geval.naam;
+    if (std::string(geval.naam) != "WEG.TXT") {
+      dir.write(geval.naam, "Record 2: geen fouten\r\n");
+      files::faults::FailOnFile(geval.naam, geval.op,
+                                geval.op == files::faults::Op::Open ? files::kPermissionDenied : files::kDeviceIoError);
+    }
+    ToonTekst& viewer = forms::get<ToonTekst>();
+    EXPECT_EQ(viewer.Caption(), std::string("Fout: ") + geval.beschrijving);
+    viewer.SetCaption("Controle Opmerkingenbestand");
+    files::faults::Clear();
+    EXPECT_EQ(viewer.UitvoerBox.Text(),
+              "<< Het bestand kan niet worden gelezen >>\r\n" + HM().TekstFile + "\r\n" + geval.beschrijving);
+    viewer.MoveButton(3).Press();
+    EXPECT_EQ(viewer.XY_label.Caption(), "pagina 99,99");
+    backend.AnswerMessage(forms::vbOK);
+    viewer.PrintButton(1).Press();
+    EXPECT_TRUE(backend.PrintJobs().empty());
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVerstuurd, 64}}));
+    forms::Unload(viewer);
+  }
 }
 
 TEST_F(Viewer, BekijkTekstShowsTheChosenFileUnderItsFullPathAndCloses) {

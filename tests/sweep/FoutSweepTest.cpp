@@ -1,13 +1,18 @@
 // A short piece of a user's work (settings read, a set made, persons, a
-// place, a relation, a child, remarks added, changed and removed, a family
-// of sixteen whose child moves, a person and a relation saved from their
-// edit windows, the counters repaired, a remark saved from its editor,
-// settings rewritten) run once for every read and every write of the file
-// layer, with that one failing. Whatever fails, nothing crashes, nothing that was there
-// before is lost, the counters of the files still cover every record in use,
-// and the settings file is a whole one that still holds the user's settings.
+// place, a relation, a child, the user's data saved in its dialog, the
+// contact-service export, remarks added, changed and removed, a family of
+// sixteen whose child moves, a person and a relation saved from their edit
+// windows, the counters repaired, a remark saved from its editor, another
+// person, the export again, settings rewritten) run once for every read and
+// every write of the file layer, with that one failing. Whatever fails,
+// nothing crashes, nothing that was there before is lost, the counters of
+// the files still cover every record in use, the settings file is a whole
+// one that still holds the user's settings, the export's two files are the
+// old pair or the new one, and an export that says it is done wrote what an
+// undisturbed one writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,12 +25,14 @@
 #include <vector>
 
 #include "base/Hoofdmodule.h"
+#include "contact_export/ExpTRX.h"
 #include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "entry/WijzigRelatie.h"
 #include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
 #include "settings/IniClass.h"
+#include "settings/dialogs/IniGebruiker.h"
 #include "tables/Huwtabel.h"
 #include "tables/TabelLezen.h"
 #include "tables/TabelSchrijven.h"
@@ -35,6 +42,7 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
@@ -42,6 +50,7 @@
 #include "records/RelatieMV77.h"
 #include "shell/BestandenSet.h"
 #include "support/Bevestiger.h"
+#include "support/TRXBestanden.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -66,11 +75,17 @@ const BestandSoort kBestanden[] = {
 };
 enum { kPrs, kRlt, kOpm, kPlt };
 
-// The program directory as it stands at a moment: the four record files and
-// the settings file.
+// The contact-service export's files: sender, series and log.
+const char* const kContactBestanden[] = {"TEKST/CONTACT.INZ", "TEKST/CONTACT.FAM", "TEKST/TRX.LOG"};
+enum { kInz, kFam, kLog };
+constexpr const char* kExportVoltooid = "Export voltooid";
+
+// The program directory as it stands at a moment: the four record files, the
+// settings file and the export's files.
 struct Stand {
   std::string bestand[4];
   std::string ini;
+  std::string contact[3];
 };
 
 int16_t getal(const std::string& bytes, size_t positie) {
@@ -118,7 +133,8 @@ void schrijfOpmerking(int16_t persoon, int16_t relatie, int16_t rubriek, std::ve
 }
 
 // A new person at the counted end, as the person edit window makes one.
-void nieuwePersoon(const std::string& voornaam, const std::string& achternaam, const std::string& geslacht) {
+void nieuwePersoon(const std::string& voornaam, const std::string& achternaam, const std::string& geslacht,
+                   const std::string& geboren = "") {
   PersoonMV77 p;
   int16_t aantal = p.AantalRecords();
   if (aantal < 1) return;
@@ -127,8 +143,29 @@ void nieuwePersoon(const std::string& voornaam, const std::string& achternaam, c
   p.Zet("Voornaam", voornaam);
   p.Zet("Achternaam", achternaam);
   p.Zet("Geslacht", geslacht);
+  if (!geboren.empty()) {
+    p.Zet("GebDatum", geboren);
+    p.Zet("GebPlaats", "2");  // Leiden
+  }
   HM().PersNr = nr;
   p.Schrijf();
+}
+
+// The user's data as the settings dialog stores it.
+void gebruikerOpgeslagen() {
+  IniGebruiker& dialoog = forms::get<IniGebruiker>();
+  dialoog.PWRLidTekst.SetText("123456");
+  dialoog.WoonplaatsTekst.SetText("Leiden");
+  dialoog.OKButton.Press();
+}
+
+// The contact-service export as the menu starts it once its parameters are
+// accepted; the service's tables lie in TRXDATA.
+void contactExport() {
+  IniClass ini;
+  ini.IniZet("TRX", "Data", files::JoinPath(files::ProgramDir(), "TRXDATA"));
+  ini.IniZet("TRX", "GebPlaatsKind", "J");
+  forms::get<ExpTRX>().Show(forms::vbModal);
 }
 
 void maakSet() {
@@ -190,9 +227,11 @@ const std::vector<Handeling>& Werk() {
       {"relation made", [] { MaakRelatie(2, 3); }},
       {"child added",
        [] {
-         nieuwePersoon("Kees", "Jansen", "M");
+         nieuwePersoon("Kees", "Jansen", "M", "  -  -1880");
          VerplaatsKind(4, 0, 2);
        }},
+      {"user's data saved", gebruikerOpgeslagen},
+      {"contact export", contactExport},
       {"remark of two lines",
        [] {
          schrijfOpmerking(2, 0, 4, {"geboren in Leiden", "volgens de doopakte"});
@@ -252,6 +291,8 @@ const std::vector<Handeling>& Werk() {
          hm.OpmRegelStart = 0;
          bewaar<WijzigOpm>([](WijzigOpm&) {});
        }},
+      {"another Jansen added", [] { nieuwePersoon("Anna", "Jansen", "V", "  -  -1884"); }},
+      {"contact export again", contactExport},
       {"settings read and rewritten",
        [] {
          IniClass().IniLees();
@@ -297,6 +338,14 @@ class FoutSweep : public ::testing::TestWithParam<int> {
     // there is one, keeps that quick.
     if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
     dir_ = std::make_unique<testsupport::TempDir>();
+    // The export's log carries the time of the run.
+    rt::FixClock({2026, 3, 4, 5, 6, 7});
+    fs::create_directory(*dir_ / "TRXDATA");
+    dir_->write("TRXDATA/TRXPLT!!.DBF",
+                testsupport::TRXPlaatsenBestand({testsupport::TRXPlaats("Leiden", "ZH", "NL")}));
+    dir_->write("TRXDATA/TRXPRV!!.DBF",
+                testsupport::TRXProvinciesBestand({testsupport::TRXCodeNaam("ZH", "Zuid-Holland")}));
+    dir_->write("TRXDATA/TRXLND!!.DBF", testsupport::TRXLandenBestand({testsupport::TRXCodeNaam("NL", "Nederland")}));
     gebruiker_ = std::make_unique<Bevestiger>();
     forms::SetBackend(gebruiker_.get());
     maakBeginInstellingen();
@@ -304,7 +353,9 @@ class FoutSweep : public ::testing::TestWithParam<int> {
   void TearDown() override {
     files::CloseAll();
     files::faults::Clear();
+    forms::UnloadAll();
     forms::SetBackend(nullptr);
+    rt::UseSystemClock();
   }
 
   // The user's own settings file: written by the program, with the user's
@@ -335,6 +386,7 @@ class FoutSweep : public ::testing::TestWithParam<int> {
     Stand s;
     for (int i = 0; i < 4; ++i) s.bestand[i] = dir_->read(kSetMap + kBestanden[i].naam);
     s.ini = dir_->read("MORIVANT.INI");
+    for (int i = 0; i < 3; ++i) s.contact[i] = dir_->read(kSetMap + kContactBestanden[i]);
     return s;
   }
 
@@ -405,6 +457,27 @@ class FoutSweep : public ::testing::TestWithParam<int> {
     controleerTellers(na, fout);
   }
 
+  // The sender and series files are the pair before the step or the pair
+  // the step meant to write, never one of each; an export that says it is
+  // done wrote that pair and its log as an undisturbed one does.
+  // exportKlaar: every export up to the step said it was done, as in the
+  // undisturbed work.
+  void controleerContact(const Stand& voor, const Stand& bedoeld, bool exportKlaar, Bevindingen& fout) const {
+    Stand na = stand();
+    auto paar = [](const Stand& s) { return std::make_pair(s.contact[kInz], s.contact[kFam]); };
+    if (paar(na) != paar(voor) && paar(na) != paar(bedoeld)) {
+      fout.push_back("the sender and series files are neither the old pair nor the new one");
+    }
+    if (exportKlaar && (paar(na) != paar(bedoeld) || na.contact[kLog] != bedoeld.contact[kLog])) {
+      fout.push_back("the export says it is done but wrote other files than an undisturbed one");
+    }
+  }
+
+  int aantalVoltooid() const {
+    const auto& meldingen = gebruiker_->meldingen;
+    return static_cast<int>(std::count(meldingen.begin(), meldingen.end(), kExportVoltooid));
+  }
+
   static void controleerTellers(const Stand& na, Bevindingen& fout) {
     // Persons, relations and places count their data records; whatever lies
     // beyond the counted end is free to be overwritten, so it must hold nothing.
@@ -450,6 +523,7 @@ TEST_P(FoutSweep, NoSingleFailedReadOrWriteLosesData) {
   zetTerug();
   std::vector<Stand> standen{stand()};
   std::map<Op, std::vector<int>> totNa;  // reads or writes up to the end of each step
+  std::vector<int> voltooidTotNa;        // exports done up to the end of each step
   {
     StapTeller lezen(Op::Read), schrijven(Op::Write);
     int gelezen = 0, geschreven = 0;
@@ -458,10 +532,20 @@ TEST_P(FoutSweep, NoSingleFailedReadOrWriteLosesData) {
       standen.push_back(stand());
       totNa[Op::Read].push_back(gelezen += lezen.sindsVorige());
       totNa[Op::Write].push_back(geschreven += schrijven.sindsVorige());
+      voltooidTotNa.push_back(aantalVoltooid());
     }
     files::faults::Clear();
   }
-  ASSERT_TRUE(gebruiker_->meldingen.empty()) << "the work itself fails: " << gebruiker_->meldingen.front();
+  ASSERT_EQ(gebruiker_->meldingen, (std::vector<std::string>{kExportVoltooid, kExportVoltooid}))
+      << "the work itself fails";
+  auto na = [&](const std::string& naam) {
+    size_t i = 0;
+    while (werk[i].naam != naam) ++i;
+    return standen[i + 1];
+  };
+  ASSERT_FALSE(na("contact export").contact[kFam].empty());
+  ASSERT_NE(na("contact export").contact[kFam], na("contact export again").contact[kFam])
+      << "the second export must write another series file than the first";
   ASSERT_NE(stand().ini.find("\r\nSet2=FAMILIE,Familie Jansen\r\n"), std::string::npos);
   Bevindingen zonderFouten;
   controleerTellers(stand(), zonderFouten);
@@ -484,18 +568,25 @@ TEST_P(FoutSweep, NoSingleFailedReadOrWriteLosesData) {
       ++gesweept;
 
       Bevindingen bevindingen;
-      if (gebruiker_->meldingen.empty()) {
-        // A failure that may pass unreported (a backup that could not be
-        // removed first) must have changed nothing.
+      const auto& meldingen = gebruiker_->meldingen;
+      if (std::all_of(meldingen.begin(), meldingen.end(), [](const std::string& m) { return m == kExportVoltooid; })) {
+        // A failure that may pass unreported (a temporary file that could not
+        // be removed) must have changed nothing.
         Stand na = stand();
         for (int i = 0; i < 4; ++i) {
           if (na.bestand[i] != standen[stap + 1].bestand[i]) {
             bevindingen.push_back("an unreported failure changed " + kBestanden[i].naam);
           }
         }
+        for (int i = 0; i < 3; ++i) {
+          if (na.contact[i] != standen[stap + 1].contact[i]) {
+            bevindingen.push_back(std::string("an unreported failure changed ") + kContactBestanden[i]);
+          }
+        }
       }
       controleerRecords(standen[stap], standen[stap + 1], bevindingen);
       controleerIni(bevindingen);
+      controleerContact(standen[stap], standen[stap + 1], aantalVoltooid() == voltooidTotNa[stap], bevindingen);
       for (const std::string& b : bevindingen) {
         fout.push_back(std::string(op == Op::Read ? "read " : "write ") + std::to_string(n) + " failing (" +
                        werk[stap].naam + "): " + b);

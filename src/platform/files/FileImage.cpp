@@ -13,10 +13,12 @@ namespace files {
 namespace {
 
 // The files open now, by device and inode, so that two spellings of one
-// path, or a file renamed while open, still share one image.
+// path, or a file renamed while open, still share one image. Never
+// destroyed: a file still open when the program ends drops its image after
+// the static objects of this file are gone, and must still find its entry.
 std::map<std::pair<dev_t, ino_t>, std::weak_ptr<FileImage>>& images() {
-  static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<FileImage>> open;
-  return open;
+  static auto* open = new std::map<std::pair<dev_t, ino_t>, std::weak_ptr<FileImage>>;
+  return *open;
 }
 
 Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }

@@ -147,6 +147,15 @@ Error Rename(const std::string& from, const std::string& to) {
   return Ok();
 }
 
+Error Replace(const std::string& from, const std::string& to) {
+  std::string sysFrom = SystemPath(from);
+  std::string sysTo = SystemPath(to);
+  if (auto fault = faults::Check(faults::Op::Write, sysTo)) return *fault;
+  if (!lexists(sysFrom)) return MakeError(NumberOfSystemError(ENOENT, sysFrom));
+  if (::rename(sysFrom.c_str(), sysTo.c_str()) != 0) return systemError(sysTo);
+  return Ok();
+}
+
 Error ChDir(const std::string& path) {
   std::string sys = SystemPath(path);
   struct stat st {};

@@ -22,7 +22,11 @@ Error ListDirectory(const std::string& path, std::vector<DirEntry>& entries);
 Error MkDir(const std::string& path);  // one level; an existing one is error 75
 Error RmDir(const std::string& path);
 Error Kill(const std::string& path);  // deletes a file
+// Refuses a name that is taken (error 58), as the original runtime did.
 Error Rename(const std::string& from, const std::string& to);
+// Gives the file `from` the name `to` in one step, replacing a file of that
+// name: at every moment `to` names either the old file or the new one.
+Error Replace(const std::string& from, const std::string& to);
 Error ChDir(const std::string& path);
 std::string CurDir();
 

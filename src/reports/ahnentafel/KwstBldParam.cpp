@@ -156,9 +156,8 @@ void KwstBldParam::OpslaanBlad(int layout) {
   forms::SetMousePointer(forms::vbHourglass);
   std::string melding = SchrijfBladBestand(tijdelijk, layout);
   if (melding.empty()) {
-    files::Error fout = files::Exists(doel) ? files::Kill(doel) : files::Error{};
-    if (fout.ok()) fout = files::Rename(tijdelijk, doel);
-    if (fout.failed()) melding = records::MetFout(kSchrijfFout, fout);
+    if (files::Error fout = files::Replace(tijdelijk, doel); fout.failed())
+      melding = records::MetFout(kSchrijfFout, fout);
   }
   if (files::Exists(tijdelijk)) files::Kill(tijdelijk);
   forms::SetMousePointer(forms::vbDefault);

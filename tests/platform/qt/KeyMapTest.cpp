@@ -11,6 +11,7 @@
 #include "platform/forms/Keyboard.h"
 #include "platform/forms/Keys.h"
 #include "platform/qt/KeyMap.h"
+#include "support/OffscreenDesktop.h"
 
 namespace {
 
@@ -51,7 +52,14 @@ std::vector<RuntimeKey> playerKeys() {
   return keys;
 }
 
-TEST(KeyMap, EveryKeyOfThePlayersComesBackAsPressed) {
+// The toolkit's key events belong to its application: made without one,
+// their keyboard device is never freed.
+class KeyMap : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testsupport::StartOffscreenDesktop(); }
+};
+
+TEST_F(KeyMap, EveryKeyOfThePlayersComesBackAsPressed) {
   for (const RuntimeKey& key : playerKeys()) {
     auto event = MakeKeyEvent(QEvent::KeyPress, key);
     ASSERT_TRUE(event) << describe(key);
@@ -90,7 +98,7 @@ const ToolkitKey kToolkitKeys[] = {
     {"a key the runtime has no code for", Qt::Key_VolumeUp, Qt::NoModifier, "", false, {}},
 };
 
-TEST(KeyMap, TheToolkitsWaysOfReportingKeys) {
+TEST_F(KeyMap, TheToolkitsWaysOfReportingKeys) {
   for (const ToolkitKey& k : kToolkitKeys) {
     QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, QString::fromUtf8(k.text));
     auto key = TranslateKey(event);
