@@ -14,7 +14,7 @@
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
 #include "settings/IniClass.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Clock.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 std::string ExpStartRegel() {
   const rt::DateTime nu = rt::Now();

@@ -6,7 +6,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 ImpGedcom::ImpGedcom() : Form("ImpGedcom") {
   BackButton.Click = Bind(&ImpGedcom::BackButton_Click);

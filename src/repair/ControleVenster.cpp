@@ -6,7 +6,7 @@
 #include "settings/IniClass.h"
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 ControleVenster::ControleVenster(const ControleVensterSoort& soort) : Form(soort.naam), soort_(soort) {
   OKButton.Click = Bind(&ControleVenster::OKButton_Click);

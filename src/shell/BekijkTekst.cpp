@@ -2,7 +2,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 BekijkTekst::BekijkTekst() : Form("BekijkTekst") { BackButton.Click = Bind(&BekijkTekst::BackButton_Click); }
 

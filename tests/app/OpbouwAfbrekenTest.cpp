@@ -28,10 +28,10 @@
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/ProbandDialoog.h"
 #include "shell/MenuWindow.h"
-#include "shell/ToonTekst.h"
 #include "support/OffscreenDesktop.h"
 #include "support/Stamboom.h"
 #include "support/TempDir.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "repair/PltsRegels.h"
 #include "repair/PrsRegels.h"
 #include "repair/RelRegels.h"
-#include "shell/ToonTekst.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 #include "support/ProgramFixture.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 

@@ -96,8 +96,8 @@
 #include "shell/NieuweSet.h"
 #include "shell/OpenSetForm.h"
 #include "shell/OverMV77Form.h"
-#include "shell/ToonTekst.h"
 #include "shell/VerwijderSetForm.h"
+#include "viewer/ToonTekst.h"
 
 namespace testsupport {
 

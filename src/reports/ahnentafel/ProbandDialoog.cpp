@@ -17,8 +17,8 @@
 #include "reports/ahnentafel/KwstSchParam.h"
 #include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
-#include "shell/ToonTekst.h"
 #include "text/PersoonTekst.h"
+#include "viewer/ToonTekst.h"
 
 ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter, std::string wie)
     : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter), wie_(std::move(wie)) {

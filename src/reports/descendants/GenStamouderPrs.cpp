@@ -11,7 +11,7 @@
 #include "reports/descendants/GenSchTemp.h"
 #include "reports/descendants/GenSchema.h"
 #include "reports/descendants/GenUitsluitDialoog.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 GenStamouderPrs::GenStamouderPrs(std::string naam, bool achterNmOpEnter)
     : ProbandDialoog(std::move(naam), achterNmOpEnter, "Stamouder") {}

@@ -5,7 +5,7 @@
 #include "reports/descendants/GezinParameters.h"
 #include "reports/descendants/GezinSchParam.h"
 #include "reports/descendants/GezinsBlad.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 GezinSchPrs::GezinSchPrs() : ProbandDialoog("GezinSchPrs", true) {}
 

@@ -5,8 +5,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
-#include "shell/ToonTekst.h"
 #include "text/TekstSchrijver.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/TekstPagina.h"
+#include "viewer/TekstPagina.h"
 
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Text.h"

@@ -1,4 +1,4 @@
-#include "shell/ToonTekst.h"
+#include "viewer/ToonTekst.h"
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
@@ -6,7 +6,7 @@
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
-#include "shell/TekstPagina.h"
+#include "viewer/TekstPagina.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/TekstPagina.h"
 #include "support/TempDir.h"
+#include "viewer/TekstPagina.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "shell/BekijkTekst.h"
-#include "shell/TekstPagina.h"
-#include "shell/ToonTekst.h"
 #include "support/ShellFixture.h"
+#include "viewer/TekstPagina.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 
