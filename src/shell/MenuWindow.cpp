@@ -23,7 +23,7 @@
 #include "repair/CorrOpmAdm.h"
 #include "repair/CorrPltsAlg.h"
 #include "repair/VerwijsMenu.h"
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/common/ProbandDialoog.h"
 #include "reports/lists/PrsKrtn.h"
 #include "reports/lists/RelKrtn.h"
 #include "reports/lists/RptFamilies.h"

@@ -5,7 +5,7 @@
 // the brothers and sisters.
 #include <string>
 
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 
 enum class SchrijfUitkomst {
   Klaar,       // the report was written completely

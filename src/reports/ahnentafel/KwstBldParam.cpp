@@ -11,7 +11,7 @@
 #include "reports/ahnentafel/KwartierBlad.h"
 #include "reports/ahnentafel/KwstOptieVenster.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/ProbandKop.h"
+#include "reports/common/ProbandKop.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
 

@@ -4,7 +4,7 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/ProbandKop.h"
+#include "reports/common/ProbandKop.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniKeuzeLijst.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/ahnentafel/HtmlKader.h"
+#include "reports/common/HtmlKader.h"
 
 // A text of fixed length n: an assignment pads a shorter value with blanks
 // and cuts a longer one; before the first assignment it holds n characters

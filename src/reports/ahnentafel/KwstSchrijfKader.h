@@ -7,7 +7,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/RapportUitvoer.h"
+#include "reports/common/RapportUitvoer.h"
 
 struct KwstLeesfout {};
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 
 // Writes the index of the tree GB() into the file at pad (replacing it).
 SchrijfUitkomst SchrijfGenIndex(const std::string& pad, Voortgang& voortgang);

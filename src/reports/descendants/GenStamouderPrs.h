@@ -4,7 +4,7 @@
 // runs the report's chain; the dialog stays visible under the chain's
 // windows, is active again after a cancelled chain with its fields as they
 // were, and closes when the report has been shown.
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/common/ProbandDialoog.h"
 
 class GenStamouderPrs : public ProbandDialoog {
  protected:

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 
 struct GenBoom;
 

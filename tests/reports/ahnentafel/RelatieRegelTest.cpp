@@ -10,7 +10,7 @@
 #include "platform/files/NumberedFiles.h"
 #include "records/OpmMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/RelatieRegel.h"
+#include "reports/common/RelatieRegel.h"
 #include "settings/IniClass.h"
 #include "text/TekstSchrijver.h"
 

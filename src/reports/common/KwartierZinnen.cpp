@@ -1,13 +1,13 @@
-#include "reports/ahnentafel/KwartierZinnen.h"
+#include "reports/common/KwartierZinnen.h"
 
 #include "base/Hoofdmodule.h"
 #include "dates/Datum.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/OpmerkingRegels.h"
-#include "reports/ahnentafel/RelatieRegel.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/OpmerkingRegels.h"
+#include "reports/common/RelatieRegel.h"
+#include "reports/common/SchrijfHulp.h"
 #include "text/Gezindte.h"
 #include "text/TekstSchrijver.h"
 

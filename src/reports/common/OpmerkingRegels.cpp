@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/OpmerkingRegels.h"
+#include "reports/common/OpmerkingRegels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
-#include "reports/ahnentafel/ZinOpties.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/SchrijfHulp.h"
+#include "reports/common/ZinOpties.h"
 #include "text/TekstSchrijver.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/Hoofdmodule.h"
-#include "reports/ahnentafel/ZinOpties.h"
+#include "reports/common/ZinOpties.h"
 #include "text/TekstSchrijver.h"
 
 namespace kwst {

@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/common/ProbandDialoog.h"
 
 #include "base/Hoofdmodule.h"
 #include "base/Opmaak.h"
@@ -7,7 +7,6 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/HtmlVoetParam.h"
 #include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstBladen.h"
 #include "reports/ahnentafel/KwstIdxParam.h"
@@ -17,6 +16,7 @@
 #include "reports/ahnentafel/KwstSchParam.h"
 #include "reports/ahnentafel/KwstSchTemp.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
+#include "reports/common/HtmlVoetParam.h"
 #include "text/PersoonTekst.h"
 #include "viewer/ToonTekst.h"
 

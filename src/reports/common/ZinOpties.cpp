@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/ZinOpties.h"
+#include "reports/common/ZinOpties.h"
 
 #include "base/Hoofdmodule.h"
 #include "reports/ahnentafel/KwstParameters.h"

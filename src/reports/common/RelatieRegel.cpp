@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/RelatieRegel.h"
+#include "reports/common/RelatieRegel.h"
 
 #include <cstdlib>
 #include <string>
@@ -8,9 +8,9 @@
 #include "dates/Datum.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/ahnentafel/KwartierZinnen.h"
-#include "reports/ahnentafel/OpmerkingRegels.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/KwartierZinnen.h"
+#include "reports/common/OpmerkingRegels.h"
+#include "reports/common/SchrijfHulp.h"
 #include "settings/IniClass.h"
 #include "text/Gezindte.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/RapportUitvoer.h"
+#include "reports/common/RapportUitvoer.h"
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"

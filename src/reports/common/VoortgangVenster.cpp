@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/VoortgangVenster.h"
+#include "reports/common/VoortgangVenster.h"
 
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"

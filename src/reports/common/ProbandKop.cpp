@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/ProbandKop.h"
+#include "reports/common/ProbandKop.h"
 
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"

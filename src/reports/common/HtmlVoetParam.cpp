@@ -1,10 +1,10 @@
-#include "reports/ahnentafel/HtmlVoetParam.h"
+#include "reports/common/HtmlVoetParam.h"
 
 #include "base/Hoofdmodule.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/ProbandKop.h"
+#include "reports/common/ProbandKop.h"
 #include "settings/IniClass.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/forms/Forms.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 
 // The name of the count's text box (its label is named with "Label" after
 // it) and the label's caption.

@@ -1,4 +1,4 @@
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/SchrijfHulp.h"
 
 namespace kwst {
 

@@ -1,7 +1,7 @@
-#include "reports/ahnentafel/HtmlKader.h"
+#include "reports/common/HtmlKader.h"
 
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/SchrijfHulp.h"
 #include "text/TekstSchrijver.h"
 
 namespace {
