@@ -26,7 +26,7 @@
 #include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
-#include "reports/common/ProbandDialoog.h"
+#include "reports/ahnentafel/KwstTxtPrs.h"
 #include "shell/MenuWindow.h"
 #include "support/OffscreenDesktop.h"
 #include "support/Stamboom.h"

@@ -6,6 +6,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/ahnentafel/KwartierNummer.h"
+#include "reports/ahnentafel/KwartierVerwanten.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/KwstSchrijfKader.h"

@@ -8,7 +8,7 @@
 // table whose numbers link into the HTML ahnentafel.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
+#include "reports/common/SchrijfUitkomst.h"
 #include "reports/common/Voortgang.h"
 
 // Writes the index into the file at pad (replacing it). The text writer's

@@ -9,7 +9,7 @@
 // preformatted block.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
+#include "reports/common/SchrijfUitkomst.h"
 #include "reports/common/Voortgang.h"
 
 // Writes the chart into the file at pad (replacing it); the voortgang is

@@ -1,7 +1,7 @@
 #include "reports/common/HtmlKader.h"
 
-#include "reports/ahnentafel/KwstParameters.h"
 #include "reports/common/SchrijfHulp.h"
+#include "reports/common/VasteTekst.h"
 #include "text/TekstSchrijver.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "base/Hoofdmodule.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/KwstParameters.h"
-#include "reports/common/ProbandKop.h"
+#include "reports/common/OptieTeksten.h"
+#include "reports/common/VasteTekst.h"
 #include "settings/IniClass.h"
 
 namespace {
@@ -57,8 +57,6 @@ void HtmlVoetParam::Form_Load() {
   if (URLLabelTekst.Text().empty()) URLLabelTekst.SetText("Naar");
   if (URLTekstTekst.Text().empty()) URLTekstTekst.SetText("mijn home page (www.voorbeeld.nl/~naam)");
 }
-
-void HtmlVoetParam::ToonKop() { ToonProbandKop(NrProband, VoorNmProband, AchterNmProband, Periode); }
 
 void HtmlVoetParam::Veld_GotFocus() { annuleren_ = 0; }
 
@@ -126,26 +124,3 @@ void HtmlVoetParam::BackButton_Click() {
   HM().PersNr = -1;
   forms::Unload(*this);
 }
-
-void KwstHtmlVoetParam::ZetOpties(const HtmlVoetTeksten& t) {
-  KwstParameters& kp = KP();
-  kp.KwEmailAdres = t.emailAdres;
-  kp.KwEmailTekst = t.emailTekst;
-  kp.KwHomePageURL = t.homePageURL;
-  kp.KwURLLabelTekst = t.urlLabelTekst;
-  kp.KwURLTekstTekst = t.urlTekstTekst;
-}
-
-bool KwstHtmlVoetParam::HeeftPWRHome() const { return !IsBlanco(KP().KwPWRHomeURL.Tekst()); }
-
-namespace {
-
-const HtmlVoetKop kKwstKop{"KwstVanLabel", "Kwartierstaat van", "KWST"};
-
-}  // namespace
-
-KwHTMLParam::KwHTMLParam()
-    : KwstHtmlVoetParam("KwHTMLParam", "Kwartierstaat Uitvoeropties voor Internet", kKwstKop, true) {}
-
-KwidxHTMLParam::KwidxHTMLParam()
-    : KwstHtmlVoetParam("KwidxHTMLParam", "Kwartierstaatindex Uitvoeropties voor Internet", kKwstKop, false) {}

@@ -4,8 +4,9 @@
 // with the text before and of its link. It starts from section INTERNET of
 // the settings, which every HTML report shares; OK puts the texts into the
 // report's options and, when OpslaanVelden is "J", back into the settings.
-// Terug cancels the report. The ahnentafel text and chart, and the
-// ahnentafel index, each show their own twin of it.
+// Terug cancels the report. Each report derives the twin it shows: the
+// ahnentafel (reports/ahnentafel/KwstHtmlVoetParam) and the descendant
+// reports (reports/descendants/GenHTMLParam).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,7 +60,7 @@ class HtmlVoetParam : public forms::Form {
 
   void Form_Load() override;
   // The report's main person in the header.
-  virtual void ToonKop();
+  virtual void ToonKop() = 0;
   // Where OK puts the texts.
   virtual void ZetOpties(const HtmlVoetTeksten& teksten) = 0;
   // Whether the association link of the report is filled (it never is).
@@ -77,24 +78,4 @@ class HtmlVoetParam : public forms::Form {
   std::string sectie_;
   bool trimOpEnter_;
   int16_t annuleren_ = 0;
-};
-
-// The twin that fills the ahnentafel options.
-class KwstHtmlVoetParam : public HtmlVoetParam {
- protected:
-  using HtmlVoetParam::HtmlVoetParam;
-  void ZetOpties(const HtmlVoetTeksten& teksten) override;
-  bool HeeftPWRHome() const override;
-};
-
-// The footer dialog of the ahnentafel text and chart.
-class KwHTMLParam : public KwstHtmlVoetParam {
- public:
-  KwHTMLParam();
-};
-
-// The footer dialog of the ahnentafel index.
-class KwidxHTMLParam : public KwstHtmlVoetParam {
- public:
-  KwidxHTMLParam();
 };

@@ -7,16 +7,6 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/KwstBereken.h"
-#include "reports/ahnentafel/KwstBladen.h"
-#include "reports/ahnentafel/KwstIdxParam.h"
-#include "reports/ahnentafel/KwstIdxTemp.h"
-#include "reports/ahnentafel/KwstMaakTemp.h"
-#include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/KwstSchParam.h"
-#include "reports/ahnentafel/KwstSchTemp.h"
-#include "reports/ahnentafel/KwstTxtParam.h"
-#include "reports/common/HtmlVoetParam.h"
 #include "text/PersoonTekst.h"
 #include "viewer/ToonTekst.h"
 
@@ -43,12 +33,6 @@ void ProbandDialoog::Form_Load() {
 }
 
 bool ProbandDialoog::Afgebroken() { return HM().PersNr == -1; }
-
-void ProbandDialoog::ZetProband() { KP().ProbandNr = HM().PersNr; }
-
-bool ProbandDialoog::IsHtmlUitvoer() { return HM().HtmlUitvoer != 0; }
-
-bool ProbandDialoog::StapBouw() { return Stap<KwstBereken>(); }
 
 void ProbandDialoog::ToonRapport(const std::string& pad, const std::string& titel) {
   Hoofdmodule& hm = HM();
@@ -131,32 +115,3 @@ void ProbandDialoog::OKButton_Click() {
 }
 
 void ProbandDialoog::BackButton_Click() { forms::Unload(*this); }
-
-KwstTxtPrs::KwstTxtPrs() : ProbandDialoog("KwstTxtPrs", false) {}
-
-void KwstTxtPrs::Keten() {
-  RapportKeten<KwstTxtParam, KwHTMLParam, KwstMaakTemp>(KwstRapportPad(), "Kwartierstaat in Tekstvorm");
-}
-
-KwstIdxPrs::KwstIdxPrs() : ProbandDialoog("KwstIdxPrs", true) {}
-
-void KwstIdxPrs::Keten() {
-  RapportKeten<KwstIdxParam, KwidxHTMLParam, KwstIdxTemp>(KwstIndexPad(), "Index op Kwartierstaat in Tekstvorm");
-}
-
-KwstSchPrs::KwstSchPrs() : ProbandDialoog("KwstSchPrs", true) {}
-
-void KwstSchPrs::Keten() {
-  RapportKeten<KwstSchParam, KwHTMLParam, KwstSchTemp>(KwstRapportPad(), "Schema Kwartierstaat");
-}
-
-KwstBldPrs::KwstBldPrs() : ProbandDialoog("KwstBldPrs", true) {}
-
-void KwstBldPrs::Keten() {
-  ZetProband();
-  Hide();
-  KP().KwMaxGen = 80;
-  if (!StapBouw()) return;
-  forms::get<KwstBladen>().Show(forms::vbModal);
-  if (HM().PersNr == 0) forms::Unload(*this);
-}

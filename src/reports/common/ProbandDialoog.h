@@ -41,19 +41,9 @@ class ProbandDialoog : public forms::Form {
     return !Afgebroken();
   }
   static bool Afgebroken();
-  // ProbandNr := PersNr.
-  static void ZetProband();
-  static bool IsHtmlUitvoer();
-  // The build of the Kwartiertabel.
-  static bool StapBouw();
 
-  // The chain of a report that ends in the viewer: options, the HTML footer
-  // when HTML was chosen, the build, the writer, and the report file shown.
-  // The chain keeps its own record of a cancel: PersNr may be left at 0 by
-  // a report that was written completely (no person read after the
-  // proband), and that report is still shown.
-  template <class Opties, class HtmlVoet, class Schrijver>
-  void RapportKeten(const std::string& pad, const std::string& titel);
+  // Shows the report file in the viewer, then closes the dialog.
+  void ToonRapport(const std::string& pad, const std::string& titel);
 
  private:
   void RecordNr_KeyDown(int16_t& KeyCode, int16_t Shift);
@@ -64,59 +54,6 @@ class ProbandDialoog : public forms::Form {
   void OKButton_Click();
   void BackButton_Click();
 
-  // Shows the report file in the viewer, then closes the dialog.
-  void ToonRapport(const std::string& pad, const std::string& titel);
-
   bool achterNmOpEnter_;
   std::string wie_;
-};
-
-template <class Opties, class HtmlVoet, class Schrijver>
-void ProbandDialoog::RapportKeten(const std::string& pad, const std::string& titel) {
-  ZetProband();
-  bool verder = Stap<Opties>();
-  if (verder && IsHtmlUitvoer()) verder = Stap<HtmlVoet>();
-  Hide();
-  if (verder) verder = StapBouw();
-  if (verder) verder = Stap<Schrijver>();
-  if (verder) ToonRapport(pad, titel);
-}
-
-// The ahnentafel as text or HTML: options, the HTML footer when HTML was
-// chosen, the build, the writer and the viewer.
-class KwstTxtPrs : public ProbandDialoog {
- public:
-  KwstTxtPrs();
-
- protected:
-  void Keten() override;
-};
-
-// The index of the ahnentafel: every person it mentions, as text columns or
-// an HTML table linking into the HTML ahnentafel.
-class KwstIdxPrs : public ProbandDialoog {
- public:
-  KwstIdxPrs();
-
- protected:
-  void Keten() override;
-};
-
-// The ahnentafel as a chart of characters.
-class KwstSchPrs : public ProbandDialoog {
- public:
-  KwstSchPrs();
-
- protected:
-  void Keten() override;
-};
-
-// The ancestor sheets: the build with 80 generations, then the sheet
-// window. OK there closes the dialog, Terug leaves it loaded and hidden.
-class KwstBldPrs : public ProbandDialoog {
- public:
-  KwstBldPrs();
-
- protected:
-  void Keten() override;
 };

@@ -2,11 +2,6 @@
 
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
-#include "reports/ahnentafel/KwstParameters.h"
-
-ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode) {
-  return ToonPersoonKop(KP().ProbandNr, nr, voornaam, achternaam, periode);
-}
 
 ProbandNamen ToonPersoonKop(int16_t proband, forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam,
                             forms::Label& periode) {

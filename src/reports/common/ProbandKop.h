@@ -16,5 +16,3 @@ struct ProbandNamen {
 // answers the names shown.
 ProbandNamen ToonPersoonKop(int16_t persoon, forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam,
                             forms::Label& periode);
-// The same for ProbandNr.
-ProbandNamen ToonProbandKop(forms::Label& nr, forms::Label& voornaam, forms::Label& achternaam, forms::Label& periode);

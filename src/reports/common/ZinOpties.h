@@ -1,9 +1,9 @@
 #pragma once
 // What the shared person, relation and remark phrases obey: HTML or text,
 // remarks, record numbers, the bound of the remark walk and the output flag
-// that marks a remark for the report. Without a report of its own in force
-// they are the ahnentafel's options; a descendant writer puts its own in
-// force for as long as a ZinOptiesVoor lives (nestable).
+// that marks a remark for the report. Each report writer puts its own in
+// force for as long as a ZinOptiesVoor lives (nestable); with none in force
+// the phrases write plain text without remarks or numbers.
 #include <cstdint>
 
 struct ZinOpties {
@@ -15,17 +15,12 @@ struct ZinOpties {
 };
 
 namespace zin_detail {
-// The options of the report in force; none: the ahnentafel's.
+// The options of the report in force, if any.
 extern const ZinOpties* inWerking;
 }  // namespace zin_detail
 
-// The ahnentafel's options as they stand in its parameters and settings.
-ZinOpties KwstZinOpties();
-
 // Inline: the phrases ask for it for every fragment they write.
-inline ZinOpties HuidigeZinOpties() {
-  return zin_detail::inWerking != nullptr ? *zin_detail::inWerking : KwstZinOpties();
-}
+inline ZinOpties HuidigeZinOpties() { return zin_detail::inWerking != nullptr ? *zin_detail::inWerking : ZinOpties{}; }
 
 class ZinOptiesVoor {
  public:

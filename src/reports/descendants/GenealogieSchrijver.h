@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
+#include "reports/common/SchrijfUitkomst.h"
 #include "reports/common/Voortgang.h"
 
 struct GenBoom;

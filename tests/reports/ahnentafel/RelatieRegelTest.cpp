@@ -11,6 +11,7 @@
 #include "records/OpmMV77.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/common/RelatieRegel.h"
+#include "reports/common/ZinOpties.h"
 #include "settings/IniClass.h"
 #include "text/TekstSchrijver.h"
 
@@ -37,6 +38,7 @@ class RelatieRegelTest : public kwfam::KwstTest {
     hm.UitvoerKolom = 0;
     hm.RegelBreedte = 9999;
     KP().KwAantalOpm = OpmMV77().AantalRecords();
+    const ZinOptiesVoor opties(KwstZinOpties());
     RelatieRegel(nr, pos, aantal, metalg);
     SchrijfTekst("", -1, -1);
     VerstuurTekst();
