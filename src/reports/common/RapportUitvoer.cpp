@@ -1,17 +1,28 @@
 #include "reports/common/RapportUitvoer.h"
 
+#include <utility>
+
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "records/RecordBestand.h"
+#include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
 #include "text/TekstSchrijver.h"
 
-RapportUitvoer::RapportUitvoer(const std::string& pad) {
+namespace {
+
+constexpr int16_t kGeenAfbreking = 9999;
+
+}  // namespace
+
+std::string TijdelijkPad(const std::string& bestand) { return IniClass().TempDir() + "/" + bestand; }
+
+RapportUitvoer::RapportUitvoer(std::string pad, Soort soort) : pad_(std::move(pad)), soort_(soort) {
   Hoofdmodule& hm = HM();
   // The temporary directory is a setting: the report never replaces one of
   // the program's own files (the check has said why).
-  if (!UitvoerToegestaan(pad)) {
+  if (!UitvoerToegestaan(pad_)) {
     hm.PersNr = -1;
     return;
   }
@@ -19,8 +30,8 @@ RapportUitvoer::RapportUitvoer(const std::string& pad) {
   // when it gets the same number.
   VerstuurTekst();
   const int nummer = files::FreeFile();
-  if (nummer == 0 || files::OpenOutput(nummer, pad).failed()) {
-    forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
+  if (nummer == 0 || files::OpenOutput(nummer, pad_).failed()) {
+    forms::MsgBox("Kan tijdelijk bestand " + pad_ + " niet openen", forms::vbCritical);
     hm.PersNr = -1;
     return;
   }
@@ -29,12 +40,20 @@ RapportUitvoer::RapportUitvoer(const std::string& pad) {
   hm.UitvoerNr = static_cast<int16_t>(nummer);
   hm.UitvoerKolom = 0;
   hm.RestTekst.clear();
+  if (soort_ == Lijst) {
+    hm.RegelBreedte = kGeenAfbreking;
+    bewaard_.breedte = hm.Tekstbr;
+  }
   NeemSchrijfFout();
 }
 
-RapportUitvoer::~RapportUitvoer() {
-  if (nummer_ == 0) return;
-  Sluit();
+RapportUitvoer::~RapportUitvoer() { Sluit(); }
+
+files::Error RapportUitvoer::Sluit() {
+  if (nummer_ == 0) return {};
+  files::Error fout = NeemSchrijfFout();
+  files::Error sluiten = files::Close(nummer_);
+  nummer_ = 0;
   Hoofdmodule& hm = HM();
   hm.UitvoerNr = bewaard_.nr;
   hm.UitvoerKolom = bewaard_.kolom;
@@ -42,21 +61,15 @@ RapportUitvoer::~RapportUitvoer() {
   hm.HangInspr = bewaard_.inspr;
   hm.VorigeInspr = bewaard_.vorige;
   hm.RestTekst = bewaard_.rest;
-}
-
-files::Error RapportUitvoer::Sluit() {
-  if (gesloten_ || nummer_ == 0) return {};
-  gesloten_ = true;
-  files::Error fout = NeemSchrijfFout();
-  files::Error sluiten = files::Close(nummer_);
   return fout.failed() ? fout : sluiten;
 }
 
 bool RapportUitvoer::SluitGoed() {
-  if (const files::Error fout = Sluit(); fout.failed()) {
-    forms::MsgBox(records::MetFout("Fout bij het schrijven van de tekst.", fout), forms::vbCritical);
-    HM().PersNr = -1;
-    return false;
-  }
-  return true;
+  const files::Error fout = Sluit();
+  if (fout.ok()) return true;
+  const std::string melding = soort_ == Rapport ? records::MetFout("Fout bij het schrijven van de tekst.", fout)
+                                                : "Fout bij het schrijven van " + pad_ + ": " + fout.description;
+  forms::MsgBox(melding, forms::vbCritical);
+  HM().PersNr = -1;
+  return false;
 }
