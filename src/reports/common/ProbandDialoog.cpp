@@ -8,7 +8,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "text/PersoonTekst.h"
-#include "viewer/ToonTekst.h"
+#include "viewer/ToonBestand.h"
 
 ProbandDialoog::ProbandDialoog(std::string naam, bool achterNmOpEnter, std::string wie)
     : Form(std::move(naam)), achterNmOpEnter_(achterNmOpEnter), wie_(std::move(wie)) {
@@ -34,13 +34,9 @@ void ProbandDialoog::Form_Load() {
 
 bool ProbandDialoog::Afgebroken() { return HM().PersNr == -1; }
 
-void ProbandDialoog::ToonRapport(const std::string& pad, const std::string& titel) {
-  Hoofdmodule& hm = HM();
-  hm.TekstFile = pad;
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption(titel);
-  viewer.Show(forms::vbModal);
-  hm.PersNr = 0;
+void ProbandDialoog::ToonRapport(const std::string& pad, const std::string& titel, std::optional<bool> html) {
+  ToonBestand(pad, titel, html);
+  HM().PersNr = 0;
   forms::Unload(*this);
 }
 

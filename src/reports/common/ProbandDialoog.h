@@ -6,6 +6,7 @@
 // of windows. A chain that was cancelled leaves the dialog loaded, so that
 // the next use shows the same number and names again.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/forms/Forms.h"
@@ -42,8 +43,9 @@ class ProbandDialoog : public forms::Form {
   }
   static bool Afgebroken();
 
-  // Shows the report file in the viewer, then closes the dialog.
-  void ToonRapport(const std::string& pad, const std::string& titel);
+  // Shows the report file in the viewer (html: the report's own HTML choice
+  // for the viewer's Save As), then closes the dialog.
+  void ToonRapport(const std::string& pad, const std::string& titel, std::optional<bool> html = std::nullopt);
 
  private:
   void RecordNr_KeyDown(int16_t& KeyCode, int16_t Shift);

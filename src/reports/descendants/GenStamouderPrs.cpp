@@ -11,23 +11,11 @@
 #include "reports/descendants/GenSchTemp.h"
 #include "reports/descendants/GenSchema.h"
 #include "reports/descendants/GenUitsluitDialoog.h"
-#include "viewer/ToonTekst.h"
 
 GenStamouderPrs::GenStamouderPrs(std::string naam, bool achterNmOpEnter)
     : ProbandDialoog(std::move(naam), achterNmOpEnter, "Stamouder") {}
 
 void GenStamouderPrs::ZetStamouder() { GP().StamouderNr = HM().PersNr; }
-
-void GenStamouderPrs::ToonRapport(const std::string& pad, const std::string& titel) {
-  Hoofdmodule& hm = HM();
-  hm.TekstFile = pad;
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption(titel);
-  viewer.ZetHtmlKeuze(GP().GenHtmlUitvoer != 0);
-  viewer.Show(forms::vbModal);
-  hm.PersNr = 0;
-  forms::Unload(*this);
-}
 
 GenSchPrs::GenSchPrs() : GenStamouderPrs("GenSchPrs") {}
 
@@ -42,7 +30,7 @@ void GenSchPrs::Keten() {
   if (verder) verder = Stap<GenBereken>();
   if (verder) verder = Stap<GenSchBlok>();
   if (verder) verder = Stap<GenSchTemp>();
-  if (verder) ToonRapport(GenSchemaPad(), "Genealogie / Parenteel in Schema");
+  if (verder) ToonRapport(GenSchemaPad(), "Genealogie / Parenteel in Schema", gp.GenHtmlUitvoer != 0);
 }
 
 GenIdxPrs::GenIdxPrs() : GenStamouderPrs("GenIdxPrs") {}
@@ -55,5 +43,5 @@ void GenIdxPrs::Keten() {
   if (verder && gp.GenHtmlUitvoer != 0) verder = Stap<GenHTMLParam>();
   if (verder) verder = Stap<GenBereken>();
   if (verder) verder = Stap<GenMaakIdxTemp>();
-  if (verder) ToonRapport(GenIndexPad(), "Index Genealogie / Parenteel");
+  if (verder) ToonRapport(GenIndexPad(), "Index Genealogie / Parenteel", gp.GenHtmlUitvoer != 0);
 }

@@ -13,9 +13,6 @@ class GenStamouderPrs : public ProbandDialoog {
 
   // StamouderNr := PersNr.
   static void ZetStamouder();
-  // Shows the report file with the viewer's Save As offering the report's
-  // own HTML choice, then closes the dialog.
-  void ToonRapport(const std::string& pad, const std::string& titel);
 };
 
 // The descendant chart: options, exclusions, HTML footer, build, layout,
