@@ -14,23 +14,3 @@ class GenStamouderPrs : public ProbandDialoog {
   // StamouderNr := PersNr.
   static void ZetStamouder();
 };
-
-// The descendant chart: options, exclusions, HTML footer, build, layout,
-// writer and viewer.
-class GenSchPrs : public GenStamouderPrs {
- public:
-  GenSchPrs();
-
- protected:
-  void Keten() override;
-};
-
-// The descendant index: options, exclusions, HTML footer, build, the index
-// writer and viewer.
-class GenIdxPrs : public GenStamouderPrs {
- public:
-  GenIdxPrs();
-
- protected:
-  void Keten() override;
-};

@@ -5,7 +5,7 @@
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/GenTxtParam.h"
-#include "reports/descendants/GenUitsluitDialoog.h"
+#include "reports/descendants/GenTxtUitsluit.h"
 
 GenTxtPrs::GenTxtPrs() : GenStamouderPrs("GenTxtPrs", false) {}
 
