@@ -5,19 +5,18 @@
 #include <fstream>
 #include <iterator>
 
-#include "KwstFamilie.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "records/OpmMV77.h"
-#include "reports/ahnentafel/KwstParameters.h"
 #include "reports/common/RelatieRegel.h"
 #include "reports/common/ZinOpties.h"
 #include "settings/IniClass.h"
+#include "support/RapportFixture.h"
 #include "text/TekstSchrijver.h"
 
 namespace {
 
-using kwfam::Velden;
+using Velden = testsupport::FamilieVelden;
 
 struct Geval {
   const char* wat;
@@ -27,7 +26,7 @@ struct Geval {
   std::string verwacht;
 };
 
-class RelatieRegelTest : public kwfam::KwstTest {
+class RelatieRegelTest : public testsupport::RapportTest {
  protected:
   // The phrase of relation nr as it comes out of the text writer.
   std::string zin(int16_t nr, int16_t pos, int16_t aantal, int16_t metalg) {
@@ -37,8 +36,8 @@ class RelatieRegelTest : public kwfam::KwstTest {
     hm.UitvoerNr = 9;
     hm.UitvoerKolom = 0;
     hm.RegelBreedte = 9999;
-    KP().KwAantalOpm = OpmMV77().AantalRecords();
-    const ZinOptiesVoor opties(KwstZinOpties());
+    opties.aantalOpm = OpmMV77().AantalRecords();
+    const ZinOptiesVoor inWerking(opties);
     RelatieRegel(nr, pos, aantal, metalg);
     SchrijfTekst("", -1, -1);
     VerstuurTekst();
@@ -47,12 +46,15 @@ class RelatieRegelTest : public kwfam::KwstTest {
     std::string tekst{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return tekst.substr(0, tekst.size() - 2);
   }
+
+  // Plain text, as the reports write it; each test turns on what it needs.
+  ZinOpties opties;
 };
 
 TEST_F(RelatieRegelTest, ChoosesMergesAndSeparatesTheEvents) {
   const std::string amsterdam = std::to_string(fam.Plaats("Amsterdam"));
   const std::string delft = std::to_string(fam.Plaats("Delft"));
-  KP().KwOokOpm = -1;
+  opties.opmerkingen = true;
   const Velden drie{{"OtrDatum", "01-03-1947"},
                     {"WHuwDatum", "20-03-1947"},
                     {"WHuwPlaats", amsterdam},
@@ -139,13 +141,13 @@ TEST_F(RelatieRegelTest, NumbersThePositionAndTheRecord) {
   const int16_t man = fam.Persoon("Piet", "Bos", "M");
   const int16_t nr = fam.Relatie(man, 0);
   EXPECT_EQ(zin(nr, 2, 3, 0), ", tr.(2)");
-  HM().KwOokNummers = -1;
+  opties.nummers = true;
   EXPECT_EQ(zin(nr, 2, 3, 0), ", tr.(2) [" + std::to_string(nr) + "]");
   EXPECT_EQ(zin(nr, 1, 1, 0), ", tr. [" + std::to_string(nr) + "]");
 }
 
 TEST_F(RelatieRegelTest, GeneralRemarksOnlyWhenAskedAndAnUnreadableRelationWritesNothing) {
-  KP().KwOokOpm = -1;
+  opties.opmerkingen = true;
   const int16_t nr = fam.Relatie(fam.Persoon("Piet", "Bos", "M"), 0, {{"WHuwDatum", "10-06-1975"}});
   fam.Opmerking(0, nr, -256, 1, {"Gelukkig getrouwd."});
   EXPECT_EQ(zin(nr, 1, 1, 0), ", tr. 10-6-1975");
