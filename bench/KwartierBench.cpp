@@ -24,6 +24,7 @@
 #include "reports/ahnentafel/KwartierSchrijver.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Familienamen.h"
-#include "reports/lists/LijstRapport.h"
 #include "reports/lists/PersoonSelectie.h"
 #include "reports/lists/Verwanten.h"
 
@@ -71,10 +71,10 @@ void BouwLijn() {
 
 void Rapport(benchmark::State& state, void (*schrijf)()) {
   for (auto _ : state) {
-    LijstRapport rapport("BENCH.TMP");
+    RapportUitvoer rapport(TijdelijkPad("BENCH.TMP"), RapportUitvoer::Lijst);
     rapport.Open();
     schrijf();
-    rapport.Sluit();
+    rapport.SluitGoed();
   }
 }
 

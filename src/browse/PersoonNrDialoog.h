@@ -73,26 +73,3 @@ class PersoonNrDialoog : public forms::Form {
   int16_t relNr_ = 0;        // RelNr as the caller left it
   bool beantwoord_ = false;  // closed through OK or Terug
 };
-
-class KindErbij : public PersoonNrDialoog {
- public:
-  KindErbij() : PersoonNrDialoog("KindErbij", {"Toevoegen Kind", "Geef het Persoonsnummer van het Kind"}) {}
-};
-
-class KindEraf : public PersoonNrDialoog {
- public:
-  KindEraf() : PersoonNrDialoog("KindEraf", {"Verwijderen Kind", "Geef het Persoonsnummer van het Kind"}) {}
-};
-
-class KindSchuif : public PersoonNrDialoog {
- public:
-  KindSchuif()
-      : PersoonNrDialoog("KindSchuif",
-                         {"Volgnummer Kind Wijzigen", "Geef het Persoonsnummer van het Kind", false, true}) {}
-};
-
-class VraagPartner : public PersoonNrDialoog {
- public:
-  VraagPartner()
-      : PersoonNrDialoog("VraagPartner", {"Invoer Partner", "Geef het Persoonsnummer van de Partner", true}) {}
-};

@@ -2,8 +2,8 @@
 
 #include "base/Hoofdmodule.h"
 #include "browse/HuwSchuif.h"
-#include "browse/PersoonNrDialoog.h"
-#include "browse/VolgNrDialoog.h"
+#include "browse/VolgNrHuw.h"
+#include "browse/VraagPartner.h"
 #include "entry/RelatieOpslaan.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"

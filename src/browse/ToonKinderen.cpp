@@ -1,9 +1,9 @@
 #include "browse/ToonKinderen.h"
 
 #include "base/Hoofdmodule.h"
+#include "browse/KindSchuif.h"
 #include "browse/MeerKinderen.h"
-#include "browse/PersoonNrDialoog.h"
-#include "browse/VolgNrDialoog.h"
+#include "browse/VolgnrKind.h"
 #include "records/RelatieMV77.h"
 #include "tables/TabelHulp.h"
 #include "tables/TabelLezen.h"

@@ -50,31 +50,3 @@ class VolgNrDialoog : public forms::Form {
   void OKButton_Click();
   void BackButton_Click();
 };
-
-class VolgnrKind : public VolgNrDialoog {
- public:
-  VolgnrKind()
-      : VolgNrDialoog("VolgnrKind", {"Volgnummer Kind",
-                                     "Geef het nieuwe Volgnummer (1-29)",
-                                     29,
-                                     "Volgnummer moet tussen 1 en 29 liggen",
-                                     {480, 420, 3135, 255},
-                                     960,
-                                     990,
-                                     3660,
-                                     false}) {}
-};
-
-class VolgNrHuw : public VolgNrDialoog {
- public:
-  VolgNrHuw()
-      : VolgNrDialoog("VolgNrHuw", {"Volgnummer Relatie",
-                                    "Geef het nieuwe Volgnummer (1-5)",
-                                    5,
-                                    "Volgnummer moet tussen 1 en 5 liggen",
-                                    {480, 480, 2445, 195},
-                                    1020,
-                                    1020,
-                                    3720,
-                                    true}) {}
-};

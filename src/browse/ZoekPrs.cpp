@@ -11,7 +11,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
-#include "repair/VraagRecordNr.h"
+#include "repair/VraagPersRecord.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/Hoofdmodule.h"
 #include "contact_export/ContactBestanden.h"
 #include "contact_export/ReeksNamen.h"
 #include "contact_export/TRXTabellen.h"
@@ -14,7 +13,7 @@
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
 #include "settings/IniClass.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonBestand.h"
 
 namespace {
 
@@ -193,10 +192,7 @@ void ExpTRX::OKButton_Click() {
     forms::MsgBox(fout, forms::vbCritical);
   }
 
-  HM().TekstFile = logPad;
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption("Exporteren - Resultaat");
-  viewer.Show(forms::vbModal);
+  ToonBestand(logPad, "Exporteren - Resultaat");
   BackButton_Click();
 }
 

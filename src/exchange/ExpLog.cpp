@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "base/Hoofdmodule.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Clock.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonBestand.h"
 
 std::string ExpStartRegel() {
   const rt::DateTime nu = rt::Now();
@@ -25,9 +24,4 @@ void MeldExpFout(const files::Error& fout) {
   }
 }
 
-void ToonExpLog(const std::string& logPad) {
-  HM().TekstFile = logPad;
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption("Exporteren - Resultaat");
-  viewer.Show(forms::vbModal);
-}
+void ToonExpLog(const std::string& logPad) { ToonBestand(logPad, "Exporteren - Resultaat"); }

@@ -8,8 +8,9 @@
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
 #include "text/TekstSchrijver.h"
+#include "viewer/ToonBestand.h"
 
 namespace {
 
@@ -38,11 +39,8 @@ void ExpMaakLyst::Form_Activate() {
   Personen.SetText("");
   PersoonsNr.SetText("");
   Refresh();
-  LijstRapport lijst(kBestand, false);
-  if (!lijst.Open()) {
-    HM().PersNr = -1;
-    return forms::Unload(*this);
-  }
+  RapportUitvoer lijst(TijdelijkPad(kBestand), RapportUitvoer::Kaarten);
+  if (!lijst.Open()) return forms::Unload(*this);
   SchrijfTekst("Geselecteerde Persoonsrecords:", kWaar, kWaar);
   SchrijfTekst("", kWaar, kWaar);
   schrijfPersonen();
@@ -52,7 +50,7 @@ void ExpMaakLyst::Form_Activate() {
   SchrijfTekst("", kWaar, kWaar);
   schrijfRelaties();
   SchrijfTekst("", kWaar, kWaar);
-  lijst.Sluit();
+  lijst.SluitGoed();
   GeduldLabel.SetVisible(false);
   GeduldLabel.Refresh();
   OKButton_Click();
@@ -116,5 +114,5 @@ void ExpMaakLyst::BackButton_Click() {
 
 void ToonExpSelectie() {
   forms::get<ExpMaakLyst>().Show(forms::vbModal);
-  LijstRapport(kBestand).Toon("Exporteren - Geselecteerde records");
+  ToonBestand(TijdelijkPad(kBestand), "Exporteren - Geselecteerde records");
 }

@@ -1,12 +1,11 @@
 #include "exchange/ImpGedcom.h"
 
-#include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "exchange/GedcomImport.h"
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonBestand.h"
 
 ImpGedcom::ImpGedcom() : Form("ImpGedcom") {
   BackButton.Click = Bind(&ImpGedcom::BackButton_Click);
@@ -71,12 +70,7 @@ void ImpGedcom::OKButton_Click() {
   }
 }
 
-void ImpGedcom::ToonLog(const std::string& pad) {
-  HM().TekstFile = pad;
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption("Importeren - Resultaat");
-  viewer.Show(forms::vbModal);
-}
+void ImpGedcom::ToonLog(const std::string& pad) { ToonBestand(pad, "Importeren - Resultaat"); }
 
 void ImpGedcom::Regel(int32_t nr) { RegelNr.SetText(rt::CStr(nr)); }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
-#include "shell/ToonTekst.h"
+#include "settings/Uitvoerbestand.h"
+#include "viewer/ToonBestand.h"
 
 ControleVenster::ControleVenster(const ControleVensterSoort& soort) : Form(soort.naam), soort_(soort) {
   OKButton.Click = Bind(&ControleVenster::OKButton_Click);
@@ -24,6 +24,9 @@ void ControleVenster::OKButton_Click() {
   OKButton.SetEnabled(false);
   const ControleSoort& rapport = soort_.rapport;
   std::string pad = files::JoinPath(IniClass().TempDir(), rapport.bestand);
+  // The temporary directory is a setting: the report never replaces one of
+  // the program's own files (the check has said why).
+  if (!UitvoerToegestaan(pad)) return forms::Unload(*this);
   std::unique_ptr<ControleRegels> regels = Regels();
   RapportResultaat resultaat = SchrijfControleRapport(pad, rapport, Opties(), *regels, [this](int gedaan) {
     Teller.SetText(rt::CStr(gedaan));
@@ -38,13 +41,7 @@ void ControleVenster::OKButton_Click() {
       // A report cut short must not pass for one without findings.
       forms::MsgBox("Schrijffout: " + resultaat.fout, forms::vbCritical);
       break;
-    case RapportUitkomst::Geschreven: {
-      HM().TekstFile = pad;
-      ToonTekst& viewer = forms::get<ToonTekst>();
-      viewer.SetCaption(rapport.titel);
-      viewer.Show(forms::vbModal);
-      break;
-    }
+    case RapportUitkomst::Geschreven: ToonBestand(pad, rapport.titel); break;
   }
   forms::Unload(*this);
 }

@@ -115,33 +115,3 @@ void CorrAdm::OKButton_Click() {
 }
 
 void CorrAdm::BackButton_Click() { forms::Unload(*this); }
-
-namespace {
-
-const CorrAdmSoort kPrs{"CorrPrsAdm",
-                        "Corrigeer Adminstratierecord Persoonsbestand",
-                        "aantal_prs_label",
-                        {"Aantal persoonsrecords volgens adm. record:", "Gevonden aantal persoonsrecords:",
-                         "Nieuw aantal persoonsrecords:"},
-                        &PersoonTeller,
-                        false};
-const CorrAdmSoort kRel{
-    "CorrRelAdm",
-    "Corrigeer Adminstratierecord Relatiebestand",
-    "aantal_rel_label",
-    {"Aantal relatierecords volgens adm. record:", "Gevonden aantal relatierecords:", "Nieuw aantal relatierecords:"},
-    &RelatieTeller,
-    false};
-const CorrAdmSoort kPlts{
-    "CorrPltsAdm",
-    "Corrigeer Adminstratierecord Plaatsbestand",
-    "aantal_plts_label",
-    {"Aantal plaatsrecords volgens adm. record:", "Gevonden aantal plaatsrecords:", "Nieuw aantal plaatsrecords:"},
-    &PlaatsTeller,
-    true};
-
-}  // namespace
-
-CorrPrsAdm::CorrPrsAdm() : CorrAdm(kPrs) {}
-CorrRelAdm::CorrRelAdm() : CorrAdm(kRel) {}
-CorrPltsAdm::CorrPltsAdm() : CorrAdm(kPlts) {}

@@ -55,18 +55,3 @@ class CorrAdm : public forms::Form {
   bool VeldTellerGeldig(const std::string& tekst);
   bool PlaatsTellerGeldig(const std::string& tekst);
 };
-
-class CorrPrsAdm : public CorrAdm {
- public:
-  CorrPrsAdm();
-};
-
-class CorrRelAdm : public CorrAdm {
- public:
-  CorrRelAdm();
-};
-
-class CorrPltsAdm : public CorrAdm {
- public:
-  CorrPltsAdm();
-};

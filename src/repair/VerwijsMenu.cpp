@@ -8,7 +8,11 @@
 #include "repair/CorrPrsVlg.h"
 #include "repair/CorrRelAlg.h"
 #include "repair/CorrRelVlg.h"
-#include "repair/VraagRecordNr.h"
+#include "repair/VraagOpmRecord.h"
+#include "repair/VraagPersRecord.h"
+#include "repair/VraagPersVervolg.h"
+#include "repair/VraagRelRecord.h"
+#include "repair/VraagRelVervolg.h"
 
 namespace {
 

@@ -52,30 +52,3 @@ class VraagRecordNr : public forms::Form {
 
   bool beantwoord_ = false;  // closed by OK or Back, not by the close box
 };
-
-// A normal person record; the caller sets the caption.
-class VraagPersRecord : public VraagRecordNr {
- public:
-  VraagPersRecord();
-};
-
-// A normal relation record; the caller sets the caption.
-class VraagRelRecord : public VraagRecordNr {
- public:
-  VraagRelRecord();
-};
-
-class VraagOpmRecord : public VraagRecordNr {
- public:
-  VraagOpmRecord();
-};
-
-class VraagPersVervolg : public VraagRecordNr {
- public:
-  VraagPersVervolg();
-};
-
-class VraagRelVervolg : public VraagRecordNr {
- public:
-  VraagRelVervolg();
-};

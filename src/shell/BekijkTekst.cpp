@@ -1,8 +1,7 @@
 #include "shell/BekijkTekst.h"
 
-#include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
-#include "shell/ToonTekst.h"
+#include "viewer/ToonBestand.h"
 
 BekijkTekst::BekijkTekst() : Form("BekijkTekst") { BackButton.Click = Bind(&BekijkTekst::BackButton_Click); }
 
@@ -19,10 +18,7 @@ void BekijkTekst::Form_Activate() {
   if (VraagFile.FileName.empty()) return forms::Unload(*this);
 
   forms::SetMousePointer(forms::vbHourglass);
-  HM().TekstFile = VraagFile.FileName;
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption(HM().TekstFile);
-  viewer.Show(forms::vbModal);
+  ToonBestand(VraagFile.FileName, VraagFile.FileName);
   forms::SetMousePointer(forms::vbDefault);
   forms::Unload(*this);
 }

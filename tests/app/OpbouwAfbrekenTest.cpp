@@ -26,12 +26,12 @@
 #include "reports/ahnentafel/KwstBereken.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/ahnentafel/KwstTxtPrs.h"
 #include "shell/MenuWindow.h"
-#include "shell/ToonTekst.h"
 #include "support/OffscreenDesktop.h"
 #include "support/Stamboom.h"
 #include "support/TempDir.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 

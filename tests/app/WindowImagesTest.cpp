@@ -22,9 +22,9 @@
 #include "shell/Main.h"
 #include "shell/MenuWindow.h"
 #include "shell/NieuweSet.h"
-#include "shell/ToonTekst.h"
 #include "support/OffscreenDesktop.h"
 #include "support/TempDir.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "browse/RelatieVolgorde.h"
-#include "browse/VolgNrDialoog.h"
+#include "browse/VolgnrKind.h"
 #include "platform/files/Error.h"
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"

@@ -11,7 +11,7 @@
 #include "browse/ZoekPersoon.h"
 #include "browse/ZoekPrs.h"
 #include "platform/headless/Steps.h"
-#include "repair/VraagRecordNr.h"
+#include "repair/VraagPersRecord.h"
 #include "support/ProefSetFixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // records, a report that cannot be written, and the run from the window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,10 @@
 #include "repair/PltsRegels.h"
 #include "repair/PrsRegels.h"
 #include "repair/RelRegels.h"
-#include "shell/ToonTekst.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 #include "support/ProgramFixture.h"
+#include "viewer/ToonTekst.h"
 
 namespace {
 
@@ -246,6 +247,22 @@ TEST_F(ControleTest, AReportThatCannotBeWrittenStopsWithAWriteError) {
   EXPECT_EQ(backend.Messages()[0].style, 16);
   EXPECT_FALSE(forms::isLoaded<ControlePrs>());
   EXPECT_FALSE(forms::isLoaded<ToonTekst>());
+}
+
+// The temporary directory is a setting, so a report's fixed name there may
+// be a link to a record file: the check refuses it instead of writing
+// through it.
+TEST_F(ControleTest, AReportNeverWritesThroughALinkToARecordFile) {
+  const std::string personen = dir.read("PROEF.PRS");
+  std::filesystem::create_symlink(dir / "PROEF.PRS", dir / "CTRL_PRS.TMP");
+  backend.Queue({Click("OKButton"), Answer(forms::vbOK)});
+  forms::get<ControlePrs>().Show(forms::vbModal);
+  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{"Het bestand CTRL_PRS.TMP is een bestand van het "
+                                                             "programma zelf en wordt niet overschreven.\rKies een "
+                                                             "andere naam.",
+                                                             forms::vbExclamation}}));
+  EXPECT_FALSE(forms::isLoaded<ControlePrs>());
+  EXPECT_EQ(dir.read("PROEF.PRS"), personen);
 }
 
 // Person 2's remarks run in a circle (the second one leads back to the

@@ -14,8 +14,10 @@
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PlaatsMV77.h"
-#include "repair/CorrAdm.h"
 #include "repair/CorrOpmAdm.h"
+#include "repair/CorrPltsAdm.h"
+#include "repair/CorrPrsAdm.h"
+#include "repair/CorrRelAdm.h"
 #include "support/ProefSet.h"
 #include "support/ProgramFixture.h"
 

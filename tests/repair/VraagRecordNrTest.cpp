@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "platform/headless/Steps.h"
+#include "repair/VraagOpmRecord.h"
+#include "repair/VraagPersRecord.h"
+#include "repair/VraagPersVervolg.h"
 #include "repair/VraagRecordNr.h"
+#include "repair/VraagRelRecord.h"
+#include "repair/VraagRelVervolg.h"
 #include "support/ProefSetFixture.h"
 
 namespace {

@@ -7,7 +7,11 @@
 #include "browse/ZoekPersoon.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
-#include "repair/VraagRecordNr.h"
+#include "repair/VraagOpmRecord.h"
+#include "repair/VraagPersRecord.h"
+#include "repair/VraagPersVervolg.h"
+#include "repair/VraagRelRecord.h"
+#include "repair/VraagRelVervolg.h"
 #include "support/ProefSet.h"
 
 ProefInvoer::ProefInvoer() : Form("ProefInvoer") {

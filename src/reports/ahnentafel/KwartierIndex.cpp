@@ -5,13 +5,14 @@
 #include "base/Hoofdmodule.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/ahnentafel/HtmlKader.h"
 #include "reports/ahnentafel/KwartierNummer.h"
-#include "reports/ahnentafel/KwartierZinnen.h"
+#include "reports/ahnentafel/KwartierVerwanten.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/KwstSchrijfKader.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/HtmlKader.h"
+#include "reports/common/KwartierZinnen.h"
+#include "reports/common/SchrijfHulp.h"
 #include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;

@@ -8,8 +8,8 @@
 // table whose numbers link into the HTML ahnentafel.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/SchrijfUitkomst.h"
+#include "reports/common/Voortgang.h"
 
 // Writes the index into the file at pad (replacing it). The text writer's
 // state is restored and the file closed on every way out.

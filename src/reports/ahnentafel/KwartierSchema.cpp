@@ -8,12 +8,13 @@
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/ahnentafel/HtmlKader.h"
 #include "reports/ahnentafel/KwartierNummer.h"
-#include "reports/ahnentafel/KwartierZinnen.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/RapportUitvoer.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/HtmlKader.h"
+#include "reports/common/KwartierZinnen.h"
+#include "reports/common/RapportUitvoer.h"
+#include "reports/common/SchrijfHulp.h"
+#include "reports/common/ZinOpties.h"
 #include "text/TekstSchrijver.h"
 
 using kwst::Aaneen;
@@ -164,6 +165,7 @@ SchrijfUitkomst SchrijfKwstSchema(const std::string& pad, Voortgang& voortgang) 
   }
   RapportUitvoer uitvoer(pad);
   if (!uitvoer.Open()) return SchrijfUitkomst::Fout;
+  const ZinOptiesVoor opties(KwstZinOpties());
   const SchrijfUitkomst uitkomst = Schrijf(voortgang, posities, G, B);
   if (!uitvoer.SluitGoed()) return SchrijfUitkomst::Fout;
   return uitkomst;

@@ -9,8 +9,8 @@
 // preformatted block.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/SchrijfUitkomst.h"
+#include "reports/common/Voortgang.h"
 
 // Writes the chart into the file at pad (replacing it); the voortgang is
 // told the row being written and its person. A proband that cannot be read

@@ -5,13 +5,8 @@
 // the brothers and sisters.
 #include <string>
 
-#include "reports/ahnentafel/Voortgang.h"
-
-enum class SchrijfUitkomst {
-  Klaar,       // the report was written completely
-  Afgebroken,  // the user stopped it
-  Fout,        // a file or record error, reported; PersNr is -1
-};
+#include "reports/common/SchrijfUitkomst.h"
+#include "reports/common/Voortgang.h"
 
 // Writes the report into the file at pad (replacing it). The text writer's
 // state is restored and the file closed on every way out.

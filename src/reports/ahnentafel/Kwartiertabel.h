@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 
 inline constexpr int16_t kMaxKwartieren = 10000;
 

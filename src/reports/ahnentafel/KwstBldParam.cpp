@@ -11,7 +11,8 @@
 #include "reports/ahnentafel/KwartierBlad.h"
 #include "reports/ahnentafel/KwstOptieVenster.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/ProbandKop.h"
+#include "reports/ahnentafel/KwstProbandKop.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
 

@@ -4,7 +4,8 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
-#include "reports/ahnentafel/ProbandKop.h"
+#include "reports/ahnentafel/KwstProbandKop.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 #include "settings/dialogs/IniKeuzeLijst.h"
 

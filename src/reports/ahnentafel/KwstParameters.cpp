@@ -1,30 +1,6 @@
 #include "reports/ahnentafel/KwstParameters.h"
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Text.h"
-#include "settings/IniClass.h"
-
-namespace {
-
-constexpr std::string_view kRand = std::string_view(" \0", 2);
-
-}  // namespace
-
-bool IsBlanco(std::string_view tekst) { return tekst.find_first_not_of(kRand) == std::string_view::npos; }
-
-std::string Getrimd(std::string_view tekst) {
-  const size_t begin = tekst.find_first_not_of(kRand);
-  if (begin == std::string_view::npos) return {};
-  return std::string(tekst.substr(begin, tekst.find_last_not_of(kRand) - begin + 1));
-}
-
-std::string CopyrightRegel() {
-  IniClass ini;
-  return "Copyright (" + std::to_string(rt::Now().year) + ") " +
-         rt::LTrim(ini.IniWaarde("Gebruiker", "Voornaam") + " " + ini.IniWaarde("Gebruiker", "Naam"));
-}
-
-std::string JaNee(bool waar) { return waar ? "J" : "N"; }
+#include "base/Hoofdmodule.h"
 
 HtmlKaderTeksten KwstKaderTeksten(const std::string& voornaam, const std::string& achternaam) {
   const KwstParameters& kp = KP();
@@ -42,4 +18,10 @@ HtmlKaderTeksten KwstKaderTeksten(const std::string& voornaam, const std::string
           kp.KwURLTekstTekst.Tekst(),
           kp.KwPWRHomeURL.Tekst(),
           kp.KwPWRHomeTekst.Tekst()};
+}
+
+ZinOpties KwstZinOpties() {
+  const KwstParameters& kp = KP();
+  const Hoofdmodule& hm = HM();
+  return {hm.HtmlUitvoer != 0, kp.KwOokOpm != 0, hm.KwOokNummers != 0, kp.KwAantalOpm, 1};
 }

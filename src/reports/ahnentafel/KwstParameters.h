@@ -4,36 +4,12 @@
 // reports, so a field keeps the value of the last dialog that set it. The
 // HTML flag and the numbers flag live in the shared module, because the
 // person information texts obey them too.
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "reports/ahnentafel/HtmlKader.h"
-
-// A text of fixed length n: an assignment pads a shorter value with blanks
-// and cuts a longer one; before the first assignment it holds n characters
-// of code 0.
-template <size_t N>
-class VasteTekst {
- public:
-  VasteTekst() : tekst_(N, '\0') {}
-  VasteTekst& operator=(std::string_view waarde) {
-    tekst_.assign(waarde.substr(0, N));
-    tekst_.resize(N, ' ');
-    return *this;
-  }
-  // The text as stored, padding included.
-  const std::string& Tekst() const { return tekst_; }
-
- private:
-  std::string tekst_;
-};
-
-// A text that holds nothing but blanks and characters of code 0.
-bool IsBlanco(std::string_view tekst);
-// The text without the blanks (and characters of code 0) around it.
-std::string Getrimd(std::string_view tekst);
+#include "reports/common/HtmlKader.h"
+#include "reports/common/VasteTekst.h"
+#include "reports/common/ZinOpties.h"
 
 struct KwstParameters {
   int16_t ProbandNr = 0;
@@ -71,16 +47,10 @@ inline KwstParameters& KP() {
   return parameters;
 }
 
-// The made-with line of the ahnentafel reports.
-inline constexpr std::string_view kKwMaakTekst = "Gemaakt met MV77 voor Windows";
-
-// "Copyright (" + the current year + ") " + the user's names from the
-// settings, leading blanks removed.
-std::string CopyrightRegel();
-
-// "J" for True, "N" for False, as the settings store flags.
-std::string JaNee(bool waar);
-
 // The page frame texts of the ahnentafel reports, for the main person's
 // names.
 HtmlKaderTeksten KwstKaderTeksten(const std::string& voornaam, const std::string& achternaam);
+
+// The ahnentafel's options for the shared phrases, as they stand in its
+// parameters and settings.
+ZinOpties KwstZinOpties();

@@ -4,6 +4,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // KWSTDATA.TMP in the temporary directory when it is activated, and closes
 // itself when done. It counts rows ("Aantal hoofdpersonen:"). A proband
 // that cannot be read leaves it open, with PersNr -1, until OK or Terug.
-#include "reports/ahnentafel/VoortgangVenster.h"
+#include "reports/common/VoortgangVenster.h"
 
 class KwstSchTemp : public VoortgangVenster {
  public:

@@ -5,6 +5,7 @@
 #include "platform/runtime/Text.h"
 #include "reports/ahnentafel/KwartierNummer.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 
 namespace {

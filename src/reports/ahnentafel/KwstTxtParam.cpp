@@ -1,6 +1,7 @@
 #include "reports/ahnentafel/KwstTxtParam.h"
 
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 
 KwstTxtParam::KwstTxtParam() : KwstTabelOpties("KwstTxtParam", "Kwartierstaat Uitvoeropties") {

@@ -3,7 +3,7 @@
 // ("Aantal kwartieren:").
 #include <string>
 
-#include "reports/ahnentafel/VoortgangVenster.h"
+#include "reports/common/VoortgangVenster.h"
 
 class KwstVoortgangVenster : public VoortgangVenster {
  public:

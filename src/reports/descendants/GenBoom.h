@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 
 inline constexpr int16_t kMaxHoofdpersonen = 2000;
 

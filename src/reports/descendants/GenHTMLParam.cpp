@@ -1,6 +1,6 @@
 #include "reports/descendants/GenHTMLParam.h"
 
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/VasteTekst.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/StamouderKop.h"
 

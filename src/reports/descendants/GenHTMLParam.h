@@ -2,7 +2,7 @@
 // "Genealogie / Parenteel Uitvoeropties voor Internet": the HTML footer
 // dialog of the descendant reports (genealogy text, index and chart). Its
 // texts go into the descendant options; its flags into section GEN.
-#include "reports/ahnentafel/HtmlVoetParam.h"
+#include "reports/common/HtmlVoetParam.h"
 
 class GenHTMLParam : public HtmlVoetParam {
  public:

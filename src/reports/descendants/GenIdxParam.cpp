@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/KwstParameters.h"
 #include "reports/descendants/GenOpties.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/StamouderKop.h"

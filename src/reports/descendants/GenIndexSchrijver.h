@@ -5,8 +5,8 @@
 // links into the genealogy's HTML file.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/SchrijfUitkomst.h"
+#include "reports/common/Voortgang.h"
 
 // Writes the index of the tree GB() into the file at pad (replacing it).
 SchrijfUitkomst SchrijfGenIndex(const std::string& pad, Voortgang& voortgang);

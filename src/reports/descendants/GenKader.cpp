@@ -1,6 +1,6 @@
 #include "reports/descendants/GenKader.h"
 
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/SchrijfHulp.h"
 #include "reports/descendants/GenParameters.h"
 
 HtmlKaderTeksten GenKaderTeksten(const std::string& rapportWoord, const std::string& voornaam,

@@ -3,7 +3,7 @@
 // frame filled from the descendant options, and the text foot.
 #include <string>
 
-#include "reports/ahnentafel/HtmlKader.h"
+#include "reports/common/HtmlKader.h"
 
 // The page texts of the options, with the report word and the Stamouder's
 // names for the page title.

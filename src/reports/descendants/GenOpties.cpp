@@ -4,7 +4,8 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
+#include "reports/common/VasteTekst.h"
 #include "reports/descendants/GenParameters.h"
 #include "settings/IniClass.h"
 

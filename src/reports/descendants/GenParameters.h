@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/VasteTekst.h"
 
 struct GenParameters {
   int16_t StamouderNr = 0;

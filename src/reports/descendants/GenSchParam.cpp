@@ -2,7 +2,8 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
+#include "reports/common/VasteTekst.h"
 #include "reports/descendants/GenOpties.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/StamouderKop.h"

@@ -2,9 +2,9 @@
 
 #include "base/Hoofdmodule.h"
 #include "records/PersoonMV77.h"
-#include "reports/ahnentafel/HtmlKader.h"
-#include "reports/ahnentafel/RapportUitvoer.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/HtmlKader.h"
+#include "reports/common/RapportUitvoer.h"
+#include "reports/common/SchrijfHulp.h"
 #include "reports/descendants/GenBoom.h"
 #include "reports/descendants/GenKader.h"
 #include "reports/descendants/GenParameters.h"

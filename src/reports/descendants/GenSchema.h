@@ -4,8 +4,8 @@
 // vertically (one under the other), as text or inside an HTML page.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/SchrijfUitkomst.h"
+#include "reports/common/Voortgang.h"
 
 class SchemaTeksten;
 

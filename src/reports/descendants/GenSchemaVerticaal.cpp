@@ -7,7 +7,7 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/SchrijfHulp.h"
 #include "reports/descendants/GenBoom.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/GenSchema.h"

@@ -4,7 +4,7 @@
 // runs the report's chain; the dialog stays visible under the chain's
 // windows, is active again after a cancelled chain with its fields as they
 // were, and closes when the report has been shown.
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/common/ProbandDialoog.h"
 
 class GenStamouderPrs : public ProbandDialoog {
  protected:
@@ -13,27 +13,4 @@ class GenStamouderPrs : public ProbandDialoog {
 
   // StamouderNr := PersNr.
   static void ZetStamouder();
-  // Shows the report file with the viewer's Save As offering the report's
-  // own HTML choice, then closes the dialog.
-  void ToonRapport(const std::string& pad, const std::string& titel);
-};
-
-// The descendant chart: options, exclusions, HTML footer, build, layout,
-// writer and viewer.
-class GenSchPrs : public GenStamouderPrs {
- public:
-  GenSchPrs();
-
- protected:
-  void Keten() override;
-};
-
-// The descendant index: options, exclusions, HTML footer, build, the index
-// writer and viewer.
-class GenIdxPrs : public GenStamouderPrs {
- public:
-  GenIdxPrs();
-
- protected:
-  void Keten() override;
 };

@@ -1,7 +1,7 @@
 #include "reports/descendants/GenTxtParam.h"
 
 #include "platform/runtime/Text.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "reports/descendants/GenOpties.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/StamouderKop.h"

@@ -5,7 +5,7 @@
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/GenTxtParam.h"
-#include "reports/descendants/GenUitsluitDialoog.h"
+#include "reports/descendants/GenTxtUitsluit.h"
 
 GenTxtPrs::GenTxtPrs() : GenStamouderPrs("GenTxtPrs", false) {}
 
@@ -19,5 +19,5 @@ void GenTxtPrs::Keten() {
   if (verder && gp.GenHtmlUitvoer != 0) verder = Stap<GenHTMLParam>();
   if (verder) verder = Stap<GenBereken>();
   if (verder) verder = Stap<GenMaakTemp>();
-  if (verder) ToonRapport(GenRapportPad(), "Genealogie / Parenteel in Tekstvorm");
+  if (verder) ToonRapport(GenRapportPad(), "Genealogie / Parenteel in Tekstvorm", gp.GenHtmlUitvoer != 0);
 }

@@ -94,26 +94,9 @@ void GenUitsluitDialoog::OKButton_Click() {
   forms::Unload(*this);
 }
 
+bool GenUitsluitDialoog::ControleerbijToets(int16_t, int16_t actie) const { return actie == kActieBevestigen; }
+
 void GenUitsluitDialoog::BackButton_Click() {
   HM().PersNr = -1;
   forms::Unload(*this);
-}
-
-GenIdxUitsluit::GenIdxUitsluit()
-    : GenUitsluitDialoog("GenIdxUitsluit", "Index Genealogie / Parenteel Uitsluiten van takken") {}
-
-bool GenIdxUitsluit::ControleerbijToets(int16_t, int16_t actie) const { return actie == kActieBevestigen; }
-
-GenTxtUitsluit::GenTxtUitsluit() : GenUitsluitDialoog("GenTxtUitsluit", "Genealogie / Parenteel Uitvoeropties") {}
-
-bool GenTxtUitsluit::ControleerbijToets(int16_t, int16_t actie) const { return actie == kActieBevestigen; }
-
-GenSchUitsluit::GenSchUitsluit() : GenUitsluitDialoog("GenSchUitsluit", "Genealogie / Parenteel Uitvoeropties") {}
-
-bool GenSchUitsluit::ControleerbijToets(int16_t KeyCode, int16_t) const {
-  const bool cijfer = KeyCode >= forms::vbKey0 && KeyCode <= forms::vbKey0 + 9;
-  const bool bewerken = KeyCode == forms::vbKeyBack || KeyCode == forms::vbKeyDelete ||
-                        (KeyCode >= forms::vbKeyLeft && KeyCode <= forms::vbKeyDown) ||
-                        KeyCode == forms::vbKeyNumlock || KeyCode == forms::vbKeyInsert;
-  return !cijfer && !bewerken;
 }

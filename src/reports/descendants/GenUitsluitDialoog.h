@@ -45,8 +45,9 @@ class GenUitsluitDialoog : public forms::Form {
   GenUitsluitDialoog(std::string naam, std::string titel);
 
   void Form_Load() override;
-  // Whether the key (as the key filter left it) checks the field at once.
-  virtual bool ControleerbijToets(int16_t KeyCode, int16_t actie) const = 0;
+  // Whether the key (as the key filter left it) checks the field at once:
+  // Enter, unless a dialog checks on other keys.
+  virtual bool ControleerbijToets(int16_t KeyCode, int16_t actie) const;
 
  private:
   void RecordNr_KeyDown(int Index, int16_t& KeyCode, int16_t Shift);
@@ -58,30 +59,4 @@ class GenUitsluitDialoog : public forms::Form {
   void BackButton_Click();
 
   std::string titel_;
-};
-
-// The index and the genealogy text check a field on Enter.
-class GenIdxUitsluit : public GenUitsluitDialoog {
- public:
-  GenIdxUitsluit();
-
- protected:
-  bool ControleerbijToets(int16_t KeyCode, int16_t actie) const override;
-};
-
-class GenTxtUitsluit : public GenUitsluitDialoog {
- public:
-  GenTxtUitsluit();
-
- protected:
-  bool ControleerbijToets(int16_t KeyCode, int16_t actie) const override;
-};
-
-// The chart checks a field on every key but digits and the editing keys.
-class GenSchUitsluit : public GenUitsluitDialoog {
- public:
-  GenSchUitsluit();
-
- protected:
-  bool ControleerbijToets(int16_t KeyCode, int16_t actie) const override;
 };

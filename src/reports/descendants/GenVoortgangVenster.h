@@ -3,7 +3,7 @@
 // ("Aantal hoofdpersonen:").
 #include <string>
 
-#include "reports/ahnentafel/VoortgangVenster.h"
+#include "reports/common/VoortgangVenster.h"
 
 class GenVoortgangVenster : public VoortgangVenster {
  public:

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/SchrijfUitkomst.h"
+#include "reports/common/Voortgang.h"
 
 struct GenBoom;
 

@@ -2,7 +2,7 @@
 // "Gezinsblad Schrijven": writes the family sheet into GEZINTMP.TMP when it
 // is activated and closes itself. A file that cannot be opened or written
 // ends the chain (PersNr -1).
-#include "reports/ahnentafel/VoortgangVenster.h"
+#include "reports/common/VoortgangVenster.h"
 
 class GezinMaakTemp : public VoortgangVenster {
  public:

@@ -6,7 +6,7 @@
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "reports/descendants/GenOpties.h"
 #include "reports/descendants/GezinParameters.h"
 #include "settings/IniClass.h"

@@ -5,7 +5,6 @@
 #include "reports/descendants/GezinParameters.h"
 #include "reports/descendants/GezinSchParam.h"
 #include "reports/descendants/GezinsBlad.h"
-#include "shell/ToonTekst.h"
 
 GezinSchPrs::GezinSchPrs() : ProbandDialoog("GezinSchPrs", true) {}
 
@@ -16,17 +15,9 @@ void GezinSchPrs::Form_Load() {
 }
 
 void GezinSchPrs::Keten() {
-  Hoofdmodule& hm = HM();
-  GZ().GezinshoofdNr = hm.PersNr;
+  GZ().GezinshoofdNr = HM().PersNr;
   bool verder = Stap<GezinSchParam>();
   Hide();
   if (verder) verder = Stap<GezinMaakTemp>();
-  if (!verder) return;
-  hm.TekstFile = GezinsbladPad();
-  ToonTekst& viewer = forms::get<ToonTekst>();
-  viewer.SetCaption("Gezinsblad");
-  viewer.ZetHtmlKeuze(false);
-  viewer.Show(forms::vbModal);
-  hm.PersNr = 0;
-  forms::Unload(*this);
+  if (verder) ToonRapport(GezinsbladPad(), "Gezinsblad", false);
 }

@@ -4,7 +4,7 @@
 // relation), the sheet writer and the viewer. The dialog hides itself
 // during the chain; after a cancelled chain it stays loaded and hidden, so
 // that the next use shows the same number and names again.
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/common/ProbandDialoog.h"
 
 class GezinSchPrs : public ProbandDialoog {
  public:

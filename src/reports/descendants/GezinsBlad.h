@@ -5,7 +5,7 @@
 // form.
 #include <string>
 
-#include "reports/ahnentafel/KwartierSchrijver.h"
+#include "reports/common/SchrijfUitkomst.h"
 
 // The sheet's file in the temporary directory.
 std::string GezinsbladPad();

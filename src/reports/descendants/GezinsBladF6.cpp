@@ -12,7 +12,7 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
+#include "reports/common/SchrijfHulp.h"
 #include "reports/descendants/GezinParameters.h"
 #include "reports/descendants/GezinsBlad.h"
 #include "settings/IniClass.h"

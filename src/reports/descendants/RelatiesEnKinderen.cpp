@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "records/PersoonMV77.h"
-#include "reports/ahnentafel/KwartierZinnen.h"
-#include "reports/ahnentafel/OpmerkingRegels.h"
-#include "reports/ahnentafel/RelatieRegel.h"
-#include "reports/ahnentafel/SchrijfHulp.h"
-#include "reports/ahnentafel/ZinOpties.h"
+#include "reports/common/KwartierZinnen.h"
+#include "reports/common/OpmerkingRegels.h"
+#include "reports/common/RelatieRegel.h"
+#include "reports/common/SchrijfHulp.h"
+#include "reports/common/ZinOpties.h"
 
 using kwst::Aaneen;
 using kwst::IsHtml;

@@ -6,7 +6,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Kaarten.h"
-#include "reports/lists/LijstRapport.h"
+#include "viewer/ToonBestand.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ void MaakKaarten(forms::Form& dialoog, forms::TextBox& vanBox, forms::TextBox& t
     return totBox.SetFocus();
   }
   if (getypt == 0) vanBox.SetText("2");
-  LijstRapport rapport(bestand, false);
+  RapportUitvoer rapport(TijdelijkPad(bestand), RapportUitvoer::Kaarten);
   if (!rapport.Open()) {
     bijFout = -1;
     return forms::Unload(dialoog);
   }
   for (int nr = van; nr <= tot; ++nr) schrijf(static_cast<int16_t>(nr));
-  if (rapport.Sluit()) rapport.Toon(titel);
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), titel);
   forms::Unload(dialoog);
 }

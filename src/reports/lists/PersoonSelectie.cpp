@@ -5,7 +5,7 @@
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
 #include "reports/lists/DatumVeld.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 
 namespace {
 

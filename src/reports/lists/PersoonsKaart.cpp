@@ -9,7 +9,7 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "reports/lists/Kaarten.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 
 void SchrijfPersoonsKaart(int16_t nr) {
   PersoonMV77 p;

@@ -8,7 +8,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/lists/Afstammelingen.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 
 namespace {
 

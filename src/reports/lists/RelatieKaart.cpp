@@ -10,7 +10,7 @@
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/lists/Kaarten.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 
 namespace {
 

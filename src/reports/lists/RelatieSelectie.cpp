@@ -6,7 +6,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/lists/DatumVeld.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 #include "reports/lists/PersoonSelectie.h"
 
 namespace {

@@ -4,8 +4,9 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Familienamen.h"
-#include "reports/lists/LijstRapport.h"
+#include "viewer/ToonBestand.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ void RptFamilies::OKButton_Click() {
     return MinimumAantal.SetFocus();
   }
   OKButton.SetEnabled(false);
-  LijstRapport rapport("ZOEK_FAM.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEK_FAM.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   SchrijfFamilienamen(*minimum, [this](int n) {
     AantalNamen.SetText(rt::CStr(n));
     AantalNamen.Refresh();
   });
-  if (rapport.Sluit()) rapport.Toon("Verdeling familienamen");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Verdeling familienamen");
   forms::Unload(*this);
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Takkenverdeling.h"
+#include "viewer/ToonBestand.h"
 
 RptTakken::RptTakken()
     : StamouderDialoog("RptTakken",
@@ -26,9 +27,9 @@ void RptTakken::OKButton_Click() {
   }
   AantalTakken.SetText(rt::CStr(static_cast<long long>(takken.size())));
   OKButton.SetEnabled(false);
-  LijstRapport rapport("ZOEK_TAK.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEK_TAK.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   SchrijfTakkenverdeling(stamouder, takken);
-  if (rapport.Sluit()) rapport.Toon("Takkenverdeling");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Takkenverdeling");
   OKButton.SetEnabled(true);
 }

@@ -1,8 +1,9 @@
 #include "reports/lists/RptTijdbalk.h"
 
 #include "records/PersoonMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Populatie.h"
+#include "viewer/ToonBestand.h"
 
 RptTijdbalk::RptTijdbalk()
     : StamouderDialoog("RptTijdbalk",
@@ -18,15 +19,15 @@ void RptTijdbalk::OKButton_Click() {
   const int16_t stamouder = Stamouder();
   if (stamouder == 0) return;
   OKButton.SetEnabled(false);
-  LijstRapport rapport("ZOEK_TYD.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEK_TYD.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   // An unreadable progenitor ends the run without a list.
   if (!PersoonMV77().Lees(stamouder)) {
-    rapport.Sluit();
+    rapport.SluitGoed();
     OKButton.SetEnabled(true);
     return;
   }
   SchrijfPopulatie(stamouder);
-  if (rapport.Sluit()) rapport.Toon("Populatiegrafiek");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Populatiegrafiek");
   OKButton.SetEnabled(true);
 }

@@ -9,9 +9,10 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Verwanten.h"
 #include "text/PersoonTekst.h"
+#include "viewer/ToonBestand.h"
 
 SchemaVerwantschap::SchemaVerwantschap() : Form("SchemaVerwantschap") {
   PersNr.KeyDown = Bind(&SchemaVerwantschap::PersNr_KeyDown);
@@ -82,7 +83,7 @@ void SchemaVerwantschap::OKButton_Click() {
     return PersNr(0).SetFocus();
   }
   OKButton.SetEnabled(false);
-  LijstRapport rapport("VERWANT.TMP");
+  RapportUitvoer rapport(TijdelijkPad("VERWANT.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   const auto a = static_cast<int16_t>(rt::Val(PersNr(0).Text()));
   const auto b = static_cast<int16_t>(rt::Val(PersNr(1).Text()));
@@ -90,7 +91,7 @@ void SchemaVerwantschap::OKButton_Click() {
     PersonenGedaan.SetText(rt::CStr(i));
     PersonenGedaan.Refresh();
   });
-  if (rapport.Sluit()) rapport.Toon("Schema Verwantschap");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Schema Verwantschap");
   forms::Unload(*this);
 }
 

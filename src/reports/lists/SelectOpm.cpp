@@ -3,7 +3,9 @@
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
+#include "reports/lists/LijstRegel.h"
+#include "viewer/ToonBestand.h"
 
 SelectOpm::SelectOpm() : Form("SelectOpm") {
   LabelCapsGevoelig.Click = [this] { OptionCapsJa.SetValue(true); };
@@ -37,10 +39,10 @@ void SelectOpm::OKButton_Click() {
     forms::MsgBox("Geen tekst om naar te zoeken opgegeven", forms::vbExclamation);
     return;
   }
-  LijstRapport rapport("ZOEK_OPM.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEK_OPM.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   SchrijfOpmerkingSelectie(zoek, OptionCapsJa.Value());
-  if (rapport.Sluit()) rapport.Toon("Resultaat Selectie Opmerkingen");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Opmerkingen");
   forms::Unload(*this);
 }
 

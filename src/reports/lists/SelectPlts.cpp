@@ -8,8 +8,10 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/DatumVeld.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
+#include "viewer/ToonBestand.h"
 
 namespace {
 
@@ -96,10 +98,10 @@ void SelectPlts::OKButton_Click() {
   const PlaatsGebeurtenissen welke{ZoekGeb.Value() == 1,    ZoekDoop.Value() == 1, ZoekOv.Value() == 1,
                                    ZoekBegr.Value() == 1,   ZoekOtr.Value() == 1,  ZoekWetHuw.Value() == 1,
                                    ZoekKerkHuw.Value() == 1};
-  LijstRapport rapport("ZOEKPLTS.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEKPLTS.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   SchrijfPlaatsSelectie(code, welke);
-  if (rapport.Sluit()) rapport.Toon("Resultaat Selectie Plaatsen");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Plaatsen");
   forms::Unload(*this);
 }
 

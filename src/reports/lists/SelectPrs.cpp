@@ -2,9 +2,10 @@
 
 #include "dates/Datum.h"
 #include "platform/runtime/Text.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/DatumVeld.h"
-#include "reports/lists/LijstRapport.h"
 #include "reports/lists/PersoonSelectie.h"
+#include "viewer/ToonBestand.h"
 
 SelectPrs::SelectPrs() : Form("SelectPrs") {
   VoorNm.LostFocus = Bind(&SelectPrs::Naam_LostFocus);
@@ -45,10 +46,10 @@ void SelectPrs::OKButton_Click() {
     forms::MsgBox("Geen gegevens om naar te zoeken opgegeven", forms::vbExclamation);
     return;
   }
-  LijstRapport rapport("ZOEK_PRS.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEK_PRS.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   SchrijfPersoonSelectie(c);
-  if (rapport.Sluit()) rapport.Toon("Resultaat Selectie Personen");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Personen");
   forms::Unload(*this);
 }
 

@@ -2,9 +2,10 @@
 
 #include "dates/Datum.h"
 #include "platform/runtime/Text.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/DatumVeld.h"
-#include "reports/lists/LijstRapport.h"
 #include "reports/lists/RelatieSelectie.h"
+#include "viewer/ToonBestand.h"
 
 SelectRel::SelectRel() : Form("SelectRel") {
   VoorNm.LostFocus = Bind(&SelectRel::Naam_LostFocus);
@@ -42,10 +43,10 @@ void SelectRel::OKButton_Click() {
     forms::MsgBox("Geen gegevens om naar te zoeken opgegeven", forms::vbExclamation);
     return;
   }
-  LijstRapport rapport("ZOEK_REL.TMP");
+  RapportUitvoer rapport(TijdelijkPad("ZOEK_REL.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
   SchrijfRelatieSelectie(c);
-  if (rapport.Sluit()) rapport.Toon("Resultaat Selectie Relaties");
+  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Relaties");
   forms::Unload(*this);
 }
 

@@ -5,7 +5,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/lists/Afstammelingen.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 
 std::vector<int16_t> Takken(int16_t stamouder) {
   std::vector<int16_t> takken;

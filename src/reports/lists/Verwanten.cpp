@@ -6,7 +6,7 @@
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/lists/LijstRegel.h"
 #include "reports/lists/VerwantSchema.h"
 
 namespace {

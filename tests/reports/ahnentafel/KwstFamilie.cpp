@@ -14,6 +14,7 @@
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 #include "support/GoldenText.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "reports/ahnentafel/KwartierSchrijver.h"
-#include "reports/ahnentafel/Voortgang.h"
+#include "reports/common/Voortgang.h"
 #include "support/Familie.h"
 #include "support/RapportFixture.h"
 

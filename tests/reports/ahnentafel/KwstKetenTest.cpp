@@ -7,11 +7,11 @@
 #include "KwstFamilie.h"
 #include "base/Hoofdmodule.h"
 #include "platform/headless/Steps.h"
-#include "reports/ahnentafel/HtmlVoetParam.h"
+#include "reports/ahnentafel/KwHTMLParam.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "reports/ahnentafel/KwstTxtParam.h"
-#include "reports/ahnentafel/ProbandDialoog.h"
+#include "reports/ahnentafel/KwstTxtPrs.h"
 #include "settings/IniClass.h"
 #include "shell/MenuWindow.h"
 

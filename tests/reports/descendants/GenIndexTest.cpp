@@ -4,7 +4,7 @@
 
 #include "GenFamilie.h"
 #include "base/Hoofdmodule.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "reports/descendants/GenBoom.h"
 #include "reports/descendants/GenIndexSchrijver.h"
 #include "reports/descendants/GenMaakIdxTemp.h"

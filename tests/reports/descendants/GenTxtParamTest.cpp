@@ -5,7 +5,7 @@
 #include "GenFamilie.h"
 #include "base/Hoofdmodule.h"
 #include "platform/headless/Steps.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/VasteTekst.h"
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/GenTxtParam.h"
 #include "settings/IniClass.h"

@@ -8,7 +8,7 @@
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
 #include "records/RelatieMV77.h"
-#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/OptieTeksten.h"
 #include "reports/descendants/GenBoom.h"
 #include "reports/descendants/GenMaakTemp.h"
 #include "reports/descendants/GenParameters.h"

@@ -12,7 +12,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "records/OpmMV77.h"
-#include "reports/ahnentafel/ZinOpties.h"
+#include "reports/common/ZinOpties.h"
 #include "reports/descendants/RelatiesEnKinderen.h"
 #include "text/TekstSchrijver.h"
 

@@ -11,8 +11,8 @@
 #include "base/Hoofdmodule.h"
 #include "platform/forms/Forms.h"
 #include "platform/headless/Steps.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Familienamen.h"
-#include "reports/lists/LijstRapport.h"
 #include "reports/lists/LijstenSet.h"
 #include "reports/lists/PersoonsKaart.h"
 #include "reports/lists/Populatie.h"
@@ -36,10 +36,10 @@ using testsupport::Melding;
 class Rapporten : public LijstenTest {
  protected:
   std::string Schrijf(const std::function<void()>& schrijf) {
-    LijstRapport rapport("TEST.TMP");
+    RapportUitvoer rapport(TijdelijkPad("TEST.TMP"), RapportUitvoer::Lijst);
     EXPECT_TRUE(rapport.Open());
     schrijf();
-    EXPECT_TRUE(rapport.Sluit());
+    EXPECT_TRUE(rapport.SluitGoed());
     std::ifstream in(rapport.Pad(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }

@@ -1,0 +1,3 @@
+#include "browse/KindEraf.h"
+
+KindEraf::KindEraf() : PersoonNrDialoog("KindEraf", {"Verwijderen Kind", "Geef het Persoonsnummer van het Kind"}) {}

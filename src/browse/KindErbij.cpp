@@ -1,0 +1,3 @@
+#include "browse/KindErbij.h"
+
+KindErbij::KindErbij() : PersoonNrDialoog("KindErbij", {"Toevoegen Kind", "Geef het Persoonsnummer van het Kind"}) {}

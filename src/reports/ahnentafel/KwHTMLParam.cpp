@@ -1,0 +1,3 @@
+#include "reports/ahnentafel/KwHTMLParam.h"
+
+KwHTMLParam::KwHTMLParam() : KwstHtmlVoetParam("KwHTMLParam", "Kwartierstaat Uitvoeropties voor Internet", true) {}

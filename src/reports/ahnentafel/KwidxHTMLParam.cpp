@@ -1,0 +1,4 @@
+#include "reports/ahnentafel/KwidxHTMLParam.h"
+
+KwidxHTMLParam::KwidxHTMLParam()
+    : KwstHtmlVoetParam("KwidxHTMLParam", "Kwartierstaatindex Uitvoeropties voor Internet", false) {}

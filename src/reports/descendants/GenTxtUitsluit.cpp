@@ -1,0 +1,3 @@
+#include "reports/descendants/GenTxtUitsluit.h"
+
+GenTxtUitsluit::GenTxtUitsluit() : GenUitsluitDialoog("GenTxtUitsluit", "Genealogie / Parenteel Uitvoeropties") {}

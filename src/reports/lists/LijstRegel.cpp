@@ -1,0 +1,18 @@
+#include "reports/lists/LijstRegel.h"
+
+#include "platform/runtime/Number.h"
+#include "text/TekstSchrijver.h"
+
+namespace {
+
+constexpr int16_t kWaar = -1;
+
+}  // namespace
+
+std::string RecordVerwijzing(char soort, int16_t nr) {
+  std::string getal = rt::CStr(nr < 0 ? -nr : nr);
+  if (getal.size() < 5) getal.insert(0, 5 - getal.size(), ' ');
+  return std::string(1, soort) + ":" + getal;
+}
+
+void SchrijfRegel(const std::string& regel) { SchrijfTekst(regel, kWaar, kWaar); }
