@@ -22,6 +22,8 @@
 #include "exchange/GedcomUitvoer.h"
 #include "largeset/GrootSet.h"
 #include "platform/runtime/Clock.h"
+#include "records/OpmEigenaar.h"
+#include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "repair/ControleRapport.h"
@@ -163,6 +165,42 @@ TEST_F(GrootSetTest, ExportsChecksAndCardsWriteWhatTheStraightforwardLoopsWrote)
       std::filesystem::copy_file(pad, bewaard / naam, std::filesystem::copy_options::overwrite_existing);
     }
     ADD_FAILURE() << "the outputs are kept in " << bewaard.string();
+  }
+}
+
+// Every line of every category of every owner as the export's store of an
+// owner's remarks gives it, against the remark class, which walks from the
+// start of the chain for each line; in the order the exports ask and in
+// another one.
+TEST_F(GrootSetTest, EveryRemarkLineIsTheOneTheRemarkClassFinds) {
+  const auto vergelijk = [](int16_t code, int16_t eerste, const std::vector<int16_t>& rubrieken, const char* wie,
+                            int nr) {
+    for (int16_t html : {int16_t{0}, int16_t{-1}}) {
+      OpmEigenaar eigenaar(code, eerste);
+      for (int16_t rubriek : rubrieken) {
+        for (int16_t regel = 1; regel <= 25; ++regel) {
+          const std::string verwacht = OpmMV77().OpmerkingTekst(code, eerste, rubriek, regel, html);
+          ASSERT_EQ(eigenaar.OpmerkingTekst(rubriek, regel, html), verwacht)
+              << wie << nr << " category " << rubriek << " line " << regel;
+          if (verwacht.empty() && regel % 10 != 0) break;
+        }
+      }
+      OpmEigenaar achterstevoren(code, eerste);
+      for (int16_t regel = 12; regel >= 1; --regel) {
+        ASSERT_EQ(achterstevoren.OpmerkingTekst(rubrieken.back(), regel, html),
+                  OpmMV77().OpmerkingTekst(code, eerste, rubrieken.back(), regel, html));
+      }
+    }
+  };
+  const std::vector<int16_t> persoon = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096};
+  const std::vector<int16_t> relatie = {-1, -2, -4, -8, -16, -32, -64, -128, -256};
+  PersoonMV77 p;
+  for (int nr = 2; nr <= PersoonMV77().AantalRecords(); ++nr) {
+    if (p.Lees(static_cast<int16_t>(nr))) vergelijk(p.OpmCode(), p.OpmRecord(), persoon, "P", nr);
+  }
+  RelatieMV77 r;
+  for (int nr = 2; nr <= RelatieMV77().AantalRecords(); ++nr) {
+    if (r.Lees(static_cast<int16_t>(nr))) vergelijk(r.OpmCode(), r.OpmRecord(), relatie, "R", nr);
   }
 }
 
