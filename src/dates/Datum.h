@@ -13,6 +13,14 @@ int16_t ControleerDatum(std::string& tekst);
 // -1 when datum1 is known to be later than datum2, else 0.
 int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2);
 
+// VergelijkDatum of two dates as the records store them (day × 100 + month,
+// and the year), each as its ten-character text with the separator sep, or
+// leegSep in a date without any part (records::Datum10). The text is only
+// built when its parts would not stand in their places: the checks compare
+// six pairs for every record.
+int16_t VergelijkOpgeslagenDatum(int16_t dagMaand1, int16_t jaar1, int16_t dagMaand2, int16_t jaar2,
+                                 const std::string& sep, const std::string& leegSep);
+
 // Appends day, month and year (those present) joined by deel.
 void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar);
 
