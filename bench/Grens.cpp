@@ -180,12 +180,20 @@ void LeesRelatie(Grens& grens, int16_t nr, bool plaatsen, bool opmerkingen) {
   if (vervolg < 0) grens.Lees(2, static_cast<int16_t>(-vervolg));
 }
 
+// The operation's run by itself, so that a profiler can be told to count it
+// alone: valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect=bench::Operatie*
+[[gnu::noinline]] void Operatie(const std::function<void()>& werk) {
+  werk();
+  benchmark::ClobberMemory();
+}
+
 void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const std::function<void(Grens&)>& grens) {
   Grens g;
   bool eerste = true;
   std::vector<double> tijden, grenzen;
   for (auto _ : state) {
-    const double tijd = Seconden(werk);
+    const double tijd = Seconden([&] { Operatie(werk); });
     state.SetIterationTime(tijd);
     tijden.push_back(tijd);
     if (eerste) grens(g);
@@ -204,7 +212,7 @@ void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const
 void Meet(benchmark::State& state, const std::function<void()>& werk) {
   std::vector<double> tijden;
   for (auto _ : state) {
-    const double tijd = Seconden(werk);
+    const double tijd = Seconden([&] { Operatie(werk); });
     state.SetIterationTime(tijd);
     tijden.push_back(tijd);
   }

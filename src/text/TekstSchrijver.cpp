@@ -259,6 +259,20 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   hm.VorigeInspr = hm.HangInspr;
 }
 
+bool SchrijfHeleRegels(std::string_view regels, size_t langste) {
+  Hoofdmodule& hm = HM();
+  // With nothing on the line and no margin, each call would write its text
+  // as it is and end the line, as long as the text fits the width.
+  if (hm.UitvoerKolom != 0 || !hm.RestTekst.empty() || hm.HangInspr != 0 || hm.RegelBreedte <= 0 ||
+      langste > static_cast<size_t>(hm.RegelBreedte)) {
+    return false;
+  }
+  Verstuur verstuur(true);
+  schrijf(regels);
+  hm.VorigeInspr = hm.HangInspr;
+  return true;
+}
+
 files::Error NeemSchrijfFout() {
   verstuur();
   return std::exchange(schrijfFout(), files::Error{});
