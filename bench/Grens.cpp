@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
@@ -45,7 +47,9 @@ double Mediaan(std::vector<double> waarden) {
 // What the table at the end shows of one operation at one size.
 struct Meting {
   double ms = 0;
+  double cpuMs = 0;
   double grensMs = 0;
+  double grensCpuMs = 0;
 };
 
 std::map<std::string, std::map<long, Meting>>& Metingen() {
@@ -59,13 +63,13 @@ class Verslag : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const auto ms = run.counters.find("ms");
-      if (ms == run.counters.end()) continue;
-      const auto grens = run.counters.find("grens_ms");
-      const auto personen = run.counters.find("personen");
-      const long omvang = personen == run.counters.end() ? 0 : std::lround(personen->second.value);
-      Metingen()[run.run_name.function_name][omvang] = {ms->second.value,
-                                                        grens == run.counters.end() ? 0 : grens->second.value};
+      const auto waarde = [&run](const char* naam) {
+        const auto teller = run.counters.find(naam);
+        return teller == run.counters.end() ? 0.0 : teller->second.value;
+      };
+      if (run.counters.find("ms") == run.counters.end()) continue;
+      Metingen()[run.run_name.function_name][std::lround(waarde("personen"))] = {
+          waarde("ms"), waarde("cpu_ms"), waarde("grens_ms"), waarde("grens_cpu_ms")};
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -100,10 +104,10 @@ size_t Grens::UitvoerBytes() const {
   return bytes;
 }
 
-double Grens::Meet() {
+Tijd Grens::Meet() {
   kopie_.resize(gelezen_.size());
   std::string gelezen;
-  return Seconden([&] {
+  return Tijdsduur([&] {
     std::memcpy(kopie_.data(), gelezen_.data(), gelezen_.size());
     benchmark::ClobberMemory();
     for (const std::string& pad : invoer_) {
@@ -188,59 +192,85 @@ void LeesRelatie(Grens& grens, int16_t nr, bool plaatsen, bool opmerkingen) {
   benchmark::ClobberMemory();
 }
 
+// The medians of a series of timings, in milliseconds.
+struct Medianen {
+  std::vector<Tijd> tijden;
+  double wandMs() const { return mediaan(&Tijd::wand); }
+  double cpuMs() const { return mediaan(&Tijd::cpu); }
+  double mediaan(double Tijd::*deel) const {
+    std::vector<double> waarden;
+    for (const Tijd& t : tijden) waarden.push_back(t.*deel);
+    return Mediaan(waarden) * 1000;
+  }
+};
+
 void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const std::function<void(Grens&)>& grens) {
   Grens g;
   bool eerste = true;
-  std::vector<double> tijden, grenzen;
+  Medianen tijden, grenzen;
   for (auto _ : state) {
-    const double tijd = Seconden([&] { Operatie(werk); });
-    state.SetIterationTime(tijd);
-    tijden.push_back(tijd);
+    const Tijd tijd = Tijdsduur([&] { Operatie(werk); });
+    state.SetIterationTime(tijd.wand);
+    tijden.tijden.push_back(tijd);
     if (eerste) grens(g);
     eerste = false;
-    grenzen.push_back(g.Meet());
+    grenzen.tijden.push_back(g.Meet());
   }
-  const double ms = Mediaan(tijden) * 1000, grensMs = Mediaan(grenzen) * 1000;
+  const double ms = tijden.wandMs(), grensMs = grenzen.wandMs();
+  const double cpuMs = tijden.cpuMs(), grensCpuMs = grenzen.cpuMs();
   state.counters["personen"] = static_cast<double>(state.range(0));
   state.counters["ms"] = ms;
   state.counters["grens_ms"] = grensMs;
-  state.counters["x_grens"] = grensMs > 0 ? ms / grensMs : 0;
+  state.counters["cpu_ms"] = cpuMs;
+  state.counters["grens_cpu_ms"] = grensCpuMs;
+  state.counters["x_grens"] = grensCpuMs > 0 ? cpuMs / grensCpuMs : 0;
+  state.counters["x_grens_wand"] = grensMs > 0 ? ms / grensMs : 0;
   state.counters["gelezen_kB"] = static_cast<double>(g.GelezenBytes()) / 1024;
   state.counters["uitvoer_kB"] = static_cast<double>(g.UitvoerBytes()) / 1024;
 }
 
 void Meet(benchmark::State& state, const std::function<void()>& werk) {
-  std::vector<double> tijden;
+  Medianen tijden;
   for (auto _ : state) {
-    const double tijd = Seconden([&] { Operatie(werk); });
-    state.SetIterationTime(tijd);
-    tijden.push_back(tijd);
+    const Tijd tijd = Tijdsduur([&] { Operatie(werk); });
+    state.SetIterationTime(tijd.wand);
+    tijden.tijden.push_back(tijd);
   }
   state.counters["personen"] = static_cast<double>(state.range(0));
-  state.counters["ms"] = Mediaan(tijden) * 1000;
+  state.counters["ms"] = tijden.wandMs();
+  state.counters["cpu_ms"] = tijden.cpuMs();
+}
+
+double CpuSeconden() {
+  timespec nu{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &nu);
+  return static_cast<double>(nu.tv_sec) + static_cast<double>(nu.tv_nsec) * 1e-9;
 }
 
 void DrukGroei() {
   if (Metingen().empty()) return;
-  std::printf("\n%-26s %8s %10s %10s %8s %10s %10s\n", "operation", "persons", "ms", "limit_ms", "x_limit", "growth_4x",
-              "growth_2x");
+  std::printf(
+      "\nCPU time (ms) of each operation and of its limit, their ratio (on the clock as well), and the\n"
+      "growth of the CPU time per 4x persons (4,096 to 16,384) and over the last doubling:\n");
+  std::printf("%-20s %7s %10s %10s %8s %8s %10s %10s %10s\n", "operation", "persons", "cpu_ms", "limit_ms", "x_limit",
+              "x_wall", "wall_ms", "growth_4x", "growth_2x");
   for (const auto& [naam, perOmvang] : Metingen()) {
     const Meting* vorige = nullptr;
     long vorigeOmvang = 0;
     for (const auto& [omvang, meting] : perOmvang) {
       char groei4[16] = "", groei2[16] = "";
-      if (vorige && vorige->ms > 0) {
-        // Growth per 4x persons from 4,096 to 16,384; over the last step
-        // (twice the persons) as it is.
-        std::snprintf(omvang >= 3 * vorigeOmvang ? groei4 : groei2, sizeof groei4, "%.2f", meting.ms / vorige->ms);
+      if (vorige && vorige->cpuMs > 0) {
+        std::snprintf(omvang >= 3 * vorigeOmvang ? groei4 : groei2, sizeof groei4, "%.2f",
+                      meting.cpuMs / vorige->cpuMs);
       }
-      char grens[16] = "-", factor[16] = "-";
-      if (meting.grensMs > 0) {
-        std::snprintf(grens, sizeof grens, "%.3f", meting.grensMs);
-        std::snprintf(factor, sizeof factor, "%.1f", meting.ms / meting.grensMs);
+      char grens[16] = "-", factor[16] = "-", wand[16] = "-";
+      if (meting.grensCpuMs > 0) {
+        std::snprintf(grens, sizeof grens, "%.3f", meting.grensCpuMs);
+        std::snprintf(factor, sizeof factor, "%.1f", meting.cpuMs / meting.grensCpuMs);
+        std::snprintf(wand, sizeof wand, "%.1f", meting.ms / meting.grensMs);
       }
-      std::printf("%-26s %8ld %10.3f %10s %8s %10s %10s\n", naam.c_str(), omvang, meting.ms, grens, factor, groei4,
-                  groei2);
+      std::printf("%-20s %7ld %10.3f %10s %8s %8s %10.3f %10s %10s\n", naam.c_str(), omvang, meting.cpuMs, grens,
+                  factor, wand, meting.ms, groei4, groei2);
       vorige = &meting;
       vorigeOmvang = omvang;
     }

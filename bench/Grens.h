@@ -5,7 +5,10 @@
 // written with one write per file. Each iteration runs the operation and
 // then its limit, so that both see the same load on the machine; the
 // counters give the medians and their ratio, and a table at the end of the
-// run gives each operation's growth over the sizes of the set. The sets and
+// run gives each operation's growth over the sizes of the set. Both sides
+// are timed on the clock and in the CPU time of the thread: on a machine
+// shared with other work the CPU time is the steadier measure, so the ratio
+// and the growth in the table are taken from it. The sets and
 // the files of both sides lie in the temporary directory: run with TMPDIR on
 // a memory file system (TMPDIR=/dev/shm) so that neither side waits for a
 // disk.
@@ -38,8 +41,8 @@ class Grens {
   // read at once (a file the operation reads).
   void Invoer(const std::string& pad);
 
-  // One measurement of the limit in seconds.
-  double Meet();
+  // One measurement of the limit.
+  struct Tijd Meet();
   size_t GelezenBytes() const { return gelezen_.size(); }
   size_t UitvoerBytes() const;
 
@@ -64,6 +67,21 @@ double Seconden(F&& werk) {
   const auto begin = std::chrono::steady_clock::now();
   werk();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Seconds on the clock and of the thread's CPU time.
+struct Tijd {
+  double wand = 0;
+  double cpu = 0;
+};
+
+double CpuSeconden();
+
+template <class F>
+Tijd Tijdsduur(F&& werk) {
+  const double cpu = CpuSeconden();
+  const double wand = Seconden(werk);
+  return {wand, CpuSeconden() - cpu};
 }
 
 // Runs the operation and its limit in turn, once per iteration. The limit

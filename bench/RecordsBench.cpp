@@ -76,16 +76,19 @@ double seconden(F&& werk) {
 struct Beste {
   explicit Beste(const char* n) : naam(n) {}
   const char* naam;
-  std::vector<double> tijden;
+  std::vector<bench::Tijd> tijden;
 
   template <class F>
   double meet(F&& werk) {
-    double deze = seconden(werk);
+    const bench::Tijd deze = bench::Tijdsduur(werk);
     tijden.push_back(deze);
-    return deze;
+    return deze.wand;
   }
-  double tijd() const {
-    std::vector<double> t = tijden;
+  double tijd() const { return mediaan(&bench::Tijd::wand); }
+  double cpuTijd() const { return mediaan(&bench::Tijd::cpu); }
+  double mediaan(double bench::Tijd::*deel) const {
+    std::vector<double> t;
+    for (const bench::Tijd& deze : tijden) t.push_back(deze.*deel);
     std::sort(t.begin(), t.end());
     return t.empty() ? 0 : t[t.size() / 2];
   }
@@ -96,10 +99,14 @@ struct Beste {
 void verslag(benchmark::State& state, const Beste& klassen, std::initializer_list<Beste> andere) {
   state.counters["personen"] = static_cast<double>(state.range(0));
   state.counters["ms"] = klassen.tijd() * 1000;
+  state.counters["cpu_ms"] = klassen.cpuTijd() * 1000;
   for (const Beste& ander : andere) {
     state.counters[std::string(ander.naam) + "_ms"] = ander.tijd() * 1000;
     state.counters[std::string("x_") + ander.naam] = klassen.tijd() / ander.tijd();
-    if (std::string(ander.naam) == "b_grens") state.counters["grens_ms"] = ander.tijd() * 1000;
+    if (std::string(ander.naam) == "b_grens") {
+      state.counters["grens_ms"] = ander.tijd() * 1000;
+      state.counters["grens_cpu_ms"] = ander.cpuTijd() * 1000;
+    }
   }
 }
 

@@ -164,13 +164,11 @@ int16_t VergelijkOpgeslagenDatum(int16_t dagMaand1, int16_t jaar1, int16_t dagMa
                         records::Datum10(dagMaand2, jaar2, sep, leegSep));
 }
 
-void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
-  // Gathered on the stack and appended once: every date of every report
-  // passes here.
+char* SchrijfDatumDelen(char* doel, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
   const std::string_view scheidingsteken = deel.substr(0, 8);
-  char datum[48];
-  char* p = datum;
-  auto getal = [&p, &datum](int16_t waarde) { p = std::to_chars(p, std::end(datum), waarde).ptr; };
+  char* const einde = doel + kDatumDelenRuimte;
+  char* p = doel;
+  auto getal = [&p, einde](int16_t waarde) { p = std::to_chars(p, einde, waarde).ptr; };
   auto scheiding = [&p, scheidingsteken] { p = std::copy(scheidingsteken.begin(), scheidingsteken.end(), p); };
   if (dag != 0) {
     getal(dag);
@@ -181,7 +179,14 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
     scheiding();
   }
   getal(jaar);
-  tekst.append(datum, p);
+  return p;
+}
+
+void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
+  // Gathered on the stack and appended once: every date of every report
+  // passes here.
+  char datum[kDatumDelenRuimte];
+  tekst.append(datum, SchrijfDatumDelen(datum, deel, dag, maand, jaar));
 }
 
 std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,

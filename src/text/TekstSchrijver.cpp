@@ -91,10 +91,14 @@ void schrijfRest(Hoofdmodule& hm, int breedte) {
 
 // Write errors are not reported here: the first one is kept for the report
 // writer, which reports it when it closes its file.
+void druk(std::string_view tekst) {
+  files::Error fout = files::Print(uitvoerNr, tekst);
+  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+}
+
 void verstuur() {
   if (uitvoer.empty()) return;
-  files::Error fout = files::Print(uitvoerNr, uitvoer.inhoud());
-  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+  druk(uitvoer.inhoud());
   uitvoer.clear();
 }
 
@@ -267,8 +271,11 @@ bool SchrijfHeleRegels(std::string_view regels, size_t langste) {
       langste > static_cast<size_t>(hm.RegelBreedte)) {
     return false;
   }
-  Verstuur verstuur(true);
-  schrijf(regels);
+  // What the writer still holds goes first; the lines follow without
+  // passing through its buffer.
+  Verstuur klaar(true);
+  verstuur();
+  druk(regels);
   hm.VorigeInspr = hm.HangInspr;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "base/Hoofdmodule.h"
@@ -11,72 +12,38 @@
 namespace {
 
 constexpr int16_t kWaar = -1;
-constexpr size_t kLabelBreedte = 17;
 
-// Kept from card to card, so that their memory is reused: every card of a
+// Kept from card to card, so that its memory is reused: every card of a
 // range passes here.
-Kaart::Buffers& KaartBuffers() {
-  static Kaart::Buffers buffers;
-  return buffers;
-}
-
-void VoegGetalToe(std::string& tekst, int16_t nr) {
-  char cijfers[8];
-  char* einde = std::to_chars(cijfers, std::end(cijfers), nr).ptr;
-  tekst.append(cijfers, einde);
+std::vector<char>& KaartTekst() {
+  static std::vector<char> tekst;
+  return tekst;
 }
 
 }  // namespace
 
-Kaart::Kaart() : buffers_(KaartBuffers()) {
-  buffers_.tekst.clear();
-  buffers_.oproepen.clear();
-}
+Kaart::Kaart() : tekst_(KaartTekst()) {}
 
-void Kaart::oproep(bool einde) {
-  std::string& tekst = buffers_.tekst;
-  buffers_.oproepen.push_back({oproepBegin_, tekst.size() - oproepBegin_, einde});
-  if (einde) {
-    langste_ = std::max(langste_, tekst.size() - regelBegin_);
-    tekst += "\r\n";
-    regelBegin_ = tekst.size();
-  }
-  oproepBegin_ = tekst.size();
-}
-
-Kaart& Kaart::Gevuld(std::string_view tekst, size_t breedte) {
-  tekst = tekst.substr(0, breedte);
-  buffers_.tekst.append(tekst).append(breedte - tekst.size(), ' ');
-  return *this;
-}
-
-Kaart& Kaart::Label(std::string_view woord) { return Gevuld(woord, kLabelBreedte) << ": "; }
+void Kaart::groei(size_t n) { tekst_.resize(std::max(2 * tekst_.size(), grootte_ + n + 4096)); }
 
 void Kaart::Kop(std::string_view label, int16_t nr) {
-  std::string& tekst = buffers_.tekst;
-  Gevuld(label, kLabelBreedte) << ":    ";
-  oproep(false);
-  const size_t begin = tekst.size();
-  VoegGetalToe(tekst, nr);
-  tekst.append(40 - (tekst.size() - begin), ' ');
-  VoegGetalToe(tekst, nr);
-  oproep(true);
-}
-
-Kaart& Kaart::operator<<(std::string_view tekst) {
-  buffers_.tekst.append(tekst);
-  return *this;
-}
-
-Kaart& Kaart::MetSpatie(std::string_view tekst) {
-  if (!tekst.empty()) buffers_.tekst.append(tekst).push_back(' ');
-  return *this;
+  Gevuld(label, kLabelBreedte);
+  voegToe(":    ");
+  kopDeel_ = grootte_;
+  char getal[8];
+  const std::string_view cijfers(getal, static_cast<size_t>(std::to_chars(getal, std::end(getal), nr).ptr - getal));
+  voegToe(cijfers);
+  voegToe(40 - cijfers.size(), ' ');
+  voegToe(cijfers);
+  Einde();
 }
 
 Kaart& Kaart::Datum(int16_t dagMaand, int16_t jaar) {
   if (dagMaand != 0 || jaar != 0) {
-    VoegDatumDeelToe(buffers_.tekst, HM().DatumSep, static_cast<int16_t>(dagMaand / 100),
-                     static_cast<int16_t>(dagMaand % 100), jaar);
+    char* begin = plek(kDatumDelenRuimte);
+    const char* einde = SchrijfDatumDelen(begin, HM().DatumSep, static_cast<int16_t>(dagMaand / 100),
+                                          static_cast<int16_t>(dagMaand % 100), jaar);
+    grootte_ += static_cast<size_t>(einde - begin);
   }
   return *this;
 }
@@ -89,30 +56,40 @@ Kaart& Kaart::Kwalificatie(std::string_view corr) {
 }
 
 Kaart& Kaart::Nr(int16_t nr) {
-  if (nr != 0) VoegGetalToe(buffers_.tekst, nr);
+  if (nr != 0) {
+    char* begin = plek(8);
+    grootte_ += static_cast<size_t>(std::to_chars(begin, begin + 8, nr).ptr - begin);
+  }
   return *this;
 }
 
 Kaart& Kaart::NrVeld(int16_t nr) {
-  std::string& tekst = buffers_.tekst;
   if (nr == 0) {
-    tekst.append(6, ' ');
+    voegToe(6, ' ');
     return *this;
   }
-  char cijfers[8];
-  char* einde = std::to_chars(cijfers, std::end(cijfers), nr).ptr;
-  tekst.append(6 - static_cast<size_t>(einde - cijfers), ' ').append(cijfers, einde);
+  char getal[8];
+  const auto lengte = static_cast<size_t>(std::to_chars(getal, std::end(getal), nr).ptr - getal);
+  voegToe(6 - lengte, ' ');
+  voegToe(std::string_view(getal, lengte));
   return *this;
 }
 
-void Kaart::Einde() { oproep(true); }
-
 void Kaart::Schrijf() {
-  const std::string& tekst = buffers_.tekst;
-  if (SchrijfHeleRegels(tekst, langste_)) return;
-  for (const Oproep& o : buffers_.oproepen) {
-    SchrijfTekst(std::string_view(tekst).substr(o.begin, o.lengte), o.einde ? kWaar : int16_t{0}, kWaar);
+  if (grootte_ == 0) return;
+  const std::string_view tekst(tekst_.data(), grootte_);
+  if (!SchrijfHeleRegels(tekst, langste_)) {
+    size_t begin = 0;
+    for (size_t r = 0; r < regels_; ++r) {
+      if (begin == 0 && kopDeel_ > 0) {
+        SchrijfTekst(tekst.substr(0, kopDeel_), 0, kWaar);
+        begin = kopDeel_;
+      }
+      SchrijfTekst(tekst.substr(begin, regelEinden_[r] - begin), kWaar, kWaar);
+      begin = regelEinden_[r] + 2;
+    }
   }
+  grootte_ = regelBegin_ = regels_ = kopDeel_ = langste_ = 0;
 }
 
 bool KaartReeks(int16_t& van, int16_t& tot, int16_t laatste) {

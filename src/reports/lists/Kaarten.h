@@ -1,15 +1,19 @@
 #pragma once
 // What the person and relation cards share: the card being written and the
 // dialog's range of record numbers.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // One card. Its lines are gathered in a buffer that is kept from card to
 // card and go to the text writer in one piece, as one call of SchrijfTekst
-// per line (two for the first) would write them; when the writer would
-// wrap or indent them, those calls are made one by one.
+// per line would write them (two for the first: its label, then the rest);
+// when the writer would wrap or indent them, those calls are made one by
+// one.
 class Kaart {
  public:
   Kaart();
@@ -20,12 +24,30 @@ class Kaart {
   // up to 40 characters from its first digit, and the number again.
   void Kop(std::string_view label, int16_t nr);
   // A line begins with the word filled to 17 characters and ": ".
-  Kaart& Label(std::string_view woord);
-  Kaart& operator<<(std::string_view tekst);
+  Kaart& Label(std::string_view woord) {
+    Gevuld(woord, kLabelBreedte);
+    voegToe(": ");
+    return *this;
+  }
+  Kaart& operator<<(std::string_view tekst) {
+    voegToe(tekst);
+    return *this;
+  }
   // The text cut or filled with blanks to the width.
-  Kaart& Gevuld(std::string_view tekst, size_t breedte);
+  Kaart& Gevuld(std::string_view tekst, size_t breedte) {
+    tekst = tekst.substr(0, breedte);
+    voegToe(tekst);
+    voegToe(breedte - tekst.size(), ' ');
+    return *this;
+  }
   // The text and one blank, or nothing when the text is empty.
-  Kaart& MetSpatie(std::string_view tekst);
+  Kaart& MetSpatie(std::string_view tekst) {
+    if (!tekst.empty()) {
+      voegToe(tekst);
+      voegToe(1, ' ');
+    }
+    return *this;
+  }
   // The date as plain numbers joined by the date separator; a day of 0 is
   // left out (and a month of 0 with it); nothing when no part is known.
   Kaart& Datum(int16_t dagMaand, int16_t jaar);
@@ -37,28 +59,45 @@ class Kaart {
   // The number right-aligned in 6 characters, 6 blanks for 0.
   Kaart& NrVeld(int16_t nr);
   // Ends the line.
-  void Einde();
-  // Writes the card to the report file.
+  void Einde() {
+    langste_ = std::max(langste_, grootte_ - regelBegin_);
+    regelEinden_[regels_++] = static_cast<uint32_t>(grootte_);
+    char* regelEinde = plek(2);
+    regelEinde[0] = '\r';
+    regelEinde[1] = '\n';
+    grootte_ += 2;
+    regelBegin_ = grootte_;
+    // A card longer than this goes out in parts, each written as the card.
+    if (regels_ == regelEinden_.size()) Schrijf();
+  }
+  // Writes the card, or what is left of it, to the report file.
   void Schrijf();
 
-  // The text of one call of SchrijfTekst, and whether it ends the line (else
-  // the next call joins it without a blank).
-  struct Oproep {
-    size_t begin;
-    size_t lengte;
-    bool einde;
-  };
-  struct Buffers {
-    std::string tekst;  // the lines, each with its CR LF
-    std::vector<Oproep> oproepen;
-  };
-
  private:
-  void oproep(bool einde);
+  static constexpr size_t kLabelBreedte = 17;
 
-  Buffers& buffers_;
-  size_t oproepBegin_ = 0;
+  // Room for n more characters at the end of the text: a card is some
+  // hundred short appends, for every record of a range.
+  char* plek(size_t n) {
+    if (grootte_ + n > tekst_.size()) groei(n);
+    return tekst_.data() + grootte_;
+  }
+  void groei(size_t n);
+  void voegToe(std::string_view tekst) {
+    std::memcpy(plek(tekst.size()), tekst.data(), tekst.size());
+    grootte_ += tekst.size();
+  }
+  void voegToe(size_t aantal, char teken) {
+    std::memset(plek(aantal), teken, aantal);
+    grootte_ += aantal;
+  }
+
+  std::vector<char>& tekst_;              // the lines, each with its CR LF
+  size_t grootte_ = 0;                    // of the text in use
+  std::array<uint32_t, 64> regelEinden_;  // where each line's CR LF begins
   size_t regelBegin_ = 0;
+  size_t regels_ = 0;
+  size_t kopDeel_ = 0;  // the end of the first call of the first line
   size_t langste_ = 0;
 };
 

@@ -20,9 +20,7 @@ void SchrijfPersoonsKaart(int16_t nr) {
   PersoonMV77 p;
   if (!p.Lees(nr)) return;
   std::array<int16_t, 6> relaties{};
-  relaties[1] = static_cast<int16_t>(rt::Val(p.relatie1()));
-  relaties[2] = static_cast<int16_t>(rt::Val(p.relatie2()));
-  relaties[3] = static_cast<int16_t>(rt::Val(p.relatie3()));
+  for (int16_t i = 1; i <= 3; ++i) relaties[static_cast<size_t>(i)] = p.RelatieNr(i);
   const int16_t opmRecord = p.OpmRecord(), opmCode = p.OpmCode(), ouders = p.RelNrOuders();
   const std::string achternaam = p.AchterNaamTrue(), voornaam = p.VoorNaamTrue(), geslacht = p.Geslacht();
   const std::string beroep = p.beroep(), gebCorr = p.GebCorr(), ovlCorr = p.OvlCorr();
@@ -36,9 +34,7 @@ void SchrijfPersoonsKaart(int16_t nr) {
   if (relaties[3] < 0) {
     const auto vervolg = static_cast<int16_t>(-relaties[3]);
     if (p.Lees(vervolg)) {
-      relaties[3] = static_cast<int16_t>(rt::Val(p.relatie1()));
-      relaties[4] = static_cast<int16_t>(rt::Val(p.relatie2()));
-      relaties[5] = static_cast<int16_t>(rt::Val(p.relatie3()));
+      for (int16_t i = 1; i <= 3; ++i) relaties[static_cast<size_t>(i + 2)] = p.RelatieNr(i);
     } else {
       forms::MsgBox("Leesfout bij persoonsrecord " + rt::Str(vervolg), forms::vbCritical);
       relaties[3] = 0;

@@ -47,12 +47,12 @@ void SchrijfRelatieKaart(int16_t nr) {
   const std::string otrPlaats = plaats.Naam(r.OtrPlaatsNr()), wetPlaats = plaats.Naam(r.WetHuwPlaatsNr());
   const std::string kerkPlaats = plaats.Naam(r.KHuwPlaatsNr());
   std::array<int16_t, 30> kind{};
-  for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(i)] = static_cast<int16_t>(rt::Val(r.kind(i)));
+  for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(i)] = r.KindNr(i);
   if (kind[15] < 0) {
     const auto vervolg = static_cast<int16_t>(-kind[15]);
     kind[15] = 0;
     if (r.Lees(vervolg)) {
-      for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(14 + i)] = static_cast<int16_t>(rt::Val(r.kind(i)));
+      for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(14 + i)] = r.KindNr(i);
     } else {
       forms::MsgBox("Leesfout bij relatierecord " + rt::Str(vervolg), forms::vbCritical);
     }
