@@ -96,7 +96,11 @@ void Grens::Lees(int bestand, int16_t nr) {
 
 void Grens::Uitvoer(const std::string& pad) { uitvoer_.push_back(Inhoud(pad)); }
 
-void Grens::Invoer(const std::string& pad) { invoer_.push_back(pad); }
+void Grens::Invoer(const std::string& pad) {
+  const std::string kopie = map_ + "/in" + std::to_string(invoer_.size());
+  std::filesystem::copy_file(pad, kopie, std::filesystem::copy_options::overwrite_existing);
+  invoer_.push_back(kopie);
+}
 
 size_t Grens::UitvoerBytes() const {
   size_t bytes = 0;
@@ -204,11 +208,13 @@ struct Medianen {
   }
 };
 
-void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const std::function<void(Grens&)>& grens) {
+void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const std::function<void(Grens&)>& grens,
+               const std::function<void()>& voorbereiding) {
   Grens g;
   bool eerste = true;
   Medianen tijden, grenzen;
   for (auto _ : state) {
+    if (voorbereiding) voorbereiding();
     const Tijd tijd = Tijdsduur([&] { Operatie(werk); });
     state.SetIterationTime(tijd.wand);
     tijden.tijden.push_back(tijd);
@@ -252,7 +258,7 @@ void DrukGroei() {
   std::printf(
       "\nCPU time (ms) of each operation and of its limit, their ratio (on the clock as well), and the\n"
       "growth of the CPU time per 4x persons (4,096 to 16,384) and over the last doubling:\n");
-  std::printf("%-20s %7s %10s %10s %8s %8s %10s %10s %10s\n", "operation", "persons", "cpu_ms", "limit_ms", "x_limit",
+  std::printf("%-28s %7s %10s %10s %8s %8s %10s %10s %10s\n", "operation", "persons", "cpu_ms", "limit_ms", "x_limit",
               "x_wall", "wall_ms", "growth_4x", "growth_2x");
   for (const auto& [naam, perOmvang] : Metingen()) {
     const Meting* vorige = nullptr;
@@ -269,7 +275,7 @@ void DrukGroei() {
         std::snprintf(factor, sizeof factor, "%.1f", meting.cpuMs / meting.grensCpuMs);
         std::snprintf(wand, sizeof wand, "%.1f", meting.ms / meting.grensMs);
       }
-      std::printf("%-20s %7ld %10.3f %10s %8s %8s %10.3f %10s %10s\n", naam.c_str(), omvang, meting.cpuMs, grens,
+      std::printf("%-28s %7ld %10.3f %10s %8s %8s %10.3f %10s %10s\n", naam.c_str(), omvang, meting.cpuMs, grens,
                   factor, wand, meting.ms, groei4, groei2);
       vorige = &meting;
       vorigeOmvang = omvang;

@@ -37,8 +37,7 @@ class Grens {
   void Lees(int bestand, int16_t nr);
   // A file that the operation wrote, as it stands after a run.
   void Uitvoer(const std::string& pad);
-  // The bytes of the limit without a file: the operation's whole input
-  // read at once (a file the operation reads).
+  // A file that the operation reads whole (a copy of it is read at once).
   void Invoer(const std::string& pad);
 
   // One measurement of the limit.
@@ -84,11 +83,12 @@ Tijd Tijdsduur(F&& werk) {
   return {wand, CpuSeconden() - cpu};
 }
 
-// Runs the operation and its limit in turn, once per iteration. The limit
-// is asked for once, after the first run of the operation, so that it can
-// take the operation's output. state.range(0) is the set's number of
-// persons.
-void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const std::function<void(Grens&)>& grens);
+// Runs the operation and its limit in turn, once per iteration, after
+// voorbereiding (not timed) when given. The limit is asked for once, after
+// the first run of the operation, so that it can take the operation's
+// output. state.range(0) is the set's number of persons.
+void Vergelijk(benchmark::State& state, const std::function<void()>& werk, const std::function<void(Grens&)>& grens,
+               const std::function<void()>& voorbereiding = {});
 
 // The operation alone: no limit (an operation that neither reads records nor
 // writes a file).

@@ -14,7 +14,7 @@
 #include "Grens.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/PersoonsKaart.h"
 #include "reports/lists/RelatieKaart.h"
 
@@ -22,10 +22,10 @@ namespace {
 
 // The OK click of a card dialog for the whole file, without the viewer.
 void Kaarten(const char* bestand, int16_t laatste, void (*schrijf)(int16_t)) {
-  LijstRapport rapport(bestand, false);
+  RapportUitvoer rapport(TijdelijkPad(bestand), RapportUitvoer::Kaarten);
   if (!rapport.Open()) std::abort();
   for (int nr = 2; nr <= laatste; ++nr) schrijf(static_cast<int16_t>(nr));
-  if (!rapport.Sluit()) std::abort();
+  if (!rapport.SluitGoed()) std::abort();
 }
 
 void Persoonskaarten(benchmark::State& state) {

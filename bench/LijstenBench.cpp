@@ -100,8 +100,10 @@ void Verwantschap(benchmark::State& state) {
 void PersoonSelectie(benchmark::State& state) {
   Rapport(
       state,
+      // The smiths born from 1600 on: a seventh of the persons, four fifths
+      // of them, at every size.
       [](int16_t) {
-        SchrijfPersoonSelectie({"voornaam1", "", "smid", true, true, "01-01-1600", "", "", ""});
+        SchrijfPersoonSelectie({"", "", "smid", true, true, "01-01-1600", "", "", ""});
       },
       false);
 }

@@ -31,7 +31,7 @@
 #include "repair/PltsRegels.h"
 #include "repair/PrsRegels.h"
 #include "repair/RelRegels.h"
-#include "reports/lists/LijstRapport.h"
+#include "reports/common/RapportUitvoer.h"
 #include "reports/lists/PersoonsKaart.h"
 #include "reports/lists/RelatieKaart.h"
 #include "settings/IniClass.h"
@@ -112,10 +112,10 @@ void Controle(const std::string& pad, ControleRegels& regels) {
 }
 
 void Kaarten(const char* bestand, int16_t laatste, void (*schrijf)(int16_t)) {
-  LijstRapport rapport(bestand, false);
+  RapportUitvoer rapport(TijdelijkPad(bestand), RapportUitvoer::Kaarten);
   ASSERT_TRUE(rapport.Open());
   for (int nr = 2; nr <= laatste; ++nr) schrijf(static_cast<int16_t>(nr));
-  EXPECT_TRUE(rapport.Sluit());
+  EXPECT_TRUE(rapport.SluitGoed());
 }
 
 TEST_F(GrootSetTest, ExportsChecksAndCardsWriteWhatTheStraightforwardLoopsWrote) {

@@ -100,12 +100,12 @@ TEST_F(Rapporten, CardsKeepTheWritersWidthAndMargin) {
   const auto kaarten = [](int16_t breedte, int16_t marge) {
     HM().RegelBreedte = breedte;
     ZetInspringing(-1, marge);
-    LijstRapport rapport("KAART.TMP", false);
+    RapportUitvoer rapport(TijdelijkPad("KAART.TMP"), RapportUitvoer::Kaarten);
     EXPECT_TRUE(rapport.Open());
     for (int16_t nr = 2; nr <= 4; ++nr) SchrijfPersoonsKaart(nr);
     SchrijfRelatieKaart(2);
     SchrijfRelatieKaart(3);
-    EXPECT_TRUE(rapport.Sluit());
+    EXPECT_TRUE(rapport.SluitGoed());
     ZetInspringing(-1, 0);
     std::ifstream in(rapport.Pad(), std::ios::binary);
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
