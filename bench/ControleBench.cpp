@@ -1,27 +1,20 @@
-// The four check reports over a full-size data set (bench/VolleSet: 32,766
-// persons, 16,000 relations with three children, 9,998 places, 30,000
-// remark lines). Each benchmark's own time is the report's average; the
-// counters give its best time in milliseconds and that time as a multiple of
-// reading every record of the set once through the record classes
-// ("x_lezen"), measured in the same run over the same bytes in memory: what
-// a check costs beyond looking at each record once. Target: each report
-// under 0.1 s. Run by hand:
+// The four check reports over a consistent set (FamilieSet.h) at three
+// sizes, each beside its limit: the records the check reads (each record of
+// its file and the records its rules need: the parents' relation, father,
+// mother and own relations of a person; the partners and children of a
+// relation; every person and relation for the use of the places; the owner
+// of a remark), read raw, and the report written with one write. Run by
+// hand:
 //   build/bench/controle_bench
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <limits>
-#include <memory>
+#include <functional>
 #include <string>
 
-#include "VolleSet.h"
+#include "BenchMap.h"
+#include "FamilieSet.h"
+#include "Grens.h"
 #include "base/Hoofdmodule.h"
-#include "platform/files/FileSystem.h"
-#include "platform/files/NumberedFiles.h"
-#include "platform/forms/Backend.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -34,74 +27,107 @@
 
 namespace {
 
-std::filesystem::path gMap;
-
-template <class F>
-double seconden(F&& werk) {
-  auto begin = std::chrono::steady_clock::now();
-  werk();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
-
-void BouwSet() {
-  gMap = std::filesystem::temp_directory_path() / "mv77-controlebench";
-  std::filesystem::remove_all(gMap);
-  std::filesystem::create_directories(gMap);
-  files::SetProgramDir(gMap.string());
-  files::OpenRandom(1, "B.PRS", PersoonMV77::kLengte);
-  files::OpenRandom(2, "B.RLT", RelatieMV77::kLengte);
-  files::OpenRandom(3, "B.OPM", OpmMV77::kLengte);
-  files::OpenRandom(4, "B.PLT", PlaatsMV77::kLengte);
-  bench::VulViaKlassen();
-}
-
-// The best time of reading the whole set once, measured beside each report
-// so that both see the same load on the machine.
-double Lezen() {
-  double beste = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < 5; ++i) {
-    long som = 0;
-    beste = std::min(beste, seconden([&] { som = bench::LeesViaKlassen(); }));
-    benchmark::DoNotOptimize(som);
-  }
-  return beste;
-}
+constexpr const char* kRapport = "BENCH.TMP";
 
 template <class Regels, class... Opties>
-void Controle(benchmark::State& state) {
-  const ControleSoort soort{"Controle", "BENCH.TMP", "Geen data", "Record ", true};
-  const std::string pad = (gMap / "BENCH.TMP").string();
-  double beste = std::numeric_limits<double>::infinity();
-  double lezen = Lezen();
-  for (auto _ : state) {
-    beste = std::min(beste, seconden([&] {
-                       Regels regels{Opties{}...};
-                       RapportResultaat r = SchrijfControleRapport(pad, soort, {{"Optie: ", true}}, regels, [](int) {});
-                       if (r.uitkomst != RapportUitkomst::Geschreven) state.SkipWithError("no report");
-                     }));
-  }
-  state.counters["beste_ms"] = beste * 1000;
-  lezen = std::min(lezen, Lezen());
-  state.counters["lezen_ms"] = lezen * 1000;
-  state.counters["x_lezen"] = beste / lezen;
-  state.counters["rapport_kB"] = static_cast<double>(std::filesystem::file_size(pad)) / 1024;
+void Rapport(const bench::BenchMap& map) {
+  const ControleSoort soort{"Controle", kRapport, "Geen data", "Record ", true};
+  Regels regels{Opties{}...};
+  RapportResultaat r = SchrijfControleRapport(map.Tijdelijk(kRapport), soort, {{"Optie: ", true}}, regels, [](int) {});
+  if (r.uitkomst != RapportUitkomst::Geschreven) std::abort();
 }
 
-BENCHMARK(Controle<PrsRegels, PrsOpties>)->Name("Persoonsbestand")->Unit(benchmark::kMillisecond);
-BENCHMARK(Controle<RelRegels, RelOpties>)->Name("Relatiebestand")->Unit(benchmark::kMillisecond);
-BENCHMARK(Controle<PltsRegels, PltsOpties>)->Name("Plaatsbestand")->Unit(benchmark::kMillisecond);
-BENCHMARK(Controle<OpmRegels>)->Name("Opmerkingenbestand")->Unit(benchmark::kMillisecond);
+// Person nr, and what the rules read for it with every option on.
+void LeesPersoonscontrole(bench::Grens& grens, int16_t nr) {
+  PersoonMV77 persoon;
+  RelatieMV77 relatie;
+  bench::LeesPersoon(grens, nr, false, false);
+  if (!persoon.Lees(nr) || persoon.IsVolgRecord()) return;
+  const int16_t ouders = persoon.RelNrOuders();
+  if (ouders > 0) {
+    bench::LeesRelatie(grens, ouders, false, false);
+    if (relatie.Lees(ouders)) {
+      grens.Lees(1, relatie.ManNr());
+      grens.Lees(1, relatie.VrouwNr());
+    }
+  }
+  Huwtab relaties{};
+  const int16_t aantal = persoon.VulHuwtab(nr, relaties);
+  for (int i = 1; i <= aantal && i <= 5; ++i) grens.Lees(2, relaties[i]);
+}
+
+// Relation nr, its partners with their continuation records, and its
+// children.
+void LeesRelatiecontrole(bench::Grens& grens, int16_t nr) {
+  RelatieMV77 relatie;
+  bench::LeesRelatie(grens, nr, false, false);
+  if (!relatie.Lees(nr) || relatie.IsVolgRecord()) return;
+  bench::LeesPersoon(grens, relatie.ManNr(), false, false);
+  bench::LeesPersoon(grens, relatie.VrouwNr(), false, false);
+  Kindtab kinderen{};
+  const int16_t aantal = relatie.VulKindtab(nr, kinderen);
+  for (int i = 1; i <= aantal && i <= 29; ++i) grens.Lees(1, kinderen[i]);
+}
+
+void Controle(benchmark::State& state, const std::function<void(const bench::BenchMap&)>& rapport,
+              const std::function<void(bench::Grens&)>& lees) {
+  const bench::BenchMap& map = bench::FamilieSetVan(static_cast<int>(state.range(0)));
+  bench::Vergelijk(
+      state, [&] { rapport(map); },
+      [&](bench::Grens& grens) {
+        lees(grens);
+        grens.Uitvoer(map.Tijdelijk(kRapport));
+      });
+}
+
+void Persoonsbestand(benchmark::State& state) {
+  Controle(state, Rapport<PrsRegels, PrsOpties>, [](bench::Grens& grens) {
+    const int16_t laatste = PersoonMV77().AantalRecords();
+    for (int nr = 2; nr <= laatste; ++nr) LeesPersoonscontrole(grens, static_cast<int16_t>(nr));
+  });
+}
+
+void Relatiebestand(benchmark::State& state) {
+  Controle(state, Rapport<RelRegels, RelOpties>, [](bench::Grens& grens) {
+    const int16_t laatste = RelatieMV77().AantalRecords();
+    for (int nr = 2; nr <= laatste; ++nr) LeesRelatiecontrole(grens, static_cast<int16_t>(nr));
+  });
+}
+
+void Plaatsbestand(benchmark::State& state) {
+  Controle(state, Rapport<PltsRegels, PltsOpties>, [](bench::Grens& grens) {
+    const auto alle = [&grens](int bestand, int laatste) {
+      for (int nr = 2; nr <= laatste; ++nr) grens.Lees(bestand, static_cast<int16_t>(nr));
+    };
+    alle(4, PlaatsMV77().AantalRecords());
+    alle(1, PersoonMV77().AantalRecords());
+    alle(2, RelatieMV77().AantalRecords());
+  });
+}
+
+void Opmerkingenbestand(benchmark::State& state) {
+  Controle(state, Rapport<OpmRegels>, [](bench::Grens& grens) {
+    OpmMV77 opm;
+    const int16_t laatste = opm.AantalRecords();
+    for (int nr = 2; nr <= laatste; ++nr) {
+      HM().OpmNr = static_cast<int16_t>(nr);
+      grens.Lees(3, HM().OpmNr);
+      if (!opm.Lees() || opm.Rubriek() == 0) continue;
+      grens.Lees(opm.Rubriek() < 0 ? 2 : 1, opm.BijRecord());
+    }
+  });
+}
+
+void Grootten(benchmark::internal::Benchmark* b) {
+  for (int personen : bench::kGrootten) b->Arg(personen);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+}
+
+BENCHMARK(Persoonsbestand)->Apply(Grootten);
+BENCHMARK(Relatiebestand)->Apply(Grootten);
+BENCHMARK(Plaatsbestand)->Apply(Grootten);
+BENCHMARK(Opmerkingenbestand)->Apply(Grootten);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  headless::HeadlessBackend gebruiker;  // any message box ends the run
-  forms::SetBackend(&gebruiker);
-  BouwSet();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  files::CloseAll();
-  std::filesystem::remove_all(gMap);
-  forms::SetBackend(nullptr);
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Hoofd(argc, argv); }

@@ -72,7 +72,7 @@ void personen() {
   tekst(admin.data() + 25, 30, "Versie 1.60");
   getal(admin.data() + 57, 87);
   put(1, 1, admin);
-  for (int nr = 2; nr <= kLaatstePersoon; ++nr) {
+  for (int nr = 2; nr <= LaatstePersoon(); ++nr) {
     Record<128> r;
     nieuw(1, nr, kLeegPersoon, 55, r);
     tekst(r.data(), 25, Achternaam(nr));
@@ -91,11 +91,11 @@ void relaties() {
   Record<64> admin = kLeegRelatie;
   getal(admin.data() + 6, 87);
   put(2, 1, admin);
-  for (int nr = 2; nr <= kLaatsteRelatie; ++nr) {
+  for (int nr = 2; nr <= LaatsteRelatie(); ++nr) {
     Record<64> r;
     nieuw(2, nr, kLeegRelatie, 0, r);
     getal(r.data(), nr);
-    getal(r.data() + 2, nr + 16000);
+    getal(r.data() + 2, nr + LaatsteRelatie() - 1);
     getal(r.data() + 12, DagMaand(nr));
     getal(r.data() + 14, Jaar(nr));
     getal(r.data() + 10, Plaats(nr));
@@ -112,7 +112,7 @@ void plaatsen() {
   put(4, 1, admin);
   Record<27> leegPlaats;
   leegPlaats.fill(' ');
-  for (int nr = 2; nr <= kLaatstePlaats; ++nr) {
+  for (int nr = 2; nr <= LaatstePlaats(); ++nr) {
     put(4, nr, leegPlaats);
     get(4, 1, admin);
     get(4, 1, admin);
@@ -206,7 +206,7 @@ void VulDirect(Toegang& via) {
   relaties();
   plaatsen();
   Opmerkingen opmerkingen;
-  for (int eigenaar = 2; eigenaar < 2 + kOpmerkingen; ++eigenaar) opmerkingen.schrijf(eigenaar);
+  for (int eigenaar = 2; eigenaar < 2 + AantalOpmerkingen(); ++eigenaar) opmerkingen.schrijf(eigenaar);
 }
 
 long LeesDirect(Toegang& via) {
@@ -221,23 +221,23 @@ long LeesDirect(Toegang& via) {
     return (getal(jaar) % 10000) * 10000L + (dm % 100) * 100 + dm / 100;
   };
   Record<128> persoon;
-  for (int nr = 2; nr <= kLaatstePersoon; ++nr) {
+  for (int nr = 2; nr <= LaatstePersoon(); ++nr) {
     get(1, nr, persoon);
     som +=
         trimLengte({persoon.data(), 25}) + datum(persoon.data() + 57, persoon.data() + 59) + getal(persoon.data() + 90);
   }
   Record<64> relatie;
-  for (int nr = 2; nr <= kLaatsteRelatie; ++nr) {
+  for (int nr = 2; nr <= LaatsteRelatie(); ++nr) {
     get(2, nr, relatie);
     som += getal(relatie.data()) + datum(relatie.data() + 12, relatie.data() + 14) + getal(relatie.data() + 10);
   }
   Record<27> plaats;
-  for (int nr = 2; nr <= kLaatstePlaats; ++nr) {
+  for (int nr = 2; nr <= LaatstePlaats(); ++nr) {
     get(4, nr, plaats);
     som += trimLengte({plaats.data() + 2, 25});
   }
   Record<96> regel;
-  for (int nr = 2; nr <= 1 + kOpmerkingen * kRegels; ++nr) {
+  for (int nr = 2; nr <= 1 + AantalOpmerkingen() * kRegels; ++nr) {
     get(3, nr, regel);
     som += trimLengte({regel.data() + 10, 80}) + getal(regel.data() + 6);
   }

@@ -1,7 +1,8 @@
-// The GEDCOM import of a generated 30,000-person file into an empty set, and
-// of the same 16,384 persons with 300 and with 8,000 distinct place names:
-// the import looks each place up without reading the place file again, so
-// the two take about as long.
+// The GEDCOM import of a generated file into an empty set at three sizes,
+// and of 16,384 persons with 8,000 instead of 300 distinct place names: the
+// import looks each place up without reading the place file again, so the
+// two take about as long. Each beside its limit: the file read whole with
+// one read, and the four record files it fills written with one write each.
 // Run by hand:
 //   build/bench/gedcom_bench             the benchmark
 //   build/bench/gedcom_bench --schrijf F [N]  the generated file (of N persons),
@@ -15,9 +16,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "GedcomVoorbeeld.h"
+#include "Grens.h"
 #include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "exchange/ExpBestand.h"
@@ -62,6 +65,7 @@ class LegeSet {
     files::CloseAll();
     std::filesystem::remove_all(pad_);
   }
+  std::string Pad(const std::string& naam) const { return pad_ + "/" + naam; }
 
  private:
   std::string pad_;
@@ -72,29 +76,41 @@ void GedcomImport(benchmark::State& state) {
   headless::HeadlessBackend backend;  // a message box would fail the run
   forms::SetBackend(&backend);
   const std::string ged = bench::GedcomVoorbeeld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      LegeSet set(ged);
-      gedcom::GedcomVoortgang stil;
-      state.ResumeTiming();
-      gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", stil);
-      state.PauseTiming();
-      if (uitkomst.soort != gedcom::GedcomUitkomst::Soort::Voltooid) state.SkipWithError("import failed");
-      state.counters["personen"] = PersoonMV77().AantalRecords() - 1;
-      state.counters["plaatsen"] = PlaatsMV77().AantalRecords() - 1;
-    }
-    state.ResumeTiming();
-  }
+  std::unique_ptr<LegeSet> set;
+  bench::Vergelijk(
+      state,
+      [] {
+        gedcom::GedcomVoortgang stil;
+        if (gedcom::ImporteerGedcom("IN.GED", stil).soort != gedcom::GedcomUitkomst::Soort::Voltooid) std::abort();
+      },
+      [&](bench::Grens& grens) {
+        grens.Invoer(set->Pad("IN.GED"));
+        for (const char* bestand : {"BENCH.PRS", "BENCH.RLT", "BENCH.OPM", "BENCH.PLT"})
+          grens.Uitvoer(set->Pad(bestand));
+        state.counters["plaatsen"] = PlaatsMV77().AantalRecords() - 1;
+      },
+      [&] {
+        set.reset();
+        set = std::make_unique<LegeSet>(ged);
+      });
+  set.reset();
   forms::SetBackend(nullptr);
 }
 BENCHMARK(GedcomImport)
     ->ArgNames({"personen", "plaatsnamen"})
-    ->Args({kPersonen, 300})
+    ->Args({4096, 300})
     ->Args({16384, 300})
-    ->Args({16384, 8000})
+    ->Args({32766, 300})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
+BENCHMARK(GedcomImport)
+    ->Name("GedcomImport8000Plaatsnamen")
+    ->ArgNames({"personen", "plaatsnamen"})
+    ->Args({16384, 8000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Every person and relation of the set written as the GEDCOM export writes
 // them.
@@ -134,8 +150,5 @@ int main(int argc, char** argv) {
     const std::string doel = std::filesystem::absolute(argv[2]).string();
     return Exporteer(doel, argc == 4 ? std::atoi(argv[3]) : kPersonen) ? 0 : 1;
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Hoofd(argc, argv);
 }

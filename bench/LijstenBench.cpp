@@ -1,14 +1,19 @@
-// The list reports over a full-size family: the relationship search between
-// the two persons farthest apart, and the person selection and the surname
-// frequency over every person. Target: each under 0.1 s.
+// The list reports over a long line of descent at three sizes: the
+// relationship search between the two persons farthest apart, and the
+// person selection and the surname frequency over every person, each beside
+// its limit: the records the report reads (every person; for the search
+// also the parents' relation and the own relations of each), read raw, and
+// the report written with one write. Run by hand:
+//   build/bench/lijsten_bench
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
+#include "BenchMap.h"
+#include "FamilieSet.h"
+#include "Grens.h"
 #include "base/Hoofdmodule.h"
-#include "platform/files/FileSystem.h"
-#include "platform/files/NumberedFiles.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -20,28 +25,20 @@
 
 namespace {
 
-constexpr int kPersonen = 32766;  // records 2 .. 32767
+constexpr const char* kRapport = "BENCH.TMP";
 
-// One long line of descent: person n (from 3 on) is the child of person n-1
-// and a partner who married in, so the two ends of the line are the
-// farthest apart: every person of the set lies between them.
-void BouwLijn() {
-  const std::filesystem::path map = std::filesystem::temp_directory_path() / "mv77-lijstenbench";
-  std::filesystem::remove_all(map);
-  std::filesystem::create_directories(map / "TEMP");
-  files::SetProgramDir(map.string());
-  HM().TempDirNaam = (map / "TEMP").string();
-  files::OpenRandom(1, "L.PRS", PersoonMV77::kLengte);
-  files::OpenRandom(2, "L.RLT", RelatieMV77::kLengte);
-  files::OpenRandom(3, "L.OPM", OpmMV77::kLengte);
-  files::OpenRandom(4, "L.PLT", PlaatsMV77::kLengte);
+// One long line of descent of the given number of persons (records 2 on):
+// person n (from 3 on) is the child of person n-1 and a partner who married
+// in, so the two ends of the line are the farthest apart: every person of
+// the set lies between them.
+void BouwLijn(int personen) {
   PersoonMV77().NieuwAdm();
   RelatieMV77().NieuwAdm();
   OpmMV77().NieuwAdm();
   PlaatsMV77().NieuwAdm();
   PersoonMV77 p;
   RelatieMV77 r;
-  for (int nr = 2; nr <= kPersonen + 1; ++nr) {
+  for (int nr = 2; nr <= personen + 1; ++nr) {
     p.Nieuw(static_cast<int16_t>(nr));
     p.Zet("Voornaam", "Voornaam" + std::to_string(nr));
     p.Zet("Achternaam", "Naam" + std::to_string(nr % 5000));
@@ -59,47 +56,72 @@ void BouwLijn() {
     HM().PersNr = static_cast<int16_t>(nr);
     p.Schrijf();
   }
-  for (int k = 2; k <= kPersonen / 2 + 1; ++k) {
+  for (int k = 2; k <= personen / 2 + 1; ++k) {
     r.Nieuw(static_cast<int16_t>(k));
     r.Zet("ManNr", std::to_string(2 * k - 2));
     r.Zet("VrouwNr", std::to_string(2 * k - 1));
-    if (2 * k <= kPersonen + 1) r.Zet("Kind1", std::to_string(2 * k));
+    if (2 * k <= personen + 1) r.Zet("Kind1", std::to_string(2 * k));
     HM().RelNr = static_cast<int16_t>(k);
     r.Schrijf();
   }
 }
 
-void Rapport(benchmark::State& state, void (*schrijf)()) {
-  for (auto _ : state) {
-    RapportUitvoer rapport(TijdelijkPad("BENCH.TMP"), RapportUitvoer::Lijst);
-    rapport.Open();
-    schrijf();
-    rapport.SluitGoed();
-  }
+void Rapport(benchmark::State& state, void (*schrijf)(int16_t), bool verwanten) {
+  const bench::BenchMap& map = bench::SetVan(static_cast<int>(state.range(0)), &BouwLijn);
+  const int16_t laatste = PersoonMV77().AantalRecords();
+  bench::Vergelijk(
+      state,
+      [&] {
+        RapportUitvoer rapport(TijdelijkPad(kRapport), RapportUitvoer::Lijst);
+        if (!rapport.Open()) std::abort();
+        schrijf(laatste);
+        if (!rapport.SluitGoed()) std::abort();
+      },
+      [&](bench::Grens& grens) {
+        PersoonMV77 persoon;
+        for (int n = 2; n <= laatste; ++n) {
+          const auto nr = static_cast<int16_t>(n);
+          grens.Lees(1, nr);
+          if (!verwanten || !persoon.Lees(nr)) continue;
+          grens.Lees(2, persoon.RelNrOuders());
+          Huwtab huwtab{};
+          const int16_t aantal = persoon.VulHuwtab(nr, huwtab);
+          for (int j = 1; j <= aantal; ++j) grens.Lees(2, huwtab[static_cast<size_t>(j)]);
+        }
+        grens.Uitvoer(map.Tijdelijk(kRapport));
+      });
 }
 
-void BM_Verwantschap(benchmark::State& state) {
-  Rapport(state, [] { SchrijfVerwantschap(2, static_cast<int16_t>(kPersonen + 1), "A", "B"); });
+void Verwantschap(benchmark::State& state) {
+  Rapport(
+      state, [](int16_t laatste) { SchrijfVerwantschap(2, laatste, "A", "B"); }, true);
 }
 
-void BM_PersoonSelectie(benchmark::State& state) {
-  Rapport(state, [] { SchrijfPersoonSelectie({"voornaam1", "", "smid", true, true, "01-01-1600", "", "", ""}); });
+void PersoonSelectie(benchmark::State& state) {
+  Rapport(
+      state,
+      // The smiths born from 1600 on: a seventh of the persons, four fifths
+      // of them, at every size.
+      [](int16_t) {
+        SchrijfPersoonSelectie({"", "", "smid", true, true, "01-01-1600", "", "", ""});
+      },
+      false);
 }
 
-void BM_Familienamen(benchmark::State& state) {
-  Rapport(state, [] { SchrijfFamilienamen(1); });
+void Familienamen(benchmark::State& state) {
+  Rapport(
+      state, [](int16_t) { SchrijfFamilienamen(1); }, false);
 }
 
-BENCHMARK(BM_Verwantschap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PersoonSelectie)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Familienamen)->Unit(benchmark::kMillisecond);
+void Grootten(benchmark::internal::Benchmark* b) {
+  for (int personen : bench::kGrootten) b->Arg(personen);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+}
+
+BENCHMARK(Verwantschap)->Apply(Grootten);
+BENCHMARK(PersoonSelectie)->Apply(Grootten);
+BENCHMARK(Familienamen)->Apply(Grootten);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  BouwLijn();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  files::CloseAll();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Hoofd(argc, argv); }

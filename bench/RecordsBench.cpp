@@ -7,10 +7,10 @@
 //   (c) the positional writes of the fill alone, with no reads;
 //   (d) the same reads and writes made on the numbered files without the
 //       classes: what the file layer costs, the classes' own work left out.
-// Each benchmark's own time is the classes' average; the counters give the
-// best time of each way in milliseconds and the classes' best time as a
-// multiple of it (the best, because other work on the machine only ever adds
-// time).
+// Each benchmark runs at three sizes of the set; its own time is the
+// classes' average; the counters give the median time of each way in
+// milliseconds and the classes' median as a multiple of it, and a table at
+// the end gives the growth with the size.
 // Run by hand:
 //   build/bench/records_bench
 #include <benchmark/benchmark.h>
@@ -21,10 +21,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "Grens.h"
 #include "Toegang.h"
 #include "VolleSet.h"
 #include "base/Hoofdmodule.h"
@@ -72,24 +72,41 @@ double seconden(F&& werk) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// The best time of one way, by counter name.
+// The times of one way, by counter name.
 struct Beste {
+  explicit Beste(const char* n) : naam(n) {}
   const char* naam;
-  double tijd = std::numeric_limits<double>::infinity();
+  std::vector<bench::Tijd> tijden;
 
   template <class F>
   double meet(F&& werk) {
-    double deze = seconden(werk);
-    tijd = std::min(tijd, deze);
-    return deze;
+    const bench::Tijd deze = bench::Tijdsduur(werk);
+    tijden.push_back(deze);
+    return deze.wand;
+  }
+  double tijd() const { return mediaan(&bench::Tijd::wand); }
+  double cpuTijd() const { return mediaan(&bench::Tijd::cpu); }
+  double mediaan(double bench::Tijd::*deel) const {
+    std::vector<double> t;
+    for (const bench::Tijd& deze : tijden) t.push_back(deze.*deel);
+    std::sort(t.begin(), t.end());
+    return t.empty() ? 0 : t[t.size() / 2];
   }
 };
 
+// The classes beside each other way; the physical limit (b) is the one the
+// table at the end shows.
 void verslag(benchmark::State& state, const Beste& klassen, std::initializer_list<Beste> andere) {
-  state.counters[std::string(klassen.naam) + "_ms"] = klassen.tijd * 1000;
+  state.counters["personen"] = static_cast<double>(state.range(0));
+  state.counters["ms"] = klassen.tijd() * 1000;
+  state.counters["cpu_ms"] = klassen.cpuTijd() * 1000;
   for (const Beste& ander : andere) {
-    state.counters[std::string(ander.naam) + "_ms"] = ander.tijd * 1000;
-    state.counters[std::string("x_") + ander.naam] = klassen.tijd / ander.tijd;
+    state.counters[std::string(ander.naam) + "_ms"] = ander.tijd() * 1000;
+    state.counters[std::string("x_") + ander.naam] = klassen.tijd() / ander.tijd();
+    if (std::string(ander.naam) == "b_grens") {
+      state.counters["grens_ms"] = ander.tijd() * 1000;
+      state.counters["grens_cpu_ms"] = ander.cpuTijd() * 1000;
+    }
   }
 }
 
@@ -98,6 +115,7 @@ void verslag(benchmark::State& state, const Beste& klassen, std::initializer_lis
 void Vullen(benchmark::State& state) {
   headless::HeadlessBackend gebruiker;  // any message box ends the run
   forms::SetBackend(&gebruiker);
+  bench::ZetOmvang(static_cast<int>(state.range(0)));
   Beste klassen{"klassen"}, a{"a_systeem"}, b{"b_grens"}, c{"c_schrijven"}, d{"d_laag"};
   for (auto _ : state) {
     HM() = Hoofdmodule{};
@@ -146,6 +164,7 @@ void Vullen(benchmark::State& state) {
 void Lezen(benchmark::State& state) {
   headless::HeadlessBackend gebruiker;
   forms::SetBackend(&gebruiker);
+  bench::ZetOmvang(static_cast<int>(state.range(0)));
   HM() = Hoofdmodule{};
   Set set;
   set.open();
@@ -175,14 +194,19 @@ void Lezen(benchmark::State& state) {
     if (som != direct || laag != direct) state.SkipWithError("the ways read different values");
   }
   verslag(state, klassen, {a, b, d});
-  state.counters["openen_ms"] = openen.tijd * 1000;
-  state.counters["eerste_ms"] = eerste.tijd * 1000;
+  state.counters["openen_ms"] = openen.tijd() * 1000;
+  state.counters["eerste_ms"] = eerste.tijd() * 1000;
   forms::SetBackend(nullptr);
 }
 
-BENCHMARK(Vullen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Lezen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+void Grootten(benchmark::internal::Benchmark* b) {
+  for (int personen : bench::kGrootten) b->Arg(personen);
+  b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Vullen)->Apply(Grootten)->Iterations(5);
+BENCHMARK(Lezen)->Apply(Grootten)->Iterations(11);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Hoofd(argc, argv); }

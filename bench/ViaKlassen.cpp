@@ -13,7 +13,7 @@ void VulViaKlassen() {
   Hoofdmodule& hm = HM();
   PersoonMV77 persoon;
   persoon.NieuwAdm();
-  for (int nr = 2; nr <= kLaatstePersoon; ++nr) {
+  for (int nr = 2; nr <= LaatstePersoon(); ++nr) {
     auto n = static_cast<int16_t>(nr);
     persoon.Nieuw(n);
     persoon.Zet("Achternaam", Achternaam(nr));
@@ -29,11 +29,11 @@ void VulViaKlassen() {
 
   RelatieMV77 relatie;
   relatie.NieuwAdm();
-  for (int nr = 2; nr <= kLaatsteRelatie; ++nr) {
+  for (int nr = 2; nr <= LaatsteRelatie(); ++nr) {
     auto n = static_cast<int16_t>(nr);
     relatie.Nieuw(n);
     relatie.Zet("ManNr", std::to_string(nr));
-    relatie.Zet("VrouwNr", std::to_string(nr + 16000));
+    relatie.Zet("VrouwNr", std::to_string(nr + LaatsteRelatie() - 1));
     relatie.Zet("WHuwDatum", Datum(nr));
     relatie.Zet("WHuwPlaats", std::to_string(Plaats(nr)));
     for (int k = 1; k <= 3; ++k) relatie.Zet("Kind" + std::to_string(k), std::to_string(Kind(nr, k)));
@@ -43,7 +43,7 @@ void VulViaKlassen() {
 
   PlaatsMV77 plaats;
   plaats.NieuwAdm();
-  for (int nr = 2; nr <= kLaatstePlaats; ++nr) {
+  for (int nr = 2; nr <= LaatstePlaats(); ++nr) {
     auto n = static_cast<int16_t>(nr);
     plaats.Nieuw(n);
     plaats.Zet("Plaatsnaam", Plaatsnaam(nr));
@@ -53,7 +53,7 @@ void VulViaKlassen() {
 
   OpmMV77 opm;
   opm.NieuwAdm();
-  for (int eigenaar = 2; eigenaar < 2 + kOpmerkingen; ++eigenaar) {
+  for (int eigenaar = 2; eigenaar < 2 + AantalOpmerkingen(); ++eigenaar) {
     OpmTekstRegels tekst;
     OpmRegelRecords records{};
     for (int k = 0; k < kRegels; ++k) tekst[k] = Regel(eigenaar, k);
@@ -64,19 +64,19 @@ void VulViaKlassen() {
 long LeesViaKlassen() {
   long som = 0;
   PersoonMV77 persoon;
-  for (int nr = 2; nr <= kLaatstePersoon; ++nr) {
+  for (int nr = 2; nr <= LaatstePersoon(); ++nr) {
     persoon.Lees(static_cast<int16_t>(nr));
     som += static_cast<long>(persoon.AchterNaamTrue().size()) + persoon.GebDatum() + persoon.RelNrOuders();
   }
   RelatieMV77 relatie;
-  for (int nr = 2; nr <= kLaatsteRelatie; ++nr) {
+  for (int nr = 2; nr <= LaatsteRelatie(); ++nr) {
     relatie.Lees(static_cast<int16_t>(nr));
     som += relatie.ManNr() + relatie.WHuwDatum() + relatie.WetHuwPlaatsNr();
   }
   PlaatsMV77 plaats;
-  for (int nr = 2; nr <= kLaatstePlaats; ++nr) som += static_cast<long>(plaats.Naam(static_cast<int16_t>(nr)).size());
+  for (int nr = 2; nr <= LaatstePlaats(); ++nr) som += static_cast<long>(plaats.Naam(static_cast<int16_t>(nr)).size());
   OpmMV77 opm;
-  for (int nr = 2; nr <= 1 + kOpmerkingen * kRegels; ++nr) {
+  for (int nr = 2; nr <= 1 + AantalOpmerkingen() * kRegels; ++nr) {
     HM().OpmNr = static_cast<int16_t>(nr);
     opm.Lees();
     som += static_cast<long>(opm.Tekstregel().size()) + opm.VolgRegel();

@@ -1,8 +1,9 @@
 #pragma once
-// A full-size data set for the benchmark: 32,766 persons, 16,000 relations
-// with three children each, places 2 to 9999 and 3,000 remarks of ten lines,
-// filled and read back through the record classes and directly on the record
-// bytes, with the same reads and writes.
+// A data set for the benchmark, full-size at 32,766 persons: 16,000
+// relations with three children each, places 2 to 9999 and 3,000 remarks of
+// ten lines; a smaller set has as many of each per person. It is filled and
+// read back through the record classes and directly on the record bytes,
+// with the same reads and writes.
 #include <cstdint>
 #include <string>
 
@@ -10,10 +11,12 @@ namespace bench {
 
 class Toegang;
 
-constexpr int16_t kLaatstePersoon = 32767;
-constexpr int16_t kLaatsteRelatie = 16001;
-constexpr int16_t kLaatstePlaats = 9999;
-constexpr int16_t kOpmerkingen = 3000;  // for persons 2 to 3001
+// The size of the set that the functions below fill and read.
+void ZetOmvang(int personen);
+int16_t LaatstePersoon();
+int16_t LaatsteRelatie();
+int16_t LaatstePlaats();
+int16_t AantalOpmerkingen();  // for persons 2 to AantalOpmerkingen() + 1
 constexpr int kRegels = 10;
 constexpr int16_t kRubriek = 4096;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iterator>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordDatum.h"
 
 namespace {
 
@@ -72,6 +74,21 @@ void voegDatumDeelToe(std::string& zin, size_t begin, const Gebeurtenis& g) {
   voegDatumToe(zin, g);
 }
 
+struct DatumDelen {
+  int jaar, maand, dag;
+};
+
+// Only what is known decides: a missing part at the deciding level leaves
+// the order open.
+int16_t Vergelijk(const DatumDelen& a, const DatumDelen& b) {
+  if (a.jaar == 0 || b.jaar == 0) return 0;
+  if (a.jaar != b.jaar) return a.jaar > b.jaar ? -1 : 0;
+  if (a.maand == 0 || b.maand == 0) return 0;
+  if (a.maand != b.maand) return a.maand > b.maand ? -1 : 0;
+  if (a.dag == 0 || b.dag == 0) return 0;
+  return a.dag > b.dag ? -1 : 0;
+}
+
 }  // namespace
 
 std::string LegeDatum() {
@@ -120,32 +137,38 @@ int16_t ControleerDatum(std::string& tekst) {
 }
 
 int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2) {
-  struct Delen {
-    int jaar, maand, dag;
-  };
   auto delen = [](std::string_view datum) {
     std::string volgorde = rt::Mid(datum, 7) + rt::Mid(datum, 4, 2) + rt::Mid(datum, 1, 2);
     for (size_t i = 0; i < volgorde.size() && i < 8; ++i) {
       if (volgorde[i] == ' ') volgorde[i] = '0';
     }
-    return Delen{getal(rt::Mid(volgorde, 1, 4)), getal(rt::Mid(volgorde, 5, 2)), getal(rt::Mid(volgorde, 7, 2))};
+    return DatumDelen{getal(rt::Mid(volgorde, 1, 4)), getal(rt::Mid(volgorde, 5, 2)), getal(rt::Mid(volgorde, 7, 2))};
   };
-  const Delen a = delen(datum1), b = delen(datum2);
-  if (a.jaar == 0 || b.jaar == 0) return 0;
-  if (a.jaar != b.jaar) return a.jaar > b.jaar ? -1 : 0;
-  if (a.maand == 0 || b.maand == 0) return 0;
-  if (a.maand != b.maand) return a.maand > b.maand ? -1 : 0;
-  if (a.dag == 0 || b.dag == 0) return 0;
-  return a.dag > b.dag ? -1 : 0;
+  return Vergelijk(delen(datum1), delen(datum2));
 }
 
-void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
-  // Gathered on the stack and appended once: every date of every report
-  // passes here.
+int16_t VergelijkOpgeslagenDatum(int16_t dagMaand1, int16_t jaar1, int16_t dagMaand2, int16_t jaar2,
+                                 const std::string& sep, const std::string& leegSep) {
+  // With separators of one character and day and month of two digits each,
+  // the text holds day, month and year at the places VergelijkDatum reads
+  // them, the year as its last four digits (a date without any part is
+  // blank there, which reads as zeros).
+  const auto opZijnPlaats = [](int16_t dagMaand) { return dagMaand >= 0 && dagMaand <= 9999; };
+  if (sep.size() == 1 && leegSep.size() == 1 && opZijnPlaats(dagMaand1) && opZijnPlaats(dagMaand2)) {
+    const auto delen = [](int16_t dagMaand, int16_t jaar) {
+      return DatumDelen{std::abs(static_cast<int>(jaar)) % 10000, dagMaand % 100, dagMaand / 100};
+    };
+    return Vergelijk(delen(dagMaand1, jaar1), delen(dagMaand2, jaar2));
+  }
+  return VergelijkDatum(records::Datum10(dagMaand1, jaar1, sep, leegSep),
+                        records::Datum10(dagMaand2, jaar2, sep, leegSep));
+}
+
+char* SchrijfDatumDelen(char* doel, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
   const std::string_view scheidingsteken = deel.substr(0, 8);
-  char datum[48];
-  char* p = datum;
-  auto getal = [&p, &datum](int16_t waarde) { p = std::to_chars(p, std::end(datum), waarde).ptr; };
+  char* const einde = doel + kDatumDelenRuimte;
+  char* p = doel;
+  auto getal = [&p, einde](int16_t waarde) { p = std::to_chars(p, einde, waarde).ptr; };
   auto scheiding = [&p, scheidingsteken] { p = std::copy(scheidingsteken.begin(), scheidingsteken.end(), p); };
   if (dag != 0) {
     getal(dag);
@@ -156,7 +179,14 @@ void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, in
     scheiding();
   }
   getal(jaar);
-  tekst.append(datum, p);
+  return p;
+}
+
+void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar) {
+  // Gathered on the stack and appended once: every date of every report
+  // passes here.
+  char datum[kDatumDelenRuimte];
+  tekst.append(datum, SchrijfDatumDelen(datum, deel, dag, maand, jaar));
 }
 
 std::string DatumPlaatsTekst(std::string_view label1, std::string_view label2, std::string_view label3, int16_t plaats1,

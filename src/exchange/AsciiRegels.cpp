@@ -5,6 +5,7 @@
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVervolg.h"
 #include "platform/runtime/Number.h"
+#include "records/OpmEigenaar.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
@@ -32,7 +33,7 @@ std::string Verwijzing(const Selectielijst& lijst, int16_t nr, int16_t aantal) {
 class Regel {
  public:
   Regel(AsciiUitvoer& uit, std::string eigenaar, int16_t eerste, int16_t code)
-      : uit_(uit), eigenaar_(std::move(eigenaar)), eerste_(eerste), code_(code) {}
+      : uit_(uit), eigenaar_(std::move(eigenaar)), opmerkingen_(code, eerste) {}
 
   Regel& operator<<(const std::string& veld) {
     tekst_ += veld;
@@ -40,7 +41,7 @@ class Regel {
   }
   Regel& opm(std::initializer_list<int16_t> rubrieken) {
     for (int16_t rubriek : rubrieken) {
-      SchrijfAsciiOpmerkingen(uit_.opmerkingen, uit_.log, eigenaar_, rubriek, eerste_, code_);
+      SchrijfAsciiOpmerkingen(uit_.opmerkingen, uit_.log, eigenaar_, rubriek, opmerkingen_);
     }
     return *this;
   }
@@ -49,8 +50,7 @@ class Regel {
  private:
   AsciiUitvoer& uit_;
   std::string eigenaar_;
-  int16_t eerste_;
-  int16_t code_;
+  OpmEigenaar opmerkingen_;  // read once for all its fields
   std::string tekst_;
 };
 
@@ -71,11 +71,11 @@ std::string AsciiDatum(int32_t datum) {
 }
 
 void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpBestand& log, const std::string& eigenaar, int16_t rubriek,
-                             int16_t eerste, int16_t code) {
-  const std::string breuk = VoorElkeOpmRegel(code, eerste, rubriek, [&](int16_t r, const std::string& tekst) {
+                             OpmEigenaar& bron) {
+  const std::string breuk = VoorElkeOpmRegel(bron, rubriek, [&](int16_t r, const std::string& tekst) {
     return opmerkingen.Regel(Rechts5(eigenaar) + AsciiNummer(rubriek) + AsciiNummer(r) + tekst);
   });
-  if (!breuk.empty()) log.Regel(OpmKettingBreuk(eigenaar, breuk, eerste));
+  if (!breuk.empty()) log.Regel(OpmKettingBreuk(eigenaar, breuk, bron.Eerste()));
 }
 
 void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit) {

@@ -7,6 +7,7 @@
 #include <string>
 
 class ExpBestand;
+class OpmEigenaar;
 
 struct AsciiUitvoer {
   ExpBestand& personen;
@@ -27,7 +28,7 @@ void AsciiRelatieregel(int16_t nr, AsciiUitvoer& uit);
 // The remark lines of one category of one owner ("P12", "R88"); a broken
 // chain ends them with a line in the log.
 void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpBestand& log, const std::string& eigenaar, int16_t rubriek,
-                             int16_t eerste, int16_t code);
+                             OpmEigenaar& bron);
 
 // The field forms, by themselves for their tests.
 std::string AsciiNummer(long nr);                               // 5 characters, "00007", "000-2"

@@ -1,13 +1,11 @@
 #include "exchange/ExpOpmerking.h"
 
 #include "platform/runtime/Number.h"
-#include "records/OpmMV77.h"
 
-std::string VoorElkeOpmRegel(int16_t code, int16_t eerste, int16_t rubriek,
+std::string VoorElkeOpmRegel(OpmEigenaar& eigenaar, int16_t rubriek,
                              const std::function<bool(int16_t, const std::string&)>& regel) {
-  OpmMV77 opm;
   for (int16_t r = 1; r > 0; ++r) {
-    const std::string tekst = opm.OpmerkingTekst(code, eerste, rubriek, r, 0);
+    const std::string tekst = eigenaar.OpmerkingTekst(rubriek, r, 0);
     if (tekst.empty()) break;
     if (tekst.rfind(">> ", 0) == 0) return tekst;
     if (!regel(r, tekst)) break;

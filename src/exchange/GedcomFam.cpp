@@ -9,6 +9,7 @@
 #include "exchange/GedcomUitvoer.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/OpmEigenaar.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "text/Gezindte.h"
@@ -19,10 +20,10 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   if (!r.Lees(nr) || r.IsVolgRecord()) return;
 
   const std::string label = "R" + rt::CStr(nr);
-  const int16_t eerste = r.OpmRecord();
   const int16_t code = r.OpmCode();
+  OpmEigenaar opmerkingen(code, r.OpmRecord());
   const auto heeft = [&](int16_t rubriek) { return GedcomRubriekAanwezig(code, rubriek); };
-  const auto notes = [&](int16_t rubriek) { SchrijfGedcomNotes(ged, log, label, 3, rubriek, eerste, code); };
+  const auto notes = [&](int16_t rubriek) { SchrijfGedcomNotes(ged, log, label, 3, rubriek, opmerkingen); };
 
   const int16_t man = r.ManNr(), vrouw = r.VrouwNr();
   const int32_t otr = r.OtrDatum(), whuw = r.WHuwDatum(), khuw = r.KHuwDatum();

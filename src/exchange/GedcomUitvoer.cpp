@@ -11,6 +11,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/OpmEigenaar.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "settings/IniClass.h"
@@ -82,16 +83,18 @@ void GedcomGebeurtenis::Regel(const std::string& regel) {
 }
 
 void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
-                        int16_t eerste, int16_t code) {
+                        OpmEigenaar& opmerkingen) {
   std::string tag = "NOTE";
   int huidig = niveau;
-  const std::string breuk = VoorElkeOpmRegel(code, eerste, rubriek, [&](int16_t, const std::string& tekst) {
+  const std::string breuk = VoorElkeOpmRegel(opmerkingen, rubriek, [&](int16_t, const std::string& tekst) {
     const bool goed = ged.Regel(rt::CStr(huidig) + " " + tag + " " + GedcomTekst(tekst));
     tag = "CONT";
     huidig = niveau + 1;
     return goed;
   });
-  if (!breuk.empty()) log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, eerste));
+  if (!breuk.empty()) {
+    log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, opmerkingen.Eerste()));
+  }
 }
 
 void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
@@ -146,11 +149,11 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   if (p.IsVolgRecord()) return;
 
   const std::string label = "P" + rt::CStr(nr);
-  const int16_t eerste = p.OpmRecord();
   const int16_t code = p.OpmCode();
+  OpmEigenaar opmerkingen(code, p.OpmRecord());
   const auto heeft = [&](int16_t rubriek) { return GedcomRubriekAanwezig(code, rubriek); };
   const auto notes = [&](int niveau, int16_t rubriek) {
-    SchrijfGedcomNotes(ged, log, label, niveau, rubriek, eerste, code);
+    SchrijfGedcomNotes(ged, log, label, niveau, rubriek, opmerkingen);
   };
 
   const std::string voornaam = p.VoorNaamTrue();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class ExpBestand;
+class OpmEigenaar;
 
 // Text in ANSEL.
 std::string GedcomTekst(std::string_view tekst);
@@ -38,7 +39,7 @@ bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek);
 // The remark of one category of one owner (label "P12", "R7") as a NOTE line
 // at the level and CONT lines one deeper; a broken chain goes to the log.
 void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
-                        int16_t eerste, int16_t code);
+                        OpmEigenaar& opmerkingen);
 
 // The header, the submission and the submitter (from the user's settings);
 // bestandsnaam is the output file's name as the window shows it.

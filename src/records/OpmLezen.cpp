@@ -7,6 +7,7 @@
 #include "platform/runtime/Number.h"
 #include "records/OpmKetting.h"
 #include "records/OpmMV77.h"
+#include "records/OpmWandeling.h"
 #include "records/Vlag.h"
 
 namespace records {
@@ -42,64 +43,41 @@ KettingCode BepaalKettingCode(OpmMV77& opm, int16_t start, int16_t aantal, int16
   return {static_cast<int16_t>(code), true};
 }
 
+bool HeeftRubriek(int16_t opm_code, int16_t opm_record, int16_t wil_rubriek) {
+  return opm_record != 0 && (std::abs(opm_code) & std::abs(wil_rubriek)) != 0;
+}
+
+std::string WandelTekst(const Wandeling& w, const std::string& gevonden) {
+  switch (w.uitkomst) {
+    case Uitkomst::Gevonden: return gevonden;
+    case Uitkomst::Verkeerd: return ">> Verkeerde verwijzing: opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
+    case Uitkomst::Onleesbaar: return ">> Leesfout opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
+    default: return {};
+  }
+}
+
 }  // namespace records
 
 namespace {
 
-enum class Uitkomst { Gevonden, Geen, KettingEinde, RegelAfwezig, Verkeerd, Onleesbaar };
-
-struct Wandeling {
-  Uitkomst uitkomst;
-  int16_t nr;      // the line found, or the record where the chain broke
-  int16_t vorige;  // the record visited just before
-};
+using records::Uitkomst;
+using records::Wandeling;
 
 // Follows the owner's remarks of the wanted category and their lines to the
-// wanted line; `OpmNr` and the buffer are left at the last record read.
+// wanted line, on the file; `OpmNr` and the buffer are left at the last
+// record read.
 Wandeling wandel(OpmMV77& opm, int16_t opm_code, int16_t opm_record, int16_t wil_rubriek, int16_t wil_regel,
                  int16_t voor_html) {
   int16_t aantal = opm.AantalRecords();
-  // The owner's mask says whether such a remark exists; the chain is not
-  // read when it does not.
-  if (opm_record == 0 || (std::abs(opm_code) & std::abs(wil_rubriek)) == 0) return {Uitkomst::Geen, 0, 0};
+  if (!records::HeeftRubriek(opm_code, opm_record, wil_rubriek)) return {Uitkomst::Geen, 0, 0};
   // A file that could not be counted: the chain cannot be told from a broken one.
   if (aantal == 0) return {Uitkomst::Onleesbaar, opm_record, 0};
-
-  int16_t nr = opm_record;
-  int16_t vorige = 0;
-  int regel = 1;
-  int gezocht = wil_regel;
-  int16_t rubriek = 0;
-  int16_t volgendeOpmerking = 0;
-  int stappen = 0;
-  for (;;) {
-    if (nr == 0) return {Uitkomst::KettingEinde, 0, vorige};
-    if (nr < 2 || nr > aantal || ++stappen > aantal) return {Uitkomst::Verkeerd, nr, vorige};
-    HM().OpmNr = nr;
-    if (!opm.Lees()) return {Uitkomst::Onleesbaar, nr, vorige};
-    if (regel == 1) {
-      rubriek = opm.Rubriek();
-      volgendeOpmerking = opm.BijZelfde();
-    }
-    int16_t volgendeRegel = opm.VolgRegel();
-    bool overslaan = rubriek != wil_rubriek || (voor_html == Waar && opm.AlleenHTML());
-    if (!overslaan && gezocht > 10) {
-      // A remark of the wanted category, but a later one is wanted.
-      gezocht -= 10;
-      overslaan = true;
-    }
-    if (overslaan) {
-      vorige = nr;
-      nr = volgendeOpmerking;
-      regel = 1;
-      continue;
-    }
-    if (gezocht == regel) return {Uitkomst::Gevonden, nr, vorige};
-    vorige = nr;
-    if (volgendeRegel == 0 || regel >= 10) return {Uitkomst::RegelAfwezig, 0, vorige};
-    ++regel;
-    nr = volgendeRegel;
-  }
+  return records::Wandel(
+      aantal, opm_record, wil_rubriek, wil_regel, voor_html, [&opm](int16_t nr) -> std::optional<records::Schakel> {
+        HM().OpmNr = nr;
+        if (!opm.Lees()) return std::nullopt;
+        return records::Schakel{opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), opm.AlleenHTML() == Waar};
+      });
 }
 
 }  // namespace
@@ -132,12 +110,7 @@ int16_t OpmMV77::BepaalOpmCode(int16_t opm_record) {
 std::string OpmMV77::OpmerkingTekst(int16_t opm_code, int16_t opm_record, int16_t wil_rubriek, int16_t wil_regel,
                                     int16_t voor_html) {
   Wandeling w = wandel(*this, opm_code, opm_record, wil_rubriek, wil_regel, voor_html);
-  switch (w.uitkomst) {
-    case Uitkomst::Gevonden: return Tekstregel();
-    case Uitkomst::Verkeerd: return ">> Verkeerde verwijzing: opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
-    case Uitkomst::Onleesbaar: return ">> Leesfout opm-record " + rt::CStr(w.nr) + " bestaat niet <<";
-    default: return {};
-  }
+  return records::WandelTekst(w, w.uitkomst == Uitkomst::Gevonden ? Tekstregel() : std::string());
 }
 
 std::string OpmMV77::OpmerkingProgs(int16_t opm_code, int16_t opm_record, int16_t wil_rubriek, int16_t wil_regel,

@@ -230,6 +230,12 @@ std::string PersoonMV77::relatie1() const { return rt::CStr(getal(veld::relatie1
 std::string PersoonMV77::relatie2() const { return rt::CStr(getal(veld::relatie2)); }
 std::string PersoonMV77::relatie3() const { return rt::CStr(getal(veld::relatie3)); }
 
+int16_t PersoonMV77::RelatieNr(int16_t volgnr) const {
+  if (volgnr == 1) return getal(veld::relatie1);
+  if (volgnr == 2) return getal(veld::relatie2);
+  return volgnr == 3 ? getal(veld::relatie3) : int16_t{0};
+}
+
 std::string PersoonMV77::Geslacht() const {
   std::string geslacht(tekst(veld::Geslacht, 1));
   return geslacht.empty() ? "O" : geslacht;

@@ -63,6 +63,9 @@ class PersoonMV77 {
   std::string relatie1() const;
   std::string relatie2() const;
   std::string relatie3() const;
+  // Relation volgnr (1 to 3) as a number: the same values as relatie1 to
+  // relatie3, without the text.
+  int16_t RelatieNr(int16_t volgnr) const;
   std::string Geslacht() const;
   std::string GebCorr() const;
   std::string OvlCorr() const;

@@ -117,6 +117,10 @@ std::string RelatieMV77::kind(int16_t volgnr) const {
   return rt::CStr(getal(kindPositie(volgnr)));
 }
 
+int16_t RelatieMV77::KindNr(int16_t volgnr) const {
+  return volgnr < 1 || volgnr > kKinderen ? int16_t{0} : getal(kindPositie(volgnr));
+}
+
 std::string RelatieMV77::Religie() const { return std::string(records::TekstVeld(buffer_.data() + veld::Religie, 2)); }
 std::string RelatieMV77::HuwSoort() const {
   return std::string(records::TekstVeld(buffer_.data() + veld::HuwSoort, 2));

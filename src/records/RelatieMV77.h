@@ -28,6 +28,8 @@ class RelatieMV77 {
   int16_t OpmCode() const;
   int16_t OpmRecord() const;
   std::string kind(int16_t volgnr) const;
+  // Child volgnr (1 to 15) as a number: the value of kind, without the text.
+  int16_t KindNr(int16_t volgnr) const;
   std::string Religie() const;
   std::string HuwSoort() const;
   int16_t KHuwJaar() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Hoofdmodule.h"
 #include "dates/Datum.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
@@ -18,22 +19,41 @@ int16_t GeboorteJaar(const PersoonMV77& persoon) {
   return persoon.GebJaar() != 0 ? persoon.GebJaar() : persoon.DoopJaar();
 }
 
+// A date of a person as the record stores it.
+struct Datum {
+  int16_t (PersoonMV77::*dagMaand)() const;
+  int16_t (PersoonMV77::*jaar)() const;
+};
+
+constexpr Datum kGeboorte{&PersoonMV77::GebDagMaand, &PersoonMV77::GebJaar};
+constexpr Datum kDoop{&PersoonMV77::DoopDagMaand, &PersoonMV77::DoopJaar};
+constexpr Datum kOverlijden{&PersoonMV77::OvDagMaand, &PersoonMV77::OvJaar};
+constexpr Datum kBegrafenis{&PersoonMV77::BegrDagMaand, &PersoonMV77::BegrJaar};
+
 // Each pair of dates of one person in order, with the finding when the
 // first is later than the second.
 struct DatumPaar {
-  std::string (PersoonMV77::*eerste)() const;
-  std::string (PersoonMV77::*tweede)() const;
+  Datum eerste;
+  Datum tweede;
   const char* melding;
 };
 
 constexpr DatumPaar kDatumParen[] = {
-    {&PersoonMV77::GebDatum10, &PersoonMV77::DoopDatum10, ": Geboorte is na de doop"},
-    {&PersoonMV77::GebDatum10, &PersoonMV77::OvlDatum10, ": Geboorte is na het overlijden"},
-    {&PersoonMV77::GebDatum10, &PersoonMV77::BegrDatum10, ": Geboorte is na het begraven"},
-    {&PersoonMV77::DoopDatum10, &PersoonMV77::OvlDatum10, ": Doop is na het overlijden"},
-    {&PersoonMV77::DoopDatum10, &PersoonMV77::BegrDatum10, ": Doop is na het begraven"},
-    {&PersoonMV77::OvlDatum10, &PersoonMV77::BegrDatum10, ": Overlijden is na het begraven"},
+    {kGeboorte, kDoop, ": Geboorte is na de doop"},
+    {kGeboorte, kOverlijden, ": Geboorte is na het overlijden"},
+    {kGeboorte, kBegrafenis, ": Geboorte is na het begraven"},
+    {kDoop, kOverlijden, ": Doop is na het overlijden"},
+    {kDoop, kBegrafenis, ": Doop is na het begraven"},
+    {kOverlijden, kBegrafenis, ": Overlijden is na het begraven"},
 };
+
+// The order of the two dates as VergelijkDatum gives it for their
+// ten-character texts (GebDatum10 and the like).
+bool Later(const PersoonMV77& p, const Datum& eerste, const Datum& tweede) {
+  const std::string& sep = HM().DatumSep;
+  return VergelijkOpgeslagenDatum((p.*eerste.dagMaand)(), (p.*eerste.jaar)(), (p.*tweede.dagMaand)(),
+                                  (p.*tweede.jaar)(), sep, sep) == Waar;
+}
 
 // A parent's age at the child's birth; a parent who cannot be read or has
 // no year of birth gives no finding.
@@ -64,9 +84,7 @@ void PrsRegels::Controleer(int16_t nr, std::vector<std::string>& bevindingen) {
   size_t voorDatums = bevindingen.size();
   if (opties_.GebDoop) {
     for (const DatumPaar& paar : kDatumParen) {
-      if (VergelijkDatum((persoon.*paar.eerste)(), (persoon.*paar.tweede)()) == Waar) {
-        bevindingen.emplace_back(paar.melding);
-      }
+      if (Later(persoon, paar.eerste, paar.tweede)) bevindingen.emplace_back(paar.melding);
     }
   }
 

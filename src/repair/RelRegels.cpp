@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Hoofdmodule.h"
 #include "dates/Datum.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
@@ -14,17 +15,34 @@ namespace {
 constexpr int kMinLeeftijd = 18;
 constexpr int kMaxVerschil = 15;
 
+// A date of a relation as the record stores it.
+struct Datum {
+  int16_t (RelatieMV77::*dagMaand)() const;
+  int16_t (RelatieMV77::*jaar)() const;
+};
+
+constexpr Datum kOndertrouw{&RelatieMV77::OtrDagMaand, &RelatieMV77::OtrJaar};
+constexpr Datum kWettig{&RelatieMV77::WetHuwDagMaand, &RelatieMV77::WetHuwJaar};
+constexpr Datum kKerkelijk{&RelatieMV77::KHuwDagMaand, &RelatieMV77::KHuwJaar};
+
 struct DatumPaar {
-  std::string (RelatieMV77::*eerste)() const;
-  std::string (RelatieMV77::*tweede)() const;
+  Datum eerste;
+  Datum tweede;
   const char* melding;
 };
 
 constexpr DatumPaar kDatumParen[] = {
-    {&RelatieMV77::OtrDatum10, &RelatieMV77::WetHuwDatum10, ": Ondertrouw is na wettig huwelijk"},
-    {&RelatieMV77::OtrDatum10, &RelatieMV77::KHuwDatum10, ": Ondertrouw is na het kerkelijk huwelijk"},
-    {&RelatieMV77::WetHuwDatum10, &RelatieMV77::KHuwDatum10, ": Wettelijk huwelijk is na het kerkelijk huwelijk"},
+    {kOndertrouw, kWettig, ": Ondertrouw is na wettig huwelijk"},
+    {kOndertrouw, kKerkelijk, ": Ondertrouw is na het kerkelijk huwelijk"},
+    {kWettig, kKerkelijk, ": Wettelijk huwelijk is na het kerkelijk huwelijk"},
 };
+
+// The order of the two dates as VergelijkDatum gives it for their
+// ten-character texts (OtrDatum10 and the like, blank with "-" when empty).
+bool Later(const RelatieMV77& r, const Datum& eerste, const Datum& tweede) {
+  return VergelijkOpgeslagenDatum((r.*eerste.dagMaand)(), (r.*eerste.jaar)(), (r.*tweede.dagMaand)(),
+                                  (r.*tweede.jaar)(), HM().DatumSep, "-") == Waar;
+}
 
 struct Partner {
   int16_t nr;
@@ -82,9 +100,7 @@ void RelRegels::Controleer(int16_t nr, std::vector<std::string>& bevindingen) {
 
   if (opties_.OtrTrouw) {
     for (const DatumPaar& paar : kDatumParen) {
-      if (VergelijkDatum((relatie.*paar.eerste)(), (relatie.*paar.tweede)()) == Waar) {
-        bevindingen.emplace_back(paar.melding);
-      }
+      if (Later(relatie, paar.eerste, paar.tweede)) bevindingen.emplace_back(paar.melding);
     }
   }
 

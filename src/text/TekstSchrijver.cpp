@@ -91,10 +91,14 @@ void schrijfRest(Hoofdmodule& hm, int breedte) {
 
 // Write errors are not reported here: the first one is kept for the report
 // writer, which reports it when it closes its file.
+void druk(std::string_view tekst) {
+  files::Error fout = files::Print(uitvoerNr, tekst);
+  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+}
+
 void verstuur() {
   if (uitvoer.empty()) return;
-  files::Error fout = files::Print(uitvoerNr, uitvoer.inhoud());
-  if (fout.failed() && schrijfFout().ok()) schrijfFout() = std::move(fout);
+  druk(uitvoer.inhoud());
   uitvoer.clear();
 }
 
@@ -257,6 +261,23 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
     hm.UitvoerKolom = 0;
   }
   hm.VorigeInspr = hm.HangInspr;
+}
+
+bool SchrijfHeleRegels(std::string_view regels, size_t langste) {
+  Hoofdmodule& hm = HM();
+  // With nothing on the line and no margin, each call would write its text
+  // as it is and end the line, as long as the text fits the width.
+  if (hm.UitvoerKolom != 0 || !hm.RestTekst.empty() || hm.HangInspr != 0 || hm.RegelBreedte <= 0 ||
+      langste > static_cast<size_t>(hm.RegelBreedte)) {
+    return false;
+  }
+  // What the writer still holds goes first; the lines follow without
+  // passing through its buffer.
+  Verstuur klaar(true);
+  verstuur();
+  druk(regels);
+  hm.VorigeInspr = hm.HangInspr;
+  return true;
 }
 
 files::Error NeemSchrijfFout() {

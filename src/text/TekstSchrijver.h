@@ -6,6 +6,7 @@
 // word of a call is held back so that the next call can join to it. Written
 // lines reach the report file at each paragraph end (and when the file
 // number changes); NeemSchrijfFout and VerstuurTekst pass on the rest.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@
 // Einde (-1) ends the paragraph after the text; Aaneen (-1) joins the text to
 // the preceding one without a blank.
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen);
+
+// Lines that SchrijfTekst(regel, -1, -1) would each write as they are, given
+// in one text with their ends (CR LF); langste is the length of the longest.
+// At the start of a line, without a margin and with the longest within the
+// line width, they go to the report file in one piece and leave the writer
+// as those calls would; otherwise nothing is written and the answer is
+// false: the caller then makes the calls.
+bool SchrijfHeleRegels(std::string_view regels, size_t langste);
 
 // Modus -1 sets the margin to n, any other mode moves it by n.
 void ZetInspringing(int16_t modus, int16_t n);

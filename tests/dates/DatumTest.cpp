@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Hoofdmodule.h"
 #include "dates/Datum.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "records/RecordDatum.h"
 
 namespace {
 
@@ -83,6 +85,36 @@ TEST_F(Datum, VergelijkDatumDecidesOnlyWhatIsKnown) {
       {"12-03-1990", "  -  -    ", 0},  {"12.03.1990", "11.03.1990", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(VergelijkDatum(c.a, c.b), c.later) << c.a << " vs " << c.b;
+}
+
+// The checks compare the stored parts as numbers; for every pair of a set of
+// stored dates, ordinary and malformed (days and months past their range,
+// negative parts, years past 9999) the answer is VergelijkDatum's for the
+// two ten-character texts, with every kind of separator.
+TEST_F(Datum, StoredDatesCompareAsTheirTexts) {
+  const int16_t dagMaanden[] = {0,    1,    12,    13,    100, 101,  1503, 1504,  1603,
+                                3112, 9999, 10000, 32767, -1,  -100, -101, -32768};
+  const int16_t jaren[] = {0, 1, 999, 1950, 1951, 9999, 10000, 11950, 32767, -1, -1950, -32768};
+  struct Opgeslagen {
+    int16_t dagMaand, jaar;
+  };
+  std::vector<Opgeslagen> datums;
+  for (int16_t dm : dagMaanden) {
+    for (int16_t jaar : jaren) datums.push_back({dm, jaar});
+  }
+  const std::pair<std::string, std::string> scheidingen[] = {{"-", "-"}, {"/", "-"}, {" ", " "}, {"0", "0"},
+                                                             {".", "."}, {"", "-"},  {"", ""},   {"--", "-"}};
+  for (const auto& [sep, leeg] : scheidingen) {
+    for (const Opgeslagen& a : datums) {
+      const std::string tekstA = records::Datum10(a.dagMaand, a.jaar, sep, leeg);
+      for (const Opgeslagen& b : datums) {
+        ASSERT_EQ(VergelijkOpgeslagenDatum(a.dagMaand, a.jaar, b.dagMaand, b.jaar, sep, leeg),
+                  VergelijkDatum(tekstA, records::Datum10(b.dagMaand, b.jaar, sep, leeg)))
+            << a.dagMaand << "/" << a.jaar << " vs " << b.dagMaand << "/" << b.jaar << " with '" << sep << "' '" << leeg
+            << "'";
+      }
+    }
+  }
 }
 
 TEST_F(Datum, VoegDatumDeelToeLeavesOutMissingParts) {

@@ -2,6 +2,7 @@
 // of the selected records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,6 +85,37 @@ TEST(ExpSelectie, AFullListKeepsItsFirst32000NumbersAndItsEndMark) {
   EXPECT_TRUE(InSelectie(lijst, 0, TelSelectie(lijst)));
   EXPECT_FALSE(InSelectie(lijst, 32500, TelSelectie(lijst)));
   WisSelectie();
+}
+
+TEST(ExpSelectie, MembershipIsWhatASearchOfTheSlotsFinds) {
+  WisSelectie();
+  Selectielijst& lijst = GeselecteerdePersonen();
+  // The first slot of every number, from one walk over the slots as the
+  // list shows them: a search from slot 0 finds a number there.
+  std::vector<int> eerste;
+  const auto zoek = [&eerste](int16_t nr, int einde) {
+    return nr >= 0 && eerste[static_cast<size_t>(nr)] >= 0 && eerste[static_cast<size_t>(nr)] <= einde;
+  };
+  int16_t vorige = 0;
+  for (auto [a, b] : {std::pair<int16_t, int16_t>{900, 1400}, {2, 1000}, {30000, 32767}, {20000, 31000}}) {
+    VoegReeksToe(lijst, a, b);
+    eerste.assign(32768, -1);
+    for (int j = kSelectieMaximum; j >= 0; --j) eerste[static_cast<size_t>(lijst[j])] = j;
+    const int16_t aantal = TelSelectie(lijst);
+    for (int n = -3; n <= 32767; ++n) {
+      const auto nr = static_cast<int16_t>(n);
+      ASSERT_EQ(InSelectie(lijst, nr), nr > 0 && zoek(nr, aantal - 1)) << nr;
+      for (int16_t teller : {int16_t{-1}, int16_t{0}, vorige, static_cast<int16_t>(aantal - 1), aantal,
+                             static_cast<int16_t>(aantal + 1), int16_t{32767}}) {
+        ASSERT_EQ(InSelectie(lijst, nr, teller), zoek(nr, std::clamp<int>(teller, 0, kSelectieMaximum)))
+            << nr << " within " << teller;
+      }
+    }
+    vorige = aantal;
+  }
+  WisSelectie();
+  EXPECT_FALSE(InSelectie(lijst, 950));
+  EXPECT_TRUE(InSelectie(lijst, 0, 0));
 }
 
 TEST_F(ExpSelTest, TheWindowOpensWithTheWholeFileAndAddsIt) {
@@ -196,8 +228,6 @@ TEST_F(ExpSelTest, TheListNamesEverySelectedRecord) {
   VoegReeksToe(GeselecteerdePersonen(), 9, 11);
   VoegReeksToe(GeselecteerdePersonen(), 2, 2);
   VoegReeksToe(GeselecteerdeRelaties(), 2, 5);
-  // Unlisted: the last slot is never examined.
-  GeselecteerdePersonen()[kSelectieMaximum] = 12;
   std::string getoond;
   backend.Queue({Check("the viewer",
                        [&] {
@@ -209,7 +239,6 @@ TEST_F(ExpSelTest, TheListNamesEverySelectedRecord) {
   EXPECT_EQ(getoond, dir.path() + "/TEMP/EXP_LYST.TXT");
   EXPECT_FALSE(forms::isLoaded<ExpMaakLyst>());
   testsupport::ExpectGoldenText(dir.read("TEMP/EXP_LYST.TXT"), "exchange/golden/exp_lyst.txt");
-  GeselecteerdePersonen()[kSelectieMaximum] = 0;
 }
 
 }  // namespace

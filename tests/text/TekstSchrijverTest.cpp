@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct Case {
   std::string expected;
 };
 
-std::string run(const testsupport::TempDir& dir, int16_t breedte, const std::vector<Call>& calls) {
+std::string run(const testsupport::TempDir& dir, int16_t breedte, const std::vector<Call>& calls,
+                const std::function<void()>& daarna = {}) {
   HM() = Hoofdmodule{};
   HM().RegelBreedte = breedte;
   HM().UitvoerNr = 7;
@@ -37,6 +39,7 @@ std::string run(const testsupport::TempDir& dir, int16_t breedte, const std::vec
     if (call.before) call.before();
     SchrijfTekst(call.tekst, call.einde, call.aaneen);
   }
+  if (daarna) daarna();
   VerstuurTekst();
   files::Close(7);
   return dir.read("OUT.TMP");
@@ -155,6 +158,46 @@ TEST(SchrijfTekst, UnfinishedLinesReachTheirOwnFile) {
   EXPECT_EQ(dir.read("EEN.TMP"), "een");
   EXPECT_EQ(dir.read("TWEE.TMP"), "drie");
   EXPECT_TRUE(NeemSchrijfFout().ok());
+}
+
+// Whole lines go out in one piece only where one call per line would write
+// each as it is; elsewhere nothing is written and the caller makes the calls.
+TEST(SchrijfHeleRegels, WritesWhatACallPerLineWritesOrNothing) {
+  testsupport::TempDir dir;
+  const std::vector<std::string> regels = {"Familienaam      : Jansen", "", "   ingesprongen  "};
+  std::string tekst;
+  size_t langste = 0;
+  for (const std::string& regel : regels) {
+    tekst += regel + "\r\n";
+    langste = std::max(langste, regel.size());
+  }
+  struct Geval {
+    const char* naam;
+    int16_t breedte;
+    std::vector<Call> ervoor;
+    bool heel;
+  } gevallen[] = {
+      {"at the line start within the width", 25, {}, true},
+      {"after a finished paragraph", 40, {{"Kop", T, F, {}}}, true},
+      {"a line wider than the width", 24, {}, false},
+      {"no width", 0, {}, false},
+      {"in mid-line", 40, {{"Jan", F, F, {}}}, false},
+      {"with a margin", 40, {{"", F, F, [] { ZetInspringing(-1, 2); }}}, false},
+  };
+  for (const Geval& geval : gevallen) {
+    std::vector<Call> perRegel = geval.ervoor;
+    for (const std::string& regel : regels) perRegel.push_back({regel, T, T, {}});
+    const std::string verwacht = run(dir, geval.breedte, perRegel);
+    bool heel = false;
+    const std::string inEens = run(dir, geval.breedte, geval.ervoor, [&] {
+      heel = SchrijfHeleRegels(tekst, langste);
+      if (!heel) {
+        for (const std::string& regel : regels) SchrijfTekst(regel, T, T);
+      }
+    });
+    EXPECT_EQ(inEens, verwacht) << geval.naam;
+    EXPECT_EQ(heel, geval.heel) << geval.naam;
+  }
 }
 
 TEST(ZetInspringing, RemembersThePreviousMargin) {

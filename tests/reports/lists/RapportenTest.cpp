@@ -26,6 +26,7 @@
 #include "reports/lists/Takkenverdeling.h"
 #include "reports/lists/Verwanten.h"
 #include "support/GoldenText.h"
+#include "text/TekstSchrijver.h"
 
 namespace lijsten {
 namespace {
@@ -91,6 +92,27 @@ TEST_F(Rapporten, BranchesPopulationAndSurnames) {
 TEST_F(Rapporten, CardsShowEveryField) {
   Golden("persoonskaart", [] { SchrijfPersoonsKaart(2); });
   Golden("relatiekaart", [] { SchrijfRelatieKaart(2); });
+}
+
+// The cards keep the writer's line width and margin: a line wider than the
+// width wraps and a margin indents the lines, as the writer lays them out.
+TEST_F(Rapporten, CardsKeepTheWritersWidthAndMargin) {
+  const auto kaarten = [](int16_t breedte, int16_t marge) {
+    HM().RegelBreedte = breedte;
+    ZetInspringing(-1, marge);
+    RapportUitvoer rapport(TijdelijkPad("KAART.TMP"), RapportUitvoer::Kaarten);
+    EXPECT_TRUE(rapport.Open());
+    for (int16_t nr = 2; nr <= 4; ++nr) SchrijfPersoonsKaart(nr);
+    SchrijfRelatieKaart(2);
+    SchrijfRelatieKaart(3);
+    EXPECT_TRUE(rapport.SluitGoed());
+    ZetInspringing(-1, 0);
+    std::ifstream in(rapport.Pad(), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  testsupport::ExpectGoldenText(kaarten(30, 0), "reports/lists/golden/kaarten_smal.txt");
+  testsupport::ExpectGoldenText(kaarten(72, 4), "reports/lists/golden/kaarten_ingesprongen.txt");
+  testsupport::ExpectGoldenText(kaarten(72, 0), "reports/lists/golden/kaarten_breed.txt");
 }
 
 TEST_F(Rapporten, ARelationshipSearchNeedsTwoDifferentPersons) {

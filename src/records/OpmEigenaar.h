@@ -1,0 +1,40 @@
+#pragma once
+// The remarks of one owner (a person or a relation) as an export asks for
+// them: every line of every category in turn. Each record of the owner's
+// chain is read from the file the first time a walk reaches it and kept;
+// the walks then run on what was kept. The answers are those that
+// OpmMV77::OpmerkingTekst gives for the same owner, broken and circular
+// chains included, while asking for the lines from the start of the chain
+// each time would read its records again for every line.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "records/OpmMV77.h"
+
+class OpmEigenaar {
+ public:
+  // The owner's OpmCode and OpmRecord.
+  OpmEigenaar(int16_t opm_code, int16_t opm_record) : code_(opm_code), eerste_(opm_record) {}
+
+  int16_t Eerste() const { return eerste_; }
+
+  // As OpmMV77::OpmerkingTekst(code, first record, wil_rubriek, wil_regel,
+  // voor_html).
+  std::string OpmerkingTekst(int16_t wil_rubriek, int16_t wil_regel, int16_t voor_html);
+
+ private:
+  struct Record {
+    bool gelezen;
+    int16_t rubriek, bijZelfde, volgRegel;
+    bool alleenHtml;
+    std::string tekst;
+  };
+  const Record& lees(int16_t nr);
+
+  int16_t code_;
+  int16_t eerste_;
+  int16_t aantal_ = -1;  // the file's records, counted at the first walk
+  OpmMV77 opm_;
+  std::unordered_map<int16_t, Record> records_;
+};
