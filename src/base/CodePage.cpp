@@ -52,17 +52,21 @@ constexpr auto kDosNaarWindows = [] {
 
 }  // namespace
 
+char* DosNaarWindows(std::string_view tekst, char* doel) {
+  for (char c : tekst) *doel++ = kDosNaarWindows[static_cast<unsigned char>(c)];
+  return doel;
+}
+
 std::string DosNaarWindows(std::string_view tekst) {
   // Translated on the stack and copied once: every name, place and remark
   // that a report writes passes here.
   char vertaald[128];
   if (tekst.size() > sizeof vertaald) {
     std::string result(tekst);
-    for (char& c : result) c = kDosNaarWindows[static_cast<unsigned char>(c)];
+    DosNaarWindows(result, result.data());
     return result;
   }
-  for (size_t i = 0; i < tekst.size(); ++i) vertaald[i] = kDosNaarWindows[static_cast<unsigned char>(tekst[i])];
-  return std::string(vertaald, tekst.size());
+  return std::string(vertaald, DosNaarWindows(tekst, vertaald));
 }
 
 std::string WindowsNaarDos(std::string_view tekst) {

@@ -1,6 +1,8 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace rt {
 
@@ -15,9 +17,19 @@ std::string RTrim(std::string_view text) {
 }
 
 std::string_view TrimView(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // Every text field of a record is filled out with blanks to its width, and
+  // every field a report or export writes is trimmed here: the blanks at the
+  // end are passed over eight at a time.
+  constexpr uint64_t kAchtSpaties = 0x2020202020202020;
+  size_t einde = text.size();
+  for (uint64_t acht = 0; einde >= 8; einde -= 8) {
+    std::memcpy(&acht, text.data() + einde - 8, 8);
+    if (acht != kAchtSpaties) break;
+  }
+  while (einde > 0 && text[einde - 1] == ' ') --einde;
+  size_t begin = 0;
+  while (begin < einde && text[begin] == ' ') ++begin;
+  return text.substr(begin, einde - begin);
 }
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }

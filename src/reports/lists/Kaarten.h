@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CodePage.h"
+
 // One card. Its lines are gathered in a buffer that is kept from card to
 // card and go to the text writer in one piece, as one call of SchrijfTekst
 // per line would write them (two for the first: its label, then the rest);
@@ -33,6 +35,15 @@ class Kaart {
     voegToe(tekst);
     return *this;
   }
+  // A text as the record files hold it (code page 437), translated as it
+  // is added: the names and places of every card pass here.
+  struct Dos {
+    std::string_view tekst;
+  };
+  Kaart& operator<<(Dos dos) {
+    grootte_ = static_cast<size_t>(DosNaarWindows(dos.tekst, plek(dos.tekst.size())) - tekst_.data());
+    return *this;
+  }
   // The text cut or filled with blanks to the width.
   Kaart& Gevuld(std::string_view tekst, size_t breedte) {
     tekst = tekst.substr(0, breedte);
@@ -40,10 +51,16 @@ class Kaart {
     voegToe(breedte - tekst.size(), ' ');
     return *this;
   }
+  Kaart& Gevuld(Dos dos, size_t breedte) {
+    dos.tekst = dos.tekst.substr(0, breedte);
+    *this << dos;
+    voegToe(breedte - dos.tekst.size(), ' ');
+    return *this;
+  }
   // The text and one blank, or nothing when the text is empty.
-  Kaart& MetSpatie(std::string_view tekst) {
-    if (!tekst.empty()) {
-      voegToe(tekst);
+  Kaart& MetSpatie(Dos dos) {
+    if (!dos.tekst.empty()) {
+      *this << dos;
       voegToe(1, ' ');
     }
     return *this;
