@@ -1,6 +1,7 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,13 +19,22 @@ std::string RTrim(std::string_view text) {
 
 std::string_view TrimView(std::string_view text) {
   // Every text field of a record is filled out with blanks to its width, and
-  // every field a report or export writes is trimmed here: the blanks at the
-  // end are passed over eight at a time.
-  constexpr uint64_t kAchtSpaties = 0x2020202020202020;
+  // every field a report or export writes is trimmed here: the end is looked
+  // at eight characters at a time. In a word read in memory order on a
+  // little-endian machine, the blanks at its end are its high bytes, so the
+  // zero bytes above the highest that differs from a blank count them.
   size_t einde = text.size();
-  for (uint64_t acht = 0; einde >= 8; einde -= 8) {
-    std::memcpy(&acht, text.data() + einde - 8, 8);
-    if (acht != kAchtSpaties) break;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kAchtSpaties = 0x2020202020202020;
+    while (einde >= 8) {
+      uint64_t acht;
+      std::memcpy(&acht, text.data() + einde - 8, 8);
+      if (const uint64_t anders = acht ^ kAchtSpaties; anders != 0) {
+        einde -= static_cast<size_t>(std::countl_zero(anders) / 8);
+        break;
+      }
+      einde -= 8;
+    }
   }
   while (einde > 0 && text[einde - 1] == ' ') --einde;
   size_t begin = 0;

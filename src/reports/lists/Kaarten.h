@@ -27,8 +27,13 @@ class Kaart {
   void Kop(std::string_view label, int16_t nr);
   // A line begins with the word filled to 17 characters and ": ".
   Kaart& Label(std::string_view woord) {
-    Gevuld(woord, kLabelBreedte);
-    voegToe(": ");
+    // The blanks and ": " as one piece of known length, the word over them.
+    static constexpr std::string_view kLeeg = "                 : ";
+    static_assert(kLeeg.size() == kLabelBreedte + 2);
+    char* label = plek(kLeeg.size());
+    std::memcpy(label, kLeeg.data(), kLeeg.size());
+    std::memcpy(label, woord.data(), std::min(woord.size(), kLabelBreedte));
+    grootte_ += kLeeg.size();
     return *this;
   }
   Kaart& operator<<(std::string_view tekst) {
