@@ -32,7 +32,7 @@ class Kaart {
     static_assert(kLeeg.size() == kLabelBreedte + 2);
     char* label = plek(kLeeg.size());
     std::memcpy(label, kLeeg.data(), kLeeg.size());
-    std::memcpy(label, woord.data(), std::min(woord.size(), kLabelBreedte));
+    woord.copy(label, kLabelBreedte);
     grootte_ += kLeeg.size();
     return *this;
   }
