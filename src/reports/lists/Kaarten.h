@@ -46,7 +46,8 @@ class Kaart {
     std::string_view tekst;
   };
   Kaart& operator<<(Dos dos) {
-    grootte_ = static_cast<size_t>(DosNaarWindows(dos.tekst, plek(dos.tekst.size())) - tekst_.data());
+    char* begin = plek(dos.tekst.size());
+    grootte_ += static_cast<size_t>(DosNaarWindows(dos.tekst, begin) - begin);
     return *this;
   }
   // The text cut or filled with blanks to the width.
