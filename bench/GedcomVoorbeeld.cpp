@@ -69,7 +69,9 @@ std::string plaats(Kans& kans, int pool) {
 // without its day.
 std::string datum(Kans& kans, int jaar) {
   std::string j = std::to_string(jaar);
-  std::string dag = std::to_string(1 + kans(28)) + " " + std::string(kMaanden[kans(12)]) + " ";
+  // One draw after the other, so that every compiler makes the same file.
+  const std::string_view maand = kMaanden[kans(12)];
+  std::string dag = std::to_string(1 + kans(28)) + " " + std::string(maand) + " ";
   switch (kans(10)) {
     case 0: return "ABT " + j;
     case 1: return "BEF " + dag + j;
@@ -122,7 +124,8 @@ std::string GedcomVoorbeeld(int personen, int plaatsen) {
       if (kans(2) == 0) gebeurtenis(s, kans, "BURI", jaar + 80, plaatsen);
     }
     if (kans(5) == 0) {
-      s.regel("1 NOTE Bron: doopboek van ", plaats(kans, plaatsen), ", blad " + std::to_string(kans(400)));
+      const std::string blad = ", blad " + std::to_string(kans(400));
+      s.regel("1 NOTE Bron: doopboek van ", plaats(kans, plaatsen), blad);
       s.regel("2 CONT Genoemd als getuige bij de doop van een neef; de familie woonde toen aan de Kerkstraat.");
     }
     if (gezin > 1 && p % 3 != 0) s.regel("1 FAMC @F", std::to_string(gezin - 1), "@");

@@ -1,6 +1,8 @@
 #include "base/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -50,7 +52,30 @@ constexpr auto kDosNaarWindows = [] {
   return tabel;
 }();
 
+// Whether one of eight bytes is one that the translation changes: a byte of
+// the high half, or ^, | or ~. A zero byte of x is found without a branch
+// per byte: (x - 0x01..) & ~x & 0x80.. is not 0 exactly when x has one.
+bool VertaaltIetsVan(uint64_t acht) {
+  constexpr uint64_t kEen = 0x0101010101010101, kHoog = 0x8080808080808080;
+  auto heeftNul = [](uint64_t x) { return ((x - kEen) & ~x & kHoog) != 0; };
+  return (acht & kHoog) != 0 || heeftNul(acht ^ (kEen * '^')) || heeftNul(acht ^ (kEen * '|')) ||
+         heeftNul(acht ^ (kEen * '~'));
+}
+
 }  // namespace
+
+char* DosNaarWindows(std::string_view tekst, char* doel) {
+  // Names and places mostly hold only letters that stay as they are: eight
+  // such bytes are copied as they stand.
+  size_t i = 0;
+  for (uint64_t acht; i + 8 <= tekst.size(); i += 8) {
+    std::memcpy(&acht, tekst.data() + i, 8);
+    if (VertaaltIetsVan(acht)) break;
+    std::memcpy(doel + i, &acht, 8);
+  }
+  for (; i < tekst.size(); ++i) doel[i] = kDosNaarWindows[static_cast<unsigned char>(tekst[i])];
+  return doel + tekst.size();
+}
 
 std::string DosNaarWindows(std::string_view tekst) {
   // Translated on the stack and copied once: every name, place and remark
@@ -58,11 +83,10 @@ std::string DosNaarWindows(std::string_view tekst) {
   char vertaald[128];
   if (tekst.size() > sizeof vertaald) {
     std::string result(tekst);
-    for (char& c : result) c = kDosNaarWindows[static_cast<unsigned char>(c)];
+    DosNaarWindows(result, result.data());
     return result;
   }
-  for (size_t i = 0; i < tekst.size(); ++i) vertaald[i] = kDosNaarWindows[static_cast<unsigned char>(tekst[i])];
-  return std::string(vertaald, tekst.size());
+  return std::string(vertaald, DosNaarWindows(tekst, vertaald));
 }
 
 std::string WindowsNaarDos(std::string_view tekst) {

@@ -7,3 +7,6 @@
 
 std::string DosNaarWindows(std::string_view tekst);  // code page 437 -> 1252
 std::string WindowsNaarDos(std::string_view tekst);  // code page 1252 -> 437
+// The translation to 1252 written at doel, which has room for the text;
+// answers the end of what was written.
+char* DosNaarWindows(std::string_view tekst, char* doel);

@@ -22,12 +22,13 @@ int16_t VergelijkDatum(std::string_view datum1, std::string_view datum2);
 int16_t VergelijkOpgeslagenDatum(int16_t dagMaand1, int16_t jaar1, int16_t dagMaand2, int16_t jaar2,
                                  const std::string& sep, const std::string& leegSep);
 
+inline constexpr size_t kDatumDelenRuimte = 48;
+
 // Appends day, month and year (those present) joined by deel (its first
 // eight characters).
 void VoegDatumDeelToe(std::string& tekst, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar);
 // The same written at doel, which has room for kDatumDelenRuimte
 // characters; answers the end of what was written.
-inline constexpr size_t kDatumDelenRuimte = 48;
 char* SchrijfDatumDelen(char* doel, std::string_view deel, int16_t dag, int16_t maand, int16_t jaar);
 
 // The date-and-place phrase of an event and the event that may stand in for

@@ -1,5 +1,6 @@
 // ANSEL, the character set of GEDCOM, to and from code page 1252. ANSEL
 // writes an accented letter as a combining mark followed by its base letter.
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -176,9 +177,20 @@ std::string verbind(const Teken& teken, char c) {
 }  // namespace
 
 std::string WindowsNaarAnsel(std::string_view tekst) {
+  // Every name, occupation and remark of a GEDCOM export passes here, and
+  // most of them hold only characters that stay as they are.
+  const std::array<std::string, 256>& tabel = naarAnsel();
+  static const std::array<bool, 256> blijft = [&tabel] {
+    std::array<bool, 256> b{};
+    for (int code = 0; code < 256; ++code) b[code] = tabel[code] == std::string(1, static_cast<char>(code));
+    return b;
+  }();
+  if (std::all_of(tekst.begin(), tekst.end(), [](char c) { return blijft[static_cast<unsigned char>(c)]; })) {
+    return std::string(tekst);
+  }
   std::string result;
-  result.reserve(tekst.size());
-  for (char c : tekst) result += naarAnsel()[static_cast<unsigned char>(c)];
+  result.reserve(tekst.size() + 8);
+  for (char c : tekst) result += tabel[static_cast<unsigned char>(c)];
   return result;
 }
 

@@ -1,5 +1,9 @@
 #include "exchange/AsciiRegels.h"
 
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
 #include "exchange/ExpSelectie.h"
@@ -13,19 +17,40 @@
 
 namespace {
 
-const std::string kLeeg5(5, ' ');
+// The fields are appended to the line as it grows: a line has some twenty
+// of them, for every selected record.
 
-std::string Rechts5(const std::string& tekst) {
-  const std::string vol = "00000" + tekst;
-  return vol.substr(vol.size() - 5);
+// The text behind "00000", cut to its last five characters.
+void VoegRechts5Toe(std::string& regel, std::string_view tekst) {
+  if (tekst.size() < 5) regel.append(5 - tekst.size(), '0');
+  regel.append(tekst.substr(tekst.size() > 5 ? tekst.size() - 5 : 0));
 }
 
-std::string Kwalificatie(const std::string& corr) { return (corr + " ").substr(0, 1); }
+std::string_view Cijfers(char (&buffer)[24], long getal) {
+  return {buffer, static_cast<size_t>(std::to_chars(buffer, std::end(buffer), getal).ptr - buffer)};
+}
 
-std::string Plaats(int16_t code) { return AsciiNummer(code) + AsciiTekst(PlaatsMV77().Naam(code), 25); }
+void VoegNummerToe(std::string& regel, long nr) {
+  char buffer[24];
+  VoegRechts5Toe(regel, Cijfers(buffer, nr));
+}
 
-std::string Verwijzing(const Selectielijst& lijst, int16_t nr, int16_t aantal) {
-  return InSelectie(lijst, nr, aantal) ? AsciiNummer(nr) : kLeeg5;
+void VoegTekstToe(std::string& regel, std::string_view tekst, size_t breedte) {
+  tekst = tekst.substr(0, breedte);
+  regel.append(tekst).append(breedte - tekst.size(), ' ');
+}
+
+// Zero-padded, so that a date without a year (or before the year 1000)
+// keeps every later field in its place.
+void VoegDatumToe(std::string& regel, int32_t datum) {
+  if (datum == 0) {
+    regel.append(8, ' ');
+    return;
+  }
+  char buffer[24];
+  const std::string_view cijfers = Cijfers(buffer, datum);
+  if (cijfers.size() < 8) regel.append(8 - cijfers.size(), '0');
+  regel.append(cijfers);
 }
 
 // A line and the remarks of its fields, which go to the remark file after
@@ -33,10 +58,41 @@ std::string Verwijzing(const Selectielijst& lijst, int16_t nr, int16_t aantal) {
 class Regel {
  public:
   Regel(AsciiUitvoer& uit, std::string eigenaar, int16_t eerste, int16_t code)
-      : uit_(uit), eigenaar_(std::move(eigenaar)), opmerkingen_(code, eerste) {}
+      : uit_(uit), eigenaar_(std::move(eigenaar)), opmerkingen_(code, eerste) {
+    tekst_.reserve(512);
+  }
+  Regel(const Regel&) = delete;
+  Regel& operator=(const Regel&) = delete;
 
-  Regel& operator<<(const std::string& veld) {
+  Regel& operator<<(std::string_view veld) {
     tekst_ += veld;
+    return *this;
+  }
+  Regel& nummer(long nr) {
+    VoegNummerToe(tekst_, nr);
+    return *this;
+  }
+  Regel& tekst(std::string_view veld, size_t breedte) {
+    VoegTekstToe(tekst_, veld, breedte);
+    return *this;
+  }
+  Regel& datum(int32_t datum) {
+    VoegDatumToe(tekst_, datum);
+    return *this;
+  }
+  // The qualifier character: the qualifier, or a blank when there is none.
+  Regel& kwalificatie(const std::string& corr) {
+    tekst_ += corr.empty() ? ' ' : corr.front();
+    return *this;
+  }
+  Regel& plaats(int16_t code) {
+    nummer(code);
+    return tekst(PlaatsMV77().Naam(code), 25);
+  }
+  // The number when the list holds it, otherwise five blanks.
+  Regel& verwijzing(const Selectielijst& lijst, int16_t nr, int16_t aantal) {
+    if (InSelectie(lijst, nr, aantal)) return nummer(nr);
+    tekst_.append(5, ' ');
     return *this;
   }
   Regel& opm(std::initializer_list<int16_t> rubrieken) {
@@ -56,24 +112,35 @@ class Regel {
 
 }  // namespace
 
-std::string AsciiNummer(long nr) { return Rechts5(rt::CStr(nr)); }
-
-std::string AsciiTekst(const std::string& tekst, int breedte) {
-  return (tekst + std::string(static_cast<size_t>(breedte), ' ')).substr(0, static_cast<size_t>(breedte));
+std::string AsciiNummer(long nr) {
+  std::string veld;
+  VoegNummerToe(veld, nr);
+  return veld;
 }
 
-// Zero-padded, so that a date without a year (or before the year 1000)
-// keeps every later field in its place.
+std::string AsciiTekst(const std::string& tekst, int breedte) {
+  std::string veld;
+  VoegTekstToe(veld, tekst, static_cast<size_t>(breedte));
+  return veld;
+}
+
 std::string AsciiDatum(int32_t datum) {
-  if (datum == 0) return std::string(8, ' ');
-  const std::string cijfers = rt::CStr(datum);
-  return cijfers.size() >= 8 ? cijfers : std::string(8 - cijfers.size(), '0') + cijfers;
+  std::string veld;
+  VoegDatumToe(veld, datum);
+  return veld;
 }
 
 void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpBestand& log, const std::string& eigenaar, int16_t rubriek,
                              OpmEigenaar& bron) {
+  if (!bron.Heeft(rubriek)) return;
+  std::string regel;
   const std::string breuk = VoorElkeOpmRegel(bron, rubriek, [&](int16_t r, const std::string& tekst) {
-    return opmerkingen.Regel(Rechts5(eigenaar) + AsciiNummer(rubriek) + AsciiNummer(r) + tekst);
+    regel.clear();
+    VoegRechts5Toe(regel, eigenaar);
+    VoegNummerToe(regel, rubriek);
+    VoegNummerToe(regel, r);
+    regel += tekst;
+    return opmerkingen.Regel(regel);
   });
   if (!breuk.empty()) log.Regel(OpmKettingBreuk(eigenaar, breuk, bron.Eerste()));
 }
@@ -87,34 +154,23 @@ void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit) {
   const std::array<int16_t, 6> rel = ExpRelaties(p);
   const Selectielijst& relaties = GeselecteerdeRelaties();
   Regel r(uit, "P" + rt::CStr(nr), p.OpmRecord(), p.OpmCode());
-  r << AsciiNummer(nr) << p.Geslacht().substr(0, 1);
-  r << AsciiTekst(p.VoorNaamTrue(), 30);
-  r.opm({2});
-  r << AsciiTekst(p.AchterNaamTrue(), 25);
-  r.opm({1, 4096});
-  r << Kwalificatie(p.GebCorr()) << AsciiDatum(p.GebDatum());
-  r.opm({8});
-  r << Plaats(p.GebPlaatsNr());
-  r.opm({4});
-  r << AsciiDatum(p.DoopDatum());
-  r.opm({32});
-  r << Plaats(p.DoopPlaatsNr());
-  r.opm({16});
-  r << AsciiTekst(GezindteNaam(p.Religie()), 40);
-  r.opm({64});
-  r << Kwalificatie(p.OvlCorr()) << AsciiDatum(p.OvlDatum());
-  r.opm({256});
-  r << Plaats(p.OvlPlaatsNr());
-  r.opm({128});
-  r << (p.BegrCrem() == 1 ? "C" : "B") << AsciiDatum(p.BegrDatum());
-  r.opm({1024});
-  r << Plaats(p.BegrPlaatsNr());
-  r.opm({512});
-  r << AsciiTekst(p.beroep(), 30);
-  r.opm({2048});
-  r << Verwijzing(relaties, p.RelNrOuders(), uit.aantalRelaties);
+  r.nummer(nr) << p.Geslacht().substr(0, 1);
+  r.tekst(p.VoorNaamTrue(), 30).opm({2});
+  r.tekst(p.AchterNaamTrue(), 25).opm({1, 4096});
+  r.kwalificatie(p.GebCorr()).datum(p.GebDatum()).opm({8});
+  r.plaats(p.GebPlaatsNr()).opm({4});
+  r.datum(p.DoopDatum()).opm({32});
+  r.plaats(p.DoopPlaatsNr()).opm({16});
+  r.tekst(GezindteNaam(p.Religie()), 40).opm({64});
+  r.kwalificatie(p.OvlCorr()).datum(p.OvlDatum()).opm({256});
+  r.plaats(p.OvlPlaatsNr()).opm({128});
+  r << (p.BegrCrem() == 1 ? "C" : "B");
+  r.datum(p.BegrDatum()).opm({1024});
+  r.plaats(p.BegrPlaatsNr()).opm({512});
+  r.tekst(p.beroep(), 30).opm({2048});
+  r.verwijzing(relaties, p.RelNrOuders(), uit.aantalRelaties);
   for (int i = 1; i <= 5; ++i) {
-    if (rel[i] > 0) r << Verwijzing(relaties, rel[i], uit.aantalRelaties);
+    if (rel[i] > 0) r.verwijzing(relaties, rel[i], uit.aantalRelaties);
   }
   uit.personen.Regel(r.Tekst());
 }
@@ -127,24 +183,27 @@ void AsciiRelatieregel(int16_t nr, AsciiUitvoer& uit) {
   }
   const std::array<int16_t, 30> kind = ExpKinderen(rel);
   const Selectielijst& personen = GeselecteerdePersonen();
-  const auto persoon = [&](int16_t p) { return p < 1 ? kLeeg5 : Verwijzing(personen, p, uit.aantalPersonen); };
   Regel r(uit, "R" + rt::CStr(nr), rel.OpmRecord(), rel.OpmCode());
-  r << AsciiNummer(nr) << persoon(rel.ManNr()) << persoon(rel.VrouwNr());
-  for (int i = 1; i <= 29; ++i) r << persoon(kind[i]);
-  r << AsciiDatum(rel.OtrDatum());
-  r.opm({-2});
-  r << Plaats(rel.OtrPlaatsNr());
-  r.opm({-1});
+  const auto persoon = [&](int16_t p) {
+    if (p < 1) {
+      r << "     ";
+    } else {
+      r.verwijzing(personen, p, uit.aantalPersonen);
+    }
+  };
+  r.nummer(nr);
+  persoon(rel.ManNr());
+  persoon(rel.VrouwNr());
+  for (int i = 1; i <= 29; ++i) persoon(kind[static_cast<size_t>(i)]);
+  r.datum(rel.OtrDatum()).opm({-2});
+  r.plaats(rel.OtrPlaatsNr()).opm({-1});
   const int16_t soort = rel.HuwSwPs();
-  r << rt::CStr(soort == 1 || soort == 2 ? soort : 0) << Kwalificatie(rel.HuwCorr()) << AsciiDatum(rel.WHuwDatum());
-  r.opm({-8});
-  r << Plaats(rel.WetHuwPlaatsNr());
-  r.opm({-4});
-  r << AsciiTekst(GezindteNaam(rel.HuwSoort()), 40) << (rel.KHuwSch() == 1 ? "1" : "0");
-  r << AsciiDatum(rel.KHuwDatum());
-  r.opm({-64});
-  r << Plaats(rel.KHuwPlaatsNr());
-  r.opm({-32});
-  r << AsciiTekst(GezindteNaam(rel.Religie()), 40);
+  r << (soort == 1 ? "1" : soort == 2 ? "2" : "0");
+  r.kwalificatie(rel.HuwCorr()).datum(rel.WHuwDatum()).opm({-8});
+  r.plaats(rel.WetHuwPlaatsNr()).opm({-4});
+  r.tekst(GezindteNaam(rel.HuwSoort()), 40) << (rel.KHuwSch() == 1 ? "1" : "0");
+  r.datum(rel.KHuwDatum()).opm({-64});
+  r.plaats(rel.KHuwPlaatsNr()).opm({-32});
+  r.tekst(GezindteNaam(rel.Religie()), 40);
   uit.relaties.Regel(r.Tekst());
 }

@@ -84,6 +84,7 @@ void GedcomGebeurtenis::Regel(const std::string& regel) {
 
 void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen) {
+  if (!opmerkingen.Heeft(rubriek)) return;
   std::string tag = "NOTE";
   int huidig = niveau;
   const std::string breuk = VoorElkeOpmRegel(opmerkingen, rubriek, [&](int16_t, const std::string& tekst) {

@@ -22,9 +22,11 @@ const OpmEigenaar::Record& OpmEigenaar::lees(int16_t nr) {
   return record;
 }
 
+bool OpmEigenaar::Heeft(int16_t rubriek) const { return records::HeeftRubriek(code_, eerste_, rubriek); }
+
 std::string OpmEigenaar::OpmerkingTekst(int16_t wil_rubriek, int16_t wil_regel, int16_t voor_html) {
   using records::Uitkomst;
-  if (!records::HeeftRubriek(code_, eerste_, wil_rubriek)) return {};
+  if (!Heeft(wil_rubriek)) return {};
   if (aantal_ < 0) aantal_ = opm_.AantalRecords();
   // A file that could not be counted: the chain cannot be told from a broken one.
   if (aantal_ == 0) return records::WandelTekst({Uitkomst::Onleesbaar, eerste_, 0}, {});

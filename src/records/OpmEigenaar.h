@@ -18,6 +18,8 @@ class OpmEigenaar {
   OpmEigenaar(int16_t opm_code, int16_t opm_record) : code_(opm_code), eerste_(opm_record) {}
 
   int16_t Eerste() const { return eerste_; }
+  // Whether the owner's code names the category: otherwise it has no lines.
+  bool Heeft(int16_t rubriek) const;
 
   // As OpmMV77::OpmerkingTekst(code, first record, wil_rubriek, wil_regel,
   // voor_html).

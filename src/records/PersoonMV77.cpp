@@ -135,7 +135,8 @@ int16_t PersoonMV77::RelNrOuders() const { return getal(veld::RelNrOuders); }
 int16_t PersoonMV77::OpmRecord() const { return getal(veld::OpmRecord); }
 int16_t PersoonMV77::OpmCode() const { return getal(veld::OpmCode); }
 
-std::string PersoonMV77::VoorNaamTrue() const { return DosNaarWindows(tekst(veld::VoorNaam, 30)); }
+std::string PersoonMV77::VoorNaamTrue() const { return DosNaarWindows(VoorNaamDos()); }
+std::string_view PersoonMV77::VoorNaamDos() const { return tekst(veld::VoorNaam, 30); }
 
 int16_t PersoonMV77::VulHuwtab(int16_t PersNr, Huwtab& huwtab) {
   HM().PersNr = PersNr;
@@ -212,14 +213,16 @@ void PersoonMV77::Periode(int16_t PersNr, std::string& periode) {
   periode = jaar(begin) + "-" + jaar(einde);
 }
 
-std::string PersoonMV77::AchterNaamTrue() const { return DosNaarWindows(tekst(veld::AchterNaam, 25)); }
+std::string PersoonMV77::AchterNaamTrue() const { return DosNaarWindows(AchterNaamDos()); }
+std::string_view PersoonMV77::AchterNaamDos() const { return tekst(veld::AchterNaam, 25); }
 
 std::string PersoonMV77::AchterNaamVVC() const {
   // The prefixes are compared with the name as the file holds it.
   return DosNaarWindows(SplitsVoorvoegsel(std::string(tekst(veld::AchterNaam, 25))));
 }
 
-std::string PersoonMV77::beroep() const { return DosNaarWindows(tekst(veld::beroep, 30)); }
+std::string PersoonMV77::beroep() const { return DosNaarWindows(beroepDos()); }
+std::string_view PersoonMV77::beroepDos() const { return tekst(veld::beroep, 30); }
 
 void PersoonMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   records::ZetVeld(kSleutels, buffer_.data(), Veld, NieuweWaarde);

@@ -58,6 +58,11 @@ class PersoonMV77 {
   std::string AchterNaamTrue() const;
   std::string AchterNaamVVC() const;
   std::string beroep() const;
+  // The names and occupation as the record holds them (code page 437,
+  // trimmed), for writers that translate them straight into their text.
+  std::string_view VoorNaamDos() const;
+  std::string_view AchterNaamDos() const;
+  std::string_view beroepDos() const;
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
   std::string Religie() const;
   std::string relatie1() const;

@@ -148,10 +148,12 @@ void PlaatsMV77::LeegPltsBuffer() {
   HM().BufPltsNr = 0;
 }
 
-std::string PlaatsMV77::Naam(int16_t PltsNr) {
+std::string PlaatsMV77::Naam(int16_t PltsNr) { return DosNaarWindows(NaamDos(PltsNr)); }
+
+std::string_view PlaatsMV77::NaamDos(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
-  return DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
+  return records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte);
 }
 
 records::Gelezen PlaatsMV77::LeesNaam(int16_t PltsNr, std::string& naam) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace records {
@@ -32,6 +33,9 @@ class PlaatsMV77 {
   int16_t MaxRecordNr(std::vector<int16_t>* onleesbaar = nullptr);
   void LeegPltsBuffer();
   std::string Naam(int16_t PltsNr);
+  // The same as the record holds it (code page 437), a view into this
+  // object's buffer until its next read.
+  std::string_view NaamDos(int16_t PltsNr);
   std::string Naam2(int16_t PltsNr);
   // Leaves the administration record as written in the buffer: the caller
   // sets the fields and writes the new record with Schrijf.

@@ -130,4 +130,21 @@ TEST(CodePage437, SharedCharactersSurviveARoundTrip) {
   EXPECT_EQ(DosNaarWindows(""), "");
 }
 
+TEST(DosNaarWindows, EveryByteAtEveryPlaceOfALongerText) {
+  // Texts are looked at eight bytes at a time: each byte, at every place
+  // around those steps and in a text longer than the stack room, is
+  // translated as it is on its own.
+  for (int code = 0; code < 256; ++code) {
+    const std::string alleen = DosNaarWindows(byte(code));
+    for (size_t lengte : {7, 8, 9, 16, 17, 200}) {
+      for (size_t plek = 0; plek < lengte; ++plek) {
+        std::string dos(lengte, 'a'), verwacht(lengte, 'a');
+        dos[plek] = static_cast<char>(code);
+        verwacht.replace(plek, 1, alleen);
+        ASSERT_EQ(DosNaarWindows(dos), verwacht) << code << " at " << plek << " of " << lengte;
+      }
+    }
+  }
+}
+
 }  // namespace

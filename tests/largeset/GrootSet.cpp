@@ -32,19 +32,8 @@ constexpr int kPlaatsen = 200;
 constexpr int kPersoonBereik = 3150;
 constexpr int kRelatieBereik = 1320;
 
-constexpr const char* kVoornamen[] = {"Jan",
-                                      "Pieter",
-                                      "Cornelis",
-                                      "Hendrik",
-                                      "Willem",
-                                      "Maria",
-                                      "Anna",
-                                      "Johanna",
-                                      "Grietje",
-                                      "Ren\xE9"
-                                      "e",
-                                      "",
-                                      "H\xE9l\xE8ne Anna",
+constexpr const char* kVoornamen[] = {"Jan",  "Pieter",  "Cornelis", "Hendrik",     "Willem", "Maria",
+                                      "Anna", "Johanna", "Grietje",  "Ren\xE9\x65", "",       "H\xE9l\xE8ne Anna",
                                       "Klaas"};
 constexpr const char* kAchternamen[] = {"Jansen", "Bakker", "Visser", "Smit",      "Meijer", "Mulder",
                                         "Bos",    "Vos",    "Dekker", "M\xFCller", "",       "Brouwer"};
@@ -224,7 +213,12 @@ class Bouwer {
     if (soort == 7) return Datum(0, 0, jaar);
     if (soort == 8) return Datum(dag, maand, 0);
     if (soort == 9) return Datum(dag, 0, jaar);
-    if (soort == 10) return Datum(32 + kans_(68), 13 + kans_(87), jaar);
+    if (soort == 10) {
+      // One draw after the other: the order of a call's arguments differs
+      // between compilers, and the set must be the same with each.
+      const int verkeerdeMaand = 13 + kans_(87);
+      return Datum(32 + kans_(68), verkeerdeMaand, jaar);
+    }
     if (soort == 11)
       return "-" + Getal(1 + kans_(9)) + "-" + (maand < 10 ? "0" : "") + Getal(maand) + "-" + Getal(jaar);
     if (soort == 12) return Datum(dag, maand, 0).substr(0, 6) + "-" + Getal(1 + kans_(999));

@@ -56,6 +56,19 @@ TEST(Trim, RemovesSpacesOnly) {
   EXPECT_EQ(rt::Trim("    "), "");
 }
 
+TEST(Trim, FieldsFilledOutWithBlanksOfEveryLength) {
+  // Blanks at the end are passed over in steps of eight: every length of
+  // text and filling around that step.
+  for (const std::string kern : {"", "a", "Van der Berg", "a b\tc"}) {
+    for (size_t voor = 0; voor <= 2; ++voor) {
+      for (size_t na = 0; na <= 25; ++na) {
+        const std::string veld = std::string(voor, ' ') + kern + std::string(na, ' ');
+        EXPECT_EQ(rt::TrimView(veld), kern) << '"' << veld << '"';
+      }
+    }
+  }
+}
+
 TEST(Case, MapsCp1252LettersBothWays) {
   struct Pair {
     unsigned char lower, upper;

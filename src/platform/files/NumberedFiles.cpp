@@ -167,21 +167,24 @@ Error Put(int number, long record, const char* buffer) {
   return file->image->Write(file->fd, file->systemPath, static_cast<size_t>(record - 1) * length, buffer, length);
 }
 
-Error Print(int number, std::string_view text) {
+namespace {
+
+// One write: the text and its ending (none, or CR LF for a line).
+Error print(int number, std::string_view text, std::string_view ending) {
   OpenFile* file = find(number);
   if (!file) return MakeError(kBadFileNameOrNumber);
   if (file->mode != Mode::Output) return MakeError(kBadFileMode);
   if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
-  file->content.append(text);
+  file->content.append(text).append(ending);
   if (file->content.size() >= kOutputBuffer) return flush(*file);
   return Ok();
 }
 
-Error PrintLine(int number, std::string_view text) {
-  std::string line(text);
-  line += "\r\n";
-  return Print(number, line);
-}
+}  // namespace
+
+Error Print(int number, std::string_view text) { return print(number, text, {}); }
+
+Error PrintLine(int number, std::string_view text) { return print(number, text, "\r\n"); }
 
 Error LineInput(int number, std::string& line) {
   OpenFile* file = find(number);

@@ -1,6 +1,9 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace rt {
 
@@ -15,9 +18,28 @@ std::string RTrim(std::string_view text) {
 }
 
 std::string_view TrimView(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // Every text field of a record is filled out with blanks to its width, and
+  // every field a report or export writes is trimmed here: the end is looked
+  // at eight characters at a time. In a word read in memory order on a
+  // little-endian machine, the blanks at its end are its high bytes, so the
+  // zero bytes above the highest that differs from a blank count them.
+  size_t einde = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kAchtSpaties = 0x2020202020202020;
+    while (einde >= 8) {
+      uint64_t acht;
+      std::memcpy(&acht, text.data() + einde - 8, 8);
+      if (const uint64_t anders = acht ^ kAchtSpaties; anders != 0) {
+        einde -= static_cast<size_t>(std::countl_zero(anders) / 8);
+        break;
+      }
+      einde -= 8;
+    }
+  }
+  while (einde > 0 && text[einde - 1] == ' ') --einde;
+  size_t begin = 0;
+  while (begin < einde && text[begin] == ' ') ++begin;
+  return text.substr(begin, einde - begin);
 }
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }

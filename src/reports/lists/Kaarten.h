@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CodePage.h"
+
 // One card. Its lines are gathered in a buffer that is kept from card to
 // card and go to the text writer in one piece, as one call of SchrijfTekst
 // per line would write them (two for the first: its label, then the rest);
@@ -25,12 +27,27 @@ class Kaart {
   void Kop(std::string_view label, int16_t nr);
   // A line begins with the word filled to 17 characters and ": ".
   Kaart& Label(std::string_view woord) {
-    Gevuld(woord, kLabelBreedte);
-    voegToe(": ");
+    // The blanks and ": " as one piece of known length, the word over them.
+    static constexpr std::string_view kLeeg = "                 : ";
+    static_assert(kLeeg.size() == kLabelBreedte + 2);
+    char* label = plek(kLeeg.size());
+    std::memcpy(label, kLeeg.data(), kLeeg.size());
+    woord.copy(label, kLabelBreedte);
+    grootte_ += kLeeg.size();
     return *this;
   }
   Kaart& operator<<(std::string_view tekst) {
     voegToe(tekst);
+    return *this;
+  }
+  // A text as the record files hold it (code page 437), translated as it
+  // is added: the names and places of every card pass here.
+  struct Dos {
+    std::string_view tekst;
+  };
+  Kaart& operator<<(Dos dos) {
+    char* begin = plek(dos.tekst.size());
+    grootte_ += static_cast<size_t>(DosNaarWindows(dos.tekst, begin) - begin);
     return *this;
   }
   // The text cut or filled with blanks to the width.
@@ -40,10 +57,16 @@ class Kaart {
     voegToe(breedte - tekst.size(), ' ');
     return *this;
   }
+  Kaart& Gevuld(Dos dos, size_t breedte) {
+    dos.tekst = dos.tekst.substr(0, breedte);
+    *this << dos;
+    voegToe(breedte - dos.tekst.size(), ' ');
+    return *this;
+  }
   // The text and one blank, or nothing when the text is empty.
-  Kaart& MetSpatie(std::string_view tekst) {
-    if (!tekst.empty()) {
-      voegToe(tekst);
+  Kaart& MetSpatie(Dos dos) {
+    if (!dos.tekst.empty()) {
+      *this << dos;
       voegToe(1, ' ');
     }
     return *this;

@@ -21,20 +21,18 @@ void SchrijfPersoonsKaart(int16_t nr) {
   if (!p.Lees(nr)) return;
   std::array<int16_t, 6> relaties{};
   for (int16_t i = 1; i <= 3; ++i) relaties[static_cast<size_t>(i)] = p.RelatieNr(i);
-  const int16_t opmRecord = p.OpmRecord(), opmCode = p.OpmCode(), ouders = p.RelNrOuders();
-  const std::string achternaam = p.AchterNaamTrue(), voornaam = p.VoorNaamTrue(), geslacht = p.Geslacht();
-  const std::string beroep = p.beroep(), gebCorr = p.GebCorr(), ovlCorr = p.OvlCorr();
-  const int16_t gebDagMaand = p.GebDagMaand(), gebJaar = p.GebJaar(), doopDagMaand = p.DoopDagMaand(),
-                doopJaar = p.DoopJaar(), ovDagMaand = p.OvDagMaand(), ovJaar = p.OvJaar(),
-                begrDagMaand = p.BegrDagMaand(), begrJaar = p.BegrJaar();
+  const std::string geslacht = p.Geslacht(), gebCorr = p.GebCorr(), ovlCorr = p.OvlCorr();
   const bool crematie = p.BegrCrem() == 1;
-  PlaatsMV77 plaats;
-  const std::string gebPlaats = plaats.Naam(p.GebPlaatsNr()), doopPlaats = plaats.Naam(p.DoopPlaatsNr());
-  const std::string ovlPlaats = plaats.Naam(p.OvlPlaatsNr()), begrPlaats = plaats.Naam(p.BegrPlaatsNr());
+  // Names and places stay as the records hold them until they are written
+  // into the card: each place has a buffer of its own.
+  PlaatsMV77 geb, doop, ovl, begr;
+  const Kaart::Dos gebPlaats{geb.NaamDos(p.GebPlaatsNr())}, doopPlaats{doop.NaamDos(p.DoopPlaatsNr())};
+  const Kaart::Dos ovlPlaats{ovl.NaamDos(p.OvlPlaatsNr())}, begrPlaats{begr.NaamDos(p.BegrPlaatsNr())};
   if (relaties[3] < 0) {
     const auto vervolg = static_cast<int16_t>(-relaties[3]);
-    if (p.Lees(vervolg)) {
-      for (int16_t i = 1; i <= 3; ++i) relaties[static_cast<size_t>(i + 2)] = p.RelatieNr(i);
+    PersoonMV77 v;
+    if (v.Lees(vervolg)) {
+      for (int16_t i = 1; i <= 3; ++i) relaties[static_cast<size_t>(i + 2)] = v.RelatieNr(i);
     } else {
       forms::MsgBox("Leesfout bij persoonsrecord " + rt::Str(vervolg), forms::vbCritical);
       relaties[3] = 0;
@@ -44,49 +42,49 @@ void SchrijfPersoonsKaart(int16_t nr) {
   Kaart kaart;
   kaart.Kop("Persoonsnummer", nr);
   kaart.Einde();
-  kaart.Label("Familienaam") << achternaam;
+  kaart.Label("Familienaam") << Kaart::Dos{p.AchterNaamDos()};
   kaart.Einde();
-  kaart.Label("Voornamen") << voornaam;
+  kaart.Label("Voornamen") << Kaart::Dos{p.VoorNaamDos()};
   kaart.Einde();
   kaart.Einde();
   if (gebCorr != "T") {
-    kaart.Label("Geboren").MetSpatie(gebPlaats).Kwalificatie(gebCorr).Datum(gebDagMaand, gebJaar);
+    kaart.Label("Geboren").MetSpatie(gebPlaats).Kwalificatie(gebCorr).Datum(p.GebDagMaand(), p.GebJaar());
     kaart.Einde();
-    kaart.Label("Gedoopt").MetSpatie(doopPlaats).Datum(doopDagMaand, doopJaar);
+    kaart.Label("Gedoopt").MetSpatie(doopPlaats).Datum(p.DoopDagMaand(), p.DoopJaar());
     kaart.Einde();
   } else {
     kaart.Label("Geboren") << gebPlaats;
     kaart.Einde();
     kaart << kTussen;
-    kaart.Datum(gebDagMaand, gebJaar) << " en ";
-    kaart.Datum(doopDagMaand, doopJaar).Einde();
+    kaart.Datum(p.GebDagMaand(), p.GebJaar()) << " en ";
+    kaart.Datum(p.DoopDagMaand(), p.DoopJaar()).Einde();
   }
   kaart.Einde();
   if (ovlCorr != "T") {
-    kaart.Label("Overleden").MetSpatie(ovlPlaats).Kwalificatie(ovlCorr).Datum(ovDagMaand, ovJaar);
+    kaart.Label("Overleden").MetSpatie(ovlPlaats).Kwalificatie(ovlCorr).Datum(p.OvDagMaand(), p.OvJaar());
     kaart.Einde();
     kaart << (crematie ? "Crematie" : "Begraven") << "         : ";
-    kaart.MetSpatie(begrPlaats).Datum(begrDagMaand, begrJaar).Einde();
+    kaart.MetSpatie(begrPlaats).Datum(p.BegrDagMaand(), p.BegrJaar()).Einde();
   } else {
     kaart.Label("Overleden") << ovlPlaats;
     kaart.Einde();
     kaart << kTussen;
-    kaart.Datum(ovDagMaand, ovJaar) << " en ";
-    kaart.Datum(begrDagMaand, begrJaar).Einde();
+    kaart.Datum(p.OvDagMaand(), p.OvJaar()) << " en ";
+    kaart.Datum(p.BegrDagMaand(), p.BegrJaar()).Einde();
   }
   kaart.Einde();
   kaart.Label("Geslacht") << geslacht;
   kaart.Einde();
-  kaart.Label("Beroep(en)") << beroep;
+  kaart.Label("Beroep(en)") << Kaart::Dos{p.beroepDos()};
   kaart.Einde();
   kaart.Einde();
   kaart.Label("Eigen relatie(s)").Nr(relaties[1]);
   for (size_t i = 2; i <= 5; ++i) kaart.NrVeld(relaties[i]);
   kaart.Einde();
-  kaart.Label("Relatie ouders").Nr(ouders).Einde();
+  kaart.Label("Relatie ouders").Nr(p.RelNrOuders()).Einde();
   kaart.Einde();
-  kaart.Label("Recordnr. opm.").Nr(opmRecord).Einde();
-  kaart.Label("Veldcode opm.").Nr(opmCode).Einde();
+  kaart.Label("Recordnr. opm.").Nr(p.OpmRecord()).Einde();
+  kaart.Label("Veldcode opm.").Nr(p.OpmCode()).Einde();
   kaart << kStreep;
   kaart.Einde();
   kaart.Einde();

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string SoortWoord(int16_t huwSwPs) {
+std::string_view SoortWoord(int16_t huwSwPs) {
   if (huwSwPs == 1) return "Samenwonen";
   if (huwSwPs == 2) return "Partnerschap";
   return "Wettig Huw.";
@@ -22,10 +22,19 @@ constexpr std::string_view kInspringing = "                   ";  // 19 blanks
 const std::string kStreep(80, '=');
 
 // The surname filled to 25 characters and the number; the first names
-// below them.
+// below them. A name the record leaves empty is "<onbekend>" (which the
+// translation from the record's character set leaves as it is); nothing
+// when there is no partner or it cannot be read.
 void SchrijfPartner(Kaart& kaart, std::string_view label, int16_t nr) {
-  std::string voornaam, achternaam;
-  if (nr != 0) PersoonMV77().HeleNaam(nr, voornaam, achternaam, "<onbekend>");
+  constexpr std::string_view kOnbekend = "<onbekend>";
+  PersoonMV77 p;
+  Kaart::Dos voornaam, achternaam;
+  if (nr != 0 && p.Lees(nr)) {
+    voornaam.tekst = p.VoorNaamDos();
+    achternaam.tekst = p.AchterNaamDos();
+    if (voornaam.tekst.empty()) voornaam.tekst = kOnbekend;
+    if (achternaam.tekst.empty()) achternaam.tekst = kOnbekend;
+  }
   kaart.Label(label).Gevuld(achternaam, 25).Nr(nr).Einde();
   kaart << kInspringing << voornaam;
   kaart.Einde();
@@ -40,12 +49,14 @@ void SchrijfRelatieKaart(int16_t nr) {
   const int16_t otrDagMaand = r.OtrDagMaand(), otrJaar = r.OtrJaar();
   const std::string huwCorr = r.HuwCorr();
   const int16_t wetDagMaand = r.WetHuwDagMaand(), wetJaar = r.WetHuwJaar();
-  const std::string soort = SoortWoord(r.HuwSwPs());
-  const std::string kerkWoord = r.KHuwSch() == 1 ? "Scheiding" : "Kerk. Huw.";
+  const std::string_view soort = SoortWoord(r.HuwSwPs());
+  const std::string_view kerkWoord = r.KHuwSch() == 1 ? "Scheiding" : "Kerk. Huw.";
   const int16_t kerkDagMaand = r.KHuwDagMaand(), kerkJaar = r.KHuwJaar();
-  PlaatsMV77 plaats;
-  const std::string otrPlaats = plaats.Naam(r.OtrPlaatsNr()), wetPlaats = plaats.Naam(r.WetHuwPlaatsNr());
-  const std::string kerkPlaats = plaats.Naam(r.KHuwPlaatsNr());
+  // Each place has a buffer of its own: the names are translated as they
+  // are written into the card.
+  PlaatsMV77 otr, wet, kerk;
+  const Kaart::Dos otrPlaats{otr.NaamDos(r.OtrPlaatsNr())}, wetPlaats{wet.NaamDos(r.WetHuwPlaatsNr())};
+  const Kaart::Dos kerkPlaats{kerk.NaamDos(r.KHuwPlaatsNr())};
   std::array<int16_t, 30> kind{};
   for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(i)] = r.KindNr(i);
   if (kind[15] < 0) {
