@@ -8,9 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <chrono>
@@ -28,6 +26,7 @@
 #include "reports/ahnentafel/KwstTxtParam.h"
 #include "reports/ahnentafel/KwstTxtPrs.h"
 #include "shell/MenuWindow.h"
+#include "support/DesktopAccess.h"
 #include "support/OffscreenDesktop.h"
 #include "support/Stamboom.h"
 #include "support/TempDir.h"
@@ -41,26 +40,6 @@ using Clock = std::chrono::steady_clock;
 QWidget* topOf(const forms::Form& form) {
   qtui::WindowView* view = qtui::Desktop::Current().ViewOf(form);
   return view ? view->Top() : nullptr;
-}
-
-QWidget* widgetOf(const forms::Control& control) {
-  return qtui::Desktop::Current().ViewOf(control.Parent())->ViewOf(control)->Widget();
-}
-
-// Input as the window system posts it, to the widget with the focus.
-void postKey(const forms::Form& form, int key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-  QWidget* target = qtui::Desktop::Current().ViewOf(form)->FocusTarget();
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
-}
-
-void postClick(QWidget* widget) {
-  QPointF centre = QRectF(widget->rect()).center();
-  QPointF global = widget->mapToGlobal(centre);
-  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
-                                                      Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
-                                                      Qt::NoButton, Qt::NoModifier));
 }
 
 bool active(const forms::Form* form) { return form && forms::ActiveWindow() == form && topOf(*form); }
@@ -102,19 +81,19 @@ TEST_F(OpbouwAfbreken, EscapeDuringTheBuildAsksAtOnceAndNoGoesOnToTheReport) {
   MenuWindow& main = forms::get<MenuWindow>();
   std::string countAtEscape, countAtQuestion, question, viewer;
   QString title;
-  when([&] { return active(&main); }, [&] { postKey(main, Qt::Key_K, "", Qt::ControlModifier); });
+  when([&] { return active(&main); }, [&] { desktoptest::PostKey(main, Qt::Key_K, "", Qt::ControlModifier); });
   when([] { return activeWindow<KwstTxtPrs>(); },
        [&] {
-         postKey(*activeWindow<KwstTxtPrs>(), Qt::Key_2, "2");
-         postKey(*activeWindow<KwstTxtPrs>(), Qt::Key_Return, "\r");
+         desktoptest::PostKey(*activeWindow<KwstTxtPrs>(), Qt::Key_2, "2");
+         desktoptest::PostKey(*activeWindow<KwstTxtPrs>(), Qt::Key_Return, "\r");
        });
   when([] { return activeWindow<KwstTxtParam>(); },
-       [&] { postClick(widgetOf(activeWindow<KwstTxtParam>()->OKButton)); });
+       [&] { desktoptest::PostClick(desktoptest::WidgetOf(activeWindow<KwstTxtParam>()->OKButton)); });
   when([] { return activeWindow<KwstBereken>(); },
        [&] {
          KwstBereken& bouw = *activeWindow<KwstBereken>();
          countAtEscape = bouw.Kwartieren.Text();
-         postKey(bouw, Qt::Key_Escape, "\x1b");
+         desktoptest::PostKey(bouw, Qt::Key_Escape, "\x1b");
        });
   when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
        [&] {
@@ -141,7 +120,7 @@ TEST_F(OpbouwAfbreken, EscapeDuringTheBuildAsksAtOnceAndNoGoesOnToTheReport) {
   when([] { return activeWindow<ToonTekst>(); },
        [&] {
          viewer = activeWindow<ToonTekst>()->Caption();
-         postKey(*activeWindow<ToonTekst>(), Qt::Key_Escape, "\x1b");
+         desktoptest::PostKey(*activeWindow<ToonTekst>(), Qt::Key_Escape, "\x1b");
          when([&] { return active(&main); }, [&] { qtui::Desktop::Current().Deliver([] { forms::End(); }); });
        });
   EXPECT_THROW(screen.Run(), forms::ProgramEnd);

@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <map>
 
-#include "DesktopAccess.h"
+#include "support/DesktopAccess.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "support/OffscreenDesktop.h"

@@ -13,7 +13,7 @@
 #include <QMessageBox>
 #include <thread>
 
-#include "DesktopAccess.h"
+#include "support/DesktopAccess.h"
 #include "platform/forms/Forms.h"
 #include "support/ExampleWindows.h"
 #include "support/OffscreenDesktop.h"

@@ -10,7 +10,7 @@
 #include <QPrinterInfo>
 #include <regex>
 
-#include "DesktopAccess.h"
+#include "support/DesktopAccess.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/Fonts.h"
 #include "support/OffscreenDesktop.h"

@@ -21,7 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "DesktopAccess.h"
+#include "support/DesktopAccess.h"
 #include "platform/forms/Forms.h"
 #include "support/OffscreenDesktop.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the desktop backend's tests look at and do on the toolkit's side:
+// What the desktop tests look at and do on the toolkit's side:
 // the widgets of a shown window, and input posted to them for the event
 // loop the program waits in.
 #include <QApplication>
