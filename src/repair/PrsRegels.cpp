@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Hoofdmodule.h"
-#include "dates/Datum.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
+#include "repair/DatumParen.h"
 
 namespace {
 
@@ -19,26 +19,13 @@ int16_t GeboorteJaar(const PersoonMV77& persoon) {
   return persoon.GebJaar() != 0 ? persoon.GebJaar() : persoon.DoopJaar();
 }
 
-// A date of a person as the record stores it.
-struct Datum {
-  int16_t (PersoonMV77::*dagMaand)() const;
-  int16_t (PersoonMV77::*jaar)() const;
-};
-
+using Datum = OpgeslagenDatum<PersoonMV77>;
 constexpr Datum kGeboorte{&PersoonMV77::GebDagMaand, &PersoonMV77::GebJaar};
 constexpr Datum kDoop{&PersoonMV77::DoopDagMaand, &PersoonMV77::DoopJaar};
 constexpr Datum kOverlijden{&PersoonMV77::OvDagMaand, &PersoonMV77::OvJaar};
 constexpr Datum kBegrafenis{&PersoonMV77::BegrDagMaand, &PersoonMV77::BegrJaar};
 
-// Each pair of dates of one person in order, with the finding when the
-// first is later than the second.
-struct DatumPaar {
-  Datum eerste;
-  Datum tweede;
-  const char* melding;
-};
-
-constexpr DatumPaar kDatumParen[] = {
+constexpr DatumPaar<PersoonMV77> kDatumParen[] = {
     {kGeboorte, kDoop, ": Geboorte is na de doop"},
     {kGeboorte, kOverlijden, ": Geboorte is na het overlijden"},
     {kGeboorte, kBegrafenis, ": Geboorte is na het begraven"},
@@ -46,14 +33,6 @@ constexpr DatumPaar kDatumParen[] = {
     {kDoop, kBegrafenis, ": Doop is na het begraven"},
     {kOverlijden, kBegrafenis, ": Overlijden is na het begraven"},
 };
-
-// The order of the two dates as VergelijkDatum gives it for their
-// ten-character texts (GebDatum10 and the like).
-bool Later(const PersoonMV77& p, const Datum& eerste, const Datum& tweede) {
-  const std::string& sep = HM().DatumSep;
-  return VergelijkOpgeslagenDatum((p.*eerste.dagMaand)(), (p.*eerste.jaar)(), (p.*tweede.dagMaand)(),
-                                  (p.*tweede.jaar)(), sep, sep) == Waar;
-}
 
 // A parent's age at the child's birth; a parent who cannot be read or has
 // no year of birth gives no finding.
@@ -82,11 +61,8 @@ void PrsRegels::Controleer(int16_t nr, std::vector<std::string>& bevindingen) {
   const int geboorte = GeboorteJaar(persoon);
 
   size_t voorDatums = bevindingen.size();
-  if (opties_.GebDoop) {
-    for (const DatumPaar& paar : kDatumParen) {
-      if (Later(persoon, paar.eerste, paar.tweede)) bevindingen.emplace_back(paar.melding);
-    }
-  }
+  // A person's date without parts reads with the date separator (GebDatum10).
+  if (opties_.GebDoop) ControleerDatumParen(persoon, kDatumParen, HM().DatumSep, bevindingen);
 
   if (opties_.MaxLeeftijd && opties_.GebDoop && bevindingen.size() == voorDatums) {
     int einde = persoon.OvJaar() != 0 ? persoon.OvJaar() : persoon.BegrJaar();

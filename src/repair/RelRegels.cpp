@@ -4,45 +4,27 @@
 #include <cstdlib>
 
 #include "base/Hoofdmodule.h"
-#include "dates/Datum.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
+#include "repair/DatumParen.h"
 
 namespace {
 
 constexpr int kMinLeeftijd = 18;
 constexpr int kMaxVerschil = 15;
 
-// A date of a relation as the record stores it.
-struct Datum {
-  int16_t (RelatieMV77::*dagMaand)() const;
-  int16_t (RelatieMV77::*jaar)() const;
-};
-
+using Datum = OpgeslagenDatum<RelatieMV77>;
 constexpr Datum kOndertrouw{&RelatieMV77::OtrDagMaand, &RelatieMV77::OtrJaar};
 constexpr Datum kWettig{&RelatieMV77::WetHuwDagMaand, &RelatieMV77::WetHuwJaar};
 constexpr Datum kKerkelijk{&RelatieMV77::KHuwDagMaand, &RelatieMV77::KHuwJaar};
 
-struct DatumPaar {
-  Datum eerste;
-  Datum tweede;
-  const char* melding;
-};
-
-constexpr DatumPaar kDatumParen[] = {
+constexpr DatumPaar<RelatieMV77> kDatumParen[] = {
     {kOndertrouw, kWettig, ": Ondertrouw is na wettig huwelijk"},
     {kOndertrouw, kKerkelijk, ": Ondertrouw is na het kerkelijk huwelijk"},
     {kWettig, kKerkelijk, ": Wettelijk huwelijk is na het kerkelijk huwelijk"},
 };
-
-// The order of the two dates as VergelijkDatum gives it for their
-// ten-character texts (OtrDatum10 and the like, blank with "-" when empty).
-bool Later(const RelatieMV77& r, const Datum& eerste, const Datum& tweede) {
-  return VergelijkOpgeslagenDatum((r.*eerste.dagMaand)(), (r.*eerste.jaar)(), (r.*tweede.dagMaand)(),
-                                  (r.*tweede.jaar)(), HM().DatumSep, "-") == Waar;
-}
 
 struct Partner {
   int16_t nr;
@@ -98,11 +80,8 @@ void RelRegels::Controleer(int16_t nr, std::vector<std::string>& bevindingen) {
   if (huwelijk == 0) huwelijk = relatie.KHuwJaar();
   if (huwelijk == 0) huwelijk = relatie.OtrJaar();
 
-  if (opties_.OtrTrouw) {
-    for (const DatumPaar& paar : kDatumParen) {
-      if (Later(relatie, paar.eerste, paar.tweede)) bevindingen.emplace_back(paar.melding);
-    }
-  }
+  // A relation's date without parts reads "  -  -    " (OtrDatum10).
+  if (opties_.OtrTrouw) ControleerDatumParen(relatie, kDatumParen, "-", bevindingen);
 
   int16_t manJaar = ControleerPartner(persoon, man, nr, opties_.VerwijsPartners, bevindingen);
   int16_t vrouwJaar = ControleerPartner(persoon, vrouw, nr, opties_.VerwijsPartners, bevindingen);

@@ -137,24 +137,24 @@ Error Kill(const std::string& path) {
   return Ok();
 }
 
-Error Rename(const std::string& from, const std::string& to) {
+namespace {
+
+// Rename and Replace differ only in what they do with a taken name.
+Error move(const std::string& from, const std::string& to, bool overTakenName) {
   std::string sysFrom = SystemPath(from);
   std::string sysTo = SystemPath(to);
   if (auto fault = faults::Check(faults::Op::Write, sysTo)) return *fault;
   if (!lexists(sysFrom)) return MakeError(NumberOfSystemError(ENOENT, sysFrom));
-  if (lexists(sysTo)) return MakeError(kFileAlreadyExists);
+  if (!overTakenName && lexists(sysTo)) return MakeError(kFileAlreadyExists);
   if (::rename(sysFrom.c_str(), sysTo.c_str()) != 0) return systemError(sysTo);
   return Ok();
 }
 
-Error Replace(const std::string& from, const std::string& to) {
-  std::string sysFrom = SystemPath(from);
-  std::string sysTo = SystemPath(to);
-  if (auto fault = faults::Check(faults::Op::Write, sysTo)) return *fault;
-  if (!lexists(sysFrom)) return MakeError(NumberOfSystemError(ENOENT, sysFrom));
-  if (::rename(sysFrom.c_str(), sysTo.c_str()) != 0) return systemError(sysTo);
-  return Ok();
-}
+}  // namespace
+
+Error Rename(const std::string& from, const std::string& to) { return move(from, to, false); }
+
+Error Replace(const std::string& from, const std::string& to) { return move(from, to, true); }
 
 Error ChDir(const std::string& path) {
   std::string sys = SystemPath(path);
