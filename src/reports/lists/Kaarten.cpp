@@ -55,6 +55,20 @@ Kaart& Kaart::Kwalificatie(std::string_view corr) {
   return *this;
 }
 
+void Kaart::Paar(const Gebeurtenis& eerste, std::string_view corr, const Gebeurtenis& tweede) {
+  if (corr != "T") {
+    Label(eerste.label).MetSpatie(eerste.plaats).Kwalificatie(corr).Datum(eerste.dagMaand, eerste.jaar).Einde();
+    Label(tweede.label).MetSpatie(tweede.plaats).Datum(tweede.dagMaand, tweede.jaar).Einde();
+    return;
+  }
+  Label(eerste.label) << eerste.plaats;
+  Einde();
+  voegToe(kLabelBreedte + 2, ' ');
+  *this << "tussen ";
+  Datum(eerste.dagMaand, eerste.jaar) << " en ";
+  Datum(tweede.dagMaand, tweede.jaar).Einde();
+}
+
 Kaart& Kaart::Nr(int16_t nr) {
   if (nr != 0) {
     char* begin = plek(8);

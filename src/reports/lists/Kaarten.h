@@ -77,6 +77,17 @@ class Kaart {
   // "ná", "vóór" or "circa" and a blank for the qualifiers N, V and C;
   // nothing otherwise.
   Kaart& Kwalificatie(std::string_view corr);
+  // An event of a record: its label, place and stored date.
+  struct Gebeurtenis {
+    std::string_view label;
+    Dos plaats;
+    int16_t dagMaand;
+    int16_t jaar;
+  };
+  // Two events on a line each, the first with its qualifier; for the
+  // qualifier T ("between") the first's label and place, and below them the
+  // two dates as a span.
+  void Paar(const Gebeurtenis& eerste, std::string_view corr, const Gebeurtenis& tweede);
   // The number without blanks, nothing for 0.
   Kaart& Nr(int16_t nr);
   // The number right-aligned in 6 characters, 6 blanks for 0.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kTussen = "                   tussen ";  // 19 blanks
 const std::string kStreep(80, '=');
 
 }  // namespace
@@ -47,31 +46,11 @@ void SchrijfPersoonsKaart(int16_t nr) {
   kaart.Label("Voornamen") << Kaart::Dos{p.VoorNaamDos()};
   kaart.Einde();
   kaart.Einde();
-  if (gebCorr != "T") {
-    kaart.Label("Geboren").MetSpatie(gebPlaats).Kwalificatie(gebCorr).Datum(p.GebDagMaand(), p.GebJaar());
-    kaart.Einde();
-    kaart.Label("Gedoopt").MetSpatie(doopPlaats).Datum(p.DoopDagMaand(), p.DoopJaar());
-    kaart.Einde();
-  } else {
-    kaart.Label("Geboren") << gebPlaats;
-    kaart.Einde();
-    kaart << kTussen;
-    kaart.Datum(p.GebDagMaand(), p.GebJaar()) << " en ";
-    kaart.Datum(p.DoopDagMaand(), p.DoopJaar()).Einde();
-  }
+  kaart.Paar({"Geboren", gebPlaats, p.GebDagMaand(), p.GebJaar()}, gebCorr,
+             {"Gedoopt", doopPlaats, p.DoopDagMaand(), p.DoopJaar()});
   kaart.Einde();
-  if (ovlCorr != "T") {
-    kaart.Label("Overleden").MetSpatie(ovlPlaats).Kwalificatie(ovlCorr).Datum(p.OvDagMaand(), p.OvJaar());
-    kaart.Einde();
-    kaart << (crematie ? "Crematie" : "Begraven") << "         : ";
-    kaart.MetSpatie(begrPlaats).Datum(p.BegrDagMaand(), p.BegrJaar()).Einde();
-  } else {
-    kaart.Label("Overleden") << ovlPlaats;
-    kaart.Einde();
-    kaart << kTussen;
-    kaart.Datum(p.OvDagMaand(), p.OvJaar()) << " en ";
-    kaart.Datum(p.BegrDagMaand(), p.BegrJaar()).Einde();
-  }
+  kaart.Paar({"Overleden", ovlPlaats, p.OvDagMaand(), p.OvJaar()}, ovlCorr,
+             {crematie ? "Crematie" : "Begraven", begrPlaats, p.BegrDagMaand(), p.BegrJaar()});
   kaart.Einde();
   kaart.Label("Geslacht") << geslacht;
   kaart.Einde();

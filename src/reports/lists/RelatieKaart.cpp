@@ -76,16 +76,7 @@ void SchrijfRelatieKaart(int16_t nr) {
   SchrijfPartner(kaart, "Vrouw", vrouw);
   kaart.Einde();
   kaart.Label("Ondertrouw").MetSpatie(otrPlaats).Datum(otrDagMaand, otrJaar).Einde();
-  if (huwCorr != "T") {
-    kaart.Label(soort).MetSpatie(wetPlaats).Kwalificatie(huwCorr).Datum(wetDagMaand, wetJaar).Einde();
-    kaart.Label(kerkWoord).MetSpatie(kerkPlaats).Datum(kerkDagMaand, kerkJaar).Einde();
-  } else {
-    kaart.Label(soort) << wetPlaats;
-    kaart.Einde();
-    kaart << kInspringing << "tussen ";
-    kaart.Datum(wetDagMaand, wetJaar) << " en ";
-    kaart.Datum(kerkDagMaand, kerkJaar).Einde();
-  }
+  kaart.Paar({soort, wetPlaats, wetDagMaand, wetJaar}, huwCorr, {kerkWoord, kerkPlaats, kerkDagMaand, kerkJaar});
   kaart.Einde();
   // Five children a line; a further line only when its first child exists.
   for (size_t eerste = 1; eerste <= 26; eerste += 5) {
