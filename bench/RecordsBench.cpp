@@ -1,5 +1,5 @@
-// What the record classes cost for a full-size data set, filled and read
-// back, beside the same work done without them:
+// What the record classes cost for data sets of three sizes (the largest a
+// full-size one), filled and read back, beside the same work done without them:
 //   (a) the same reads and writes as one system call each, as the numbered
 //       files made them when every record came from disk;
 //   (b) the physical limit: the same bytes, built in memory, written with one
