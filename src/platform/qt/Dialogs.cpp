@@ -167,8 +167,31 @@ QAbstractButton* questionButton(QMessageBox& question, int answer) {
   }
 }
 
+// The questions the dialog asks of its own (whether to replace a file) are
+// made as wide as their title too, while the dialog is up.
+class FitQuestions : public QObject {
+ public:
+  explicit FitQuestions(QFileDialog& dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+  ~FitQuestions() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+    if (box && box->parent() == &dialog_ && !box->property(kFitted).toBool()) {
+      box->setProperty(kFitted, true);
+      fitTitle(*box);
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* kFitted = "mv77FittedTitle";
+  QFileDialog& dialog_;
+};
+
 // Runs the dialog; answers the chosen file's full name, "" when cancelled.
 std::string run(QFileDialog& dialog, const DialogPlayer& player) {
+  FitQuestions fitQuestions(dialog);
   // What kept the dialog up after the player's answer, if anything.
   std::string stuck;
   std::function<void(const std::string&)> type;
