@@ -51,7 +51,7 @@ class AfdrukkenZonderPrinter : public testsupport::DesktopTest {
 };
 
 TEST_F(AfdrukkenZonderPrinter, ACancelledPdfDialogShowsNothing) {
-  desktoptest::ShownBoxes boxes;
+  desktoptest::ShownBoxes boxes(true);
   screen.TypeNextFileName("");
   printTimes(1);
   EXPECT_EQ(boxes.texts, std::vector<std::string>());

@@ -63,10 +63,12 @@ inline void PostKey(const forms::Form& form, int key, const QString& text = {},
 }
 
 // The texts of the message boxes shown while it lives: the program's and
-// the toolkit's own (a file dialog's question).
+// the toolkit's own (a file dialog's question). close: each box is closed
+// as soon as it shows, for a test in which none may come, so that an
+// unexpected one fails the test instead of waiting for a user.
 class ShownBoxes : public QObject {
  public:
-  ShownBoxes() { qApp->installEventFilter(this); }
+  explicit ShownBoxes(bool close = false) : close_(close) { qApp->installEventFilter(this); }
   ~ShownBoxes() override { qApp->removeEventFilter(this); }
   std::vector<std::string> texts;
 
@@ -74,8 +76,12 @@ class ShownBoxes : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
     if (box) texts.push_back(box->text().toStdString());
+    if (box && close_) QTimer::singleShot(0, box, [box] { box->reject(); });
     return false;
   }
+
+ private:
+  bool close_;
 };
 
 }  // namespace desktoptest
