@@ -7,6 +7,7 @@
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
 #include "viewer/TekstPagina.h"
+#include "viewer/TekstPrinter.h"
 
 namespace {
 
@@ -96,15 +97,16 @@ void ToonTekst::MoveButton_Click(int Index) {
 std::string ToonTekst::DrukAf() {
   forms::Printer().Print(UitvoerBox.Text());
   files::Error fout = forms::Printer().EndDoc();
-  return fout.failed() ? "Fout bij het afdrukken van de tekst.\r" + fout.description : std::string();
+  afgebroken_ = forms::PrintCancelled(fout);
+  return fout.failed() && !afgebroken_ ? "Fout bij het afdrukken van de tekst.\r" + fout.description : std::string();
 }
 
 std::string ToonTekst::DrukAlles() {
   int kolom = kolom_;
   int pagina = pagina_;
   std::string melding;
-  for (pagina_ = 1; pagina_ <= paginas_ && melding.empty(); ++pagina_) {
-    for (kolom_ = 1; kolom_ <= kolomPaginas_ && melding.empty(); ++kolom_) {
+  for (pagina_ = 1; pagina_ <= paginas_ && melding.empty() && !afgebroken_; ++pagina_) {
+    for (kolom_ = 1; kolom_ <= kolomPaginas_ && melding.empty() && !afgebroken_; ++kolom_) {
       melding = ToonPagina();
       if (melding.empty()) melding = DrukAf();
     }
@@ -119,18 +121,18 @@ std::string ToonTekst::DrukAlles() {
 }
 
 // A printer failure stops the printing and is reported; only when every
-// page went out does the closing message say so.
+// page went out does the closing message say so. A print the user
+// cancelled stops as well, without a word.
 void ToonTekst::PrintButton_Click(int Index) {
   forms::SetMousePointer(forms::vbHourglass);
-  forms::PrinterDevice& printer = forms::Printer();
-  std::string lettertype = printer.FontName();
-  double grootte = printer.FontSize();
-  printer.SetFontName("Courier New");
-  printer.SetFontSize(12);
-  std::string melding = Index == 0 ? DrukAf() : DrukAlles();
-  printer.SetFontName(lettertype);
-  printer.SetFontSize(grootte);
+  afgebroken_ = false;
+  std::string melding;
+  {
+    TekstPrinter printer;
+    melding = Index == 0 ? DrukAf() : DrukAlles();
+  }
   forms::SetMousePointer(forms::vbDefault);
+  if (afgebroken_) return;
   if (melding.empty()) {
     forms::MsgBox("De tekst is naar de printer verstuurd.", forms::vbInformation);
   } else {

@@ -48,7 +48,8 @@ class ToonTekst : public forms::Form {
   // Each answers "" when it went well, else the message that says why not.
   // Shows column page kolom_ of page pagina_.
   std::string ToonPagina();
-  // Prints the text area as one print job.
+  // Prints the text area as one print job; a print the user cancelled
+  // sets afgebroken_ and answers "".
   std::string DrukAf();
   // Prints every column page of every page, each as a job of its own, and
   // shows the page that was shown before again.
@@ -60,4 +61,5 @@ class ToonTekst : public forms::Form {
   int pagina_ = 0;      // the page shown, from 1; 0 without lines
   int kolomPaginas_ = 0;
   int paginas_ = 0;
+  bool afgebroken_ = false;  // the user cancelled the print under way
 };

@@ -1,13 +1,14 @@
 // Escape while the ahnentafel is built, on the desktop with input posted as
 // the window system delivers it: the question "Opbouw Afbreken ?" comes at
-// once, over the progress window, and Nee goes on to the report in the
-// viewer. The picture of the question over the progress window is written
-// with the windows' (tests/window-images/ of the build directory).
+// once, over the progress window, and Nee (its letter N) goes on to the
+// report in the viewer. The picture of the question over the progress
+// window is written with the windows' (tests/window-images/ of the build
+// directory).
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
@@ -113,9 +114,9 @@ TEST_F(OpbouwAfbreken, EscapeDuringTheBuildAsksAtOnceAndNoGoesOnToTheReport) {
          painter.drawRect(QRect(at, box->size()).adjusted(-1, -1, 0, 0));
          painter.end();
          picture.save(QString::fromStdString((images / "OpbouwAfbreken.png").string()), "PNG");
-         for (QAbstractButton* button : box->buttons()) {
-           if (button->text() == "Nee") button->click();
-         }
+         // Nee by its letter, as users answer.
+         QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n"));
+         QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_N, Qt::NoModifier, "n"));
        });
   when([] { return activeWindow<ToonTekst>(); },
        [&] {

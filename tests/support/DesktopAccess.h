@@ -4,10 +4,14 @@
 // loop the program waits in.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -57,5 +61,27 @@ inline void PostKey(const forms::Form& form, int key, const QString& text = {},
   QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
   QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
+
+// The texts of the message boxes shown while it lives: the program's and
+// the toolkit's own (a file dialog's question). close: each box is closed
+// as soon as it shows, for a test in which none may come, so that an
+// unexpected one fails the test instead of waiting for a user.
+class ShownBoxes : public QObject {
+ public:
+  explicit ShownBoxes(bool close = false) : close_(close) { qApp->installEventFilter(this); }
+  ~ShownBoxes() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+    if (box) texts.push_back(box->text().toStdString());
+    if (box && close_) QTimer::singleShot(0, box, [box] { box->reject(); });
+    return false;
+  }
+
+ private:
+  bool close_;
+};
 
 }  // namespace desktoptest

@@ -1,5 +1,6 @@
-// The text viewer: printing in slices, printer failures, Save As with its
-// filters and refusals, and a file that cannot be read.
+// The text viewer: printing in slices, printer failures, a print the user
+// cancels, Save As with its filters and refusals, and a file that cannot be
+// read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,7 +82,29 @@ TEST_F(Viewer, PrintThisPrintsTheTextAreaAsShown) {
   viewer.PrintButton(0).Press();
   ASSERT_EQ(backend.PrintJobs().size(), 1u);
   EXPECT_EQ(backend.PrintJobs()[0].text, "\r\neen\r\ntwee\r\n");
+  // A machine that prints into a file offers the set's text folder for it.
+  EXPECT_EQ(backend.PrintJobs()[0].fileDir, IniClass().TekstDir());
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVerstuurd, 64}}));
+}
+
+// The user cancelled the print (the choice of the file to print into): no
+// error, no word of success, nothing more printed, and the viewer as before.
+TEST_F(Viewer, ACancelledPrintShowsNothing) {
+  for (int element : {0, 1}) {
+    ToonTekst& viewer = toon("T.TXT", drieBijTwee());
+    viewer.MoveButton(3).Press();
+    forms::Printer().SetFontName("Arial");
+    backend.FailPrinting(forms::kPrintCancelled);
+    viewer.PrintButton(element).Press();
+
+    EXPECT_TRUE(backend.PrintJobs().empty());
+    EXPECT_EQ(meldingen(), std::vector<Melding>()) << "element " << element;
+    EXPECT_EQ(viewer.XY_label.Caption(), "pagina 1,2");
+    EXPECT_EQ(viewer.UitvoerBox.Text(), pagina(1, 2));
+    EXPECT_EQ(forms::Printer().FontName(), "Arial");
+    backend.FailPrinting(0);
+    forms::Unload(viewer);
+  }
 }
 
 TEST_F(Viewer, APrinterFailureIsReportedAndTheTextIsNotSaidToBeSent) {

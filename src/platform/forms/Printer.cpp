@@ -6,7 +6,7 @@ namespace forms {
 
 void PrinterDevice::Print(std::string_view text) {
   if (!started_) {
-    document_ = {fontName_, fontSize_, {}};
+    document_ = {fontName_, fontSize_, {}, fileDir_};
     started_ = true;
   }
   document_.text.append(text);

@@ -19,21 +19,12 @@ namespace {
 
 Desktop* current = nullptr;
 
-// The PDF file that printing goes into when there is no printer.
-forms::FileDialogRequest pdfRequest() {
-  forms::FileDialogRequest request;
-  request.kind = forms::FileDialogRequest::Kind::Save;
-  request.title = "Afdrukken naar PDF-bestand";
-  request.filter = "PDF-bestanden (*.pdf)|*.pdf";
-  return request;
-}
-
 }  // namespace
 
 Desktop::Desktop(std::string programName)
-    : programName_(std::move(programName)),
-      printing_(
-          std::make_unique<Printing>([this] { return ShowFileDialog(ActiveTop(), pdfRequest(), NextFileName()); })) {
+    : programName_(std::move(programName)), printing_(std::make_unique<Printing>([this](const std::string& folder) {
+        return ShowPdfDialog(ActiveTop(), folder, FileDialogPlayer());
+      })) {
   if (!qApp) throw std::logic_error("the desktop needs the toolkit's application");
   current = this;
   qApp->installEventFilter(this);
@@ -158,12 +149,14 @@ void Desktop::DoEvents() {
 int Desktop::MessageBox(const std::string& text, int style) {
   printing_->Finish();
   SyncAll();
-  std::optional<int> click;
-  if (!messageAnswers_.empty()) {
-    click = messageAnswers_.front();
-    messageAnswers_.pop_front();
-  }
-  return ShowMessageBox(ActiveTop(), ToQt(programName_), text, style, click);
+  return ShowMessageBox(ActiveTop(), ToQt(programName_), text, style, NextMessageAnswer());
+}
+
+std::optional<int> Desktop::NextMessageAnswer() {
+  if (messageAnswers_.empty()) return std::nullopt;
+  int answer = messageAnswers_.front();
+  messageAnswers_.pop_front();
+  return answer;
 }
 
 std::optional<std::string> Desktop::NextFileName() {
@@ -173,10 +166,14 @@ std::optional<std::string> Desktop::NextFileName() {
   return name;
 }
 
+DialogPlayer Desktop::FileDialogPlayer() {
+  return {[this] { return NextFileName(); }, [this] { return NextMessageAnswer(); }};
+}
+
 std::string Desktop::FileDialog(const forms::FileDialogRequest& request) {
   printing_->Finish();
   SyncAll();
-  return ShowFileDialog(ActiveTop(), request, NextFileName());
+  return ShowFileDialog(ActiveTop(), request, FileDialogPlayer());
 }
 
 files::Error Desktop::Print(const forms::PrintJob& job) { return printing_->Print(job, depth_); }

@@ -20,6 +20,7 @@
 
 #include "platform/files/Error.h"
 #include "platform/qt/ControlView.h"
+#include "platform/qt/Dialogs.h"
 
 class QEventLoop;
 class QKeyEvent;
@@ -76,7 +77,8 @@ class Desktop : public QObject, public InputSink {
   // The top-level widget of the runtime's active window, or null.
   QWidget* ActiveTop() const;
 
-  // The player's answers to the toolkit's next message box and file dialog.
+  // The player's answers to the toolkit's next message box (or question of
+  // a file dialog about the name typed) and file dialog.
   void ClickNextMessage(int answer) { messageAnswers_.push_back(answer); }
   void TypeNextFileName(const std::string& name) { fileNames_.push_back(name); }
 
@@ -88,7 +90,9 @@ class Desktop : public QObject, public InputSink {
   bool KeyPress(WindowView& view, QKeyEvent& event);
   bool OpensMenu(const WindowView& view, const QKeyEvent& event) const;
   bool WindowEvent(WindowView& view, QEvent& event);
+  std::optional<int> NextMessageAnswer();
   std::optional<std::string> NextFileName();
+  DialogPlayer FileDialogPlayer();
   // The innermost modal window has closed, but its loop has not returned
   // yet and the code that closed it has shown no window since: input waits
   // until the code that showed it has gone on. A window that code shows

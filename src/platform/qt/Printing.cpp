@@ -1,6 +1,5 @@
 #include "platform/qt/Printing.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinterInfo>
 
@@ -41,9 +40,18 @@ void draw(QPrinter& printer, QPainter& painter, const forms::PrintJob& job) {
   }
 }
 
+// The folder the question for a file starts in: the one of the file chosen
+// last, else the job's, while it exists.
+std::string startFolder(const std::string& last, const std::string& job) {
+  for (const std::string& folder : {last, job}) {
+    if (!folder.empty() && files::IsDirectory(folder)) return folder;
+  }
+  return {};
+}
+
 }  // namespace
 
-Printing::Printing(std::function<std::string()> askFile) : askFile_(std::move(askFile)) {}
+Printing::Printing(std::function<std::string(const std::string& folder)> askFile) : askFile_(std::move(askFile)) {}
 
 Printing::~Printing() { Finish(); }
 
@@ -66,13 +74,13 @@ files::Error Printing::ToPdf(const forms::PrintJob& job, int action) {
   if (askedIn_ && *askedIn_ != action) Finish();
   if (!askedIn_) {
     askedIn_ = action;
-    std::string name = askFile_();
-    if (name.empty()) return pdfError_ = files::MakeError(kDeviceUnavailable);
-    QString path = QString::fromStdString(files::SystemPath(name));
-    if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
+    std::string name = askFile_(startFolder(lastFolder_, job.fileDir));
+    if (name.empty()) return pdfError_ = files::MakeError(forms::kPrintCancelled);
+    size_t slash = name.find_last_of('/');
+    lastFolder_ = slash == 0 ? "/" : name.substr(0, slash);
     pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_->setOutputFormat(QPrinter::PdfFormat);
-    pdf_->setOutputFileName(path);
+    pdf_->setOutputFileName(QString::fromStdString(files::SystemPath(name)));
     pdfPainter_ = std::make_unique<QPainter>();
     if (!pdfPainter_->begin(pdf_.get())) {
       pdfPainter_.reset();

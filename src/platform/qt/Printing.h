@@ -5,7 +5,10 @@
 // which then holds every job of that action, each from a new page. The file
 // is finished when the action ends, and before the program waits for the
 // user (a message box, a dialog, a window's loop), so that it is complete
-// when the program says it was printed; the next action asks again.
+// when the program says it was printed; the next action asks again. The
+// question starts in the folder of the file chosen last, else in the folder
+// the job names; cancelling it cancels the action's jobs, which print
+// nothing.
 #include <QPainter>
 #include <QPrinter>
 #include <functional>
@@ -20,8 +23,9 @@ namespace qtui {
 
 class Printing {
  public:
-  // askFile: asks the user for the PDF file ("" when cancelled).
-  explicit Printing(std::function<std::string()> askFile);
+  // askFile: asks the user for the PDF file, starting in the folder given
+  // ("" when cancelled).
+  explicit Printing(std::function<std::string(const std::string& folder)> askFile);
   ~Printing();
 
   // action: the depth of the action of the user the job belongs to (1 for
@@ -36,11 +40,12 @@ class Printing {
  private:
   files::Error ToPdf(const forms::PrintJob& job, int action);
 
-  std::function<std::string()> askFile_;
+  std::function<std::string(const std::string& folder)> askFile_;
   std::optional<int> askedIn_;  // the action whose file the user was asked for
   std::unique_ptr<QPrinter> pdf_;
   std::unique_ptr<QPainter> pdfPainter_;
   files::Error pdfError_;
+  std::string lastFolder_;  // of the file chosen last
 };
 
 }  // namespace qtui

@@ -29,7 +29,10 @@ class QtBackend : public forms::Backend {
 
   // For a player of the user (tests, scenario runs): the next message box
   // is answered by clicking the answer's button, the next file dialog by
-  // typing the name and Enter ("" clicks Annuleren).
+  // typing the name (a relative one for the folder the dialog shows) and
+  // Enter ("" clicks Annuleren). A question the file
+  // dialog asks about the name (replacing the PDF file printed into) takes
+  // the next answer; after Nee the dialog takes the next name.
   void ClickNextMessage(int answer);
   void TypeNextFileName(const std::string& name);
   // The player asked for the next action whenever a loop of the program

@@ -15,6 +15,7 @@
 #include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
+#include "viewer/TekstPrinter.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ std::string SchrijfBladBestand(const std::string& pad, int layout) {
 
 // The file in print blocks, all read before the first goes to the printer,
 // so that a read failure prints nothing; the message of a failure, else
-// empty.
-std::string DrukBlokken(const std::string& pad) {
+// empty. afgebroken: the user cancelled the print, which is no failure.
+std::string DrukBlokken(const std::string& pad, bool& afgebroken) {
   std::vector<std::string> blokken;
   const int nr = files::FreeFile();
   files::Error fout = files::OpenInput(nr, pad);
@@ -72,6 +73,8 @@ std::string DrukBlokken(const std::string& pad) {
   if (fout.ok()) {
     for (const std::string& blok : blokken) forms::Printer().Print(blok);
     fout = forms::Printer().EndDoc();
+    afgebroken = forms::PrintCancelled(fout);
+    if (afgebroken) return {};
   }
   return fout.failed() ? "Fout bij het printen van de tekst." + std::string(1, kCR) + fout.description : std::string();
 }
@@ -171,17 +174,13 @@ void KwstBldParam::AfdrukkenBlad(int layout) {
   if (!UitvoerToegestaan(pad)) return;
   forms::SetMousePointer(forms::vbHourglass);
   std::string melding = SchrijfBladBestand(pad, layout);
+  bool afgebroken = false;
   if (melding.empty()) {
-    forms::PrinterDevice& printer = forms::Printer();
-    const std::string lettertype = printer.FontName();
-    const double grootte = printer.FontSize();
-    printer.SetFontName("Courier New");
-    printer.SetFontSize(12);
-    melding = DrukBlokken(pad);
-    printer.SetFontName(lettertype);
-    printer.SetFontSize(grootte);
+    TekstPrinter printer;
+    melding = DrukBlokken(pad, afgebroken);
   }
   forms::SetMousePointer(forms::vbDefault);
+  if (afgebroken) return;
   if (!melding.empty()) return (void)forms::MsgBox(melding, forms::vbExclamation);
   forms::MsgBox("De tekst is naar de printer verstuurd.", forms::vbInformation);
 }

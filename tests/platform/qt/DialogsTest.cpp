@@ -1,7 +1,7 @@
 // The toolkit's dialogs as the program asks for them: message boxes with the
 // style's icon and Dutch buttons in the style's order, titled with the
 // program's name only, Escape only where the style has a way out, wide
-// enough for that title; file
+// enough for that title, a box that asks Ja or Nee answered by letter; file
 // dialogs with the converted filters, the filter index, the initial
 // directory and file name, answering the full name or "" when cancelled,
 // their list of files in Dutch with no text cut off.
@@ -16,9 +16,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "support/DesktopAccess.h"
 #include "platform/files/FileSystem.h"
@@ -77,11 +81,11 @@ const MessageCase kMessageCases[] = {
      "",
      forms::vbRetry},
     {forms::vbYesNoCancel + forms::vbQuestion,
-     {"Ja", "Nee", "Annuleren"},
+     {"&Ja", "&Nee", "&Annuleren"},
      QMessageBox::Question,
-     "Annuleren",
+     "&Annuleren",
      forms::vbNo},
-    {forms::vbYesNo + forms::vbExclamation, {"Ja", "Nee"}, QMessageBox::Warning, "", forms::vbYes},
+    {forms::vbYesNo + forms::vbExclamation, {"&Ja", "&Nee"}, QMessageBox::Warning, "", forms::vbYes},
     {forms::vbRetryCancel + forms::vbCritical,
      {"Opnieuw", "Annuleren"},
      QMessageBox::Critical,
@@ -102,6 +106,97 @@ TEST_F(Dialogs, MessageBoxesShowTheStylesIconAndDutchButtons) {
     EXPECT_EQ(seen.defaultButton, c.buttons.front());
     EXPECT_EQ(seen.escapeButton, c.escape);
     EXPECT_EQ(answer, c.click);
+  }
+}
+
+// A key pressed in a message box, as the window system delivers it (with
+// Alt through the toolkit's shortcuts).
+struct Press {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Presses the keys in a message box of the style, each once the box has
+// taken the one before; answers the box's answer and how many presses left
+// it open (a box still open after the last is closed without an answer).
+int pressKeys(int style, const std::vector<Press>& presses, size_t& leftOpen) {
+  struct State {
+    std::vector<Press> presses;
+    size_t next = 0;
+    size_t leftOpen = 0;
+    std::function<void()> step;
+  };
+  auto state = std::make_shared<State>();
+  state->presses = presses;
+  state->step = [weak = std::weak_ptr<State>(state)] {
+    auto state = weak.lock();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!state || !box) return;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->isDown()) return Later(state->step);  // a click under way
+    }
+    if (state->next > 0) ++state->leftOpen;
+    if (state->next == state->presses.size()) return box->done(0);
+    QApplication::setActiveWindow(box);
+    Press press = state->presses[state->next++];
+    QTest::keyClick(box, press.key, press.modifiers);
+    Later(state->step);
+  };
+  Later(state->step);
+  int answer = forms::MsgBox("Opbouw Afbreken ?", style);
+  leftOpen = state->leftOpen;
+  return answer;
+}
+
+// Ja/Nee boxes, with a question mark or an exclamation mark, with or
+// without Annuleren: J and N answer, alone or with Alt; A and Escape
+// cancel where there is a cancel button and do nothing where there is none.
+TEST_F(Dialogs, BoxesThatAskJaOrNeeAreAnsweredByLetter) {
+  const Press j{Qt::Key_J}, n{Qt::Key_N}, a{Qt::Key_A}, escape{Qt::Key_Escape};
+  const Press altJ{Qt::Key_J, Qt::AltModifier}, altN{Qt::Key_N, Qt::AltModifier}, altA{Qt::Key_A, Qt::AltModifier};
+  struct Case {
+    std::vector<Press> presses;  // all but the last leave the box open
+    int answer;
+  };
+  const std::vector<Case> letters = {
+      {{j}, forms::vbYes}, {{n}, forms::vbNo}, {{altJ}, forms::vbYes}, {{altN}, forms::vbNo}};
+  const std::vector<Case> withoutCancel = {{{escape, a, altA, n}, forms::vbNo}};
+  const std::vector<Case> withCancel = {{{a}, forms::vbCancel}, {{altA}, forms::vbCancel}, {{escape}, forms::vbCancel}};
+  for (int icon : {forms::vbQuestion, forms::vbExclamation}) {
+    for (int buttons : {forms::vbYesNo, forms::vbYesNoCancel}) {
+      std::vector<Case> cases = letters;
+      for (const Case& c : buttons == forms::vbYesNo ? withoutCancel : withCancel) cases.push_back(c);
+      for (const Case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(buttons + icon) + ", presses " + std::to_string(c.presses.size()) +
+                     ", answer " + std::to_string(c.answer));
+        size_t leftOpen = 0;
+        EXPECT_EQ(pressKeys(buttons + icon, c.presses, leftOpen), c.answer);
+        EXPECT_EQ(leftOpen, c.presses.size() - 1);
+      }
+    }
+  }
+}
+
+// Boxes without Ja and Nee keep their buttons: no letter answers them,
+// Enter presses OK, Escape presses Annuleren (or OK, when it is alone).
+TEST_F(Dialogs, OkBoxesTakeNoLetters) {
+  const Press j{Qt::Key_J}, n{Qt::Key_N}, a{Qt::Key_A}, o{Qt::Key_O}, altA{Qt::Key_A, Qt::AltModifier};
+  const Press enter{Qt::Key_Return}, escape{Qt::Key_Escape};
+  const struct {
+    int style;
+    std::vector<Press> presses;
+    int answer;
+  } cases[] = {
+      {forms::vbOKOnly, {j, n, a, o, enter}, forms::vbOK},
+      {forms::vbCritical, {j, n, a, escape}, forms::vbOK},
+      {forms::vbOKCancel + forms::vbExclamation, {j, n, a, altA, o, escape}, forms::vbCancel},
+      {forms::vbOKCancel + forms::vbCritical, {a, enter}, forms::vbOK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("style " + std::to_string(c.style));
+    size_t leftOpen = 0;
+    EXPECT_EQ(pressKeys(c.style, c.presses, leftOpen), c.answer);
+    EXPECT_EQ(leftOpen, c.presses.size() - 1);
   }
 }
 

@@ -2,8 +2,10 @@
 // user is asked once per print action for a PDF file that takes every job
 // of that action, each from a new page; the file is complete when the
 // action says it printed, also in a modal window; the next action asks
-// again, and a cancelled question fails that action's jobs. The printer's font is the
-// one asked for, Courier New falling back to the fixed-pitch font.
+// again, and a cancelled question cancels that action's jobs. The question
+// starts in the job's folder, later in the folder of the last file, and
+// asks before it replaces a file. The printer's font is the one asked for,
+// Courier New falling back to the fixed-pitch font.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -11,6 +13,7 @@
 #include <regex>
 
 #include "support/DesktopAccess.h"
+#include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/Fonts.h"
 #include "support/OffscreenDesktop.h"
@@ -126,11 +129,52 @@ TEST_F(Printing, EachPrintInAModalWindowIsAFileOfItsOwnCompleteWhenTheMessageSho
   }
 }
 
-TEST_F(Printing, ACancelledQuestionFailsTheJobsOfThatAction) {
+TEST_F(Printing, ACancelledQuestionCancelsTheJobsOfThatAction) {
   Afdruk& afdruk = forms::get<Afdruk>();
   screen.TypeNextFileName("");
   clickTimes(afdruk, 1);
-  EXPECT_EQ(errors, std::vector<int>({68, 68}));
+  EXPECT_EQ(errors, std::vector<int>({forms::kPrintCancelled, forms::kPrintCancelled}));
+}
+
+// Names typed without a folder land where the dialog opened: first in the
+// job's folder, then where the last file went.
+TEST_F(Printing, TheQuestionStartsInTheJobsFolderThenInTheFolderOfTheLastFile) {
+  testsupport::TempDir elders;
+  files::SetProgramDir(program.path());
+  files::MkDir(program / "TEKST");
+  forms::Printer().SetFileDir(program / "TEKST");
+  Afdruk& afdruk = forms::get<Afdruk>();
+  screen.TypeNextFileName("eerste");
+  screen.TypeNextFileName(elders / "tweede.pdf");
+  screen.TypeNextFileName("derde");
+  clickTimes(afdruk, 3);
+  forms::Printer().SetFileDir("");
+  EXPECT_EQ(errors, std::vector<int>(6, 0));
+  EXPECT_EQ(pages(program.read("TEKST/eerste.pdf")), 2);
+  EXPECT_EQ(pages(elders.read("tweede.pdf")), 2);
+  EXPECT_EQ(pages(elders.read("derde.pdf")), 2);
+}
+
+// A file that exists is asked about, also when the name lacks the .pdf it
+// gets: Nee keeps it and the dialog takes another name, Ja replaces it.
+TEST_F(Printing, AnExistingFileIsReplacedOnlyAfterJa) {
+  program.write("oud.pdf", "oud");
+  desktoptest::ShownBoxes boxes;
+  screen.TypeNextFileName(program / "oud");
+  screen.ClickNextMessage(forms::vbNo);
+  screen.TypeNextFileName(program / "nieuw.pdf");
+  clickTimes(forms::get<Afdruk>(), 1);
+  EXPECT_EQ(errors, std::vector<int>(2, 0));
+  EXPECT_EQ(program.read("oud.pdf"), "oud");
+  EXPECT_EQ(pages(program.read("nieuw.pdf")), 2);
+
+  screen.TypeNextFileName(program / "oud.pdf");
+  screen.ClickNextMessage(forms::vbYes);
+  clickTimes(forms::get<Afdruk>(), 1);
+  EXPECT_EQ(errors, std::vector<int>(2, 0));
+  EXPECT_EQ(pages(program.read("oud.pdf")), 2);
+  const std::string question = "oud.pdf bestaat al.\nWilt u het vervangen?";
+  EXPECT_EQ(boxes.texts, std::vector<std::string>({question, question}));
 }
 
 // Whatever fonts the machine has: a fixed-pitch name always gives a

@@ -249,6 +249,15 @@ TEST_F(Bladen, APrinterFailureIsReported) {
   forms::Printer().SetFontName("Courier New");
 }
 
+// A print the user cancelled is no failure: nothing is said.
+TEST_F(Bladen, ACancelledPrintShowsNothing) {
+  bouw(volledig(2));
+  backend.FailPrinting(forms::kPrintCancelled);
+  toon({Click("UitvoerButton"), Click("OKButton(1)")});
+  EXPECT_TRUE(backend.Messages().empty());
+  EXPECT_TRUE(backend.PrintJobs().empty());
+}
+
 // The save dialog refuses the program's own files.
 TEST_F(Bladen, TheProgramsOwnFilesAreNotOverwritten) {
   bouw(volledig(2));
