@@ -8,6 +8,8 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
+#include "records/RecordInhoud.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ void ToonPlaatsen::Form_Activate() {
 void ToonPlaatsen::VulPagina() {
   PlaatsMV77 plaats;
   int16_t n = plaats.AantalRecords();
+  zonderAantal_ = records::InhoudVan(n, records::Bestand::Plaatsen) == records::Inhoud::Onleesbaar;
   for (int i = 0; i < kRijen; ++i) {
     PlaatsnrTekst(i).SetText("");
     PlaatsnaamTekst(i).SetText("");
@@ -70,15 +73,36 @@ void ToonPlaatsen::VulPagina() {
   }
 }
 
+// A row that was not read whole when the page was filled is never written
+// from what the window shows: its place is read again and only the boxes
+// the user changed replace what the record holds. When that read fails the
+// row is refused and named; the other rows are saved all the same.
 bool ToonPlaatsen::BewaarPagina() {
+  if (zonderAantal_) return BewaarZonderAantal();
   PlaatsMV77 plaats;
+  bool alles = true;
   for (int i = 0; i < kRijen; ++i) {
     auto nr = static_cast<int16_t>(rt::Val(rt::Trim(PlaatsnrTekst(i).Text())));
-    const Onvolledig& o = onvolledig_[i];
-    if (o.ja && PlaatsnaamTekst(i).Text() == o.naam && ProvcodeTekst(i).Text() == o.prov) continue;
     std::string naam = OpgeslagenNaam(PlaatsnaamTekst(i).Text());
     std::string prov = rt::Trim(ProvcodeTekst(i).Text());
-    if (naam == plaats.Naam(nr) && prov == plaats.Prov(nr)) continue;
+    const bool onvolledig = onvolledig_[i].ja;
+    if (onvolledig) {
+      const bool naamGewijzigd = PlaatsnaamTekst(i).Text() != onvolledig_[i].naam;
+      const bool provGewijzigd = ProvcodeTekst(i).Text() != onvolledig_[i].prov;
+      if (!naamGewijzigd && !provGewijzigd) continue;
+      std::string oudeNaam, oudeProv;
+      if (plaats.NaamEnProv(nr, oudeNaam, oudeProv) == records::Gelezen::Leesfout) {
+        forms::MsgBox("Plaats " + rt::CStr(nr) + " is niet opgeslagen: het Plaatsrecord kon niet worden gelezen",
+                      forms::vbExclamation);
+        alles = false;
+        continue;
+      }
+      if (!naamGewijzigd) naam = oudeNaam;
+      if (!provGewijzigd) prov = oudeProv;
+      if (naam == oudeNaam && prov == oudeProv) continue;
+    } else if (naam == plaats.Naam(nr) && prov == plaats.Prov(nr)) {
+      continue;
+    }
     if (ControleerDubbelePlaats(naam, prov, nr)) return false;
     if (nr == 0) {
       nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
@@ -90,6 +114,25 @@ bool ToonPlaatsen::BewaarPagina() {
     plaats.Zet("Plaatsnaam", naam);
     plaats.Zet("Provcode", prov);
     if (!plaats.Schrijf(nr)) return false;
+    if (onvolledig) {
+      // The row shows its place as written now, read whole.
+      PlaatsnaamTekst(i).SetText(naam);
+      ProvcodeTekst(i).SetText(prov);
+      onvolledig_[i] = {};
+    }
+  }
+  return alles;
+}
+
+// Nothing typed into a page that showed no places is saved: the page is
+// filled again, now with the places when they can be read.
+bool ToonPlaatsen::BewaarZonderAantal() {
+  for (int i = 0; i < kRijen; ++i) {
+    if (!PlaatsnaamTekst(i).Text().empty() || !ProvcodeTekst(i).Text().empty()) {
+      forms::MsgBox("De pagina is niet opgeslagen: het aantal plaatsen kon niet worden gelezen", forms::vbExclamation);
+      VulPagina();
+      return false;
+    }
   }
   return true;
 }

@@ -61,8 +61,10 @@ class ToonPlaatsen : public forms::Form {
   // The page from BovensteNr as the file holds it.
   void VulPagina();
   // Writes the changed rows in order; false when a row stopped the save
-  // (the rows before it are written).
+  // (the rows before it are written) or a row that could not be read was
+  // refused (the others are written).
   bool BewaarPagina();
+  bool BewaarZonderAantal();
   // True when the row must not be saved: another place has the same name
   // and the user is to correct the row.
   bool ControleerDubbelePlaats(const std::string& naam, const std::string& prov, int16_t nr);
@@ -76,12 +78,14 @@ class ToonPlaatsen : public forms::Form {
   int16_t BovensteNr = 2;
   bool gevuld_ = false;  // the page was filled at the first showing
   // A row whose place could not be read whole when the page was filled,
-  // with the texts it showed then: it is saved only once the user has
-  // changed them, so that what could not be read is not written back as
-  // empty.
+  // with the texts it showed then: the boxes the user changed are told
+  // from those that only show what could not be read.
   struct Onvolledig {
     bool ja = false;
     std::string naam, prov;
   };
   std::array<Onvolledig, kRijen> onvolledig_;
+  // The page was filled without the number of places, which could not be
+  // read: its rows show none, and what is typed into them is no new place.
+  bool zonderAantal_ = false;
 };

@@ -8,6 +8,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
+#include "records/RecordInhoud.h"
 #include "settings/IniClass.h"
 #include "tables/TabelLezen.h"
 
@@ -68,8 +69,9 @@ void VerzamelReeksen(Reekstabel& tabel) {
   bool kinderen = IniClass().IniWaarde("TRX", "GebPlaatsKind") == "J";
   PersoonMV77 persoon;
   int16_t laatste = persoon.AantalRecords();
-  // No count at all is a file that could not be read, not one without series.
-  if (laatste == 0) return tabel.BreekAf();
+  // A count that could not be read ends the run; a file without a whole
+  // administration record holds no persons, and so no series.
+  if (records::InhoudVan(laatste, records::Bestand::Personen) == records::Inhoud::Onleesbaar) return tabel.BreekAf();
   int32_t verwerkt = 0;
   for (int32_t nr = 2; nr <= laatste; ++nr) {
     auto i = static_cast<int16_t>(nr);

@@ -22,14 +22,14 @@ void ExpDump::Form_Load() {
   Bestandsnaam.SetText(ini.TekstDir() + "/" + ini.ActieveSet() + soort_.einde);
 }
 
+// A file without data records, also one without a whole administration
+// record, is told as empty; a count that could not be read has had its read
+// error shown and is not.
 void ExpDump::Form_Activate() {
   const int16_t laatste = AantalRecords();
-  if (laatste < 2) {
-    // 0 is a count that could not be read, whose message has been shown: the
-    // file is not said to be empty.
-    if (laatste != 0) forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
-    BackButton_Click();
-  }
+  if (laatste >= 2) return;
+  if (Inhoud(laatste) == records::Inhoud::Leeg) forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
+  BackButton_Click();
 }
 
 void ExpDump::BrowseButton_Click() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/Forms.h"
+#include "records/RecordInhoud.h"
 
 struct ExpDumpSoort {
   const char* venster;    // the window's name
@@ -48,8 +49,10 @@ class ExpDump : public forms::Form {
   void Form_Load() override;
   void Form_Activate() override;
 
-  // The last record number of the dump's file.
+  // The last record number of the dump's file, and what a number below 2
+  // says of it.
   virtual int16_t AantalRecords() = 0;
+  virtual records::Inhoud Inhoud(int16_t aantal) = 0;
   // The columns of record r after its number; false when it cannot be read.
   virtual bool Kolommen(int16_t r, std::vector<std::string>& kolommen) = 0;
 

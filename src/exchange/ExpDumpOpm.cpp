@@ -34,6 +34,8 @@ ExpDumpOpm::ExpDumpOpm() : ExpDump(kSoort) {}
 
 int16_t ExpDumpOpm::AantalRecords() { return OpmMV77().AantalRecords(); }
 
+records::Inhoud ExpDumpOpm::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Opmerkingen); }
+
 bool ExpDumpOpm::Kolommen(int16_t r, std::vector<std::string>& k) {
   OpmMV77 opm;
   HM().OpmNr = r;

@@ -52,6 +52,8 @@ ExpDumpPers::ExpDumpPers() : ExpDump(kSoort) {}
 
 int16_t ExpDumpPers::AantalRecords() { return PersoonMV77().AantalRecords(); }
 
+records::Inhoud ExpDumpPers::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Personen); }
+
 bool ExpDumpPers::Kolommen(int16_t r, std::vector<std::string>& k) {
   PersoonMV77 p;
   if (!p.Lees(r)) return false;

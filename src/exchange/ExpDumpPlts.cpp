@@ -26,6 +26,8 @@ ExpDumpPlts::ExpDumpPlts() : ExpDump(kSoort) {}
 
 int16_t ExpDumpPlts::AantalRecords() { return PlaatsMV77().AantalRecords(); }
 
+records::Inhoud ExpDumpPlts::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Plaatsen); }
+
 bool ExpDumpPlts::Kolommen(int16_t r, std::vector<std::string>& k) {
   PlaatsMV77 plaats;
   if (!plaats.Lees(r)) return false;

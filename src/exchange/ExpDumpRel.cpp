@@ -55,6 +55,8 @@ ExpDumpRel::ExpDumpRel() : ExpDump(kSoort) {}
 
 int16_t ExpDumpRel::AantalRecords() { return RelatieMV77().AantalRecords(); }
 
+records::Inhoud ExpDumpRel::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Relaties); }
+
 bool ExpDumpRel::Kolommen(int16_t r, std::vector<std::string>& k) {
   RelatieMV77 rel;
   if (!rel.Lees(r)) return false;

@@ -4,14 +4,15 @@
 
 namespace {
 
-const ControleVensterSoort kSoort{"ControleOpm",
-                                  "Controleer Opmerkingenbestand",
-                                  "Controleer verwijzingen vanuit het opmerkingenbestand",
-                                  "OpmerkingenGedaan",
-                                  "OpmerkingenLabel",
-                                  "Aantal Opmerkingen gecontroleerd",
-                                  {"Controle Opmerkingenbestand", "CTRL_OPM.TMP",
-                                   "Er zijn geen opmerkingen in deze bestandenset aanwezig", "Opmerking ", false}};
+const ControleVensterSoort kSoort{
+    "ControleOpm",
+    "Controleer Opmerkingenbestand",
+    "Controleer verwijzingen vanuit het opmerkingenbestand",
+    "OpmerkingenGedaan",
+    "OpmerkingenLabel",
+    "Aantal Opmerkingen gecontroleerd",
+    {"Controle Opmerkingenbestand", "CTRL_OPM.TMP", "Er zijn geen opmerkingen in deze bestandenset aanwezig",
+     "Opmerking ", false, records::Bestand::Opmerkingen}};
 
 }  // namespace
 

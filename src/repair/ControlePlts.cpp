@@ -4,14 +4,14 @@
 
 namespace {
 
-const ControleVensterSoort kSoort{
-    "ControlePlts",
-    "Controleer Plaatsbestand",
-    "Kies de extra opties voor controle van het Plaatsbestand",
-    "PlaatsenGedaan",
-    "OpmerkingenLabel",
-    "Aantal Plaatsen gecontroleerd",
-    {"Controle Plaatsbestand", "CTRLPLTS.TMP", "Er zijn geen plaatsrecords aanwezig", "Plaats ", true}};
+const ControleVensterSoort kSoort{"ControlePlts",
+                                  "Controleer Plaatsbestand",
+                                  "Kies de extra opties voor controle van het Plaatsbestand",
+                                  "PlaatsenGedaan",
+                                  "OpmerkingenLabel",
+                                  "Aantal Plaatsen gecontroleerd",
+                                  {"Controle Plaatsbestand", "CTRLPLTS.TMP", "Er zijn geen plaatsrecords aanwezig",
+                                   "Plaats ", true, records::Bestand::Plaatsen}};
 
 }  // namespace
 

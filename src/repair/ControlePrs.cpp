@@ -4,14 +4,14 @@
 
 namespace {
 
-const ControleVensterSoort kSoort{
-    "ControlePrs",
-    "Controleer Persoonsbestand",
-    "Kies de extra opties voor controle van het Persoonsbestand",
-    "PersonenGedaan",
-    "PersonenLabel",
-    "Aantal Personen gecontroleerd",
-    {"Controle Persoonsbestand", "CTRL_PRS.TMP", "Er zijn geen persoonsrecords aanwezig", "Persoon ", true}};
+const ControleVensterSoort kSoort{"ControlePrs",
+                                  "Controleer Persoonsbestand",
+                                  "Kies de extra opties voor controle van het Persoonsbestand",
+                                  "PersonenGedaan",
+                                  "PersonenLabel",
+                                  "Aantal Personen gecontroleerd",
+                                  {"Controle Persoonsbestand", "CTRL_PRS.TMP", "Er zijn geen persoonsrecords aanwezig",
+                                   "Persoon ", true, records::Bestand::Personen}};
 
 }  // namespace
 

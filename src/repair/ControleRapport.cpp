@@ -37,7 +37,8 @@ RapportResultaat SchrijfControleRapport(const std::string& pad, const ControleSo
   int16_t aantal = regels.AantalRecords();
   if (aantal < 2) {
     files::Close(nummer);
-    return {RapportUitkomst::GeenRecords, {}};
+    const bool leeg = records::InhoudVan(aantal, soort.gecontroleerd) == records::Inhoud::Leeg;
+    return {leeg ? RapportUitkomst::GeenRecords : RapportUitkomst::Onleesbaar, {}};
   }
 
   Rapport rapport(nummer);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "records/RecordInhoud.h"
+
 // The rules of one check.
 class ControleRegels {
  public:
@@ -28,12 +30,15 @@ struct ControleSoort {
   const char* geenData;     // the notice for a file without data records
   const char* recordWoord;  // starts each finding line
   bool metOpties;           // whether the header lists the options
+  records::Bestand gecontroleerd;
 };
 
 // An option line: its report text (ending in ": ") and whether it is on.
 using ControleOptie = std::pair<std::string, bool>;
 
-enum class RapportUitkomst { Geschreven, NietGeopend, GeenRecords, Schrijffout };
+// Onleesbaar: the file's count could not be read (the record class has
+// shown the read error), which says nothing of what the file holds.
+enum class RapportUitkomst { Geschreven, NietGeopend, GeenRecords, Onleesbaar, Schrijffout };
 
 struct RapportResultaat {
   RapportUitkomst uitkomst;

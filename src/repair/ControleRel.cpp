@@ -4,14 +4,14 @@
 
 namespace {
 
-const ControleVensterSoort kSoort{
-    "ControleRel",
-    "Controleer Relatiebestand",
-    "Kies de extra opties voor controle van het Relatiebestand",
-    "RelatiesGedaan",
-    "RelatiesLabel",
-    "Aantal Relaties gecontroleerd",
-    {"Controle Relatiebestand", "CTRL_REL.TMP", "Er zijn geen relatierecords aanwezig", "Relatie ", true}};
+const ControleVensterSoort kSoort{"ControleRel",
+                                  "Controleer Relatiebestand",
+                                  "Kies de extra opties voor controle van het Relatiebestand",
+                                  "RelatiesGedaan",
+                                  "RelatiesLabel",
+                                  "Aantal Relaties gecontroleerd",
+                                  {"Controle Relatiebestand", "CTRL_REL.TMP", "Er zijn geen relatierecords aanwezig",
+                                   "Relatie ", true, records::Bestand::Relaties}};
 
 }  // namespace
 

@@ -37,6 +37,7 @@ void ControleVenster::OKButton_Click() {
       forms::MsgBox("Kan tijdelijk bestand " + pad + " niet openen", forms::vbCritical);
       break;
     case RapportUitkomst::GeenRecords: forms::MsgBox(rapport.geenData, forms::vbInformation); break;
+    case RapportUitkomst::Onleesbaar: break;  // the record class has told the read error
     case RapportUitkomst::Schrijffout:
       // A report cut short must not pass for one without findings.
       forms::MsgBox("Schrijffout: " + resultaat.fout, forms::vbCritical);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
 #include "records/RecordBestand.h"
+#include "records/RecordInhoud.h"
 #include "repair/Leesfout.h"
 
 namespace {
@@ -53,7 +54,14 @@ void CorrOpmAdm::Form_Activate() {
 bool CorrOpmAdm::Tel() {
   OpmMV77 opm;
   HM().OpmNr = 1;
-  if (!opm.LeesAdmin()) return false;
+  if (!opm.LeesAdmin()) {
+    // A read error has been told by the record class; a file without room
+    // for a remark line holds nothing to count, which is told here.
+    if (records::ZonderGegevens(records::Bestand::Opmerkingen)) {
+      forms::MsgBox("Er zijn geen records in het Opmerkingenbestand aanwezig", forms::vbExclamation);
+    }
+    return false;
+  }
   int16_t aantal = opm.Rubriek();
   int16_t inGebruik = opm.BijRecord();
   int16_t eersteLeeg = opm.BijProg();

@@ -57,7 +57,11 @@ void CorrOpmAlg::Form_Load() {
   SetCaption("Corrigeer Verwijzingen Opmerkingenrecord");
   RecordNr.SetCaption(rt::CStr(HM().OpmNr));
   OpmMV77 opm;
-  if (!opm.Lees()) return;
+  if (!opm.Lees()) {
+    // Its boxes hold no record: OK would write them over it.
+    OKButton.SetEnabled(false);
+    return;
+  }
   OpmTekst(0).SetCaption(opm.Tekstregel());
   int16_t rubriek = opm.Rubriek() == 0 ? kAlgemeen : opm.Rubriek();
   HoortBijSoort.SetText(rubriek >= 1 ? "P" : "R");

@@ -42,7 +42,11 @@ void CorrPrsAlg::Form_Load() {
   SetCaption("Corrigeer Verwijzingen Persoonsrecord");
   recordNr_ = HM().PersNr;
   PersoonMV77 persoon;
-  if (!persoon.Lees(recordNr_)) return;
+  if (!persoon.Lees(recordNr_)) {
+    // Its boxes hold no record: OK would write them over it.
+    OKButton.SetEnabled(false);
+    return;
+  }
   RecordNr.SetCaption(NrTekst(recordNr_));
   AchterNm.SetCaption(persoon.AchterNaamTrue());
   VoorNm.SetCaption(persoon.VoorNaamTrue());

@@ -18,7 +18,11 @@ void CorrPrsVlg::Form_Load() {
   forms::Place(*this, forms::Placement::Full);
   SetCaption("Corrigeer Verwijzingen Vervolgrecord Persoonsbestand");
   PersoonMV77 persoon;
-  if (!persoon.Lees(HM().PersNr)) return;
+  if (!persoon.Lees(HM().PersNr)) {
+    // Its boxes hold no record: OK would write them over it.
+    OKButton.SetEnabled(false);
+    return;
+  }
   RecordNr.SetCaption(NrTekst(HM().PersNr));
   int16_t eigenaar = persoon.GebJaar();
   HoortBijTekst.SetText(rt::CStr(eigenaar));

@@ -47,7 +47,11 @@ void CorrRelAlg::Form_Load() {
   SetCaption("Corrigeer Verwijzingen Relatierecord");
   recordNr_ = HM().RelNr;
   RelatieMV77 relatie;
-  if (!relatie.Lees(recordNr_)) return;
+  if (!relatie.Lees(recordNr_)) {
+    // Its boxes hold no record: OK would write them over it.
+    OKButton.SetEnabled(false);
+    return;
+  }
   RecordNr.SetCaption(NrTekst(recordNr_));
   PersNrMan.SetText(NrTekst(relatie.ManNr()));
   PersNrVrouw.SetText(NrTekst(relatie.VrouwNr()));

@@ -23,7 +23,11 @@ void CorrRelVlg::Form_Load() {
   SetCaption("Corrigeer Verwijzingen Vervolgrecord Relatiebestand");
   int16_t vervolgNr = HM().RelNr;
   RelatieMV77 relatie;
-  if (!relatie.Lees(vervolgNr)) return;
+  if (!relatie.Lees(vervolgNr)) {
+    // Its boxes hold no record: OK would write them over it.
+    OKButton.SetEnabled(false);
+    return;
+  }
   RecordNr.SetCaption(NrTekst(vervolgNr));
   PersNrMan.SetCaption("");
   PersNrVrouw.SetCaption("");

@@ -197,6 +197,116 @@ TEST_F(ToonPlaatsenTest, ARowThatCouldNotBeReadIsNotWrittenBack) {
   }
 }
 
+// A row whose place could not be read whole and that the user changed is
+// written as the place read again with the user's box put in; when that
+// read fails too, the row is refused by its number and the other rows of
+// the page are saved.
+TEST_F(ToonPlaatsenTest, AChangedRowThatCouldNotBeReadKeepsWhatTheUserDidNotChange) {
+  using files::faults::FailNth;
+  using files::faults::Op;
+  const auto leesfout = [](int nr) {
+    return Melding{
+        "Fout bij het lezen van Plaatsrecord " + std::to_string(nr) + "\r" + files::Description(files::kDeviceIoError),
+        16};
+  };
+  // Reads at the first filling: record 1 and the last record for the
+  // count, then the name and the province code of each place in turn. At
+  // OK: the name and the code of the unchanged place 2, then place 3 again.
+  const auto faal = [](int n) { return Check("fault", [n] { FailNth(Op::Read, n, files::kDeviceIoError); }); };
+  struct Case {
+    const char* name;
+    int vulfout;     // the read that fails while the page fills
+    bool herlezen;   // the read of place 3 again at OK succeeds
+    Plaats plaats3;  // what record 3 holds afterwards
+  } cases[] = {
+      {"its name could not be read", 5, true, {"Delft", "UT"}},
+      {"its province code could not be read", 6, true, {"Delft", "UT"}},
+      {"it cannot be read at OK either", 5, false, {"Delft", "ZH"}},
+  };
+  for (const Case& c : cases) {
+    Plaatsen({{"Leiden", "ZH"}, {"Delft", "ZH"}, {"Kampen", "OV"}});
+    std::vector<Step> stappen = {Answer(forms::vbOK), Type("ProvcodeTekst(1)", "UT"), Type("ProvcodeTekst(2)", "FL")};
+    if (!c.herlezen) stappen.push_back(faal(3));
+    stappen.push_back(Click("OKButton"));
+    if (!c.herlezen) stappen.insert(stappen.end(), {Answer(forms::vbOK), Answer(forms::vbOK), Click("BackButton")});
+    FailNth(Op::Read, c.vulfout, files::kDeviceIoError);
+    Toon(std::move(stappen));
+    std::vector<Melding> verwacht = {leesfout(3)};
+    if (!c.herlezen) {
+      verwacht.push_back(leesfout(3));
+      verwacht.push_back({"Plaats 3 is niet opgeslagen: het Plaatsrecord kon niet worden gelezen", 48});
+    }
+    EXPECT_EQ(meldingen(), verwacht) << c.name;
+    EXPECT_EQ(Record(3), PlaatsRecord(c.plaats3.first, c.plaats3.second)) << c.name;
+    EXPECT_EQ(Record(4), PlaatsRecord("Kampen", "FL")) << c.name;
+    EXPECT_EQ(Record(2), PlaatsRecord("Leiden", "ZH")) << c.name;
+  }
+}
+
+// The same while paging: the page filled after a move is saved by the next
+// move.
+TEST_F(ToonPlaatsenTest, ARowThatCouldNotBeReadAfterPagingKeepsWhatTheUserDidNotChange) {
+  using files::faults::FailNth;
+  using files::faults::Op;
+  std::vector<Plaats> bestand;
+  for (int nr = 2; nr <= 21; ++nr) bestand.push_back({"Plaats" + std::to_string(nr), "NH"});
+  bestand[0] = {"Leiden", "ZH"};
+  bestand[15] = {"Laagkerk", "GR"};
+  const auto faal = [](int n) { return Check("fault", [n] { FailNth(Op::Read, n, files::kDeviceIoError); }); };
+  // Volgende reads the count (2), the page's ten unchanged rows (20) and the
+  // count again; the name of place 17, in row 5 of the next page, is then
+  // read 35th. Vorige reads no count first: the province code of place 2 is
+  // read 24th.
+  struct Case {
+    const char* name;
+    std::vector<Step> stappen;
+    int nr;
+    Plaats plaats;
+  } cases[] = {
+      {"forward",
+       {faal(35), Click("VolgendeButton"), Answer(forms::vbOK), Type("ProvcodeTekst(5)", "DR"), Click("VorigeButton"),
+        Click("OKButton")},
+       17,
+       {"Laagkerk", "DR"}},
+      {"back",
+       {Click("VolgendeButton"), faal(24), Click("VorigeButton"), Answer(forms::vbOK),
+        Type("PlaatsnaamTekst(0)", "Leiden-Noord"), Click("VolgendeButton"), Click("BackButton")},
+       2,
+       {"Leiden-Noord", "ZH"}},
+  };
+  for (auto& c : cases) {
+    Plaatsen(bestand);
+    Toon(std::move(c.stappen));
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het lezen van Plaatsrecord " + std::to_string(c.nr) + "\r" +
+                                                      files::Description(files::kDeviceIoError),
+                                                  16}}))
+        << c.name;
+    EXPECT_EQ(Record(c.nr), PlaatsRecord(c.plaats.first, c.plaats.second)) << c.name;
+  }
+}
+
+// A page filled without the number of places (its read failed) shows no
+// places: what is typed into its rows is not taken for new places, and the
+// page is filled again.
+TEST_F(ToonPlaatsenTest, APageFilledWithoutTheCountSavesNothingTypedIntoIt) {
+  Plaatsen({{"Leiden", "ZH"}, {"Delft", "ZH"}});
+  files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError);
+  Toon({Answer(forms::vbOK), Type("ProvcodeTekst(1)", "UT"), Click("OKButton"), Answer(forms::vbOK),
+        Check("the places shown",
+              [] {
+                auto& lijst = forms::get<ToonPlaatsen>();
+                EXPECT_EQ(lijst.PlaatsnrTekst(1).Text(), "3");
+                EXPECT_EQ(lijst.ProvcodeTekst(1).Text(), "ZH");
+              }),
+        Click("BackButton")});
+  const std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 2u);
+  EXPECT_EQ(getoond[0].second, 16);
+  EXPECT_EQ(getoond[1], (Melding{"De pagina is niet opgeslagen: het aantal plaatsen kon niet worden gelezen", 48}));
+  EXPECT_EQ(Aantal(), 3);
+  EXPECT_EQ(Record(3), PlaatsRecord("Delft", "ZH"));
+}
+
 // Place numbers from 10000 on would read as presumed places.
 TEST_F(ToonPlaatsenTest, NoPlaceIsAddedPastNumber9999) {
   Plaatsen(std::vector<Plaats>(PlaatsMV77::kHoogstePlaatsNr - 1, Plaats{"Plaats", "XX"}));

@@ -148,6 +148,39 @@ TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
 }
 
+// A person file without even its administration record holds no series; a
+// count that cannot be read says nothing of the file: the run breaks off.
+TEST_F(ExpTRXTest, APersonFileWithoutRecordsHasNoSeriesAndAnUnreadableCountBreaksOff) {
+  vulSet();
+  struct Case {
+    const char* name;
+    bool leeg;  // else every read of the person file fails
+    Melding laatste;
+  } cases[] = {
+      {"read error", false, {"Verwerking afgebroken.\rGeen uitvoerbestanden aangemaakt.", forms::vbExclamation}},
+      {"no bytes", true, {"Geen reeksen gevonden.", forms::vbInformation}},
+  };
+  for (const Case& c : cases) {
+    if (c.leeg) {
+      files::Close(1);
+      dir.write(kPrs, "");
+      ASSERT_TRUE(files::OpenRandom(1, kPrs, 128).ok());
+    } else {
+      files::faults::FailOnFile(kPrs, files::faults::Op::Read, files::kDeviceIoError);
+    }
+    antwoord(forms::vbOK);
+    antwoord(forms::vbOK);
+    exporteer({Click("StartExportButton")});
+    files::faults::Clear();
+    const std::vector<Melding> getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 2u) << c.name;
+    EXPECT_EQ(getoond[0].first.rfind("Fout bij het lezen van het Administratierecord van het Persoonsbestand\r", 0), 0u)
+        << c.name;
+    EXPECT_EQ(getoond[1], c.laatste) << c.name;
+    EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.INZ")) << c.name;
+  }
+}
+
 TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
   vulSet();
   dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");

@@ -106,7 +106,7 @@ void Ascii(const std::vector<std::string>& paden) {
 }
 
 void Controle(const std::string& pad, ControleRegels& regels) {
-  const ControleSoort soort{"Controle", "CONTROLE.TMP", "Geen data", "Record ", true};
+  const ControleSoort soort{"Controle", "CONTROLE.TMP", "Geen data", "Record ", true, records::Bestand::Personen};
   EXPECT_EQ(SchrijfControleRapport(pad, soort, {{"Optie: ", true}}, regels, [](int) {}).uitkomst,
             RapportUitkomst::Geschreven);
 }

@@ -3,6 +3,8 @@
 // records, a report that cannot be written, and the run from the window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -154,10 +156,13 @@ class ControleTest : public testsupport::ProgramTest {
   std::vector<int> gedaan;
 };
 
-const ControleSoort kPrs{"Controle Persoonsbestand", "", "Er zijn geen persoonsrecords aanwezig", "Persoon ", true};
-const ControleSoort kRel{"Controle Relatiebestand", "", "Er zijn geen relatierecords aanwezig", "Relatie ", true};
-const ControleSoort kPlts{"Controle Plaatsbestand", "", "Er zijn geen plaatsrecords aanwezig", "Plaats ", true};
-const ControleSoort kOpm{"Controle Opmerkingenbestand", "", "", "Opmerking ", false};
+const ControleSoort kPrs{"Controle Persoonsbestand", "", "Er zijn geen persoonsrecords aanwezig", "Persoon ", true,
+                         records::Bestand::Personen};
+const ControleSoort kRel{"Controle Relatiebestand", "", "Er zijn geen relatierecords aanwezig", "Relatie ", true,
+                         records::Bestand::Relaties};
+const ControleSoort kPlts{"Controle Plaatsbestand",  "", "Er zijn geen plaatsrecords aanwezig", "Plaats ", true,
+                          records::Bestand::Plaatsen};
+const ControleSoort kOpm{"Controle Opmerkingenbestand", "", "", "Opmerking ", false, records::Bestand::Opmerkingen};
 
 std::vector<ControleOptie> Opties(std::vector<const char*> teksten, bool aan) {
   std::vector<ControleOptie> opties;
@@ -216,12 +221,44 @@ TEST_F(ControleTest, WithTheOptionsOffOnlyTheFixedRulesRun) {
   EXPECT_EQ(rapport.find("Leiden"), std::string::npos) << rapport;
 }
 
+// A file without data records, also one without any record at all, gives
+// no report and is said to be empty; a count that cannot be read is told by
+// its read error and is not taken for an empty file.
 TEST_F(ControleTest, AFileWithoutDataRecordsGivesNoReport) {
-  files::CloseAll();
-  proef::OpenLegeSet();
-  PrsRegels personen{PrsOpties{}};
-  EXPECT_EQ(Schrijf(kPrs, Opties(kPrsOpties, true), personen).uitkomst, RapportUitkomst::GeenRecords);
-  EXPECT_TRUE(gedaan.empty());
+  struct Case {
+    const char* name;
+    std::function<void()> maak;
+    RapportUitkomst uitkomst;
+  } cases[] = {
+      {"read error",
+       [this] {
+         files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError);
+         backend.AnswerMessage(forms::vbOK);
+       },
+       RapportUitkomst::Onleesbaar},
+      {"administration record only",
+       [] {
+         files::CloseAll();
+         proef::OpenLegeSet();
+       },
+       RapportUitkomst::GeenRecords},
+      {"no bytes",
+       [this] {
+         files::CloseAll();
+         proef::OpenLegeSet();
+         files::Close(1);
+         dir.write("PROEF.PRS", "");
+         ASSERT_TRUE(files::OpenRandom(1, "PROEF.PRS", PersoonMV77::kLengte).ok());
+         backend.AnswerMessage(forms::vbOK);
+       },
+       RapportUitkomst::GeenRecords},
+  };
+  for (const Case& c : cases) {
+    c.maak();
+    PrsRegels personen{PrsOpties{}};
+    EXPECT_EQ(Schrijf(kPrs, Opties(kPrsOpties, true), personen).uitkomst, c.uitkomst) << c.name;
+    EXPECT_TRUE(gedaan.empty()) << c.name;
+  }
 }
 
 TEST_F(ControleTest, TheWindowShowsTheReportAndClosesWithTheViewer) {

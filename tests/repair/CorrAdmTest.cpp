@@ -255,6 +255,34 @@ TEST_F(CorrOpmAdmTest, AFileWithRecordOneOnly) {
   forms::get<CorrOpmAdm>().Show(forms::vbModal);
 }
 
+// A file without even its administration record is said to hold no
+// records; a record 1 that cannot be read is told by its read error alone,
+// as the file may hold many. Either way the window closes and writes
+// nothing.
+TEST_F(CorrOpmAdmTest, AFileWithoutRecordsIsToldAndAReadErrorIsNotTakenForOne) {
+  struct Case {
+    const char* name;
+    bool leeg;  // else record 1 of a file with lines fails to read
+    std::vector<Melding> meldingen;
+  } cases[] = {
+      {"read error", false, {{"Fout bij het lezen van Opmrecord 1\r" + files::Description(files::kDeviceIoError), 16}}},
+      {"no bytes", true, {{"Er zijn geen records in het Opmerkingenbestand aanwezig", 48}}},
+  };
+  for (const Case& c : cases) {
+    SchrijfRegels(6, 4, 4);
+    files::CloseAll();
+    if (c.leeg) dir.write("PROEF.OPM", "");
+    reopen();
+    const std::string voor = dir.read("PROEF.OPM");
+    if (!c.leeg) files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError);
+    backend.AnswerMessage(forms::vbOK);
+    forms::get<CorrOpmAdm>().Show(forms::vbModal);
+    EXPECT_EQ(meldingen(), c.meldingen) << c.name;
+    EXPECT_FALSE(forms::isLoaded<CorrOpmAdm>()) << c.name;
+    EXPECT_EQ(Bestand("PROEF.OPM"), voor) << c.name;
+  }
+}
+
 // The three values go to offsets 0 (count), 2 (in use) and 4 (first free)
 // rounded half to even; every other byte stays.
 TEST_F(CorrOpmAdmTest, OkWritesTheThreeCountersRounded) {

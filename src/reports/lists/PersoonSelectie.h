@@ -18,7 +18,8 @@ struct PersoonCriteria {
 bool HeeftCriteria(const PersoonCriteria& c);
 
 // Walks the person file and writes the hit lines and the closing lines to
-// the open report; answers the number of hits.
+// the open report; answers the number of hits, or -1 without a line when
+// the file's count could not be read.
 int16_t SchrijfPersoonSelectie(const PersoonCriteria& c);
 
 // True when the upper-cased tekst contains the upper-cased deel (an empty

@@ -15,5 +15,6 @@ struct RelatieCriteria {
 bool HeeftCriteria(const RelatieCriteria& c);
 
 // Walks the relation file and writes the hit lines and the closing lines
-// to the open report; answers the number of hits.
+// to the open report; answers the number of hits, or -1 without a line when
+// the file's count could not be read.
 int16_t SchrijfRelatieSelectie(const RelatieCriteria& c);

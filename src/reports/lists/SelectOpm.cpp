@@ -6,6 +6,7 @@
 #include "reports/common/RapportUitvoer.h"
 #include "reports/lists/LijstRegel.h"
 #include "viewer/ToonBestand.h"
+#include "records/RecordInhoud.h"
 
 SelectOpm::SelectOpm() : Form("SelectOpm") {
   LabelCapsGevoelig.Click = [this] { OptionCapsJa.SetValue(true); };
@@ -19,10 +20,11 @@ void SelectOpm::Form_Load() {
   SetCaption("Selecteer Opmerkingen");
 }
 
-void SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
+bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
   OpmMV77 opm;
   const std::string gezocht = hoofdletters ? zoek : rt::UCase(zoek);
   const int16_t laatste = opm.AantalRecords();
+  if (records::InhoudVan(laatste, records::Bestand::Opmerkingen) == records::Inhoud::Onleesbaar) return false;
   for (int nr = 2; nr <= laatste; ++nr) {
     HM().OpmNr = static_cast<int16_t>(nr);
     if (!opm.Lees() || opm.Rubriek() == 0) continue;
@@ -31,6 +33,7 @@ void SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
     SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " " + regel);
   }
   SchrijfRegel("");
+  return true;
 }
 
 void SelectOpm::OKButton_Click() {
@@ -41,8 +44,8 @@ void SelectOpm::OKButton_Click() {
   }
   RapportUitvoer rapport(TijdelijkPad("ZOEK_OPM.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
-  SchrijfOpmerkingSelectie(zoek, OptionCapsJa.Value());
-  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Opmerkingen");
+  const bool gelezen = SchrijfOpmerkingSelectie(zoek, OptionCapsJa.Value());
+  if (rapport.SluitGoed() && gelezen) ToonBestand(rapport.Pad(), "Resultaat Selectie Opmerkingen");
   forms::Unload(*this);
 }
 

@@ -30,5 +30,6 @@ class SelectOpm : public forms::Form {
 };
 
 // Writes every remark line that holds zoek (exactly, or ignoring case) to
-// the open report file, and the closing empty line.
-void SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters);
+// the open report file, and the closing empty line; false, without a line,
+// when the file's count could not be read.
+bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters);

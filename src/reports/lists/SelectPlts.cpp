@@ -12,6 +12,7 @@
 #include "reports/lists/DatumVeld.h"
 #include "reports/lists/LijstRegel.h"
 #include "viewer/ToonBestand.h"
+#include "records/RecordInhoud.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ void Treffer(char soort, int nr, bool gezocht, int16_t plaats, int16_t code, con
 
 }  // namespace
 
-void SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& w) {
+bool SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& w) {
   if (w.geb || w.doop || w.ov || w.begr) {
     PersoonMV77 p;
     const int16_t laatste = p.AantalRecords();
+    if (records::InhoudVan(laatste, records::Bestand::Personen) == records::Inhoud::Onleesbaar) return false;
     for (int nr = 2; nr <= laatste; ++nr) {
       HM().PersNr = static_cast<int16_t>(nr);
       if (!p.Lees(static_cast<int16_t>(nr)) || p.IsVolgRecord()) continue;
@@ -40,6 +42,7 @@ void SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& w) {
   if (w.otr || w.wetHuw || w.kerkHuw) {
     RelatieMV77 r;
     const int16_t laatste = r.AantalRecords();
+    if (records::InhoudVan(laatste, records::Bestand::Relaties) == records::Inhoud::Onleesbaar) return false;
     for (int nr = 2; nr <= laatste; ++nr) {
       HM().RelNr = static_cast<int16_t>(nr);
       if (!r.Lees(static_cast<int16_t>(nr)) || r.IsVolgRecord()) continue;
@@ -49,6 +52,7 @@ void SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& w) {
     }
   }
   SchrijfRegel("");
+  return true;
 }
 
 SelectPlts::SelectPlts() : Form("SelectPlts") {
@@ -100,8 +104,8 @@ void SelectPlts::OKButton_Click() {
                                    ZoekKerkHuw.Value() == 1};
   RapportUitvoer rapport(TijdelijkPad("ZOEKPLTS.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
-  SchrijfPlaatsSelectie(code, welke);
-  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Plaatsen");
+  const bool gelezen = SchrijfPlaatsSelectie(code, welke);
+  if (rapport.SluitGoed() && gelezen) ToonBestand(rapport.Pad(), "Resultaat Selectie Plaatsen");
   forms::Unload(*this);
 }
 

@@ -51,5 +51,6 @@ struct PlaatsGebeurtenissen {
 };
 
 // Writes a line per event whose stored place code is code, persons first,
-// to the open report file, and the closing empty line.
-void SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& welke);
+// to the open report file, and the closing empty line; false when the count
+// of a file to search could not be read (the list is then no whole one).
+bool SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& welke);

@@ -48,8 +48,8 @@ void SelectPrs::OKButton_Click() {
   }
   RapportUitvoer rapport(TijdelijkPad("ZOEK_PRS.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
-  SchrijfPersoonSelectie(c);
-  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Personen");
+  const bool gelezen = SchrijfPersoonSelectie(c) >= 0;
+  if (rapport.SluitGoed() && gelezen) ToonBestand(rapport.Pad(), "Resultaat Selectie Personen");
   forms::Unload(*this);
 }
 

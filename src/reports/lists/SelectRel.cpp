@@ -45,8 +45,8 @@ void SelectRel::OKButton_Click() {
   }
   RapportUitvoer rapport(TijdelijkPad("ZOEK_REL.TMP"), RapportUitvoer::Lijst);
   if (!rapport.Open()) return forms::Unload(*this);
-  SchrijfRelatieSelectie(c);
-  if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), "Resultaat Selectie Relaties");
+  const bool gelezen = SchrijfRelatieSelectie(c) >= 0;
+  if (rapport.SluitGoed() && gelezen) ToonBestand(rapport.Pad(), "Resultaat Selectie Relaties");
   forms::Unload(*this);
 }
 

@@ -2,15 +2,22 @@
 // golden list it must give, the refusals, and the frame's failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Hoofdmodule.h"
+#include "platform/files/Error.h"
+#include "platform/files/Faults.h"
 #include "platform/forms/Forms.h"
 #include "platform/headless/Steps.h"
 #include "reports/lists/LijstenSet.h"
+#include "reports/lists/SelectOpm.h"
+#include "reports/lists/SelectPlts.h"
 #include "reports/lists/SelectPrs.h"
+#include "reports/lists/SelectRel.h"
 #include "support/GoldenText.h"
 
 namespace lijsten {
@@ -83,6 +90,51 @@ TEST_F(Selecties, APersonSelectionWithoutCriteriaIsRefused) {
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Geen gegevens om naar te zoeken opgegeven", forms::vbExclamation}}));
   EXPECT_TRUE(forms::isLoaded<SelectPrs>());
   EXPECT_EQ(dialoog.VoorNm.Text(), "");
+}
+
+// A count that could not be read is no file without hits: after the read
+// error no list is shown, and the dialog closes.
+TEST_F(Selecties, ACountThatCannotBeReadGivesNoList) {
+  struct Geval {
+    const char* naam;
+    std::function<void()> kies;
+  } gevallen[] = {
+      {"persons",
+       [] {
+         forms::get<SelectPrs>().VoorNm.SetText("jan");
+         forms::get<SelectPrs>().OKButton.Press();
+       }},
+      {"relations",
+       [] {
+         forms::get<SelectRel>().AchterNm.SetText("jansen");
+         forms::get<SelectRel>().OKButton.Press();
+       }},
+      {"remarks",
+       [] {
+         forms::get<SelectOpm>().ZoekTekst.SetText("hoeve");
+         forms::get<SelectOpm>().OKButton.Press();
+       }},
+      {"places",
+       [] {
+         forms::get<SelectPlts>().PltsNr.SetCaption("2");
+         forms::get<SelectPlts>().OKButton.Press();
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError);
+    backend.AnswerMessage(forms::vbOK);
+    g.kies();
+    const auto& vensters = backend.Windows();
+    EXPECT_TRUE(std::none_of(vensters.begin(), vensters.end(), [](const headless::ShownWindow& v) {
+      return v.name == "ToonTekst";
+    })) << g.naam;
+    const std::vector<Melding> getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u) << g.naam;
+    EXPECT_EQ(getoond[0].second, forms::vbCritical) << g.naam;
+    EXPECT_FALSE(forms::isLoaded<SelectPrs>() || forms::isLoaded<SelectRel>() || forms::isLoaded<SelectOpm>() ||
+                 forms::isLoaded<SelectPlts>())
+        << g.naam;
+  }
 }
 
 TEST_F(Selecties, AMissingTemporaryDirectoryClosesTheDialogWithoutAList) {
