@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ ExpDumpPlts::ExpDumpPlts() : ExpDump(kSoort) {}
 int16_t ExpDumpPlts::AantalRecords() { return PlaatsMV77().AantalRecords(); }
 
 bool ExpDumpPlts::Kolommen(int16_t r, std::vector<std::string>& k) {
-  PlaatsMV77 plaats;
-  if (!plaats.Lees(r)) return false;
-  k = {rt::Trim(plaats.Prov(r)), rt::Trim(plaats.Naam(r))};
+  // One read for both columns: a second read that failed would leave a
+  // column empty without a word.
+  std::string naam, prov;
+  if (PlaatsMV77().NaamEnProv(r, naam, prov) != records::Gelezen::Ja) return false;
+  k = {rt::Trim(prov), rt::Trim(naam)};
   return true;
 }

@@ -7,13 +7,13 @@
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
 #include "records/PersoonMV77.h"
-#include "records/PlaatsMV77.h"
 #include "settings/IniClass.h"
 #include "text/Gezindte.h"
 
@@ -34,8 +34,6 @@ std::string Vandaag() {
 }
 
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
-
-std::string Plaats(int16_t code) { return PlaatsMV77().Naam(code); }
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void GedcomGebeurtenis::Regel(const std::string& regel) {
   ged_.Regel(regel);
 }
 
-void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
+void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen) {
   if (!opmerkingen.Heeft(rubriek)) return;
   std::string tag = "NOTE";
@@ -95,6 +93,7 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& lab
   });
   if (!breuk.empty()) {
     log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, opmerkingen.Eerste()));
+    if (opmerkingen.Onleesbaar() != 0) log.NietGelezen(kLeesfoutOpmerking, opmerkingen.Onleesbaar());
   }
 }
 
@@ -138,13 +137,11 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
 
 void SchrijfGedcomTrailer(ExpBestand& ged) { ged.Regel("0 TRLR"); }
 
-void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
+void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   ged.Regel("0 @I" + rt::CStr(nr) + "@ INDI");
   PersoonMV77 p;
   if (!p.Lees(nr)) {
-    log.Regel("Leesfout bij Persoonsrecord " + rt::CStr(nr) +
-              ". Record niet ge\xEB"
-              "xporteerd.");
+    log.NietGelezen(kLeesfoutPersoon, nr);
     return;
   }
   if (p.IsVolgRecord()) return;
@@ -153,6 +150,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   const int16_t code = p.OpmCode();
   OpmEigenaar opmerkingen(code, p.OpmRecord());
   const auto heeft = [&](int16_t rubriek) { return GedcomRubriekAanwezig(code, rubriek); };
+  const auto Plaats = [&](int16_t plaats) { return ExpPlaatsNaam(plaats, log); };
   const auto notes = [&](int niveau, int16_t rubriek) {
     SchrijfGedcomNotes(ged, log, label, niveau, rubriek, opmerkingen);
   };
@@ -170,7 +168,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   const int16_t ouders = p.RelNrOuders();
   const int16_t gebPlaats = p.GebPlaatsNr(), doopPlaats = p.DoopPlaatsNr(), ovlPlaats = p.OvlPlaatsNr(),
                 begrPlaats = p.BegrPlaatsNr();
-  const std::array<int16_t, 6> relaties = ExpRelaties(p);
+  const std::array<int16_t, 6> relaties = ExpRelaties(p, log);
 
   GedcomGebeurtenis naam(ged, "1 NAME " + (voornaam.empty() ? std::string() : GedcomTekst(voornaam) + " ") +
                                   (achternaam.empty() ? "//" : "/" + GedcomTekst(achternaam) + "/"));
