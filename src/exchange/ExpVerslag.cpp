@@ -21,6 +21,8 @@ std::string ExpVerslag::Onvolledig() const {
 std::string ExpPlaatsNaam(int16_t code, ExpVerslag& log) {
   std::string naam;
   if (PlaatsMV77().NaamVanCode(code, naam) == records::Gelezen::Leesfout) {
+    // The record's number: the code without the 10000 or 20000 of a
+    // presumed or uncertain place.
     log.NietGelezen(kLeesfoutPlaats, static_cast<int16_t>(code % 10000));
   }
   return naam;

@@ -23,10 +23,8 @@ class ExpVerslag : public ExpBestand {
   // the line leesfout, nr and ". Record niet geëxporteerd.", once per
   // record however often the run meets it.
   void NietGelezen(const char* leesfout, int16_t nr);
-  // How many records are missing, and what the last line says of it:
-  // "1 record niet geëxporteerd", "3 records niet geëxporteerd"; empty
-  // when none is.
-  size_t Aantal() const { return nietGelezen_.size(); }
+  // What the last line says of the records missing: "1 record niet
+  // geëxporteerd", "3 records niet geëxporteerd"; empty when none is.
   std::string Onvolledig() const;
 
  private:

@@ -150,7 +150,6 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   const int16_t code = p.OpmCode();
   OpmEigenaar opmerkingen(code, p.OpmRecord());
   const auto heeft = [&](int16_t rubriek) { return GedcomRubriekAanwezig(code, rubriek); };
-  const auto Plaats = [&](int16_t plaats) { return ExpPlaatsNaam(plaats, log); };
   const auto notes = [&](int niveau, int16_t rubriek) {
     SchrijfGedcomNotes(ged, log, label, niveau, rubriek, opmerkingen);
   };
@@ -185,7 +184,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
   notes(1, 4096);
 
-  const std::string gebPlaatsNaam = Plaats(gebPlaats);
+  const std::string gebPlaatsNaam = ExpPlaatsNaam(gebPlaats, log);
   GedcomGebeurtenis geboorte(ged, "1 BIRT");
   if (geb != 0 || heeft(8)) {
     geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
@@ -198,7 +197,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   // With a birth between two dates the baptism date is the upper bound: the
   // baptism itself is not an event of its own then.
   if (gebCorr != "T") {
-    const std::string doopPlaatsNaam = Plaats(doopPlaats);
+    const std::string doopPlaatsNaam = ExpPlaatsNaam(doopPlaats, log);
     GedcomGebeurtenis doopsel(ged, "1 BAPM");
     if (doop != 0 || heeft(32)) {
       doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
@@ -218,7 +217,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(2, 64);
   }
 
-  const std::string ovlPlaatsNaam = Plaats(ovlPlaats);
+  const std::string ovlPlaatsNaam = ExpPlaatsNaam(ovlPlaats, log);
   GedcomGebeurtenis overlijden(ged, "1 DEAT");
   if (ovl != 0 || heeft(256)) {
     overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
@@ -231,7 +230,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   // The same for a death between two dates and the burial; its place is
   // left out with it, as it would stand under the death.
   if (ovlCorr != "T") {
-    const std::string begrPlaatsNaam = Plaats(begrPlaats);
+    const std::string begrPlaatsNaam = ExpPlaatsNaam(begrPlaats, log);
     GedcomGebeurtenis begrafenis(ged, gecremeerd ? "1 CREM" : "1 BURI");
     if (begr != 0 || heeft(1024)) {
       begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
