@@ -1,6 +1,6 @@
 // Outputs put in place as a group: a failure on the way leaves the targets
 // as they were, the targets already replaced put back, and nothing beside
-// them.
+// them; when even putting back fails, the result says so.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,18 +18,44 @@ using files::Placement;
 using files::faults::Op;
 
 TEST(StagedFiles, AGroupIsPutInPlaceWholeOrNotAtAll) {
+  struct Faal {
+    const char* bestand;
+    Op op;
+  };
   struct Geval {
     const char* wat;
-    const char* bestand;  // whose operation fails; none for a run that goes well
-    Op op;
+    std::vector<Faal> faalt;
     Placement::Stage stage;
     size_t failed;
+    bool restored;
+    std::vector<const char*> na;  // A, B and C afterwards; nullptr: not there
   };
   const Geval gevallen[] = {
-      {"all placed", "", Op::Write, Placement::Stage::Done, 0},
-      {"the first cannot take its name", "A.TXT", Op::Write, Placement::Stage::Replace, 0},
-      {"the last cannot take its name", "C.TXT", Op::Write, Placement::Stage::Replace, 2},
-      {"an earlier file cannot be read to be kept", "A.TXT", Op::Read, Placement::Stage::ReadOld, 0},
+      {"all placed", {}, Placement::Stage::Done, 0, true, {"nieuw", "nieuw", "nieuw"}},
+      {"the first cannot take its name",
+       {{"A.TXT", Op::Write}},
+       Placement::Stage::Replace,
+       0,
+       true,
+       {"oud A", nullptr, "oud C"}},
+      {"the last cannot take its name",
+       {{"C.TXT", Op::Write}},
+       Placement::Stage::Replace,
+       2,
+       true,
+       {"oud A", nullptr, "oud C"}},
+      {"an earlier file cannot be read to be kept",
+       {{"A.TXT", Op::Read}},
+       Placement::Stage::ReadOld,
+       0,
+       true,
+       {"oud A", nullptr, "oud C"}},
+      {"the first cannot be put back",
+       {{"C.TXT", Op::Write}, {"A.TXT.TMP", Op::Write}},
+       Placement::Stage::Replace,
+       2,
+       false,
+       {"nieuw", nullptr, "oud C"}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.wat);
@@ -39,20 +65,27 @@ TEST(StagedFiles, AGroupIsPutInPlaceWholeOrNotAtAll) {
     dir.write("C.TXT", "oud C");
     const std::vector<std::string> doelen = {dir / "A.TXT", dir / "B.TXT", dir / "C.TXT"};
     for (const std::string& doel : doelen) std::ofstream(files::StagingPath(doel), std::ios::binary) << "nieuw";
-    if (*g.bestand) files::faults::FailOnFile(g.bestand, g.op, files::kDiskFull);
+    for (const Faal& f : g.faalt) {
+      files::faults::FailOnFile(f.bestand, f.op, f.op == Op::Read ? files::kDeviceIoError : files::kDiskFull);
+    }
     const Placement p = files::PlaceStaged(doelen);
     files::faults::Clear();
     EXPECT_EQ(p.stage, g.stage);
-    EXPECT_TRUE(p.restored);
-    if (p.ok()) {
-      for (const char* naam : {"A.TXT", "B.TXT", "C.TXT"}) EXPECT_EQ(dir.read(naam), "nieuw") << naam;
-    } else {
+    EXPECT_EQ(p.restored, g.restored);
+    if (!p.ok()) {
       EXPECT_EQ(p.failed, g.failed);
-      EXPECT_EQ(dir.read("A.TXT"), "oud A");
-      EXPECT_FALSE(files::Exists(dir / "B.TXT"));
-      EXPECT_EQ(dir.read("C.TXT"), "oud C");
     }
-    for (const std::string& doel : doelen) EXPECT_FALSE(files::Exists(files::StagingPath(doel))) << doel;
+    const char* namen[] = {"A.TXT", "B.TXT", "C.TXT"};
+    for (size_t i = 0; i < 3; ++i) {
+      if (g.na[i] == nullptr) {
+        EXPECT_FALSE(files::Exists(dir / namen[i])) << namen[i];
+      } else {
+        EXPECT_EQ(dir.read(namen[i]), g.na[i]) << namen[i];
+      }
+    }
+    if (g.restored) {
+      for (const std::string& doel : doelen) EXPECT_FALSE(files::Exists(files::StagingPath(doel))) << doel;
+    }
   }
 }
 
