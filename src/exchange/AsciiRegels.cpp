@@ -144,7 +144,7 @@ void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std
   });
   if (breuk.empty()) return;
   log.Regel(OpmKettingBreuk(eigenaar, breuk, bron.Eerste()));
-  if (bron.Onleesbaar() != 0) log.NietGelezen(kLeesfoutOpmerking, bron.Onleesbaar());
+  if (bron.Leesfout() != 0) log.NietGelezen(kLeesfoutOpmerking, bron.Leesfout());
 }
 
 void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit) {

@@ -93,7 +93,7 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
   });
   if (!breuk.empty()) {
     log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, opmerkingen.Eerste()));
-    if (opmerkingen.Onleesbaar() != 0) log.NietGelezen(kLeesfoutOpmerking, opmerkingen.Onleesbaar());
+    if (opmerkingen.Leesfout() != 0) log.NietGelezen(kLeesfoutOpmerking, opmerkingen.Leesfout());
   }
 }
 
