@@ -84,12 +84,15 @@ void ExpDump::OKButton_Click() {
     }
   }
   dump.Sluit();
+  // Without a count nothing was read: an empty dump must not take the place
+  // of the file of that name.
+  std::vector<std::string> doelen{naam};
+  if (!onvolledig.empty()) {
+    ExpRuimOp(doelen);
+    doelen.clear();
+  }
   const std::string totaal = "Totaal " + rt::CStr(geschreven) + soort_.totaal;
-  const bool voltooid = RondExpAf({{naam},
-                                   dump.Goed() ? nullptr : &dump,
-                                   log,
-                                   logPad,
-                                   onvolledig,
+  const bool voltooid = RondExpAf({doelen, dump.Goed() ? nullptr : &dump, log, logPad, onvolledig,
                                    [&] {
                                      if (geschreven > 0) {
                                        log.Regel("De structuur van het exportbestand (" + naam + ") is:");

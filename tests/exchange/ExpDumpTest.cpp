@@ -232,7 +232,8 @@ TEST_F(ExpDumpTest, AFileWithoutDataRecordsIsNotDumped) {
 
 // A count that cannot be read is not an empty file, and a dump of no
 // records because of it is not a whole one: the run says so with its total,
-// shows the log, and the window stays.
+// shows the log, leaves the file of that name as it was, and the window
+// stays.
 TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
   auto leesfout = [] { files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError); };
   leesfout();
@@ -244,6 +245,7 @@ TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
 
   ExpDump& venster = forms::get<ExpDumpPers>();
   venster.Bestandsnaam.SetText(dir / "UIT.TXT");
+  dir.write("UIT.TXT", "oud\r\n");
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbOK);
   backend.Queue({Check("the count's read fails", leesfout), Click("OKButton"), Click("BackButton"),
@@ -258,6 +260,9 @@ TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
                                  forms::vbCritical}));
   EXPECT_TRUE(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG")
                   .ends_with("\r\nExporteren onvolledig: het aantal records kon niet worden gelezen\r\n"));
+  // Nothing was read, so the dump of an earlier run stays.
+  EXPECT_EQ(dir.read("UIT.TXT"), "oud\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "UIT.TXT.TMP"));
 }
 
 TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
