@@ -15,6 +15,7 @@
 #include "Grens.h"
 #include "exchange/AsciiRegels.h"
 #include "exchange/ExpBestand.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/GedcomFam.h"
 #include "exchange/GedcomUitvoer.h"
@@ -40,7 +41,8 @@ void Sluit(ExpBestand& bestand) {
 
 // The run of the GEDCOM export window between opening and closing its files.
 void GedcomExport(const bench::BenchMap& map) {
-  ExpBestand ged, log;
+  ExpBestand ged;
+  ExpVerslag log;
   Open(ged, map.Tekst("BENCH.GED"));
   Open(log, map.Tekst("GEDCOM.LOG"));
   SchrijfGedcomKop(ged, map.Tekst("BENCH.GED"));
@@ -53,7 +55,8 @@ void GedcomExport(const bench::BenchMap& map) {
 
 // The run of the ASCII export window between opening and closing its files.
 void AsciiExport(const bench::BenchMap& map) {
-  ExpBestand prs, rlt, opm, log;
+  ExpBestand prs, rlt, opm;
+  ExpVerslag log;
   Open(prs, map.Tekst("BENCH_PRS.TXT"));
   Open(rlt, map.Tekst("BENCH_RLT.TXT"));
   Open(opm, map.Tekst("BENCH_OPM.TXT"));

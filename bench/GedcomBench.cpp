@@ -24,6 +24,7 @@
 #include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "exchange/ExpBestand.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/GedcomFam.h"
 #include "exchange/GedcomImport.h"
@@ -125,7 +126,8 @@ bool Exporteer(const std::string& doel, int personen) {
       WisSelectie();
       VoegReeksToe(GeselecteerdePersonen(), 2, PersoonMV77().AantalRecords());
       VoegReeksToe(GeselecteerdeRelaties(), 2, RelatieMV77().AantalRecords());
-      ExpBestand ged, log;
+      ExpBestand ged;
+      ExpVerslag log;
       if (ged.Open(doel) && log.Open(files::ProgramDir() + "/GEDCOM.LOG")) {
         SchrijfGedcomKop(ged, doel);
         for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) SchrijfGedcomPersoon(GeselecteerdePersonen()[k], ged, log);

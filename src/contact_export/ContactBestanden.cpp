@@ -1,18 +1,15 @@
 #include "contact_export/ContactBestanden.h"
 
-#include <optional>
-
 #include "contact_export/TRXTabellen.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/files/StagedFiles.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
 
 namespace {
 
 constexpr char kCR = '\r';
-
-std::string tijdelijk(const std::string& pad) { return pad + ".TMP"; }
 
 // Left-aligned, filled with spaces and cut at the width.
 std::string veld(const std::string& waarde, size_t breedte) {
@@ -38,25 +35,6 @@ Resultaat schrijf(const std::string& pad, const std::function<files::Error(int)>
   if (r.fout.ok()) r.fout = sluiten;
   if (r.fout.failed()) files::Kill(pad);
   return r;
-}
-
-// The whole file as it is.
-files::Error leesBestand(const std::string& pad, std::string& inhoud) {
-  int nr = files::FreeFile();
-  files::Error fout = files::OpenInput(nr, pad);
-  if (fout.failed()) return fout;
-  inhoud.clear();
-  if (files::Lof(nr) > 0) fout = files::InputBytes(nr, static_cast<size_t>(files::Lof(nr)), inhoud);
-  files::Close(nr);
-  return fout;
-}
-
-// Puts back the file that was at pad before (none: removes it); false when
-// that failed.
-bool zetTerug(const std::string& pad, const std::optional<std::string>& oud) {
-  if (!oud) return files::Kill(pad).ok();
-  Resultaat r = schrijf(tijdelijk(pad), [&oud](int nr) { return files::Print(nr, *oud); });
-  return r.fout.ok() && files::Replace(tijdelijk(pad), pad).ok();
 }
 
 std::string nietAangemaakt(const std::string& pad, const files::Error& fout) {
@@ -94,7 +72,7 @@ std::string ReeksRegel(const Reeks& reeks, const std::string& lidnr) {
 
 std::string SchrijfInzender() {
   std::string pad = InzenderPad();
-  Resultaat r = schrijf(tijdelijk(pad), [](int nr) { return files::PrintLine(nr, InzenderRegel()); });
+  Resultaat r = schrijf(files::StagingPath(pad), [](int nr) { return files::PrintLine(nr, InzenderRegel()); });
   return antwoord(r, pad,
                   "Fout: Kan uitvoerbestand voor inzendergegevens " + pad + " niet openen" + kCR + r.fout.description);
 }
@@ -103,7 +81,7 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
   if (namen) namen(0);
   std::string pad = ReeksenPad();
   std::string lidnr = IniClass().IniWaarde("Gebruiker", "Lidnr");
-  Resultaat r = schrijf(tijdelijk(pad), [&](int nr) {
+  Resultaat r = schrijf(files::StagingPath(pad), [&](int nr) {
     std::string vorige;
     int32_t aantal = 0;
     for (const Reeks& reeks : tabel.Alle()) {
@@ -118,39 +96,21 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
   return antwoord(r, pad, "Fout: Kan uitvoerbestand voor reeksen " + pad + " niet openen");
 }
 
-// Each file takes its name in one step, over the old one. The old sender
-// file is kept in memory until the series file has its name, so that a
-// series file that cannot take its name leaves the old pair.
 std::string ZetContactBestandenNeer() {
   const std::string inzender = InzenderPad();
   const std::string reeksen = ReeksenPad();
-  std::string melding;
-  std::optional<std::string> oudeInzender;
-  files::Error fout;
-  if (files::Exists(inzender)) {
-    oudeInzender.emplace();
-    fout = leesBestand(inzender, *oudeInzender);
-    if (fout.failed()) melding = "Fout bij het lezen van " + inzender + kCR + fout.description;
+  const files::Placement plaatsing = files::PlaceStaged({inzender, reeksen});
+  switch (plaatsing.stage) {
+    case files::Placement::Stage::Done: return {};
+    case files::Placement::Stage::ReadOld:
+      return "Fout bij het lezen van " + inzender + kCR + plaatsing.error.description;
+    case files::Placement::Stage::Replace: break;
   }
-  if (melding.empty()) {
-    fout = files::Replace(tijdelijk(inzender), inzender);
-    if (fout.failed()) melding = nietAangemaakt(inzender, fout);
+  std::string melding = nietAangemaakt(plaatsing.failed == 0 ? inzender : reeksen, plaatsing.error);
+  if (!plaatsing.restored) {
+    melding += std::string(1, kCR) + "Het nieuwe " + inzender + " hoort niet bij het oude " + reeksen;
   }
-  if (melding.empty()) {
-    fout = files::Replace(tijdelijk(reeksen), reeksen);
-    if (fout.failed()) {
-      melding = nietAangemaakt(reeksen, fout);
-      if (!zetTerug(inzender, oudeInzender)) {
-        melding += std::string(1, kCR) + "Het nieuwe " + inzender + " hoort niet bij het oude " + reeksen;
-      }
-    }
-  }
-  RuimContactBestandenOp();
   return melding;
 }
 
-void RuimContactBestandenOp() {
-  for (const std::string& pad : {InzenderPad(), ReeksenPad()}) {
-    if (files::Exists(tijdelijk(pad))) files::Kill(tijdelijk(pad));
-  }
-}
+void RuimContactBestandenOp() { files::RemoveStaged({InzenderPad(), ReeksenPad()}); }

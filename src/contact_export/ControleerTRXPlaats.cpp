@@ -132,12 +132,13 @@ int16_t voegEigenPlaatsToe(const std::string& naam, const std::string& prov) {
 
 }  // namespace
 
-int16_t ControleerTRXPlaats(int16_t nr) {
+int16_t ControleerTRXPlaats(int16_t nr, std::string* gelezenNaam) {
   // A place that cannot be read has no name to match or to send: the read's
   // message has been shown, and the export stops as for a person it cannot
   // read.
   std::string naam, prov;
   if (PlaatsMV77().NaamEnProv(nr, naam, prov) == records::Gelezen::Leesfout) return -2;
+  if (gelezenNaam) *gelezenNaam = naam;
   const std::string eigen = rt::Trim(naam);
   const std::string eigenProv = rt::UCase(prov);
   const std::string nrTekst = rt::CStr(nr);

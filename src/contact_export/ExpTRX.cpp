@@ -10,8 +10,6 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "records/PlaatsMV77.h"
-#include "records/RecordBestand.h"
 #include "settings/IniClass.h"
 #include "viewer/ToonBestand.h"
 
@@ -200,15 +198,12 @@ std::vector<std::string> ExpTRX::Verslag() {
   std::vector<std::string> regels;
   for (const std::string& naam : tabel.OvergeslagenNamen) regels.push_back("Naam overgeslagen: " + naam);
   if (tabel.OvergeslagenNamen.empty()) regels.push_back("Geen achternamen overgeslagen");
-  PlaatsMV77 plaatsen;
   int32_t overgeslagen = 0;
   for (const PlaatsKoppeling& k : cache) {
     if (k.index != -1) continue;
-    // A name that cannot be read now is not left out of the line: the
-    // place is named by its number.
-    std::string naam;
-    if (plaatsen.LeesNaam(k.eigenNr, naam) == records::Gelezen::Leesfout) naam = "plaatscode " + rt::CStr(k.eigenNr);
-    regels.push_back("Plaats overgeslagen: " + naam);
+    // The name read when the place was coupled: the log reads nothing more
+    // that could fail after the files are written.
+    regels.push_back("Plaats overgeslagen: " + k.eigenNaam);
     ++overgeslagen;
   }
   if (overgeslagen == 0) {

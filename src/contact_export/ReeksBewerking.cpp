@@ -35,12 +35,13 @@ void KoppelTRXPlaatsen(Reekstabel& tabel, std::vector<PlaatsKoppeling>& cache) {
     if (gevonden != cache.end()) {
       r = gevonden->index;
     } else {
-      r = ControleerTRXPlaats(p);
+      std::string naam;
+      r = ControleerTRXPlaats(p, &naam);
       if (r == -2) {
         tabel.BreekAf();
         return;
       }
-      if (r != 0) cache.push_back({p, r});
+      if (r != 0) cache.push_back({p, r, naam});
     }
     if (r > 0) {
       tabel(i).Plaats = r;

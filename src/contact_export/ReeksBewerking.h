@@ -3,6 +3,7 @@
 // service's places, merged across small gaps, selected by the limits of the
 // TRX settings, surname prefixes moved behind the name, and sorted.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "contact_export/Reekstabel.h"
@@ -12,6 +13,7 @@
 struct PlaatsKoppeling {
   int16_t eigenNr;
   int16_t index;
+  std::string eigenNaam;  // as it was read for the coupling, for the log
 };
 
 // Couples every series to a service place, asking ControleerTRXPlaats once

@@ -7,11 +7,11 @@
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmEigenaar.h"
 #include "records/PersoonMV77.h"
-#include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "text/Gezindte.h"
 
@@ -87,7 +87,7 @@ class Regel {
   }
   Regel& plaats(int16_t code) {
     nummer(code);
-    return tekst(PlaatsMV77().Naam(code), 25);
+    return tekst(ExpPlaatsNaam(code, uit_.log), 25);
   }
   // The number when the list holds it, otherwise five blanks.
   Regel& verwijzing(const Selectielijst& lijst, int16_t nr, int16_t aantal) {
@@ -130,7 +130,7 @@ std::string AsciiDatum(int32_t datum) {
   return veld;
 }
 
-void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpBestand& log, const std::string& eigenaar, int16_t rubriek,
+void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std::string& eigenaar, int16_t rubriek,
                              OpmEigenaar& bron) {
   if (!bron.Heeft(rubriek)) return;
   std::string regel;
@@ -142,16 +142,20 @@ void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpBestand& log, const std
     regel += tekst;
     return opmerkingen.Regel(regel);
   });
-  if (!breuk.empty()) log.Regel(OpmKettingBreuk(eigenaar, breuk, bron.Eerste()));
+  if (breuk.empty()) return;
+  log.Regel(OpmKettingBreuk(eigenaar, breuk, bron.Eerste()));
+  if (bron.Leesfout() != 0) log.NietGelezen(kLeesfoutOpmerking, bron.Leesfout());
 }
 
 void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit) {
   PersoonMV77 p;
-  if (!p.Lees(nr) || p.IsVolgRecord()) {
+  const bool gelezen = p.Lees(nr) != 0;
+  if (!gelezen || p.IsVolgRecord()) {
+    if (!gelezen) uit.log.NietGelezen(kLeesfoutPersoon, nr);
     uit.personen.Regel("");
     return;
   }
-  const std::array<int16_t, 6> rel = ExpRelaties(p);
+  const std::array<int16_t, 6> rel = ExpRelaties(p, uit.log);
   const Selectielijst& relaties = GeselecteerdeRelaties();
   Regel r(uit, "P" + rt::CStr(nr), p.OpmRecord(), p.OpmCode());
   r.nummer(nr) << p.Geslacht().substr(0, 1);
@@ -177,11 +181,13 @@ void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit) {
 
 void AsciiRelatieregel(int16_t nr, AsciiUitvoer& uit) {
   RelatieMV77 rel;
-  if (!rel.Lees(nr) || rel.IsVolgRecord()) {
+  const bool gelezen = rel.Lees(nr) != 0;
+  if (!gelezen || rel.IsVolgRecord()) {
+    if (!gelezen) uit.log.NietGelezen(kLeesfoutRelatie, nr);
     uit.relaties.Regel("");
     return;
   }
-  const std::array<int16_t, 30> kind = ExpKinderen(rel);
+  const std::array<int16_t, 30> kind = ExpKinderen(rel, uit.log);
   const Selectielijst& personen = GeselecteerdePersonen();
   Regel r(uit, "R" + rt::CStr(nr), rel.OpmRecord(), rel.OpmCode());
   const auto persoon = [&](int16_t p) {

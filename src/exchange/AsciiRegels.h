@@ -7,27 +7,28 @@
 #include <string>
 
 class ExpBestand;
+class ExpVerslag;
 class OpmEigenaar;
 
 struct AsciiUitvoer {
   ExpBestand& personen;
   ExpBestand& relaties;
   ExpBestand& opmerkingen;
-  ExpBestand& log;
+  ExpVerslag& log;
   // The lengths of the two selection lists as the run knows them.
   int16_t aantalPersonen;
   int16_t aantalRelaties;
 };
 
-// One line for a selected person: empty when it cannot be read or is a
-// continuation record.
+// One line for a selected person: empty when it is a continuation record
+// or cannot be read (which is logged as missing).
 void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit);
 // One line for a selected relation, the same way.
 void AsciiRelatieregel(int16_t nr, AsciiUitvoer& uit);
 
 // The remark lines of one category of one owner ("P12", "R88"); a broken
 // chain ends them with a line in the log.
-void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpBestand& log, const std::string& eigenaar, int16_t rubriek,
+void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std::string& eigenaar, int16_t rubriek,
                              OpmEigenaar& bron);
 
 // The field forms, by themselves for their tests.

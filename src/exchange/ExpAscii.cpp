@@ -41,7 +41,7 @@ void ExpAscii::StartExportButton_Click() {
             IniClass().TekstDir() + "/EXPORT.LOG", StartExportButton);
 }
 
-void ExpAscii::Schrijf(Uitvoer& uit, ExpBestand& log) {
+void ExpAscii::Schrijf(Uitvoer& uit, ExpVerslag& log) {
   const auto aantal = [](const forms::TextBox& box) { return rt::ToInt16(rt::Val(rt::Trim(box.Text()))).value_or(0); };
   AsciiUitvoer ascii{*uit[0], *uit[1], *uit[2], log, aantal(AantalPersonen), aantal(AantalRelaties)};
   const Selectielijst& personen = GeselecteerdePersonen();

@@ -24,7 +24,7 @@ class ExpAscii : public ExpVenster {
 
  protected:
   void Form_Load() override;
-  void Schrijf(Uitvoer& uit, ExpBestand& log) override;
+  void Schrijf(Uitvoer& uit, ExpVerslag& log) override;
 
  private:
   void BrowseButton_Click(int Index);

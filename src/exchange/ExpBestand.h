@@ -4,6 +4,7 @@
 // checks once per record and reports the error that stopped it.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/Error.h"
 
@@ -16,6 +17,9 @@ class ExpBestand {
 
   // Creates the file anew (an existing one is emptied).
   bool Open(const std::string& pad);
+  // Creates the file beside doel under its staging name, leaving doel as it
+  // is until the run puts its outputs in place (ExpZetNeer).
+  bool OpenVoor(const std::string& doel);
   bool IsOpen() const { return nummer_ != 0; }
   // Text without and with the line end (CR LF).
   bool Schrijf(std::string_view tekst);
@@ -32,3 +36,11 @@ class ExpBestand {
   int nummer_ = 0;
   files::Error fout_;
 };
+
+// Gives a run's complete outputs the names of their targets, all of them or
+// none; what the run wrote beside them is gone afterwards either way.
+// Answers the message for the user when they could not be put in place,
+// else the empty text.
+std::string ExpZetNeer(const std::vector<std::string>& doelen);
+// Removes what a run that failed wrote beside its targets.
+void ExpRuimOp(const std::vector<std::string>& doelen);

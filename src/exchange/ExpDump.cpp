@@ -1,7 +1,9 @@
 #include "exchange/ExpDump.h"
 
+#include "exchange/ExpAfronding.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpLog.h"
+#include "exchange/ExpVerslag.h"
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -58,10 +60,10 @@ void ExpDump::OKButton_Click() {
   forms::SetMousePointer(forms::vbHourglass);
 
   ExpBestand dump;
-  ExpBestand log;
+  ExpVerslag log;
   long geschreven = 0;
   std::string onvolledig;
-  if (dump.Open(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
+  if (dump.OpenVoor(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
     const int16_t laatste = AantalRecords();
     if (laatste == 0) onvolledig = "het aantal records kon niet worden gelezen";
     std::vector<std::string> kolommen;
@@ -69,10 +71,8 @@ void ExpDump::OKButton_Click() {
       kolommen.clear();
       if (!Kolommen(r, kolommen)) {
         if (soort_.nummerBijLeesfout && !dump.Regel(rt::CStr(r) + "\t")) break;
-        if (!log.Regel(soort_.leesfout + rt::CStr(r) +
-                       ". Record niet ge\xEB"
-                       "xporteerd."))
-          break;
+        log.NietGelezen(soort_.leesfout, r);
+        if (!log.Goed()) break;
         continue;
       }
       std::string regel = rt::CStr(r) + "\t";
@@ -84,32 +84,25 @@ void ExpDump::OKButton_Click() {
     }
   }
   dump.Sluit();
-  if (dump.Goed() && log.Goed()) {
-    if (geschreven > 0) {
-      log.Regel("De structuur van het exportbestand (" + naam + ") is:");
-      for (const char* kolom : soort_.kolommen) log.Regel(kolom);
-      log.Regel("");
-    }
-    log.Regel("Totaal " + rt::CStr(geschreven) + soort_.totaal);
-    log.Regel(onvolledig.empty() ? std::string(kExpVoltooid) : ExpOnvolledig(onvolledig));
-  }
-  const bool logGeopend = log.IsOpen();
-  log.Sluit();
-  forms::SetMousePointer(forms::vbDefault);
-
-  if (!dump.Goed() || !log.Goed()) {
-    MeldExpFout(dump.Goed() ? log.Fout() : dump.Fout());
-    // The log as far as it was written; a log that was never opened would be
-    // an older run's.
-    if (logGeopend) ToonExpLog(logPad);
-    return;
-  }
+  // Without a count nothing was read: an empty dump must not take the place
+  // of the file of that name.
+  std::vector<std::string> doelen{naam};
   if (!onvolledig.empty()) {
-    forms::MsgBox(ExpOnvolledig(onvolledig) + "\rTotaal " + rt::CStr(geschreven) + soort_.totaal, forms::vbCritical);
-    ToonExpLog(logPad);
-    return;
+    ExpRuimOp(doelen);
+    doelen.clear();
   }
-  forms::MsgBox(kExpVoltooid, forms::vbInformation);
+  const std::string totaal = "Totaal " + rt::CStr(geschreven) + soort_.totaal;
+  const bool voltooid = RondExpAf({doelen, dump.Goed() ? nullptr : &dump, log, logPad, onvolledig,
+                                   [&] {
+                                     if (geschreven > 0) {
+                                       log.Regel("De structuur van het exportbestand (" + naam + ") is:");
+                                       for (const char* kolom : soort_.kolommen) log.Regel(kolom);
+                                       log.Regel("");
+                                     }
+                                     log.Regel(totaal);
+                                   },
+                                   [&] { return totaal; }});
+  if (!voltooid) return;
   OKButton.SetEnabled(false);
   ToonExpLog(logPad);
   forms::Unload(*this);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ int16_t ExpDumpPlts::AantalRecords() { return PlaatsMV77().AantalRecords(); }
 records::Inhoud ExpDumpPlts::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Plaatsen); }
 
 bool ExpDumpPlts::Kolommen(int16_t r, std::vector<std::string>& k) {
-  PlaatsMV77 plaats;
-  if (!plaats.Lees(r)) return false;
-  k = {rt::Trim(plaats.Prov(r)), rt::Trim(plaats.Naam(r))};
+  // One read for both columns: a second read that failed would leave a
+  // column empty without a word.
+  std::string naam, prov;
+  if (PlaatsMV77().NaamEnProv(r, naam, prov) != records::Gelezen::Ja) return false;
+  k = {rt::Trim(prov), rt::Trim(naam)};
   return true;
 }

@@ -38,7 +38,7 @@ void ExpGedcom::BrowseButton_Click() {
 
 void ExpGedcom::OKButton_Click() { Exporteer({Bestandsnaam.Text()}, IniClass().TekstDir() + "/GEDCOM.LOG", OKButton); }
 
-void ExpGedcom::Schrijf(Uitvoer& uit, ExpBestand& log) {
+void ExpGedcom::Schrijf(Uitvoer& uit, ExpVerslag& log) {
   ExpBestand& ged = *uit[0];
   SchrijfGedcomKop(ged, Bestandsnaam.Text());
   const Selectielijst& personen = GeselecteerdePersonen();

@@ -16,7 +16,7 @@ class ExpGedcom : public ExpVenster {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
-  void Schrijf(Uitvoer& uit, ExpBestand& log) override;
+  void Schrijf(Uitvoer& uit, ExpVerslag& log) override;
   void SchrijfLogNotities(ExpBestand& log) override;
 
  private:

@@ -16,12 +16,30 @@ std::string ExpStartRegel() {
 
 std::string ExpOnvolledig(const std::string& reden) { return "Exporteren onvolledig: " + reden; }
 
+std::string ExpRedenen(std::initializer_list<std::string> redenen) {
+  std::string samen;
+  for (const std::string& reden : redenen) {
+    if (reden.empty()) continue;
+    if (!samen.empty()) samen += "; ";
+    samen += reden;
+  }
+  return samen;
+}
+
+std::string ExpSlotregel(const std::string& onvolledig) {
+  return onvolledig.empty() ? std::string(kExpVoltooid) : ExpOnvolledig(onvolledig);
+}
+
 void MeldExpFout(const files::Error& fout) {
   if (fout.number == files::kFileNotFound) {
     forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);
   } else {
     forms::MsgBox("Schrijffout: " + fout.description, forms::vbCritical);
   }
+}
+
+void MeldExpLogFout(const files::Error& fout) {
+  forms::MsgBox("Schrijffout: " + fout.description + "\rDe exportbestanden zijn wel aangemaakt.", forms::vbCritical);
 }
 
 void ToonExpLog(const std::string& logPad) { ToonBestand(logPad, "Exporteren - Resultaat"); }

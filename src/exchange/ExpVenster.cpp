@@ -1,10 +1,12 @@
 #include "exchange/ExpVenster.h"
 
+#include "exchange/ExpAfronding.h"
 #include "exchange/ExpLog.h"
 #include "exchange/ExpMaakLyst.h"
 #include "exchange/ExpSelPers.h"
 #include "exchange/ExpSelRel.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVerslag.h"
 #include "fields/InvoerControle.h"
 #include "platform/forms/Guard.h"
 #include "platform/runtime/Number.h"
@@ -117,23 +119,24 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
   forms::SetMousePointer(forms::vbHourglass);
 
   Uitvoer uit;
-  ExpBestand log;
+  ExpVerslag log;
   bool geopend = true;
   for (const std::string& naam : namen) {
     uit.push_back(std::make_unique<ExpBestand>());
-    if (!uit.back()->Open(naam)) {
+    if (!uit.back()->OpenVoor(naam)) {
       geopend = false;
       break;
     }
   }
   // A fault while the records are written ends the run as a failed write
-  // does: the output closed as far as it got, the log saying so.
+  // does: the output left unfinished, the log saying so.
   std::string afgebroken;
   if (geopend && log.Open(logPad) && log.Regel(ExpStartRegel())) {
     afgebroken = forms::Attempt([&] { Schrijf(uit, log); });
   }
   for (auto& bestand : uit) bestand->Sluit();
   if (!afgebroken.empty()) {
+    ExpRuimOp(namen);
     log.Regel(kExpAfgebroken + afgebroken);
     log.Sluit();
     forms::SetMousePointer(forms::vbDefault);
@@ -141,48 +144,32 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
     ToonExpLog(logPad);
     return;
   }
-  const std::string onvolledig = onleesbareSelectie();
-  if (AllesGoed(uit, log)) {
-    SchrijfLogNotities(log);
-    log.Regel("Totaal " + rt::LTrim(PersonenGedaan.Text()) +
-              " Personen ge\xEB"
-              "xporteerd");
-    log.Regel("Totaal " + rt::LTrim(RelatiesGedaan.Text()) +
-              " Relaties ge\xEB"
-              "xporteerd");
-    log.Regel("Totaal " + rt::LTrim(BronnenGedaan.Text()) +
-              " Bronnen ge\xEB"
-              "xpoteerd");
-    log.Regel(onvolledig.empty() ? std::string(kExpVoltooid) : ExpOnvolledig(onvolledig));
-  }
-  const bool logGeopend = log.IsOpen();
-  log.Sluit();
-  forms::SetMousePointer(forms::vbDefault);
-
-  if (!AllesGoed(uit, log)) {
-    const files::Error* fout = &log.Fout();
-    for (const auto& bestand : uit) {
-      if (!bestand->Goed()) {
-        fout = &bestand->Fout();
-        break;
-      }
+  const ExpBestand* mislukt = nullptr;
+  for (const auto& bestand : uit) {
+    if (!bestand->Goed()) {
+      mislukt = bestand.get();
+      break;
     }
-    MeldExpFout(*fout);
-    // The log as far as this run wrote it; before it was opened there is
-    // nothing of this run to show, and an older log must not pass for it.
-    if (logGeopend) ToonExpLog(logPad);
-    return;
   }
-  if (!onvolledig.empty()) {
-    // The files hold what was selected, but the selection is not what the
-    // user chose: the window stays for another selection.
-    forms::MsgBox(ExpOnvolledig(onvolledig) + "\r" + rt::LTrim(PersonenGedaan.Text()) + " Personen en " +
-                      rt::LTrim(RelatiesGedaan.Text()) + " Relaties ge\xEB" + "xporteerd",
-                  forms::vbCritical);
-    ToonExpLog(logPad);
-    return;
-  }
-  forms::MsgBox(kExpVoltooid, forms::vbInformation);
+  const bool voltooid = RondExpAf({namen, mislukt, log, logPad, onleesbareSelectie(),
+                                   [&] {
+                                     SchrijfLogNotities(log);
+                                     log.Regel("Totaal " + rt::LTrim(PersonenGedaan.Text()) +
+                                               " Personen ge\xEB"
+                                               "xporteerd");
+                                     log.Regel("Totaal " + rt::LTrim(RelatiesGedaan.Text()) +
+                                               " Relaties ge\xEB"
+                                               "xporteerd");
+                                     log.Regel("Totaal " + rt::LTrim(BronnenGedaan.Text()) +
+                                               " Bronnen ge\xEB"
+                                               "xpoteerd");
+                                   },
+                                   [&] {
+                                     return rt::LTrim(PersonenGedaan.Text()) + " Personen en " +
+                                            rt::LTrim(RelatiesGedaan.Text()) + " Relaties ge\xEB" + "xporteerd";
+                                   }});
+  // A run that is not whole leaves the window for another try.
+  if (!voltooid) return;
   start.SetEnabled(false);
   ToonExpLog(logPad);
   forms::Unload(*this);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/ExpBestand.h"
+#include "exchange/ExpVerslag.h"
 #include "platform/forms/Forms.h"
 
 class ExpVenster : public forms::Form {
@@ -70,18 +71,21 @@ class ExpVenster : public forms::Form {
 
   // The run: every name given and allowed (not a file of the program, not
   // the log, not another output of the run), the counters reset, the output
-  // files created in order, then the log with its first line; Schrijf writes
-  // the records; the log's closing lines; "Exporteren voltooid" and the log
-  // in the viewer, after which the window closes. A failure (a write that
-  // failed, or a fault while the records are written) is reported, the
-  // files are closed, the log is shown as far as written, and the window
-  // stays.
+  // files created in order beside their names, then the log with its first
+  // line; Schrijf writes the records; the outputs take their names together;
+  // the log's closing lines; "Exporteren voltooid" and the log in the
+  // viewer, after which the window closes. A failure (a write that failed,
+  // or a fault while the records are written) is reported, the files named
+  // are left as they were, the log is shown as far as written, and the
+  // window stays. Records that could not be read are missing from a run
+  // that ends, which says how many instead of "Exporteren voltooid"; the
+  // window stays.
   void Exporteer(const std::vector<std::string>& namen, const std::string& logPad, forms::CommandButton& start);
 
   using Uitvoer = std::vector<std::unique_ptr<ExpBestand>>;
   // Writes the selected records to the output files (in the order of the
   // names); stops early when a write has failed.
-  virtual void Schrijf(Uitvoer& uit, ExpBestand& log) = 0;
+  virtual void Schrijf(Uitvoer& uit, ExpVerslag& log) = 0;
   // What the log says before its totals.
   virtual void SchrijfLogNotities(ExpBestand& /*log*/) {}
 

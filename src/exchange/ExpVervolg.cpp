@@ -1,11 +1,12 @@
 #include "exchange/ExpVervolg.h"
 
+#include "exchange/ExpVerslag.h"
 #include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 
-std::array<int16_t, 6> ExpRelaties(const PersoonMV77& persoon) {
+std::array<int16_t, 6> ExpRelaties(const PersoonMV77& persoon, ExpVerslag& log) {
   std::array<int16_t, 6> rel{0, persoon.RelatieNr(1), persoon.RelatieNr(2), persoon.RelatieNr(3)};
   if (rel[3] < 0) {
     const int16_t vervolg = static_cast<int16_t>(-rel[3]);
@@ -17,12 +18,13 @@ std::array<int16_t, 6> ExpRelaties(const PersoonMV77& persoon) {
       rel[5] = extra.RelatieNr(3);
     } else {
       forms::MsgBox("Leesfout bij persoonsrecord " + rt::CStr(vervolg), forms::vbCritical);
+      log.NietGelezen(kLeesfoutPersoon, vervolg);
     }
   }
   return rel;
 }
 
-std::array<int16_t, 30> ExpKinderen(const RelatieMV77& relatie) {
+std::array<int16_t, 30> ExpKinderen(const RelatieMV77& relatie, ExpVerslag& log) {
   std::array<int16_t, 30> kind{};
   for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(i)] = relatie.KindNr(i);
   if (kind[15] < 0) {
@@ -33,6 +35,7 @@ std::array<int16_t, 30> ExpKinderen(const RelatieMV77& relatie) {
       for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(14 + i)] = extra.KindNr(i);
     } else {
       forms::MsgBox("Leesfout bij relatierecord " + rt::CStr(vervolg), forms::vbCritical);
+      log.NietGelezen(kLeesfoutRelatie, vervolg);
     }
   }
   return kind;

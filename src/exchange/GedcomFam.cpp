@@ -5,19 +5,20 @@
 
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
 #include "exchange/GedcomUitvoer.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
-#include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "text/Gezindte.h"
 
-void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
+void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   ged.Regel("0 @F" + rt::CStr(nr) + "@ FAM");
   RelatieMV77 r;
-  if (!r.Lees(nr) || r.IsVolgRecord()) return;
+  if (!r.Lees(nr)) return log.NietGelezen(kLeesfoutRelatie, nr);
+  if (r.IsVolgRecord()) return;
 
   const std::string label = "R" + rt::CStr(nr);
   const int16_t code = r.OpmCode();
@@ -33,7 +34,7 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   const std::string huwSoort = rt::Trim(GezindteNaam(r.HuwSoort()));
   const bool scheiding = r.KHuwSch() == 1;
   const std::string religie = rt::Trim(GezindteNaam(r.Religie()));
-  const std::array<int16_t, 30> kinderen = ExpKinderen(r);
+  const std::array<int16_t, 30> kinderen = ExpKinderen(r, log);
 
   const Selectielijst& personen = GeselecteerdePersonen();
   const auto verwijs = [&](const char* tag, int16_t p) {
@@ -44,9 +45,8 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   for (int i = 1; i <= 29; ++i) verwijs("CHIL", kinderen[i]);
 
   const auto datum = [](int32_t d) { return GedcomDatum(d == 0 ? std::string() : rt::CStr(d)); };
-  PlaatsMV77 plaats;
 
-  const std::string otrPlaatsNaam = plaats.Naam(otrPlaats);
+  const std::string otrPlaatsNaam = ExpPlaatsNaam(otrPlaats, log);
   GedcomGebeurtenis ondertrouw(ged, "1 MARB");
   if (otr != 0 || heeft(-2)) {
     ondertrouw.Regel("2 DATE " + datum(otr));
@@ -57,7 +57,7 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
     notes(-1);
   }
 
-  const std::string whuwPlaatsNaam = plaats.Naam(whuwPlaats);
+  const std::string whuwPlaatsNaam = ExpPlaatsNaam(whuwPlaats, log);
   GedcomGebeurtenis huwelijk(ged, soortVerbintenis == 0 ? "1 MARR" : "1 MARC");
   if (soortVerbintenis != 0) huwelijk.Kop();
   if (whuw != 0 || heeft(-8)) {
@@ -74,7 +74,7 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   // bound; the church event is not one of its own then, and its place and
   // religion would otherwise stand under the civil marriage.
   if (huwCorr == "T") return;
-  const std::string khuwPlaatsNaam = plaats.Naam(khuwPlaats);
+  const std::string khuwPlaatsNaam = ExpPlaatsNaam(khuwPlaats, log);
   GedcomGebeurtenis kerk(ged, scheiding ? "1 DIVF" : "1 ORDI");
   if (khuw != 0 || heeft(-64)) {
     kerk.Regel("2 DATE " + datum(khuw));

@@ -1,9 +1,11 @@
 #pragma once
 // The FAM record of a selected relation in an exported GEDCOM file: the
 // partners and children that are selected too, the banns, the civil marriage
-// or other union, the church marriage or divorce, with their remarks.
+// or other union, the church marriage or divorce, with their remarks. A
+// relation that cannot be read gives an empty record, logged as missing.
 #include <cstdint>
 
 class ExpBestand;
+class ExpVerslag;
 
-void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpBestand& log);
+void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log);

@@ -7,13 +7,13 @@
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
 #include "records/PersoonMV77.h"
-#include "records/PlaatsMV77.h"
 #include "settings/IniClass.h"
 #include "text/Gezindte.h"
 
@@ -34,8 +34,6 @@ std::string Vandaag() {
 }
 
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
-
-std::string Plaats(int16_t code) { return PlaatsMV77().Naam(code); }
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void GedcomGebeurtenis::Regel(const std::string& regel) {
   ged_.Regel(regel);
 }
 
-void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
+void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen) {
   if (!opmerkingen.Heeft(rubriek)) return;
   std::string tag = "NOTE";
@@ -95,6 +93,7 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& lab
   });
   if (!breuk.empty()) {
     log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, opmerkingen.Eerste()));
+    if (opmerkingen.Leesfout() != 0) log.NietGelezen(kLeesfoutOpmerking, opmerkingen.Leesfout());
   }
 }
 
@@ -138,13 +137,11 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
 
 void SchrijfGedcomTrailer(ExpBestand& ged) { ged.Regel("0 TRLR"); }
 
-void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
+void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   ged.Regel("0 @I" + rt::CStr(nr) + "@ INDI");
   PersoonMV77 p;
   if (!p.Lees(nr)) {
-    log.Regel("Leesfout bij Persoonsrecord " + rt::CStr(nr) +
-              ". Record niet ge\xEB"
-              "xporteerd.");
+    log.NietGelezen(kLeesfoutPersoon, nr);
     return;
   }
   if (p.IsVolgRecord()) return;
@@ -170,7 +167,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   const int16_t ouders = p.RelNrOuders();
   const int16_t gebPlaats = p.GebPlaatsNr(), doopPlaats = p.DoopPlaatsNr(), ovlPlaats = p.OvlPlaatsNr(),
                 begrPlaats = p.BegrPlaatsNr();
-  const std::array<int16_t, 6> relaties = ExpRelaties(p);
+  const std::array<int16_t, 6> relaties = ExpRelaties(p, log);
 
   GedcomGebeurtenis naam(ged, "1 NAME " + (voornaam.empty() ? std::string() : GedcomTekst(voornaam) + " ") +
                                   (achternaam.empty() ? "//" : "/" + GedcomTekst(achternaam) + "/"));
@@ -187,7 +184,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
   notes(1, 4096);
 
-  const std::string gebPlaatsNaam = Plaats(gebPlaats);
+  const std::string gebPlaatsNaam = ExpPlaatsNaam(gebPlaats, log);
   GedcomGebeurtenis geboorte(ged, "1 BIRT");
   if (geb != 0 || heeft(8)) {
     geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
@@ -200,7 +197,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   // With a birth between two dates the baptism date is the upper bound: the
   // baptism itself is not an event of its own then.
   if (gebCorr != "T") {
-    const std::string doopPlaatsNaam = Plaats(doopPlaats);
+    const std::string doopPlaatsNaam = ExpPlaatsNaam(doopPlaats, log);
     GedcomGebeurtenis doopsel(ged, "1 BAPM");
     if (doop != 0 || heeft(32)) {
       doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
@@ -220,7 +217,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
     notes(2, 64);
   }
 
-  const std::string ovlPlaatsNaam = Plaats(ovlPlaats);
+  const std::string ovlPlaatsNaam = ExpPlaatsNaam(ovlPlaats, log);
   GedcomGebeurtenis overlijden(ged, "1 DEAT");
   if (ovl != 0 || heeft(256)) {
     overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
@@ -233,7 +230,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log) {
   // The same for a death between two dates and the burial; its place is
   // left out with it, as it would stand under the death.
   if (ovlCorr != "T") {
-    const std::string begrPlaatsNaam = Plaats(begrPlaats);
+    const std::string begrPlaatsNaam = ExpPlaatsNaam(begrPlaats, log);
     GedcomGebeurtenis begrafenis(ged, gecremeerd ? "1 CREM" : "1 BURI");
     if (begr != 0 || heeft(1024)) {
       begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class ExpBestand;
+class ExpVerslag;
 class OpmEigenaar;
 
 // Text in ANSEL.
@@ -38,14 +39,15 @@ bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek);
 
 // The remark of one category of one owner (label "P12", "R7") as a NOTE line
 // at the level and CONT lines one deeper; a broken chain goes to the log.
-void SchrijfGedcomNotes(ExpBestand& ged, ExpBestand& log, const std::string& label, int niveau, int16_t rubriek,
+void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen);
 
 // The header, the submission and the submitter (from the user's settings);
 // bestandsnaam is the output file's name as the window shows it.
 void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam);
-// The INDI record of person nr; an unreadable one is logged.
-void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpBestand& log);
+// The INDI record of person nr; an unreadable one, and each place,
+// remark or continuation record it could not read, is logged as missing.
+void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log);
 void SchrijfGedcomTrailer(ExpBestand& ged);
 
 // Writes the level-1 line of an event once, before the first of its lines.

@@ -24,10 +24,15 @@ class OpmEigenaar {
   // As OpmMV77::OpmerkingTekst(code, first record, wil_rubriek, wil_regel,
   // voor_html).
   std::string OpmerkingTekst(int16_t wil_rubriek, int16_t wil_regel, int16_t voor_html);
+  // When the last answer was a chain broken by a read that failed (an error
+  // of the file, not a record that is not there): the record that could not
+  // be read, the first one when the file could not be counted; 0 otherwise.
+  int16_t Leesfout() const { return leesfout_; }
 
  private:
   struct Record {
     bool gelezen;
+    bool leesfout;  // not read because the file failed
     int16_t rubriek, bijZelfde, volgRegel;
     bool alleenHtml;
     std::string tekst;
@@ -36,7 +41,8 @@ class OpmEigenaar {
 
   int16_t code_;
   int16_t eerste_;
-  int16_t aantal_ = -1;  // the file's records, counted at the first walk
+  int16_t aantal_ = -1;
+  int16_t leesfout_ = 0;  // the file's records, counted at the first walk
   OpmMV77 opm_;
   std::unordered_map<int16_t, Record> records_;
 };

@@ -161,6 +161,13 @@ records::Gelezen PlaatsMV77::LeesNaam(int16_t PltsNr, std::string& naam) {
   return NaamEnProv(PltsNr, naam, prov);
 }
 
+records::Gelezen PlaatsMV77::NaamVanCode(int16_t PltsCode, std::string& naam) {
+  naam.clear();
+  const Plaatscode plaats = ontleed(PltsCode);
+  if (plaats.nr == 0) return records::Gelezen::Afwezig;
+  return LeesNaam(plaats.nr, naam);
+}
+
 std::string PlaatsMV77::Naam2(int16_t PltsNr) {
   Plaatscode plaats = ontleed(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};

@@ -55,6 +55,9 @@ class PlaatsMV77 {
   // gives it (else nothing), and NaamEnProv gives its province code as well.
   records::Gelezen LeesNaam(int16_t PltsNr, std::string& naam);
   records::Gelezen NaamEnProv(int16_t PltsNr, std::string& naam, std::string& prov);
+  // Naam of a place code with the outcome of its read, so that a name that
+  // could not be read is told from a code without a place (Afwezig).
+  records::Gelezen NaamVanCode(int16_t PltsCode, std::string& naam);
   // Adds place PltsNr (the number after the last) as Nr adds a name it does
   // not find: the number, or -1 after the failure's message.
   int16_t VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie);

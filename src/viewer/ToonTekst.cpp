@@ -3,6 +3,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/files/StagedFiles.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
@@ -164,9 +165,11 @@ void ToonTekst::SaveButton_Click() {
 }
 
 // Line by line, each line ended with CR LF, also a last line that had no end.
+// The copy is written beside doel and takes its name only when complete, so
+// that a failure leaves a file of that name as it was.
 std::string ToonTekst::KopieerNaar(const std::string& doel) {
   int uit = files::FreeFile();
-  files::Error fout = files::OpenOutput(uit, doel);
+  files::Error fout = files::OpenOutput(uit, files::StagingPath(doel));
   if (fout.ok()) {
     int in = files::FreeFile();
     fout = files::OpenInput(in, HM().TekstFile);
@@ -178,6 +181,11 @@ std::string ToonTekst::KopieerNaar(const std::string& doel) {
     Sluit(in, fout);
   }
   Sluit(uit, fout);
+  if (fout.ok()) {
+    fout = files::PlaceStaged({doel}).error;
+  } else {
+    files::RemoveStaged({doel});
+  }
   return fout.failed() ? "Fout bij het schrijven van de tekst.\r" + fout.description : std::string();
 }
 

@@ -2,6 +2,8 @@
 // and series files and the log, compared with golden files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ContactTest.h"
 #include "base/Hoofdmodule.h"
 #include "contact_export/ContactBestanden.h"
@@ -12,6 +14,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/headless/Steps.h"
 #include "platform/runtime/Clock.h"
+#include "support/Bevestiger.h"
 #include "support/GoldenText.h"
 
 namespace {
@@ -252,6 +255,32 @@ TEST_F(ExpTRXTest, APlaceThatCannotBeReadStopsTheRun) {
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
   EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.FAM"));
   EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/TRX.LOG"));
+}
+
+// A person or place that cannot be read would be missing from series sent
+// as whole: the run stops before it writes anything and never says "Export
+// voltooid".
+TEST_F(ExpTRXTest, ARecordThatCannotBeReadStopsTheRunBeforeAnythingIsWritten) {
+  vulSet();
+  for (const char* bestand : {".PRS", ".PLT"}) {
+    SCOPED_TRACE(bestand);
+    dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
+    testsupport::Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    files::faults::FailOnFile(bestand, files::faults::Op::Read, files::kDeviceIoError);
+    HM().PersNr = 0;
+    forms::get<ExpTRX>().Show(forms::vbModal);
+    files::faults::Clear();
+    forms::UnloadAll();
+    forms::SetBackend(&backend);
+    const auto& getoond = gebruiker.meldingen;
+    EXPECT_EQ(std::count(getoond.begin(), getoond.end(), "Export voltooid"), 0);
+    ASSERT_FALSE(getoond.empty());
+    EXPECT_EQ(getoond.back(), "Verwerking afgebroken.\rGeen uitvoerbestanden aangemaakt.");
+    EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+    EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.FAM"));
+    EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/TRX.LOG"));
+  }
 }
 
 TEST_F(ExpTRXTest, ParametersShownCheckedAndStored) {

@@ -30,8 +30,9 @@ class ExpAsciiTest : public exporttest::ExportTest {
   std::string lees(const char* naam) { return dir.read(naam); }
 
   // The run into P.TXT, R.TXT and O.TXT after the given selection steps, up
-  // to the closing of the viewer; answers what the viewer showed.
-  std::string draai(std::vector<Step> kiezen, int meldingen = 1) {
+  // to the closing of the viewer, and of the window when it stays; answers
+  // what the viewer showed.
+  std::string draai(std::vector<Step> kiezen, int meldingen = 1, bool blijft = false) {
     ExpAscii& venster = forms::get<ExpAscii>();
     const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
     for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir / namen[i]);
@@ -43,6 +44,7 @@ class ExpAsciiTest : public exporttest::ExportTest {
       getoond = HM().TekstFile;
     }));
     kiezen.push_back(Click("BackButton"));
+    if (blijft) kiezen.push_back(Click("BackButton"));
     backend.Queue(kiezen);
     venster.Show(forms::vbModal);
     return getoond;
@@ -121,8 +123,24 @@ TEST_F(ExpAsciiTest, AnUnreadableOrContinuationEntryGivesAnEmptyLine) {
   ExpAscii& venster = forms::get<ExpAscii>();
   VoegReeksToe(GeselecteerdePersonen(), 7, 9);
   venster.AantalPersonen.SetText("3");
-  draai({});
-  meldingen();
+  draai({}, 1, true);
+  // Only the record that is not there is missing; a continuation record is
+  // not a person.
+  const std::string onvolledig =
+      "Exporteren onvolledig: 1 record niet ge\xEB"
+      "xporteerd";
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{onvolledig + "\r3 Personen en 0 Relaties ge\xEB"
+                                                             "xporteerd",
+                                                forms::vbCritical}}));
+  EXPECT_TRUE(dir.read("DATA/PROEF/TEKST/EXPORT.LOG")
+                  .ends_with("\r\nLeesfout bij Persoonsrecord 9. Record niet ge\xEB"
+                             "xporteerd.\r\nTotaal 3 "
+                             "Personen ge\xEB"
+                             "xporteerd\r\nTotaal 0 Relaties ge\xEB"
+                             "xporteerd\r\nTotaal 0 "
+                             "Bronnen ge\xEB"
+                             "xpoteerd\r\n" +
+                             onvolledig + "\r\n"));
   EXPECT_EQ(exporttest::Regels(lees("P.TXT")).size(), 3u);
   EXPECT_EQ(exporttest::Regels(lees("P.TXT"))[1], "");
   EXPECT_EQ(exporttest::Regels(lees("P.TXT"))[2], "");
@@ -181,10 +199,16 @@ TEST_F(ExpAsciiTest, NamesThatMayNotBeWrittenAreRefused) {
 }
 
 // A failed write is reported, the log is shown as far as it was written and
-// never claims success, and the window stays for another try.
+// never claims success, and the window stays for another try. The three
+// files keep what they held, whether the write failed while a file was
+// written beside its name or while it took that name after the person file
+// had taken its own.
 TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
-  for (const char* bestand : {"R.TXT", "O.TXT", "EXPORT.LOG"}) {
+  for (const char* bestand : {"R.TXT.TMP", "O.TXT.TMP", "R.TXT", "O.TXT", "EXPORT.LOG"}) {
     SCOPED_TRACE(bestand);
+    dir.write("P.TXT", "oud P\r\n");
+    dir.write("O.TXT", "oud O\r\n");
+    std::filesystem::remove(dir / "R.TXT");
     files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
     ExpAscii& venster = forms::get<ExpAscii>();
     const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
@@ -206,6 +230,15 @@ TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
               (Melding{"Schrijffout: " + files::Description(files::kDiskFull), forms::vbCritical}));
     EXPECT_EQ(getoond, logPad());
     EXPECT_EQ(dir.read("DATA/PROEF/TEKST/EXPORT.LOG").find(kVoltooid), std::string::npos);
+    EXPECT_EQ(lees("P.TXT"), "oud P\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "R.TXT"));
+    EXPECT_EQ(lees("O.TXT"), "oud O\r\n");
+    // A file whose every write fails cannot be removed either.
+    for (const char* naam : {"P.TXT.TMP", "R.TXT.TMP", "O.TXT.TMP"}) {
+      if (std::string(naam) != bestand) {
+        EXPECT_FALSE(std::filesystem::exists(dir / naam)) << naam;
+      }
+    }
   }
 }
 

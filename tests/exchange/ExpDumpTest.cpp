@@ -134,8 +134,8 @@ class ExpDumpTest : public testsupport::ProefSetTest {
   static std::string logPad() { return IniClass().TekstDir() + "/UITDRAAI.LOG"; }
 
   // Runs the dump into UIT.TXT as a user does, up to the closing of the
-  // viewer; answers what the viewer showed.
-  std::string draai(const Dump& dump) {
+  // viewer, and of the window when it stays; answers what the viewer showed.
+  std::string draai(const Dump& dump, bool blijft = false) {
     ExpDump& venster = dump.venster();
     venster.Bestandsnaam.SetText(dir / "UIT.TXT");
     std::string getoond;
@@ -147,6 +147,7 @@ class ExpDumpTest : public testsupport::ProefSetTest {
                            getoond = HM().TekstFile;
                          }),
                    Click("BackButton")});
+    if (blijft) backend.Queue({Click("BackButton")});
     venster.Show(forms::vbModal);
     return getoond;
   }
@@ -190,8 +191,14 @@ TEST_F(ExpDumpTest, AnUnreadableRecordIsLoggedAndLeftOut) {
     // Record 3 as a gap that the file system filled.
     const std::vector<char> nullen(128, '\0');
     ASSERT_TRUE(files::Put(dump.bestand, 3, nullen.data()).ok());
-    draai(dump);
-    meldingen();
+    draai(dump, true);
+    // The run is not called done: it says it left one record out.
+    const auto getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].first.rfind("Exporteren onvolledig: 1 record niet ge\xEB"
+                                     "xporteerd\rTotaal ",
+                                     0),
+              0u);
     const std::vector<std::string> uit = Regels(dir.read("UIT.TXT"));
     const std::string log = dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG");
     EXPECT_NE(log.find(std::string(dump.leesfout) + "\r\n"), std::string::npos) << log;
@@ -225,7 +232,8 @@ TEST_F(ExpDumpTest, AFileWithoutDataRecordsIsNotDumped) {
 
 // A count that cannot be read is not an empty file, and a dump of no
 // records because of it is not a whole one: the run says so with its total,
-// shows the log, and the window stays.
+// shows the log, leaves the file of that name as it was, and the window
+// stays.
 TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
   auto leesfout = [] { files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError); };
   leesfout();
@@ -237,6 +245,7 @@ TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
 
   ExpDump& venster = forms::get<ExpDumpPers>();
   venster.Bestandsnaam.SetText(dir / "UIT.TXT");
+  dir.write("UIT.TXT", "oud\r\n");
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbOK);
   backend.Queue({Check("the count's read fails", leesfout), Click("OKButton"), Click("BackButton"),
@@ -251,6 +260,9 @@ TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
                                  forms::vbCritical}));
   EXPECT_TRUE(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG")
                   .ends_with("\r\nExporteren onvolledig: het aantal records kon niet worden gelezen\r\n"));
+  // Nothing was read, so the dump of an earlier run stays.
+  EXPECT_EQ(dir.read("UIT.TXT"), "oud\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "UIT.TXT.TMP"));
 }
 
 TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
@@ -278,9 +290,11 @@ TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
 
 // A failed write is reported, the log is shown as far as it was written and
 // never claims success, and the window stays for another try.
+// The dump file of that name stays as it was.
 TEST_F(ExpDumpTest, AWriteFailureIsReportedAndTheWindowStays) {
-  for (const char* bestand : {"UIT.TXT", "UITDRAAI.LOG"}) {
+  for (const char* bestand : {"UIT.TXT.TMP", "UIT.TXT", "UITDRAAI.LOG"}) {
     SCOPED_TRACE(bestand);
+    dir.write("UIT.TXT", "oud\r\n");
     files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
     ExpDump& venster = forms::get<ExpDumpPers>();
     venster.Bestandsnaam.SetText(dir / "UIT.TXT");
@@ -295,6 +309,11 @@ TEST_F(ExpDumpTest, AWriteFailureIsReportedAndTheWindowStays) {
               (std::vector<Melding>{{"Schrijffout: " + files::Description(files::kDiskFull), forms::vbCritical}}));
     EXPECT_EQ(getoond, logPad());
     EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG").find(kVoltooid), std::string::npos);
+    EXPECT_EQ(dir.read("UIT.TXT"), "oud\r\n");
+    // A file whose every write fails cannot be removed either.
+    if (std::string(bestand) != "UIT.TXT.TMP") {
+      EXPECT_FALSE(std::filesystem::exists(dir / "UIT.TXT.TMP"));
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVenster.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/ExportSet.h"
 #include "exchange/ExportTest.h"
 #include "exchange/GedcomImport.h"
@@ -59,8 +60,9 @@ class ExpGedcomTest : public exporttest::ExportTest {
   std::vector<std::string> records() { return exporttest::Regels(ged()); }
 
   // The run into UIT.GED after the selection steps, up to the closing of
-  // the viewer; answers what the viewer showed.
-  std::string draai(std::vector<Step> kiezen, int meldingen = 1) {
+  // the viewer, and of the window when it stays; answers what the viewer
+  // showed.
+  std::string draai(std::vector<Step> kiezen, int meldingen = 1, bool blijft = false) {
     ExpGedcom& venster = forms::get<ExpGedcom>();
     venster.Bestandsnaam.SetText(dir / "UIT.GED");
     std::string getoond;
@@ -71,6 +73,7 @@ class ExpGedcomTest : public exporttest::ExportTest {
       getoond = HM().TekstFile;
     }));
     kiezen.push_back(Click("BackButton"));
+    if (blijft) kiezen.push_back(Click("BackButton"));
     backend.Queue(kiezen);
     venster.Show(forms::vbModal);
     return getoond;
@@ -153,7 +156,8 @@ TEST_F(ExpGedcomTest, NothingSelectedGivesHeaderSubmitterAndTrailer) {
 }
 
 // A broken remark chain and an unreadable selected person go to the log;
-// the export goes on and counts them.
+// the export goes on and counts them, and ends saying how many records it
+// left out; the window stays.
 TEST_F(ExpGedcomTest, BrokenRemarksAndUnreadablePersonsAreLogged) {
   PersoonMV77 p;
   ASSERT_TRUE(p.Lees(7));
@@ -164,9 +168,15 @@ TEST_F(ExpGedcomTest, BrokenRemarksAndUnreadablePersonsAreLogged) {
   ExpGedcom& venster = forms::get<ExpGedcom>();
   VoegReeksToe(GeselecteerdePersonen(), 6, 9);
   venster.AantalPersonen.SetText("4");
-  draai({});
-  meldingen();
+  draai({}, 1, true);
+  const std::string onvolledig =
+      "Exporteren onvolledig: 2 records niet ge\xEB"
+      "xporteerd";
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{onvolledig + "\r4 Personen en 0 Relaties ge\xEB"
+                                                             "xporteerd",
+                                                forms::vbCritical}}));
   const std::string tekst = log();
+  EXPECT_TRUE(tekst.ends_with("\r\n" + onvolledig + "\r\n")) << tekst;
   EXPECT_NE(tekst.find("\r\n3 NOTE P7 >> "), std::string::npos) << tekst;
   EXPECT_NE(tekst.find(" (opm-reeks start bij opm-record: 99)\r\n"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("\r\nLeesfout bij Persoonsrecord 8. Record niet ge\xEB"
@@ -192,9 +202,12 @@ TEST_F(ExpGedcomTest, AnEmptyPersonFileCannotBeExported) {
   EXPECT_FALSE(forms::isLoaded<ExpGedcom>());
 }
 
+// A write that fails, while the file is written beside its name, while it
+// takes that name, or in the log: the file of that name stays as it was.
 TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
-  for (const char* bestand : {"UIT.GED", "GEDCOM.LOG"}) {
+  for (const char* bestand : {"UIT.GED.TMP", "UIT.GED", "GEDCOM.LOG"}) {
     SCOPED_TRACE(bestand);
+    dir.write("UIT.GED", "oud\r\n");
     files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
     ExpGedcom& venster = forms::get<ExpGedcom>();
     venster.Bestandsnaam.SetText(dir / "UIT.GED");
@@ -215,6 +228,11 @@ TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
               (Melding{"Schrijffout: " + files::Description(files::kDiskFull), forms::vbCritical}));
     EXPECT_EQ(getoond, logPad());
     EXPECT_EQ(log().find(kVoltooid), std::string::npos);
+    EXPECT_EQ(dir.read("UIT.GED"), "oud\r\n");
+    // A file whose every write fails cannot be removed either.
+    if (std::string(bestand) != "UIT.GED.TMP") {
+      EXPECT_FALSE(std::filesystem::exists(dir / "UIT.GED.TMP"));
+    }
   }
 }
 
@@ -240,7 +258,8 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.achternaam);
     ZetPersoon(2, {{"Voornaam", "Jan"}, {"Achternaam", g.achternaam}});
-    ExpBestand ged, log;
+    ExpBestand ged;
+    ExpVerslag log;
     ASSERT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
     SchrijfGedcomPersoon(2, ged, log);
     ASSERT_TRUE(ged.Sluit() && log.Sluit());
@@ -280,16 +299,18 @@ class BrekendeExport : public ExpVenster {
   std::string uit, log;
 
  protected:
-  void Schrijf(Uitvoer& bestanden, ExpBestand& logboek) override {
+  void Schrijf(Uitvoer& bestanden, ExpVerslag& logboek) override {
     bestanden[0]->Regel("0 HEAD");
     logboek.Regel("bezig");
     throw std::out_of_range("basic_string::substr");
   }
 };
 
-// The half-written output is closed and the run reported as failed, with
-// the log as far as it got; the window stays with its selection.
+// The half-written output is dropped and the run reported as failed, with
+// the log as far as it got; the file of that name stays as it was, and the
+// window stays with its selection.
 TEST_F(ExpGedcomTest, AFaultWhileWritingEndsTheRunAsAFailure) {
+  dir.write("UIT.GED", "oud\r\n");
   BrekendeExport& venster = forms::get<BrekendeExport>();
   venster.uit = dir / "UIT.GED";
   venster.log = logPad();
@@ -307,7 +328,8 @@ TEST_F(ExpGedcomTest, AFaultWhileWritingEndsTheRunAsAFailure) {
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Geen gegevens geselecteerd", forms::vbExclamation},
                                                {"Exporteren afgebroken: basic_string::substr", forms::vbCritical}}));
   EXPECT_FALSE(open) << "the output and the log are closed";
-  EXPECT_EQ(dir.read("UIT.GED"), "0 HEAD\r\n");
+  EXPECT_EQ(dir.read("UIT.GED"), "oud\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "UIT.GED.TMP"));
   const auto regels = exporttest::Regels(log());
   ASSERT_EQ(regels.size(), 3u);
   EXPECT_EQ(regels[1], "bezig");

@@ -18,6 +18,7 @@
 #include "exchange/AsciiRegels.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExpVerslag.h"
 #include "exchange/GedcomFam.h"
 #include "exchange/GedcomUitvoer.h"
 #include "largeset/GrootSet.h"
@@ -87,7 +88,8 @@ class GrootSetTest : public testsupport::ProgramTest {
 };
 
 void Gedcom(const std::string& pad, const std::string& log) {
-  ExpBestand ged, verslag;
+  ExpBestand ged;
+  ExpVerslag verslag;
   ASSERT_TRUE(ged.Open(pad) && verslag.Open(log));
   SchrijfGedcomKop(ged, pad);
   for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) SchrijfGedcomPersoon(GeselecteerdePersonen()[k], ged, verslag);
@@ -97,7 +99,8 @@ void Gedcom(const std::string& pad, const std::string& log) {
 }
 
 void Ascii(const std::vector<std::string>& paden) {
-  ExpBestand prs, rlt, opm, log;
+  ExpBestand prs, rlt, opm;
+  ExpVerslag log;
   ASSERT_TRUE(prs.Open(paden[0]) && rlt.Open(paden[1]) && opm.Open(paden[2]) && log.Open(paden[3]));
   AsciiUitvoer uit{prs, rlt, opm, log, TelSelectie(GeselecteerdePersonen()), TelSelectie(GeselecteerdeRelaties())};
   for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) AsciiPersoonsregel(GeselecteerdePersonen()[k], uit);

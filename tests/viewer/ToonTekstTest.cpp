@@ -197,6 +197,40 @@ TEST_F(Viewer, ACopyThatCannotBeWrittenIsReported) {
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van de tekst.\rPad niet gevonden", 48}}));
 }
 
+// A copy onto a file that is there already is written beside it and takes
+// its name only when whole: a read or write that fails on the way leaves
+// that file as it was.
+TEST_F(Viewer, ACopyThatFailsLeavesTheFileOfThatNameAsItWas) {
+  const struct {
+    const char* bestand;
+    files::faults::Op op;
+  } gevallen[] = {
+      {"T.TXT", files::faults::Op::Read},
+      {"KOPIE.TXT.TMP", files::faults::Op::Write},
+      {"KOPIE.TXT", files::faults::Op::Write},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.bestand);
+    ToonTekst& viewer = toon("T.TXT", "een\r\ntwee\r\n");
+    dir.write("KOPIE.TXT", "oud\r\n");
+    backend.AnswerFile(dir / "KOPIE.TXT");
+    backend.AnswerMessage(forms::vbOK);
+    files::faults::FailOnFile(geval.bestand, geval.op,
+                              geval.op == files::faults::Op::Read ? files::kDeviceIoError : files::kDiskFull);
+    viewer.SaveButton.Press();
+    files::faults::Clear();
+    const auto getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].first.rfind("Fout bij het schrijven van de tekst.\r", 0), 0u) << getoond[0].first;
+    EXPECT_EQ(dir.read("KOPIE.TXT"), "oud\r\n");
+    // A file whose every write fails cannot be removed either.
+    if (std::string(geval.bestand) != "KOPIE.TXT.TMP") {
+      EXPECT_FALSE(std::filesystem::exists(dir / "KOPIE.TXT.TMP"));
+    }
+    forms::Unload(viewer);
+  }
+}
+
 // A report that cannot be read must not look like an empty one ("nothing
 // found"): the text area says so, whatever title the caller puts over the
 // viewer's own error caption; there is nothing to page or print.

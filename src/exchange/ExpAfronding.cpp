@@ -1,0 +1,44 @@
+#include "exchange/ExpAfronding.h"
+
+#include "exchange/ExpBestand.h"
+#include "exchange/ExpLog.h"
+#include "exchange/ExpVerslag.h"
+#include "platform/forms/Forms.h"
+
+bool RondExpAf(const ExpAfronding& run) {
+  ExpVerslag& log = run.log;
+  std::string nietNeergezet;
+  const bool geschreven = run.mislukt == nullptr && log.Goed();
+  if (geschreven) {
+    nietNeergezet = ExpZetNeer(run.doelen);
+  } else {
+    ExpRuimOp(run.doelen);
+  }
+  const bool neergezet = geschreven && nietNeergezet.empty();
+  const std::string onvolledig = ExpRedenen({run.onvolledig, log.Onvolledig()});
+  if (neergezet) {
+    run.slotregels();
+    log.Regel(ExpSlotregel(onvolledig));
+  }
+  const bool logGeopend = log.IsOpen();
+  log.Sluit();
+  forms::SetMousePointer(forms::vbDefault);
+
+  if (!nietNeergezet.empty()) {
+    forms::MsgBox(nietNeergezet, forms::vbCritical);
+  } else if (!neergezet) {
+    MeldExpFout(run.mislukt != nullptr ? run.mislukt->Fout() : log.Fout());
+  } else if (!log.Goed()) {
+    // Only the log's closing lines are missing.
+    MeldExpLogFout(log.Fout());
+  } else if (!onvolledig.empty()) {
+    forms::MsgBox(ExpOnvolledig(onvolledig) + "\r" + run.totalen(), forms::vbCritical);
+  } else {
+    forms::MsgBox(kExpVoltooid, forms::vbInformation);
+    return true;
+  }
+  // The log as far as this run wrote it; before it was opened there is
+  // nothing of this run to show, and an older log must not pass for it.
+  if (logGeopend) ToonExpLog(run.logPad);
+  return false;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The end of an export or dump run, once its records are written and its
+// outputs closed. The outputs take their names only when every file of the
+// run is whole, so that a run that fails leaves the files the user had as
+// they were; then the log gets its closing lines, and the user is told how
+// the run ended: its failure, what is missing (never "Exporteren voltooid"
+// then), or "Exporteren voltooid". The log is shown after a failure or a
+// missing part, when this run opened it.
+#include <functional>
+#include <string>
+#include <vector>
+
+class ExpBestand;
+class ExpVerslag;
+
+struct ExpAfronding {
+  std::vector<std::string> doelen;  // the outputs' names, in the order written
+  const ExpBestand* mislukt;        // the first output whose writing failed, or none
+  ExpVerslag& log;                  // open when the run got that far
+  std::string logPad;
+  std::string onvolledig;                // why the run is not whole, besides what it could not read
+  std::function<void()> slotregels;      // the log's lines before its last one
+  std::function<std::string()> totalen;  // after the reason in the message of a run that is not whole
+};
+
+// True after "Exporteren voltooid": the caller then ends as a whole run
+// does (the log shown, the window closed).
+bool RondExpAf(const ExpAfronding& run);

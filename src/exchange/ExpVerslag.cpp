@@ -1,0 +1,29 @@
+#include "exchange/ExpVerslag.h"
+
+#include "platform/runtime/Number.h"
+#include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
+
+void ExpVerslag::NietGelezen(const char* leesfout, int16_t nr) {
+  if (!nietGelezen_.emplace(leesfout, nr).second) return;
+  Regel(leesfout + rt::CStr(nr) +
+        ". Record niet ge\xEB"
+        "xporteerd.");
+}
+
+std::string ExpVerslag::Onvolledig() const {
+  if (nietGelezen_.empty()) return {};
+  return rt::CStr(static_cast<long>(nietGelezen_.size())) + (nietGelezen_.size() == 1 ? " record" : " records") +
+         " niet ge\xEB"
+         "xporteerd";
+}
+
+std::string ExpPlaatsNaam(int16_t code, ExpVerslag& log) {
+  std::string naam;
+  if (PlaatsMV77().NaamVanCode(code, naam) == records::Gelezen::Leesfout) {
+    // The record's number: the code without the 10000 or 20000 of a
+    // presumed or uncertain place.
+    log.NietGelezen(kLeesfoutPlaats, static_cast<int16_t>(code % 10000));
+  }
+  return naam;
+}

@@ -1,0 +1,200 @@
+// The GEDCOM export, the ASCII export and the four record dumps, each run
+// onto files the user already has, once for every read and every write of
+// the file layer with that one failing. Whatever fails, the files the user
+// had are either as they were or all replaced by this run's; a run that
+// replaced them with less than an undisturbed run writes says how many
+// records it left out; the user is told of every failure; no run says
+// "Exporteren voltooid" unless it wrote what an undisturbed run writes; and
+// nothing is left beside the files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/ExpAscii.h"
+#include "exchange/ExpDumpOpm.h"
+#include "exchange/ExpDumpPers.h"
+#include "exchange/ExpDumpPlts.h"
+#include "exchange/ExpDumpRel.h"
+#include "exchange/ExpGedcom.h"
+#include "exchange/ExpSelectie.h"
+#include "platform/files/Faults.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Number.h"
+#include "records/PersoonMV77.h"
+#include "records/RelatieMV77.h"
+#include "settings/IniClass.h"
+#include "support/Bevestiger.h"
+#include "support/ElkeFout.h"
+#include "support/ProefSetFixture.h"
+
+namespace {
+
+using files::faults::Op;
+
+const std::string kVoltooid = "Exporteren voltooid";
+const std::string kOnvolledig = "Exporteren onvolledig: ";
+
+struct Export {
+  const char* naam;
+  std::vector<std::string> doelen;  // in the program directory
+  const char* log;                  // in the text directory
+  // Opens the window with its names and selection, as the user leaves it
+  // before pressing start; answers the start button.
+  std::function<forms::CommandButton&(const std::string& dir)> bereid;
+};
+
+template <class Dump>
+Export DumpExport(const char* naam) {
+  return {naam, {"UIT.TXT"}, "UITDRAAI.LOG", [](const std::string& dir) -> forms::CommandButton& {
+            Dump& venster = forms::get<Dump>();
+            venster.Bestandsnaam.SetText(dir + "/UIT.TXT");
+            return venster.OKButton;
+          }};
+}
+
+void KiesAlles(ExpVenster& venster) {
+  VoegReeksToe(GeselecteerdePersonen(), 2, PersoonMV77().AantalRecords());
+  VoegReeksToe(GeselecteerdeRelaties(), 2, RelatieMV77().AantalRecords());
+  venster.AantalPersonen.SetText(rt::CStr(TelSelectie(GeselecteerdePersonen())));
+  venster.AantalRelaties.SetText(rt::CStr(TelSelectie(GeselecteerdeRelaties())));
+}
+
+const std::vector<Export>& Exports() {
+  static const std::vector<Export> exports = {
+      {"GEDCOM",
+       {"UIT.GED"},
+       "GEDCOM.LOG",
+       [](const std::string& dir) -> forms::CommandButton& {
+         ExpGedcom& venster = forms::get<ExpGedcom>();
+         KiesAlles(venster);
+         venster.Bestandsnaam.SetText(dir + "/UIT.GED");
+         return venster.OKButton;
+       }},
+      {"ASCII",
+       {"P.TXT", "R.TXT", "O.TXT"},
+       "EXPORT.LOG",
+       [](const std::string& dir) -> forms::CommandButton& {
+         ExpAscii& venster = forms::get<ExpAscii>();
+         KiesAlles(venster);
+         const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
+         for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir + "/" + namen[i]);
+         return venster.StartExportButton;
+       }},
+      DumpExport<ExpDumpPers>("person dump"),
+      DumpExport<ExpDumpRel>("relation dump"),
+      DumpExport<ExpDumpOpm>("remark dump"),
+      DumpExport<ExpDumpPlts>("place dump"),
+  };
+  return exports;
+}
+
+class ExportSweep : public testsupport::ProefSetTest {
+ protected:
+  void SetUp() override {
+    ProefSetTest::SetUp();
+    dir.write("MORIVANT.INI", "[Systeem]\r\nData=" + dir.path() + "/DATA\r\nSet=PROEF\r\n");
+    IniClass().IniLees();
+    std::filesystem::create_directories(IniClass().TekstDir());
+    rt::FixClock({2026, 12, 14, 9, 5, 7});
+  }
+  void TearDown() override {
+    rt::UseSystemClock();
+    WisSelectie();
+    ProefSetTest::TearDown();
+  }
+
+  std::vector<std::string> lees(const Export& e) const {
+    std::vector<std::string> inhoud;
+    for (const std::string& doel : e.doelen) inhoud.push_back(dir.read(doel));
+    return inhoud;
+  }
+  std::string logPad(const Export& e) const { return IniClass().TekstDir() + "/" + e.log; }
+};
+
+TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
+  std::vector<std::string> fout;
+  std::map<std::string, int> uitkomsten;  // how the failing runs ended, per export and kind of failure
+  int punten = 0;
+  for (const Export& e : Exports()) {
+    std::vector<std::string> eerder;
+    for (const std::string& doel : e.doelen) eerder.push_back("eerder " + doel + "\r\n");
+    forms::CommandButton* start = nullptr;
+    const auto zetTerug = [&] {
+      forms::UnloadAll();
+      WisSelectie();
+      for (size_t i = 0; i < e.doelen.size(); ++i) {
+        dir.write(e.doelen[i], eerder[i]);
+        std::filesystem::remove(dir / (e.doelen[i] + ".TMP"));
+      }
+      dir.write("DATA/PROEF/TEKST/" + std::string(e.log), "eerder log\r\n");
+      start = &e.bereid(dir.path());
+    };
+
+    // The run without failures.
+    zetTerug();
+    testsupport::Bevestiger ongestoord;
+    forms::SetBackend(&ongestoord);
+    start->Press();
+    forms::SetBackend(&backend);
+    ASSERT_EQ(ongestoord.meldingen, std::vector<std::string>{kVoltooid}) << e.naam;
+    const std::vector<std::string> bedoeld = lees(e);
+    const std::string bedoeldLog = dir.read("DATA/PROEF/TEKST/" + std::string(e.log));
+    ASSERT_NE(bedoeld, eerder) << e.naam;
+
+    for (Op op : {Op::Read, Op::Write}) {
+      testsupport::ElkeFout(
+          op, backend, zetTerug, [&] { start->Press(); },
+          [&](const std::string& wat, const testsupport::Bevestiger& gebruiker) {
+            ++punten;
+            const std::string waar = std::string(e.naam) + ", " + wat + " failing: ";
+            const std::vector<std::string> nu = lees(e);
+            const std::string log = dir.read("DATA/PROEF/TEKST/" + std::string(e.log));
+            const auto& meldingen = gebruiker.meldingen;
+            const bool voltooid = std::count(meldingen.begin(), meldingen.end(), kVoltooid) > 0;
+            const bool onvolledig = std::any_of(meldingen.begin(), meldingen.end(),
+                                                [](const std::string& m) { return m.starts_with(kOnvolledig); });
+            size_t gebleven = 0;
+            for (size_t i = 0; i < nu.size(); ++i) gebleven += nu[i] == eerder[i];
+            if (gebleven != 0 && gebleven != nu.size()) fout.push_back(waar + "some files replaced, others not");
+            if (gebleven == 0 && nu != bedoeld && !onvolledig) {
+              fout.push_back(waar + "the files were replaced by less than a whole run writes, without saying so");
+            }
+            if (voltooid && (nu != bedoeld || log != bedoeldLog)) {
+              fout.push_back(waar + "\"Exporteren voltooid\" after a run that wrote other files or another log");
+            }
+            if (!voltooid && meldingen.empty()) fout.push_back(waar + "the user was not told");
+            // A failure told before "Exporteren voltooid" is one the run met.
+            if (voltooid && meldingen.front() != kVoltooid) {
+              fout.push_back(waar + "\"Exporteren voltooid\" after a failure: " + meldingen.front());
+            }
+            if (gebleven == nu.size() && std::none_of(meldingen.begin(), meldingen.end(), [](const std::string& m) {
+                  return m != kVoltooid && !m.starts_with(kOnvolledig);
+                })) {
+              fout.push_back(waar + "the files were not replaced and no failure was reported");
+            }
+            for (const std::string& doel : e.doelen) {
+              if (std::filesystem::exists(dir / (doel + ".TMP"))) fout.push_back(waar + doel + ".TMP left behind");
+            }
+            std::string uitkomst = gebleven == nu.size() ? "earlier files kept, failure reported"
+                                   : voltooid            ? "done, the read failing after it (the viewer's)"
+                                   : onvolledig          ? "replaced, records missing said"
+                                   : nu == bedoeld       ? "replaced whole, log failure reported"
+                                                         : "other";
+            ++uitkomsten[std::string(e.naam) + (op == Op::Read ? " read: " : " write: ") + uitkomst];
+          });
+    }
+  }
+  std::cout << "swept " << punten << " failing reads and writes\n";
+  for (const auto& [uitkomst, aantal] : uitkomsten) std::cout << "  " << uitkomst << ": " << aantal << "\n";
+  std::string lijst;
+  for (size_t i = 0; i < fout.size() && i < 30; ++i) lijst += fout[i] + "\n";
+  EXPECT_TRUE(fout.empty()) << fout.size() << " findings, the first ones:\n" << lijst;
+}
+
+}  // namespace
