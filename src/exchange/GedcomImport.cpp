@@ -397,7 +397,12 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
     GedcomLog log;
-    controleer(log.Open(uitkomst.logPad));
+    if (files::Error fout = log.Open(uitkomst.logPad); fout.failed()) {
+      uitkomst.soort = GedcomUitkomst::Soort::Fout;
+      uitkomst.fout = fout;
+      uitkomst.logFout = true;
+      return uitkomst;
+    }
     std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
     voortgang.PassKlaar(3);
     if (const files::Error fout = log.Sluit(slot); fout.failed()) elders(log, fout, slot, uitkomst.logPad);

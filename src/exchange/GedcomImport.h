@@ -22,6 +22,7 @@ struct GedcomUitkomst {
   };
   Soort soort = Soort::Voltooid;
   files::Error fout;
+  bool logFout = false;  // `fout` is the log's, which could not be made: nothing was read
   // The log to show: empty when the GEDCOM file could not be opened; the
   // one in the temporary directory when the set's could not be written.
   std::string logPad;

@@ -115,10 +115,11 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("Achternaam", achternaam);
     staat_.voortgang.Naam(voornaam, achternaam);
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
+    if (naam.ingekort) ingekort(pad, w);
   } else if (pad == "INDI-NAME-GIVN") {
-    persoon_.Zet("Voornaam", staat_.Converteer(rt::Trim(rt::Left(w, 30))));
+    persoon_.Zet("Voornaam", staat_.Converteer(inkorten(pad, w, 30)));
   } else if (pad == "INDI-NAME-SURN") {
-    persoon_.Zet("Achternaam", staat_.Converteer(rt::Trim(rt::Left(w, 25))));
+    persoon_.Zet("Achternaam", staat_.Converteer(inkorten(pad, w, 25)));
   } else if (pad == "INDI-SEX") {
     const std::string geslacht = rt::Trim(w);
     char c = geslacht.empty() ? ' ' : rt::UCaseChar(geslacht[0]);
@@ -152,7 +153,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC"})) {
     if (ovlCorr_ != "T") zetPlaats(persoon_, "BegrPlaats", pad, w);
   } else if (pad == "INDI-OCCU") {
-    persoon_.Zet("Beroep", staat_.Converteer(rt::Trim(rt::Left(w, 30))));
+    persoon_.Zet("Beroep", staat_.Converteer(inkorten(pad, w, 30)));
   } else if (pad == "INDI-FAMC") {
     verwijzing(persoon_, "Ouders", staat_.relaties, pad, w);
   } else if (pad == "INDI-FAMS") {
@@ -263,6 +264,17 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
     return;
   }
   staat_.log(staat_.recordCode + " - Onbekende tag: " + pad + " : " + regel.waarde);
+}
+
+void GedcomRecords::ingekort(const std::string& pad, const std::string& waarde) {
+  staat_.log(staat_.recordCode + " - Te lang voor het veld, ingekort: " + pad + " : " + waarde);
+}
+
+std::string GedcomRecords::inkorten(const std::string& pad, const std::string& waarde, size_t breedte) {
+  bool weg = false;
+  std::string deel = Inkorten(waarde, breedte, weg);
+  if (weg) ingekort(pad, waarde);
+  return deel;
 }
 
 void GedcomRecords::onbekendeVerwijzing(const std::string& pad, const std::string& waarde) {

@@ -34,6 +34,9 @@ class GedcomRecords {
   void familie(const std::string& pad, const GedcomRegel& regel);
   void overig(std::string ouder, const GedcomRegel& regel);
   void onbekend(Soort soort, const std::string& ouder, const GedcomRegel& regel);
+  // A value longer than its field loses its end, and the log says so.
+  void ingekort(const std::string& pad, const std::string& waarde);
+  std::string inkorten(const std::string& pad, const std::string& waarde, size_t breedte);
   void onbekendeVerwijzing(const std::string& pad, const std::string& waarde);
   // The record number of a cross-reference into the field; one that is not
   // in the file leaves the field as it is and is logged.

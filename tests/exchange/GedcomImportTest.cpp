@@ -510,6 +510,16 @@ TEST_F(GedcomImport, EenOntbrekendBestandLaatHetVorigeLogStaan) {
   EXPECT_EQ(log(), "vorige");
 }
 
+// A log that cannot be made stops the import before anything is read, and
+// says it is the log that failed.
+TEST_F(GedcomImport, EenLogDatNietKanWordenAangemaaktStoptVoorHetBegin) {
+  std::filesystem::remove_all(tekstDir_);
+  const GedcomUitkomst uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Fout);
+  EXPECT_TRUE(uitkomst.logFout);
+  EXPECT_EQ(personen(), 0);
+}
+
 TEST_F(GedcomImport, ZonderTrlrWordenLaatsteRecordEnNotitieGeschreven) {
   importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE laatste"}));
   EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
@@ -991,6 +1001,18 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "geslacht=M rel1=2",
        "man=2",
        {"P-I1 - Verwijzing niet gevonden: INDI-FAMC : @F9@", "R-F1 - Verwijzing niet gevonden: FAM-WIFE : @I7@"},
+       {kVoltooid}},
+      {"names and an occupation longer than their fields",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Johannes Cornelis Hendrikus Maria /Jansen/", "2 SURN Jansen-van der Heijden-Vermeulen",
+        "1 OCCU Timmerman en aannemer van bouwwerken"},
+       "achternaam=Jansen-van der Heijden-Ve voornaam=Johannes Cornelis Hendrikus Ma beroep=Timmerman en aannemer van "
+       "bouw",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-NAME : Johannes Cornelis Hendrikus Maria /Jansen/",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-NAME-SURN : Jansen-van der Heijden-Vermeulen",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-OCCU : Timmerman en aannemer van bouwwerken"},
        {kVoltooid}},
   };
   for (const StilVerlies& g : gevallen) {
