@@ -7,7 +7,6 @@
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
-#include "records/Vlag.h"
 
 namespace gedcom {
 
@@ -75,7 +74,10 @@ int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
             rt::CStr(PlaatsMV77::kHoogstePlaatsNr) + ")");
     return -1;
   }
-  const int16_t nr = volledig_ ? voegToe(naam) : PlaatsMV77().Nr(naam, Onwaar, "", 1);
+  // A file that could not be counted, or that refused an addition (a full
+  // disk), is not asked again for every later new name: that would only
+  // repeat the failure and its message.
+  const int16_t nr = volledig_ ? voegToe(naam) : -1;
   if (nr < 1) {
     mislukt("\"" + naam + "\" kon niet worden gelezen of opgeslagen");
     return -1;
@@ -122,7 +124,6 @@ int16_t GedcomPlaatsen::voegToe(const std::string& naam) {
   PlaatsMV77 plaats;
   const auto nr = static_cast<int16_t>(aantal_ + 1);
   if (plaats.VoegToe(nr, naam, "") != nr) {
-    // What the failure left of the file is for the lookup to find out.
     volledig_ = false;
     return -1;
   }

@@ -47,13 +47,12 @@ class GedcomPlaatsen {
   // Every name of the place file and every name looked up in this import,
   // by the key of the place lookup, with its place number: each place is
   // found without reading the file again. Nothing else writes the place
-  // file while an import runs. Without a complete index (a record or the
-  // count could not be read, or an addition failed) a name that is not in
-  // it goes through the place lookup itself.
+  // file while an import runs. When the file could not be counted, or an
+  // addition failed, a name that is not in the index is not taken over.
   std::unordered_map<std::string, int16_t> index_;
   bool gebouwd_ = false;
-  bool volledig_ = false;
-  int16_t aantal_ = 0;  // the last place number in use
+  bool volledig_ = false;  // counted, and every addition so far went well
+  int16_t aantal_ = 0;     // the last place number in use
   int mislukt_ = 0;
   std::string eersteFout_;
   std::string waarom_;

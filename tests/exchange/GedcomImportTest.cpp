@@ -717,29 +717,51 @@ class LeesFoutBijPlaats : public gedcom::GedcomVoortgang {
   int32_t eerstePlaats_ = 0;
 };
 
-// A place that could not be written is not taken for "no place": the next
-// person of the same name gets it, and the run ends saying what went wrong
-// and how many records it touched.
+// From one line of one pass on, every write to the files named fails as on
+// a full disk.
+class SchijfVolVanaf : public gedcom::GedcomVoortgang {
+ public:
+  SchijfVolVanaf(int pass, int32_t regel, std::vector<std::string> bestanden)
+      : pass_(pass), regel_(regel), bestanden_(std::move(bestanden)) {}
+  void Regel(int32_t nr) override {
+    if (huidig_ != pass_ || nr != regel_) return;
+    for (const std::string& b : bestanden_) files::faults::FailOnFile(b, files::faults::Op::Write, files::kDiskFull);
+  }
+  void PassKlaar(int pass) override { huidig_ = pass + 1; }
+
+ private:
+  int pass_;
+  int32_t regel_;
+  std::vector<std::string> bestanden_;
+  int huidig_ = 1;
+};
+
+// A place file that cannot be written (a full disk) is not asked again for
+// every new name: one message, each place left out logged and counted, and
+// the places already in the file still found.
 TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
-  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Ede", "0 @I2@ INDI",
-                           "1 BIRT", "2 PLAC Ede", "0 TRLR"}));
+  ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
+  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Epe", "0 @I2@ INDI",
+                           "1 BIRT", "2 PLAC Utrecht", "1 DEAT", "2 PLAC Ede", "0 TRLR"}));
   antwoord(forms::vbOK);
-  FaalBijRegel faal(4, ".PLT", files::faults::Op::Write);
-  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
+  SchijfVolVanaf vol(2, 4, {".PLT"});
+  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", vol);
   files::faults::Clear();
-  EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error";
+  EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error, once";
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
-  EXPECT_EQ(persoon(2), "ovlplaats=2");
+  EXPECT_EQ(persoon(2), "");
   EXPECT_EQ(persoon(3), "gebplaats=2");
   EXPECT_EQ(plaatsen(), 1);
   const std::string fout =
-      "Plaats niet ingevuld bij 1 personen of relaties (1 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
+      "Plaats niet ingevuld bij 2 personen of relaties (3 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
       "opgeslagen";
   const std::string slot = "Importeren voltooid met fouten: niet alles is overgenomen";
   EXPECT_EQ(uitkomst.melding, fout + "\r\n" + slot);
   EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
   EXPECT_EQ(log(),
-            "P-I1 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-BIRT-PLAC : Ede\r\n" +
+            "P-I1 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-BIRT-PLAC : Ede\r\n"
+            "P-I1 - Plaats niet ingevuld (\"Epe\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Epe\r\n"
+            "P-I2 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Ede\r\n" +
                 fout + "\r\n" + slot + "\r\n");
 }
 
@@ -788,25 +810,6 @@ TEST_F(GedcomImport, EenVolPlaatsbestandWordtGemeld) {
             "Plaatsrecord 2 is incompleet.\r\n"
             "Importeren voltooid met fouten: niet alles is overgenomen");
 }
-
-// From one line of one pass on, every write to the files named fails as on
-// a full disk.
-class SchijfVolVanaf : public gedcom::GedcomVoortgang {
- public:
-  SchijfVolVanaf(int pass, int32_t regel, std::vector<std::string> bestanden)
-      : pass_(pass), regel_(regel), bestanden_(std::move(bestanden)) {}
-  void Regel(int32_t nr) override {
-    if (huidig_ != pass_ || nr != regel_) return;
-    for (const std::string& b : bestanden_) files::faults::FailOnFile(b, files::faults::Op::Write, files::kDiskFull);
-  }
-  void PassKlaar(int pass) override { huidig_ = pass + 1; }
-
- private:
-  int pass_;
-  int32_t regel_;
-  std::vector<std::string> bestanden_;
-  int huidig_ = 1;
-};
 
 // A full disk in the third pass ends the writing of notes at the first
 // remark that cannot be written: one message, the notes before it kept, the
