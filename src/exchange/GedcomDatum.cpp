@@ -172,11 +172,21 @@ void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d
 
 void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                            const std::string& context) {
-  converteer(datum, corr, d1, d2, log, context);
+  bool gelogd = false;
+  converteer(
+      datum, corr, d1, d2,
+      [&](const std::string& regel) {
+        gelogd = true;
+        log(regel);
+      },
+      context);
+  if (!voorChristus(datum)) return;
   // The system's dates have no era: the year is kept as read, and the user
-  // is told.
-  if ((d1.jaar != 0 || d2.jaar != 0) && voorChristus(datum)) {
+  // is told. A year too short to be read as a date ("44 B.C.") is told too.
+  if (d1.jaar != 0 || d2.jaar != 0) {
     log(context + " - Datum voor Christus, opgeslagen als jaar na Christus: " + datum);
+  } else if (!gelogd) {
+    log(context + " - Datum voor Christus, niet opgeslagen: " + datum);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
+#include "exchange/GedcomLog.h"
 #include "exchange/GedcomNotities.h"
 #include "exchange/GedcomRecords.h"
 #include "exchange/GedcomStaat.h"
@@ -22,7 +23,10 @@ namespace {
 
 const char* const kVoltooid = "Importeren voltooid";
 const char* const kMislukt = "Importeren mislukt: er is niets toegevoegd";
+// Something of the file is not in the set.
 const char* const kMetFouten = "Importeren voltooid met fouten: niet alles is overgenomen";
+// Everything is in the set, but a read or write failed on the way.
+const char* const kMetFoutenOvergenomen = "Importeren voltooid met fouten";
 
 std::string opRegel(int32_t nr) { return " op regel " + rt::CStr(nr); }
 
@@ -67,16 +71,33 @@ class Import {
   std::vector<std::string> Slotregels() const {
     if (geweigerd_) return {staat_.fout, kMislukt};
     std::vector<std::string> regels;
-    if (!staat_.fout.empty()) {
-      regels.push_back(staat_.fout);
-      regels.push_back("De opmerkingen zijn niet alle ingelezen: het lezen stopte" + opRegel(regelNr_));
+    bool verlies = false;
+    bool fout = false;
+    if (!notitiesStop_.empty()) {
+      regels.push_back(notitiesStop_);
+      regels.push_back("De opmerkingen zijn niet alle ingelezen: het inlezen stopte" + opRegel(stopRegel_) + " (" +
+                       stopRecord_ + ")");
+      regels.push_back("Toegevoegd: " + rt::CStr(aantalPersonen_) + " personen, " + rt::CStr(aantalRelaties_) +
+                       " relaties en " + rt::CStr(geschreven_) +
+                       " opmerkingen; niet toegevoegd: " + rt::CStr(nietGeschreven_) + " opmerkingen");
+      verlies = true;
+    }
+    if (naLeesfout_ > 0) {
+      regels.push_back("Opmerkingen opgeslagen na een leesfout in het Opmerkingenbestand: " + rt::CStr(naLeesfout_));
+      fout = true;
     }
     if (!staat_.zonderPlaats.empty()) {
       regels.push_back("Plaats niet ingevuld bij " + rt::CStr(static_cast<long long>(staat_.zonderPlaats.size())) +
                        " personen of relaties (" + rt::CStr(staat_.plaatsen.Mislukt()) +
                        " keer); de eerste keer: " + staat_.plaatsen.EersteFout());
+      verlies = true;
     }
-    regels.push_back(regels.empty() ? kVoltooid : kMetFouten);
+    if (const GedcomPlaatsen& p = staat_.plaatsen; p.Overgeslagen() > 0) {
+      regels.push_back("Plaatsrecords zonder naam of onleesbaar, bij het zoeken van plaatsen overgeslagen: " +
+                       rt::CStr(p.Overgeslagen()) + "; de eerste: " + p.EersteOvergeslagen());
+      fout = fout || p.Onleesbaar() > 0;
+    }
+    regels.push_back(verlies ? kMetFouten : fout ? kMetFoutenOvergenomen : kVoltooid);
     return regels;
   }
 
@@ -172,6 +193,7 @@ class Import {
       }
     }
     sluitRecordAf();
+    for (const NieuwRecord& n : nieuw) ++(n.persoon ? aantalPersonen_ : aantalRelaties_);
     if (staat_.fout.empty()) maakRecords(nieuw, vervolgPersonen, vervolgRelaties);
     geweigerd_ = !staat_.fout.empty();
     staat_.voortgang.PassKlaar(1);
@@ -243,19 +265,28 @@ class Import {
     nieuwePass();
   }
 
+  // A note whose owner cannot be read or whose remark cannot be written
+  // stops the writing of notes; the pass reads on to count what was left out.
   void derdePass() {
     GedcomNotities notities(staat_);
     size_t i = 0;
     GedcomRegel r;
-    while (staat_.fout.empty() && volgende(i, r)) {
+    auto volgStop = [&] {
+      if (notities.Stop().empty() || !notitiesStop_.empty()) return;
+      notitiesStop_ = notities.Stop();
+      stopRecord_ = notities.StopRecord();
+      stopRegel_ = regelNr_;
+    };
+    while (volgende(i, r)) {
       const GedcomRegel gelezen = r;
       AlsNotitie(r);
       if (r.niveau > 0) {
         notities.Regel(r);
+        volgStop();
         continue;
       }
       notities.SchrijfOpenstaande();
-      if (!staat_.fout.empty()) break;
+      volgStop();
       staat_.pad.Zet(0, r.tag);
       if (auto code = recordCode(gelezen)) staat_.recordCode = *code;
       if (gelezen.tag == "INDI") {
@@ -269,7 +300,11 @@ class Import {
       }
     }
     // A file without a TRLR line still gets its last note written.
-    if (staat_.fout.empty()) notities.SchrijfOpenstaande();
+    notities.SchrijfOpenstaande();
+    volgStop();
+    geschreven_ = notities.Geschreven();
+    nietGeschreven_ = notities.NietGeschreven();
+    naLeesfout_ = notities.NaLeesfout();
   }
 
   std::vector<std::string_view> regels_;
@@ -279,6 +314,16 @@ class Import {
   int16_t relaties_ = 0;
   int16_t bronnen_ = 0;
   bool geweigerd_ = false;
+  int aantalPersonen_ = 0;  // INDI and FAM records of the file
+  int aantalRelaties_ = 0;
+  // Where and why the writing of notes stopped, and the notes written and
+  // left out.
+  std::string notitiesStop_;
+  std::string stopRecord_;
+  int32_t stopRegel_ = 0;
+  int geschreven_ = 0;
+  int nietGeschreven_ = 0;
+  int naLeesfout_ = 0;
 };
 
 std::string leesBestand(const std::string& pad) {
@@ -291,6 +336,48 @@ std::string leesBestand(const std::string& pad) {
   files::Close(nummer);
   controleer(fout);
   return bytes;
+}
+
+// The passes over the file's bytes, with their log; the closing lines.
+std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& voortgang, GedcomLog& log,
+                                   int16_t laatstePersNr, int16_t laatsteRelNr, GedcomUitkomst::Soort& soort) {
+  const Codering codering = CoderingVan(bytes);
+  if (codering == Codering::Utf16) {
+    soort = GedcomUitkomst::Soort::Geweigerd;
+    return {"GEDCOM Fout: het bestand is in UTF-16 opgeslagen; sla het op als UTF-8 of ANSEL", kMislukt};
+  }
+  Import run(Regels(bytes), voortgang);
+  run.staat().log = [&log](const std::string& regel) { log.Regel(regel); };
+  run.staat().laatstePersNr = laatstePersNr;
+  run.staat().laatsteRelNr = laatsteRelNr;
+  if (codering == Codering::Utf8Bom) {
+    run.staat().tekenset = Tekenset::Utf8;
+    run.staat().tekensetVast = true;
+  }
+  run.Voer();
+  soort = run.Geweigerd() ? GedcomUitkomst::Soort::Geweigerd : GedcomUitkomst::Soort::Voltooid;
+  return run.Slotregels();
+}
+
+// The log could not be written whole (the set's disk is full, most likely):
+// the whole log goes to the temporary directory, where the user can still
+// read it, and the closing lines say so.
+void elders(const GedcomLog& log, const files::Error& fout, std::vector<std::string>& slot, std::string& logPad) {
+  const std::string pad = IniClass().TempDir() + "/GEDCOM.LOG";
+  const std::string regel = "Het logbestand " + logPad + " kon niet worden geschreven: " + fout.description;
+  const auto metRegel = [&slot](const std::string& r) {
+    std::vector<std::string> s = slot;
+    s.insert(s.end() - 1, r);
+    if (s.back() == kVoltooid) s.back() = kMetFoutenOvergenomen;
+    return s;
+  };
+  const std::vector<std::string> daar = metRegel(regel + "; het staat in " + pad);
+  if (const files::Error ook = log.SchrijfNaar(pad, daar); ook.failed()) {
+    slot = metRegel(regel + "; ook niet in " + pad + ": " + ook.description);
+    return;
+  }
+  slot = daar;
+  logPad = pad;
 }
 
 }  // namespace
@@ -306,50 +393,33 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
     return uitkomst;
   }
-  int logNr = 0;
   try {
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
-    logNr = files::FreeFile();
-    controleer(files::OpenOutput(logNr, uitkomst.logPad));
-    const auto log = [logNr](const std::string& regel) { controleer(files::PrintLine(logNr, regel)); };
-
-    std::vector<std::string> slot;
-    const Codering codering = CoderingVan(bytes);
-    if (codering == Codering::Utf16) {
-      slot = {"GEDCOM Fout: het bestand is in UTF-16 opgeslagen; sla het op als UTF-8 of ANSEL", kMislukt};
-      uitkomst.soort = GedcomUitkomst::Soort::Geweigerd;
-    } else {
-      Import import(Regels(bytes), voortgang);
-      import.staat().log = log;
-      import.staat().laatstePersNr = laatstePersNr;
-      import.staat().laatsteRelNr = laatsteRelNr;
-      if (codering == Codering::Utf8Bom) {
-        import.staat().tekenset = Tekenset::Utf8;
-        import.staat().tekensetVast = true;
-      }
-      import.Voer();
-      slot = import.Slotregels();
-      uitkomst.soort = import.Geweigerd()         ? GedcomUitkomst::Soort::Geweigerd
-                       : slot.back() == kVoltooid ? GedcomUitkomst::Soort::Voltooid
-                                                  : GedcomUitkomst::Soort::Onvolledig;
+    GedcomLog log;
+    if (files::Error fout = log.Open(uitkomst.logPad); fout.failed()) {
+      uitkomst.soort = GedcomUitkomst::Soort::Fout;
+      uitkomst.fout = fout;
+      uitkomst.logFout = true;
+      return uitkomst;
     }
-    for (const std::string& regel : slot) log(regel);
+    std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
     voortgang.PassKlaar(3);
-    controleer(files::Close(logNr));
-    logNr = 0;
+    if (const files::Error fout = log.Sluit(slot); fout.failed()) elders(log, fout, slot, uitkomst.logPad);
+    if (uitkomst.soort != GedcomUitkomst::Soort::Geweigerd && slot.back() != kVoltooid) {
+      uitkomst.soort = GedcomUitkomst::Soort::Onvolledig;
+    }
     uitkomst.melding.clear();
     for (const std::string& regel : slot) uitkomst.melding += (uitkomst.melding.empty() ? "" : "\r\n") + regel;
-    uitkomst.stijl = uitkomst.soort == GedcomUitkomst::Soort::Voltooid    ? forms::vbInformation
-                     : uitkomst.soort == GedcomUitkomst::Soort::Geweigerd ? forms::vbExclamation
-                                                                          : forms::vbCritical;
+    uitkomst.stijl = uitkomst.soort == GedcomUitkomst::Soort::Onvolledig                     ? forms::vbCritical
+                     : uitkomst.soort == GedcomUitkomst::Soort::Geweigerd || slot.size() > 1 ? forms::vbExclamation
+                                                                                             : forms::vbInformation;
   } catch (const ImportFout& f) {
     uitkomst.soort = GedcomUitkomst::Soort::Fout;
     uitkomst.fout = f.fout;
   } catch (const ImportGestopt&) {
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
   }
-  if (logNr != 0) files::Close(logNr);
   return uitkomst;
 }
 

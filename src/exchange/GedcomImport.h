@@ -16,13 +16,16 @@ struct GedcomUitkomst {
   enum class Soort {
     Voltooid,    // everything was taken over
     Geweigerd,   // a file it cannot take (a format error): nothing was added
-    Onvolledig,  // ran to its end, but a read or write failure left things out
+    Onvolledig,  // ran to its end, but a read or write failed on the way
     Gestopt,     // a record operation failed and showed why
     Fout,        // ended through `fout`, not shown yet
   };
   Soort soort = Soort::Voltooid;
   files::Error fout;
-  std::string logPad;  // empty when the GEDCOM file could not be opened
+  bool logFout = false;  // `fout` is the log's, which could not be made: nothing was read
+  // The log to show: empty when the GEDCOM file could not be opened; the
+  // one in the temporary directory when the set's could not be written.
+  std::string logPad;
   // The closing message of a run that ran to its end (the last lines of its
   // log: what went wrong, then the verdict), and its style.
   std::string melding = "Importeren voltooid";

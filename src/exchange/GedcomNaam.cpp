@@ -20,9 +20,17 @@ GedcomNaam SplitsGedcomNaam(const std::string& naam) {
       n.rest = naam.substr(p2 + 1);
     }
   }
-  n.voornaam = rt::Trim(rt::Left(n.voornaam, 30));
-  n.achternaam = rt::Trim(rt::Left(n.achternaam, 25));
+  bool voornaamIngekort = false;
+  n.voornaam = Inkorten(n.voornaam, 30, voornaamIngekort);
+  n.achternaam = Inkorten(n.achternaam, 25, n.ingekort);
+  n.ingekort = n.ingekort || voornaamIngekort;
   return n;
+}
+
+std::string Inkorten(const std::string& waarde, size_t breedte, bool& ingekort) {
+  std::string deel = rt::Trim(rt::Left(waarde, static_cast<long>(breedte)));
+  ingekort = deel != rt::Trim(waarde);
+  return deel;
 }
 
 std::string ZoekGedcomCode(Tekenset tekenset, const std::string& tekst) {

@@ -144,8 +144,8 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
     if (ouder.ends_with("NOTE")) {
       tekst_ += (regel.tag == "CONT" ? " " : "") + regel.waarde;
     } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
-      staat_.log("Vervolgregels worden alleen voor NOTES ondersteund...");
-      staat_.log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
+      log("Vervolgregels worden alleen voor NOTES ondersteund...");
+      log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
     }
     return;
   }
@@ -156,7 +156,6 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   }
   staat_.pad.Zet(niveau, regel.tag);
   SchrijfOpenstaande();
-  if (!staat_.fout.empty()) return;
 
   // Every line under an event becomes a note of its own.
   if (ouder.ends_with("EVEN")) {
@@ -167,7 +166,8 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
     if (regel.tag == "DATE") {
       std::string corr;
       Datum d1, d2;
-      ConverteerGedcomDatum(regel.waarde, corr, d1, d2, staat_.log, staat_.recordCode);
+      ConverteerGedcomDatum(
+          regel.waarde, corr, d1, d2, [this](const std::string& r) { log(r); }, staat_.recordCode);
       regel.waarde = "Adoptie: " + corr + " " + MaakDatum10(d1);
     } else {
       regel.waarde = "Adoptie: " + regel.waarde;
@@ -182,30 +182,52 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   tekst_ = std::string(r.voorvoegsel) + regel.waarde;
 }
 
+void GedcomNotities::log(const std::string& regel) {
+  // Once the writing stopped, what is read is only counted.
+  if (stop_.empty()) staat_.log(regel);
+}
+
+void GedcomNotities::stop(const std::string& waarom) {
+  stop_ = waarom;
+  stopRecord_ = staat_.recordCode;
+  ++nietGeschreven_;
+}
+
 void GedcomNotities::SchrijfOpenstaande() {
   if (rubriek_ == 0) return;
   const int16_t rubriek = rubriek_;
   rubriek_ = 0;
+  if (!stop_.empty()) {
+    ++nietGeschreven_;
+    return;
+  }
   VerdeeldeNotitie notitie = VerdeelNotitie(staat_.Converteer(tekst_));
   OpmTekstRegels& regels = notitie.regels;
   OpmRegelRecords records{};
-  if (rubriek > 0) {
+  const bool persoonlijk = rubriek > 0;
+  const int16_t eigenaar = persoonlijk ? staat_.persoon : staat_.relatie;
+  const std::string soort = persoonlijk ? "Persoon " : "Relatie ";
+  int16_t eerste = 0;
+  bool gelezen;
+  if (persoonlijk) {
     PersoonMV77 persoon;
-    HM().PersNr = staat_.persoon;
-    if (!persoon.Lees(staat_.persoon)) {
-      staat_.fout = "Leesfout bij Persoon " + rt::CStr(staat_.persoon);
-      return;
-    }
-    opm_.SchrijfOpmerking(regels, records, 0, staat_.persoon, 0, persoon.OpmRecord(), kUitvoer, rubriek);
+    HM().PersNr = eigenaar;
+    gelezen = persoon.Lees(eigenaar);
+    eerste = persoon.OpmRecord();
   } else {
     RelatieMV77 relatie;
-    HM().RelNr = staat_.relatie;
-    if (!relatie.Lees(staat_.relatie)) {
-      staat_.fout = "Leesfout bij Relatie " + rt::CStr(staat_.relatie);
-      return;
-    }
-    opm_.SchrijfOpmerking(regels, records, 0, 0, staat_.relatie, relatie.OpmRecord(), kUitvoer, rubriek);
+    HM().RelNr = eigenaar;
+    gelezen = relatie.Lees(eigenaar);
+    eerste = relatie.OpmRecord();
   }
+  if (!gelezen) return stop("Leesfout bij " + soort + rt::CStr(eigenaar));
+  const int leesfouten = opm_.Leesfouten();
+  if (!opm_.SchrijfOpmerking(regels, records, 0, persoonlijk ? eigenaar : int16_t{0},
+                             persoonlijk ? int16_t{0} : eigenaar, eerste, kUitvoer, rubriek)) {
+    return stop("Fout bij het schrijven van een opmerking bij " + soort + rt::CStr(eigenaar));
+  }
+  ++geschreven_;
+  if (opm_.Leesfouten() != leesfouten) ++naLeesfout_;
   // A remark holds ten lines: the user is told what did not fit.
   if (!notitie.rest.empty()) {
     staat_.log(staat_.recordCode + " - Opmerking langer dan 10 regels, weggelaten: " + notitie.rest);

@@ -30,15 +30,35 @@ class GedcomNotities {
 
   // A line of a level above 0.
   void Regel(GedcomRegel& regel);
-  // The note being collected is written to its owner; an owner that cannot
-  // be read sets staat.fout.
+  // The note being collected is written to its owner. The first owner that
+  // cannot be read, or the first remark that cannot be written, stops the
+  // writing: every later note is only counted, so that one failure (a full
+  // disk) gives one message.
   void SchrijfOpenstaande();
 
+  // Why the writing stopped ("Leesfout bij Persoon 12"), empty while it goes
+  // on, and the record of the note it stopped at ("P-I12").
+  const std::string& Stop() const { return stop_; }
+  const std::string& StopRecord() const { return stopRecord_; }
+  int Geschreven() const { return geschreven_; }
+  // Remarks that were stored although a read of the remark file failed on
+  // the way (its message shown).
+  int NaLeesfout() const { return naLeesfout_; }
+  int NietGeschreven() const { return nietGeschreven_; }
+
  private:
+  void log(const std::string& regel);
+  void stop(const std::string& waarom);
+
   GedcomStaat& staat_;
   std::string tekst_;
   int16_t rubriek_ = 0;  // 0: no note pending
   OpmMV77 opm_;
+  std::string stop_;
+  std::string stopRecord_;
+  int geschreven_ = 0;
+  int nietGeschreven_ = 0;
+  int naLeesfout_ = 0;
 };
 
 }  // namespace gedcom

@@ -7,7 +7,6 @@
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
-#include "records/Vlag.h"
 
 namespace gedcom {
 
@@ -24,7 +23,8 @@ bool isGetal(const std::string& tekst) {
 
 }  // namespace
 
-std::optional<std::string> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats) {
+std::optional<std::string> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats,
+                                                            const LogRegel& log) {
   std::string naam = ConverteerTekenset(tekenset, rt::Trim(plaats));
   if (naam.empty()) return "0";
   int offset = 0;
@@ -47,59 +47,83 @@ std::optional<std::string> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, c
     const double getal = rt::Val(naam);
     const int aantal = PlaatsMV77().AantalRecords();
     if (IsPlaatsNummer(getal, aantal)) {
-      const int code = PlaatsCodeVanNummer(getal, aantal);
-      if (code == 0) return "0";
+      int plaatsNr = 0;
+      const int code = PlaatsCodeZonderMelding(getal, aantal, plaatsNr);
+      if (code == 0) {
+        // Told in the log with its record, and counted at the end, rather
+        // than in a message for every such line.
+        mislukt("Plaatscode " + rt::CStr(plaatsNr) + " komt niet voor");
+        return std::nullopt;
+      }
       return rt::CStr(code - offsetVan(code) + std::max(offsetVan(code), offset));
     }
   }
-  const int16_t nr = nummer(naam);
+  const int16_t nr = nummer(naam, log);
   if (nr < 1) return std::nullopt;
   return rt::CStr(nr + offset);
 }
 
-int16_t GedcomPlaatsen::nummer(const std::string& naam) {
-  if (!gebouwd_) bouwIndex();
+int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
+  if (!gebouwd_) bouwIndex(log);
   const std::string sleutel = PlaatsMV77::Zoeksleutel(naam);
   if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return gevonden->second;
   if (volledig_ && aantal_ >= PlaatsMV77::kHoogstePlaatsNr) {
     // Asking the file again for every later new name would only repeat the
     // refusal.
-    mislukt(naam, "past niet meer in het Plaatsbestand (plaatsnummers lopen tot " +
-                      rt::CStr(PlaatsMV77::kHoogstePlaatsNr) + ")");
+    mislukt("\"" + naam + "\" past niet meer in het Plaatsbestand (plaatsnummers lopen tot " +
+            rt::CStr(PlaatsMV77::kHoogstePlaatsNr) + ")");
     return -1;
   }
-  const int16_t nr = volledig_ ? voegToe(naam) : PlaatsMV77().Nr(naam, Onwaar, "", 1);
+  // A file that could not be counted, or that refused an addition (a full
+  // disk), is not asked again for every later new name: that would only
+  // repeat the failure and its message.
+  const int16_t nr = volledig_ ? voegToe(naam) : -1;
   if (nr < 1) {
-    mislukt(naam, "kon niet worden gelezen of opgeslagen");
+    mislukt("\"" + naam + "\" kon niet worden gelezen of opgeslagen");
     return -1;
   }
   index_.emplace(sleutel, nr);
   return nr;
 }
 
-void GedcomPlaatsen::bouwIndex() {
+// A record that holds no name or cannot be read is passed over, as the place
+// lookup passes it over: a name in an unreadable record is not found by the
+// lookup either. Each is logged once, here, instead of a message for every
+// name looked up.
+void GedcomPlaatsen::bouwIndex(const LogRegel& log) {
   gebouwd_ = true;
   PlaatsMV77 plaats;
   aantal_ = plaats.AantalRecords();
   volledig_ = aantal_ >= 1;
   std::string naam;
   for (int nr = 2; volledig_ && nr <= aantal_; ++nr) {
-    switch (plaats.LeesNaam(static_cast<int16_t>(nr), naam)) {
+    files::Error fout;
+    switch (plaats.LeesNaamZonderMelding(static_cast<int16_t>(nr), naam, fout)) {
       case records::Gelezen::Ja:
         // The lookup finds the first place of a name in record order.
-        if (!naam.empty()) index_.emplace(PlaatsMV77::Zoeksleutel(naam), static_cast<int16_t>(nr));
+        if (!naam.empty()) {
+          index_.emplace(PlaatsMV77::Zoeksleutel(naam), static_cast<int16_t>(nr));
+          break;
+        }
+        [[fallthrough]];
+      case records::Gelezen::Afwezig: overgeslagen("Plaatsrecord " + rt::CStr(nr) + " is incompleet.", log); break;
+      case records::Gelezen::Leesfout:
+        ++onleesbaar_;
+        overgeslagen("Fout bij het lezen van Plaatsrecord " + rt::CStr(nr) + ": " + fout.description, log);
         break;
-      case records::Gelezen::Afwezig: break;
-      case records::Gelezen::Leesfout: volledig_ = false; break;
     }
   }
+}
+
+void GedcomPlaatsen::overgeslagen(const std::string& waarom, const LogRegel& log) {
+  if (overgeslagen_++ == 0) eersteOvergeslagen_ = waarom;
+  log(waarom);
 }
 
 int16_t GedcomPlaatsen::voegToe(const std::string& naam) {
   PlaatsMV77 plaats;
   const auto nr = static_cast<int16_t>(aantal_ + 1);
   if (plaats.VoegToe(nr, naam, "") != nr) {
-    // What the failure left of the file is for the lookup to find out.
     volledig_ = false;
     return -1;
   }
@@ -113,8 +137,9 @@ int16_t GedcomPlaatsen::voegToe(const std::string& naam) {
   return nr;
 }
 
-void GedcomPlaatsen::mislukt(const std::string& naam, const std::string& waarom) {
-  if (mislukt_++ == 0) eersteFout_ = "\"" + naam + "\" " + waarom;
+void GedcomPlaatsen::mislukt(const std::string& waarom) {
+  waarom_ = waarom;
+  if (mislukt_++ == 0) eersteFout_ = waarom;
 }
 
 }  // namespace gedcom

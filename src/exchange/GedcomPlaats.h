@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "exchange/GedcomDatum.h"
 #include "exchange/GedcomTekenset.h"
 
 namespace gedcom {
@@ -15,35 +16,49 @@ class GedcomPlaatsen {
  public:
   // The code, "0" when the value names no place; nothing when the place
   // file could not be read or written for it (the record class has said
-  // why), so that the field is not set as if there were no place. A value
-  // that is a number in full is a place code, as the place check reads it;
-  // any other value is a name, also one that ends in "*". With both marks
-  // the uncertain one is kept, so that the code stays a place code.
-  std::optional<std::string> ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats);
+  // why), or when the value is a number that names no place of the file, so
+  // that the field is not set as if there were no place: Waarom() then says
+  // why. A value that is a number in full is a place code, as the place
+  // check reads it; any other value is a name, also one that ends in "*".
+  // With both marks the uncertain one is kept, so that the code stays a
+  // place code. The first call reads the place file whole; each of its
+  // records that is empty or cannot be read goes to `log`.
+  std::optional<std::string> ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats, const LogRegel& log);
 
-  // The lookups that failed, and the first of them: its name and why.
+  // The lookups that failed, the first of them (why), and why the last one.
   int Mislukt() const { return mislukt_; }
   const std::string& EersteFout() const { return eersteFout_; }
+  const std::string& Waarom() const { return waarom_; }
+
+  // The place records the file holds that were passed over because they
+  // hold no name or could not be read, and the first of them.
+  int Overgeslagen() const { return overgeslagen_; }
+  int Onleesbaar() const { return onleesbaar_; }
+  const std::string& EersteOvergeslagen() const { return eersteOvergeslagen_; }
 
  private:
   // The place number, -1 when it failed.
-  int16_t nummer(const std::string& naam);
-  void bouwIndex();
+  int16_t nummer(const std::string& naam, const LogRegel& log);
+  void bouwIndex(const LogRegel& log);
   int16_t voegToe(const std::string& naam);
-  void mislukt(const std::string& naam, const std::string& waarom);
+  void mislukt(const std::string& waarom);
+  void overgeslagen(const std::string& waarom, const LogRegel& log);
 
   // Every name of the place file and every name looked up in this import,
   // by the key of the place lookup, with its place number: each place is
   // found without reading the file again. Nothing else writes the place
-  // file while an import runs. Without a complete index (a record or the
-  // count could not be read, or an addition failed) a name that is not in
-  // it goes through the place lookup itself.
+  // file while an import runs. When the file could not be counted, or an
+  // addition failed, a name that is not in the index is not taken over.
   std::unordered_map<std::string, int16_t> index_;
   bool gebouwd_ = false;
-  bool volledig_ = false;
-  int16_t aantal_ = 0;  // the last place number in use
+  bool volledig_ = false;  // counted, and every addition so far went well
+  int16_t aantal_ = 0;     // the last place number in use
   int mislukt_ = 0;
   std::string eersteFout_;
+  std::string waarom_;
+  int overgeslagen_ = 0;
+  int onleesbaar_ = 0;
+  std::string eersteOvergeslagen_;
 };
 
 }  // namespace gedcom

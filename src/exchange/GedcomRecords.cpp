@@ -95,11 +95,13 @@ void GedcomRecords::datum(const std::string& waarde, std::string& corr) {
 }
 
 template <class Record>
-void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& waarde) {
-  if (auto code = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde)) {
+void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const std::string& waarde) {
+  if (auto code = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde, staat_.log)) {
     record.Zet(veld, *code);
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
+    staat_.log(staat_.recordCode + " - Plaats niet ingevuld (" + staat_.plaatsen.Waarom() + "): " + pad + " : " +
+               waarde);
   }
 }
 
@@ -113,12 +115,14 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("Achternaam", achternaam);
     staat_.voortgang.Naam(voornaam, achternaam);
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
+    if (naam.ingekort) ingekort(pad, w);
   } else if (pad == "INDI-NAME-GIVN") {
-    persoon_.Zet("Voornaam", staat_.Converteer(rt::Trim(rt::Left(w, 30))));
+    persoon_.Zet("Voornaam", staat_.Converteer(inkorten(pad, w, 30)));
   } else if (pad == "INDI-NAME-SURN") {
-    persoon_.Zet("Achternaam", staat_.Converteer(rt::Trim(rt::Left(w, 25))));
+    persoon_.Zet("Achternaam", staat_.Converteer(inkorten(pad, w, 25)));
   } else if (pad == "INDI-SEX") {
-    char c = w.empty() ? ' ' : rt::UCaseChar(w[0]);
+    const std::string geslacht = rt::Trim(w);
+    char c = geslacht.empty() ? ' ' : rt::UCaseChar(geslacht[0]);
     persoon_.Zet("Geslacht", c == 'M' ? "M" : c == 'F' ? "V" : "O");
   } else if (pad == "INDI-BIRT-DATE") {
     datum(w, gebCorr_);
@@ -126,14 +130,14 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("GebDatum", MaakDatum10(d1_));
     if (gebCorr_ == "T") persoon_.Zet("DoopDatum", MaakDatum10(d2_));
   } else if (pad == "INDI-BIRT-PLAC") {
-    zetPlaats(persoon_, "GebPlaats", w);
+    zetPlaats(persoon_, "GebPlaats", pad, w);
   } else if (isEenVan(pad, {"INDI-CHR-DATE", "INDI-BAPM-DATE", "INDI-BAPT-DATE"})) {
     datum(w, gebCorr_);
     persoon_.Zet("DoopDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"INDI-CHR-PLAC", "INDI-BAPM-PLAC", "INDI-BAPT-PLAC"})) {
     // A birth range keeps its upper bound in the baptism date; a baptism
     // place would belong to no date.
-    if (gebCorr_ != "T") zetPlaats(persoon_, "DoopPlaats", w);
+    if (gebCorr_ != "T") zetPlaats(persoon_, "DoopPlaats", pad, w);
   } else if (isEenVan(pad, {"INDI-CHR-RELI", "INDI-BAPM-RELI", "INDI-BAPT-RELI", "INDI-RELI"})) {
     persoon_.Zet("DoopReligie", ZoekGedcomCode(staat_.tekenset, w));
   } else if (pad == "INDI-DEAT-DATE") {
@@ -142,16 +146,16 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("OvlDatum", MaakDatum10(d1_));
     if (ovlCorr_ == "T") persoon_.Zet("BegrDatum", MaakDatum10(d2_));
   } else if (pad == "INDI-DEAT-PLAC") {
-    zetPlaats(persoon_, "OvlPlaats", w);
+    zetPlaats(persoon_, "OvlPlaats", pad, w);
   } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE"})) {
     datum(w, ovlCorr_);
     persoon_.Zet("BegrDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC"})) {
-    if (ovlCorr_ != "T") zetPlaats(persoon_, "BegrPlaats", w);
+    if (ovlCorr_ != "T") zetPlaats(persoon_, "BegrPlaats", pad, w);
   } else if (pad == "INDI-OCCU") {
-    persoon_.Zet("Beroep", staat_.Converteer(rt::Trim(rt::Left(w, 30))));
+    persoon_.Zet("Beroep", staat_.Converteer(inkorten(pad, w, 30)));
   } else if (pad == "INDI-FAMC") {
-    persoon_.Zet("Ouders", nr(staat_.relaties.Zoek(w)));
+    verwijzing(persoon_, "Ouders", staat_.relaties, pad, w);
   } else if (pad == "INDI-FAMS") {
     relatieVanPersoon(w);
   } else if (!isEenVan(pad, {"INDI-NAME-SPFX", "INDI-BIRT", "INDI-CHR", "INDI-BAPM", "INDI-BAPT", "INDI-DEAT",
@@ -171,14 +175,14 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     if (relCorr_ == "T") relatie_.Zet("KHuwDatum", MaakDatum10(d2_));
   };
   if (pad == "FAM-HUSB") {
-    relatie_.Zet("ManNr", nr(staat_.personen.Zoek(w)));
+    verwijzing(relatie_, "ManNr", staat_.personen, pad, w);
   } else if (pad == "FAM-WIFE") {
-    relatie_.Zet("VrouwNr", nr(staat_.personen.Zoek(w)));
+    verwijzing(relatie_, "VrouwNr", staat_.personen, pad, w);
   } else if (isEenVan(pad, {"FAM-ENGA-DATE", "FAM-MARB-DATE", "FAM-MARL-DATE"})) {
     datum(w, relCorr_);
     relatie_.Zet("OtrDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"FAM-ENGA-PLAC", "FAM-MARB-PLAC", "FAM-MARL-PLAC"})) {
-    zetPlaats(relatie_, "OtrPlaats", w);
+    zetPlaats(relatie_, "OtrPlaats", pad, w);
   } else if (pad == "FAM-MARC-DATE") {
     huwelijk("1");
   } else if (pad == "FAM-MARS-DATE") {
@@ -187,9 +191,9 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     huwelijk("0");
   } else if (pad == "FAM-MARS-PLAC") {
     relatie_.Zet("HuwSwPs", "2");
-    zetPlaats(relatie_, "WHuwPlaats", w);
+    zetPlaats(relatie_, "WHuwPlaats", pad, w);
   } else if (isEenVan(pad, {"FAM-MARC-PLAC", "FAM-MARR-PLAC"})) {
-    zetPlaats(relatie_, "WHuwPlaats", w);
+    zetPlaats(relatie_, "WHuwPlaats", pad, w);
   } else if (isEenVan(pad, {"FAM-MARC-AGNC", "FAM-MARC-TYPE", "FAM-MARS-AGNC", "FAM-MARS-TYPE", "FAM-MARR-LMAR",
                             "FAM-MARR-AGNC", "FAM-MARR-TYPE"})) {
     relatie_.Zet("HuwSoort", ZoekGedcomCode(staat_.tekenset, w));
@@ -199,7 +203,7 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     datum(w, relCorr_);
     relatie_.Zet("KHuwDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"FAM-ORDI-PLAC", "FAM-ANUL-PLAC", "FAM-DIV-PLAC", "FAM-DIVF-PLAC"})) {
-    zetPlaats(relatie_, "KHuwPlaats", w);
+    zetPlaats(relatie_, "KHuwPlaats", pad, w);
   } else if (isEenVan(pad, {"FAM-ANUL", "FAM-DIV", "FAM-DIVF"})) {
     relatie_.Zet("KHuwSch", "1");
   } else if (isEenVan(pad, {"FAM-ANUL-DATE", "FAM-DIV-DATE", "FAM-DIVF-DATE"})) {
@@ -223,7 +227,12 @@ void GedcomRecords::overig(std::string ouder, const GedcomRegel& regel) {
   }
   std::string pad = ouder + "-" + regel.tag;
   if (pad == "HEAD-CHAR") {
-    if (!staat_.tekensetVast) staat_.tekenset = TekensetVan(regel.waarde);
+    if (staat_.tekensetVast) return;
+    staat_.tekenset = TekensetVan(regel.waarde);
+    if (!IsBekendeTekenset(regel.waarde)) {
+      staat_.log(staat_.recordCode + " - Onbekende tekenset, teksten overgenomen zoals gelezen: " + pad + " : " +
+                 regel.waarde);
+    }
     return;
   }
   for (std::string_view genegeerd : kOverigGenegeerd) {
@@ -257,8 +266,27 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
   staat_.log(staat_.recordCode + " - Onbekende tag: " + pad + " : " + regel.waarde);
 }
 
-void GedcomRecords::onbekendeVerwijzing(const char* pad, const std::string& waarde) {
+void GedcomRecords::ingekort(const std::string& pad, const std::string& waarde) {
+  staat_.log(staat_.recordCode + " - Te lang voor het veld, ingekort: " + pad + " : " + waarde);
+}
+
+std::string GedcomRecords::inkorten(const std::string& pad, const std::string& waarde, size_t breedte) {
+  bool weg = false;
+  std::string deel = Inkorten(waarde, breedte, weg);
+  if (weg) ingekort(pad, waarde);
+  return deel;
+}
+
+void GedcomRecords::onbekendeVerwijzing(const std::string& pad, const std::string& waarde) {
   staat_.log(staat_.recordCode + " - Verwijzing niet gevonden: " + pad + " : " + waarde);
+}
+
+template <class Record>
+void GedcomRecords::verwijzing(Record& record, const char* veld, const GedcomXrefs& xrefs, const std::string& pad,
+                               const std::string& waarde) {
+  const int16_t gevonden = xrefs.Zoek(waarde);
+  if (gevonden == 0) return onbekendeVerwijzing(pad, waarde);
+  record.Zet(veld, nr(gevonden));
 }
 
 // Relations 1 and 2 stand in the person's record, 3 to 5 in a continuation

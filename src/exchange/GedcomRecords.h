@@ -34,15 +34,23 @@ class GedcomRecords {
   void familie(const std::string& pad, const GedcomRegel& regel);
   void overig(std::string ouder, const GedcomRegel& regel);
   void onbekend(Soort soort, const std::string& ouder, const GedcomRegel& regel);
-  void onbekendeVerwijzing(const char* pad, const std::string& waarde);
+  // A value longer than its field loses its end, and the log says so.
+  void ingekort(const std::string& pad, const std::string& waarde);
+  std::string inkorten(const std::string& pad, const std::string& waarde, size_t breedte);
+  void onbekendeVerwijzing(const std::string& pad, const std::string& waarde);
+  // The record number of a cross-reference into the field; one that is not
+  // in the file leaves the field as it is and is logged.
+  template <class Record>
+  void verwijzing(Record& record, const char* veld, const GedcomXrefs& xrefs, const std::string& pad,
+                  const std::string& waarde);
   void relatieVanPersoon(const std::string& waarde);
   void kindVanFamilie(const std::string& waarde);
 
   void datum(const std::string& waarde, std::string& corr);
   // The place code of the value into the field; a place that could not be
-  // read or written leaves the field as it is and is counted.
+  // taken over leaves the field as it is, and is logged and counted.
   template <class Record>
-  void zetPlaats(Record& record, const char* veld, const std::string& waarde);
+  void zetPlaats(Record& record, const char* veld, const std::string& pad, const std::string& waarde);
 
   // The record operations; a failure stops the import.
   void leesPersoon(int16_t nr);

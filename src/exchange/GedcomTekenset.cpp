@@ -1,5 +1,7 @@
 #include "exchange/GedcomTekenset.h"
 
+#include <optional>
+
 #include "base/CodePage.h"
 #include "exchange/Ansel.h"
 #include "exchange/Cp850.h"
@@ -8,14 +10,25 @@
 
 namespace gedcom {
 
-Tekenset TekensetVan(std::string_view waarde) {
+namespace {
+
+std::optional<Tekenset> bekend(std::string_view gelezen) {
+  // Blanks around the value are no part of the name.
+  const std::string waarde = rt::Trim(gelezen);
   if (waarde == "IBMPC" || waarde == "CP437") return Tekenset::Cp437;
   if (waarde == "ANSEL") return Tekenset::Ansel;
   if (waarde == "CP850") return Tekenset::Cp850;
   if (waarde == "WIN") return Tekenset::Win1252;
   if (const std::string groot = rt::UCase(waarde); groot == "UTF-8" || groot == "UTF8") return Tekenset::Utf8;
-  return Tekenset::Ascii;
+  if (waarde == "ASCII" || waarde == "ANSI") return Tekenset::Ascii;
+  return std::nullopt;
 }
+
+}  // namespace
+
+Tekenset TekensetVan(std::string_view waarde) { return bekend(waarde).value_or(Tekenset::Ascii); }
+
+bool IsBekendeTekenset(std::string_view waarde) { return bekend(waarde).has_value(); }
 
 Codering CoderingVan(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return Codering::Utf8Bom;

@@ -10,10 +10,13 @@ namespace gedcom {
 // as read.
 enum class Tekenset { Geen, Ascii, Ansel, Cp437, Cp850, Win1252, Utf8 };
 
-// The set that the value of a CHAR line names, compared exactly as read;
-// only UTF-8 is known in any letter case and with or without its dash
-// ("UTF-8", "utf-8", "UTF8").
+// The set that the value of a CHAR line names, compared without the blanks
+// around it and otherwise exactly; only UTF-8 is known in any letter case
+// and with or without its dash ("UTF-8", "utf-8", "UTF8"). A value it does
+// not know gives ASCII: the texts stay as read.
 Tekenset TekensetVan(std::string_view waarde);
+// Whether the value names a set TekensetVan knows (ASCII and ANSI included).
+bool IsBekendeTekenset(std::string_view waarde);
 
 // What the first bytes of a file say of its encoding: a UTF-8 byte-order
 // mark (which then wins over the header's CHAR line), UTF-16 in either byte

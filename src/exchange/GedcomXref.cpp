@@ -17,6 +17,9 @@ std::string_view sleutel(std::string_view xref) {
 void GedcomXrefs::VoegToe(std::string_view xref, int16_t nr) { nummers_.try_emplace(std::string(sleutel(xref)), nr); }
 
 int16_t GedcomXrefs::Zoek(std::string_view xref) const {
+  // Blanks around the value are no part of the reference.
+  while (!xref.empty() && xref.front() == ' ') xref.remove_prefix(1);
+  while (!xref.empty() && xref.back() == ' ') xref.remove_suffix(1);
   if (xref.size() < 3 || xref.front() != '@' || xref.back() != '@') return 0;
   return ZoekEigen(xref.substr(1, xref.size() - 2));
 }

@@ -13,7 +13,8 @@ class GedcomXrefs {
   // xref without its "@" signs. The first record of a cross-reference keeps
   // it: every reference finds that one.
   void VoegToe(std::string_view xref, int16_t nr);
-  // xref as a value holds it, with its "@" signs; 0 when it is unknown.
+  // xref as a value holds it, with its "@" signs (blanks around them are
+  // passed over); 0 when it is unknown.
   int16_t Zoek(std::string_view xref) const;
   // The number of a level-0 record's own cross-reference (without "@").
   int16_t ZoekEigen(std::string_view xref) const;

@@ -53,7 +53,10 @@ void ImpGedcom::OKButton_Click() {
   switch (uitkomst.soort) {
     case gedcom::GedcomUitkomst::Soort::Gestopt: return;
     case gedcom::GedcomUitkomst::Soort::Fout:
-      if (uitkomst.fout.number == files::kFileNotFound) {
+      if (uitkomst.logFout) {
+        forms::MsgBox("Het logbestand " + uitkomst.logPad + " kan niet worden aangemaakt: " + uitkomst.fout.description,
+                      forms::vbCritical);
+      } else if (uitkomst.fout.number == files::kFileNotFound) {
         forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);
       } else {
         forms::MsgBox("Leesfout: " + uitkomst.fout.description, forms::vbCritical);

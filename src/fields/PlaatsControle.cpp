@@ -16,17 +16,21 @@ constexpr int kOnzeker = 20000;
 
 bool IsPlaatsNummer(double getypt, int aantal) { return getypt > 1 && getypt <= kOnzeker + aantal; }
 
-int PlaatsCodeVanNummer(double getypt, int aantal) {
-  int nr = static_cast<int>(rt::RoundHalfEven(getypt));
+int PlaatsCodeZonderMelding(double getypt, int aantal, int& nr) {
+  nr = static_cast<int>(rt::RoundHalfEven(getypt));
   int offset = 0;
   if (nr > kOnzeker) offset = kOnzeker, nr -= kOnzeker;
   if (nr > kVermoedelijk) offset = kVermoedelijk, nr -= kVermoedelijk;
   // 10001 and 20001 would name record 1, the administration record.
-  if (nr > aantal || nr < 2) {
-    forms::MsgBox("Plaatscode " + rt::CStr(nr) + " komt niet voor", forms::vbExclamation);
-    return 0;
-  }
+  if (nr > aantal || nr < 2) return 0;
   return nr + offset;
+}
+
+int PlaatsCodeVanNummer(double getypt, int aantal) {
+  int nr = 0;
+  const int code = PlaatsCodeZonderMelding(getypt, aantal, nr);
+  if (code == 0) forms::MsgBox("Plaatscode " + rt::CStr(nr) + " komt niet voor", forms::vbExclamation);
+  return code;
 }
 
 int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t Toevoegen) {

@@ -24,3 +24,6 @@ std::string PlaatsVeldTekst(int16_t code, const std::string& naam);
 // message "Plaatscode N komt niet voor" when its place lies outside the file.
 bool IsPlaatsNummer(double getypt, int aantal);
 int PlaatsCodeVanNummer(double getypt, int aantal);
+// The same without the message, for a caller that reports it itself: the
+// code, or 0 with the place number it names in `nr`.
+int PlaatsCodeZonderMelding(double getypt, int aantal, int& nr);

@@ -160,6 +160,7 @@ records::Gelezen OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
   bool nietsGelezen = std::equal(reserve, reserve + veld::ReserveBreedte, kLeesproef);
   if (nietsGelezen) std::memset(reserve, ' ', veld::ReserveBreedte);
   if (fout.failed()) {
+    ++leesfouten_;
     forms::MsgBox(records::MetFout("Fout bij het lezen van Opmrecord " + rt::CStr(nr), fout), forms::vbCritical);
     return records::Gelezen::Leesfout;
   }

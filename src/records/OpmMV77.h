@@ -34,10 +34,14 @@ class OpmMV77 {
   // Stores one remark of one owner: rewrites the lines that stay, fills new
   // lines into free records, frees the lines that are gone, and keeps the
   // chains, the administration record and the owner's OpmRecord and OpmCode
-  // consistent.
-  void SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,
+  // consistent. False when a step failed (after its message): the remark is
+  // then not stored whole.
+  bool SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,
                         int16_t persoons_nummer, int16_t relatie_nummer, int16_t eerste_record, int16_t prog_code,
                         int16_t is_rubriek);
+  // The read errors this instance has shown so far: the remark writer goes
+  // on past some of them (a free record it could not read is not offered).
+  int Leesfouten() const { return leesfouten_; }
   int16_t RecordnrEindeKetting(int16_t opm_record);
   int16_t BepaalOpmCode(int16_t opm_record);
   int16_t Rubriek() const;
@@ -77,4 +81,5 @@ class OpmMV77 {
   static void vergeetTelling();
 
   std::array<char, kLengte> buffer_;
+  int leesfouten_ = 0;
 };

@@ -64,13 +64,18 @@ PlaatsMV77::PlaatsMV77() { buffer_.fill(' '); }
 
 int16_t PlaatsMV77::Lees(int16_t PltsNr) { return Vlag(leesPlaats(PltsNr) == records::Gelezen::Ja); }
 
-records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr) {
+records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr, files::Error* fout) {
   LeegPltsBuffer();
   if (PltsNr < 2) return records::Gelezen::Afwezig;
   std::copy_n(kLeesproef, 2, buffer_.data() + kProv);
-  files::Error fout = files::Get(kBestand, PltsNr, buffer_.data());
-  if (fout.failed()) {
-    forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), fout), forms::vbCritical);
+  files::Error gelezen = files::Get(kBestand, PltsNr, buffer_.data());
+  if (gelezen.failed()) {
+    if (fout) {
+      *fout = gelezen;
+    } else {
+      forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), gelezen),
+                    forms::vbCritical);
+    }
     return records::Gelezen::Leesfout;
   }
   if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return records::Gelezen::Afwezig;
@@ -247,6 +252,13 @@ records::Gelezen PlaatsMV77::NaamEnProv(int16_t PltsNr, std::string& naam, std::
     naam = DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
     prov = DosNaarWindows(records::TekstVeld(buffer_.data() + kProv, 2));
   }
+  return gelezen;
+}
+
+records::Gelezen PlaatsMV77::LeesNaamZonderMelding(int16_t PltsNr, std::string& naam, files::Error& fout) {
+  naam.clear();
+  records::Gelezen gelezen = leesPlaats(PltsNr, &fout);
+  if (gelezen == records::Gelezen::Ja) naam = DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
   return gelezen;
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/Error.h"
+
 namespace records {
 enum class Gelezen;
 }
@@ -58,6 +60,9 @@ class PlaatsMV77 {
   // Naam of a place code with the outcome of its read, so that a name that
   // could not be read is told from a code without a place (Afwezig).
   records::Gelezen NaamVanCode(int16_t PltsCode, std::string& naam);
+  // As LeesNaam, for a caller that reports a read error itself (once for a
+  // whole scan): no message, the error in `fout`.
+  records::Gelezen LeesNaamZonderMelding(int16_t PltsNr, std::string& naam, files::Error& fout);
   // Adds place PltsNr (the number after the last) as Nr adds a name it does
   // not find: the number, or -1 after the failure's message.
   int16_t VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie);
@@ -65,7 +70,8 @@ class PlaatsMV77 {
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
 
  private:
-  records::Gelezen leesPlaats(int16_t PltsNr);
+  // A read error is shown, or, with `fout` given, only put there.
+  records::Gelezen leesPlaats(int16_t PltsNr, files::Error* fout = nullptr);
   // The counter of the administration record in the buffer.
   int16_t teller() const;
   int16_t voegToe(int16_t nr, const std::string& naam, const std::string& provincie);

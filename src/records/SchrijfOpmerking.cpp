@@ -109,26 +109,25 @@ class OpmSchrijver {
         rubriek_(is_rubriek),
         eigenaar_(persoons_nummer, relatie_nummer) {}
 
-  void schrijf() {
+  bool schrijf() {
     if (rubriek_ == 0) {
       // A line of category 0 would read as a free record and be handed out again.
       forms::MsgBox("Opmerking zonder rubriek kan niet worden opgeslagen", forms::vbExclamation);
-      return;
+      return false;
     }
     // The lines move to the front; the records stay where they are, so the
     // old records are reused in their old order.
     std::stable_partition(tekst_.begin(), tekst_.end(), [](const std::string& t) { return !t.empty(); });
     // A file that cannot be counted is not written at all: the read has
     // shown its message.
-    if (opm_.AantalRecords() == 0) return;
+    if (opm_.AantalRecords() == 0) return false;
     for (int k = 0; k < 10; ++k) nieuw_[k] = !tekst_[k].empty() && records_[k] == 0;
     if (tekst_[0].empty()) {
       // Every line is empty: the whole remark goes.
-      if (records_[0] >= 2 && !verwijderOpmerking(records_[0])) return;
-      geefVrijVanaf(1);
-      return;
+      if (records_[0] >= 2 && !verwijderOpmerking(records_[0])) return false;
+      return geefVrijVanaf(1);
     }
-    if (voegNieuweRegelsToe() && herschrijfRegels()) geefVrijVanaf(1);
+    return voegNieuweRegelsToe() && herschrijfRegels() && geefVrijVanaf(1);
   }
 
  private:
@@ -177,11 +176,12 @@ class OpmSchrijver {
   }
 
   // Frees the records of the lines from index `van` on that are gone; they
-  // are no longer linked.
-  void geefVrijVanaf(int van) {
+  // are no longer linked. False when the writer had to stop.
+  bool geefVrijVanaf(int van) {
     for (int k = van; k < 10; ++k) {
-      if (weg(k) && !geefVrij(records_[k])) return;
+      if (weg(k) && !geefVrij(records_[k])) return false;
     }
+    return true;
   }
 
   bool lees(int16_t nr) {
@@ -397,10 +397,10 @@ class OpmSchrijver {
   std::array<bool, 10> nieuw_{};  // the lines that had no record: added
 };
 
-void OpmMV77::SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,
+bool OpmMV77::SchrijfOpmerking(OpmTekstRegels& tekst_regel, OpmRegelRecords& opm_regel_record, int16_t vorige_opmerking,
                                int16_t persoons_nummer, int16_t relatie_nummer, int16_t eerste_record,
                                int16_t prog_code, int16_t is_rubriek) {
-  OpmSchrijver(*this, tekst_regel, opm_regel_record, vorige_opmerking, persoons_nummer, relatie_nummer, eerste_record,
-               prog_code, is_rubriek)
+  return OpmSchrijver(*this, tekst_regel, opm_regel_record, vorige_opmerking, persoons_nummer, relatie_nummer,
+                      eerste_record, prog_code, is_rubriek)
       .schrijf();
 }

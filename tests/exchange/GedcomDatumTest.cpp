@@ -75,6 +75,10 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
        {},
        {"P-I1 - Datum voor Christus, opgeslagen als jaar na Christus: ABT 12 MAR 100 BCE"}},
       {"(B.C.) 5", " ", {}, {}, {kOnbekend + "(B.C.) 5"}},
+      // A year too short to read is told too, once.
+      {"44 B.C.", " ", {}, {}, {"P-I1 - Datum voor Christus, niet opgeslagen: 44 B.C."}},
+      {"BC 7", " ", {}, {}, {kOnbekend + "BC 7"}},
+      {"ABT 63 BC", "C", {}, {}, {kOnbekend + "ABT 63 BC"}},
   };
   for (const Geval& g : gevallen) {
     std::vector<std::string> log;

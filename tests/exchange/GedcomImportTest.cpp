@@ -510,6 +510,16 @@ TEST_F(GedcomImport, EenOntbrekendBestandLaatHetVorigeLogStaan) {
   EXPECT_EQ(log(), "vorige");
 }
 
+// A log that cannot be made stops the import before anything is read, and
+// says it is the log that failed.
+TEST_F(GedcomImport, EenLogDatNietKanWordenAangemaaktStoptVoorHetBegin) {
+  std::filesystem::remove_all(tekstDir_);
+  const GedcomUitkomst uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Fout);
+  EXPECT_TRUE(uitkomst.logFout);
+  EXPECT_EQ(personen(), 0);
+}
+
 TEST_F(GedcomImport, ZonderTrlrWordenLaatsteRecordEnNotitieGeschreven) {
   importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE laatste"}));
   EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
@@ -581,42 +591,41 @@ TEST_F(GedcomImport, TekensetsWordenOmgezet) {
 TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   HM().GezNamen[1] = "NHNederlands Hervormd";
-  antwoord(forms::vbOK);
-  importeer(ged({"0 HEAD",
-                 "0 @I1@ INDI",
-                 "1 BIRT",
-                 "2 PLAC verm. Ede",
-                 "1 BAPM",
-                 "2 PLAC Ede (?)",
-                 "2 RELI Nederlands Hervormd",
-                 "1 DEAT",
-                 "2 PLAC Ede?",
-                 "1 BURI",
-                 "2 PLAC verm. Ede??",
-                 "0 @I2@ INDI",
-                 "1 BIRT",
-                 "2 PLAC 2",
-                 "1 BAPM",
-                 "2 PLAC ???",
-                 "2 RELI",
-                 "1 DEAT",
-                 "2 PLAC Utr*",
-                 "1 BURI",
-                 "2 PLAC UTRECHT ",
-                 "0 @I3@ INDI",
-                 "1 BIRT",
-                 "2 PLAC (?)",
-                 "1 RELI Lutheraans",
-                 "0 @I4@ INDI",
-                 "1 BIRT",
-                 "2 PLAC verm. 2",
-                 "1 BAPM",
-                 "2 PLAC 99",
-                 "1 DEAT",
-                 "2 PLAC 2e Exloo",
-                 "1 BURI",
-                 "2 PLAC 10003?",
-                 "0 TRLR"}));
+  const GedcomUitkomst uitkomst = importeer(ged({"0 HEAD",
+                                                 "0 @I1@ INDI",
+                                                 "1 BIRT",
+                                                 "2 PLAC verm. Ede",
+                                                 "1 BAPM",
+                                                 "2 PLAC Ede (?)",
+                                                 "2 RELI Nederlands Hervormd",
+                                                 "1 DEAT",
+                                                 "2 PLAC Ede?",
+                                                 "1 BURI",
+                                                 "2 PLAC verm. Ede??",
+                                                 "0 @I2@ INDI",
+                                                 "1 BIRT",
+                                                 "2 PLAC 2",
+                                                 "1 BAPM",
+                                                 "2 PLAC ???",
+                                                 "2 RELI",
+                                                 "1 DEAT",
+                                                 "2 PLAC Utr*",
+                                                 "1 BURI",
+                                                 "2 PLAC UTRECHT ",
+                                                 "0 @I3@ INDI",
+                                                 "1 BIRT",
+                                                 "2 PLAC (?)",
+                                                 "1 RELI Lutheraans",
+                                                 "0 @I4@ INDI",
+                                                 "1 BIRT",
+                                                 "2 PLAC verm. 2",
+                                                 "1 BAPM",
+                                                 "2 PLAC 99",
+                                                 "1 DEAT",
+                                                 "2 PLAC 2e Exloo",
+                                                 "1 BURI",
+                                                 "2 PLAC 10003?",
+                                                 "0 TRLR"}));
   EXPECT_EQ(persoon(2), "gebplaats=10003 doopplaats=20003 religie=NH ovlplaats=20003 begrplaats=20003");
   EXPECT_EQ(persoon(3), "gebplaats=2 ovlplaats=4 begrplaats=2");
   EXPECT_EQ(persoon(4), "gebplaats=5 religie=Lu");
@@ -626,7 +635,15 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   EXPECT_EQ(plaats(4), "Utr*");
   EXPECT_EQ(plaats(5), "(?)");
   EXPECT_EQ(plaats(6), "2e Exloo");
-  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{"Plaatscode 99 komt niet voor", forms::vbExclamation}}));
+  // A number that names no place is logged and counted, not shown for each
+  // line.
+  EXPECT_TRUE(meldingen().empty());
+  const std::string slot =
+      "Plaats niet ingevuld bij 1 personen of relaties (1 keer); de eerste keer: Plaatscode 99 "
+      "komt niet voor\r\nImporteren voltooid met fouten: niet alles is overgenomen";
+  EXPECT_EQ(uitkomst.melding, slot);
+  EXPECT_EQ(log(),
+            "P-I4 - Plaats niet ingevuld (Plaatscode 99 komt niet voor): INDI-BAPM-PLAC : 99\r\n" + slot + "\r\n");
 }
 
 // Every place is found as the place lookup finds it (the first place of the
@@ -677,28 +694,75 @@ class FaalBijRegel : public gedcom::GedcomVoortgang {
   int huidig_ = 1;
 };
 
-// A place that could not be written is not taken for "no place": the next
-// person of the same name gets it, and the run ends saying what went wrong
-// and how many records it touched.
+const char* const kVoltooid = "Importeren voltooid";
+const char* const kMetFouten = "Importeren voltooid met fouten: niet alles is overgenomen";
+const char* const kMetFoutenOvergenomen = "Importeren voltooid met fouten";
+
+// The n-th read of the file layer from the first PLAC line of the second
+// pass on fails (0: none).
+class LeesFoutBijPlaats : public gedcom::GedcomVoortgang {
+ public:
+  explicit LeesFoutBijPlaats(int n) : n_(n) {}
+  void Regel(int32_t nr) override {
+    if (n_ != 0 && pass_ == 2 && nr == eerstePlaats_)
+      files::faults::FailNth(files::faults::Op::Read, n_, files::kDeviceIoError);
+  }
+  void PassKlaar(int pass) override { pass_ = pass + 1; }
+  // The line of the first place, as the test files are made.
+  void EerstePlaats(int32_t regel) { eerstePlaats_ = regel; }
+
+ private:
+  int n_;
+  int pass_ = 1;
+  int32_t eerstePlaats_ = 0;
+};
+
+// From one line of one pass on, every write to the files named fails as on
+// a full disk.
+class SchijfVolVanaf : public gedcom::GedcomVoortgang {
+ public:
+  SchijfVolVanaf(int pass, int32_t regel, std::vector<std::string> bestanden)
+      : pass_(pass), regel_(regel), bestanden_(std::move(bestanden)) {}
+  void Regel(int32_t nr) override {
+    if (huidig_ != pass_ || nr != regel_) return;
+    for (const std::string& b : bestanden_) files::faults::FailOnFile(b, files::faults::Op::Write, files::kDiskFull);
+  }
+  void PassKlaar(int pass) override { huidig_ = pass + 1; }
+
+ private:
+  int pass_;
+  int32_t regel_;
+  std::vector<std::string> bestanden_;
+  int huidig_ = 1;
+};
+
+// A place file that cannot be written (a full disk) is not asked again for
+// every new name: one message, each place left out logged and counted, and
+// the places already in the file still found.
 TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
-  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Ede", "0 @I2@ INDI",
-                           "1 BIRT", "2 PLAC Ede", "0 TRLR"}));
+  ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
+  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Epe", "0 @I2@ INDI",
+                           "1 BIRT", "2 PLAC Utrecht", "1 DEAT", "2 PLAC Ede", "0 TRLR"}));
   antwoord(forms::vbOK);
-  FaalBijRegel faal(4, ".PLT", files::faults::Op::Write);
-  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
+  SchijfVolVanaf vol(2, 4, {".PLT"});
+  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", vol);
   files::faults::Clear();
-  EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error";
+  EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error, once";
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
-  EXPECT_EQ(persoon(2), "ovlplaats=2");
+  EXPECT_EQ(persoon(2), "");
   EXPECT_EQ(persoon(3), "gebplaats=2");
   EXPECT_EQ(plaatsen(), 1);
   const std::string fout =
-      "Plaats niet ingevuld bij 1 personen of relaties (1 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
+      "Plaats niet ingevuld bij 2 personen of relaties (3 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
       "opgeslagen";
   const std::string slot = "Importeren voltooid met fouten: niet alles is overgenomen";
   EXPECT_EQ(uitkomst.melding, fout + "\r\n" + slot);
   EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
-  EXPECT_EQ(log(), fout + "\r\n" + slot + "\r\n");
+  EXPECT_EQ(log(),
+            "P-I1 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-BIRT-PLAC : Ede\r\n"
+            "P-I1 - Plaats niet ingevuld (\"Epe\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Epe\r\n"
+            "P-I2 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Ede\r\n" +
+                fout + "\r\n" + slot + "\r\n");
 }
 
 // A note whose person cannot be read ends the third pass; the run ends
@@ -714,9 +778,11 @@ TEST_F(GedcomImport, EenOnleesbareEigenaarVanEenNotitieWordtGemeld) {
   EXPECT_EQ(personen(), 2);
   EXPECT_EQ(persoon(2), "");
   EXPECT_EQ(persoon(3), "");
-  EXPECT_EQ(uitkomst.melding,
-            "Leesfout bij Persoon 2\r\nDe opmerkingen zijn niet alle ingelezen: het lezen stopte op regel 4\r\n"
-            "Importeren voltooid met fouten: niet alles is overgenomen");
+  EXPECT_EQ(
+      uitkomst.melding,
+      "Leesfout bij Persoon 2\r\nDe opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel 4 (P-I1)\r\n"
+      "Toegevoegd: 2 personen, 0 relaties en 0 opmerkingen; niet toegevoegd: 2 opmerkingen\r\n"
+      "Importeren voltooid met fouten: niet alles is overgenomen");
   EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
   EXPECT_EQ(log(), uitkomst.melding + "\r\n");
 }
@@ -740,7 +806,257 @@ TEST_F(GedcomImport, EenVolPlaatsbestandWordtGemeld) {
   EXPECT_EQ(uitkomst.melding,
             "Plaats niet ingevuld bij 2 personen of relaties (3 keer); de eerste keer: \"Ede\" past niet meer in het "
             "Plaatsbestand (plaatsnummers lopen tot 9999)\r\n"
+            "Plaatsrecords zonder naam of onleesbaar, bij het zoeken van plaatsen overgeslagen: 9997; de eerste: "
+            "Plaatsrecord 2 is incompleet.\r\n"
             "Importeren voltooid met fouten: niet alles is overgenomen");
+}
+
+// A full disk in the third pass ends the writing of notes at the first
+// remark that cannot be written: one message, the notes before it kept, the
+// rest counted, and a closing message that says the import is not whole.
+// When the log cannot be written either, the whole log goes to the
+// temporary directory and is shown from there.
+TEST_F(GedcomImport, EenVolleSchijfStoptHetSchrijvenVanOpmerkingen) {
+  const std::string tempDir = dir.path() + "/TEMP";
+  std::filesystem::create_directories(tempDir);
+  HM().TempDirNaam = tempDir;
+  const std::string slot =
+      "Fout bij het schrijven van een opmerking bij Persoon 3\r\n"
+      "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel 7 (P-I2)\r\n"
+      "Toegevoegd: 2 personen, 1 relaties en 1 opmerkingen; niet toegevoegd: 3 opmerkingen\r\n";
+  const std::string logVol = "Het logbestand " + tekstDir_ +
+                             "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) +
+                             "; het staat in " + tempDir + "/GEDCOM.LOG\r\n";
+  struct Geval {
+    std::vector<std::string> vol;
+    std::string logPad;
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {{".OPM"}, tekstDir_ + "/GEDCOM.LOG", slot},
+      {{".OPM", "TEKST/GEDCOM.LOG"}, tempDir + "/GEDCOM.LOG", slot + logVol},
+  };
+  for (const Geval& g : gevallen) {
+    nieuweSet();
+    dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE een", "0 @I2@ INDI", "1 NOTE twee",
+                             "1 BIRT", "2 NOTE drie", "0 @F1@ FAM", "1 NOTE vier", "0 TRLR"}));
+    antwoord(forms::vbOK);
+    SchijfVolVanaf vol(3, 6, g.vol);
+    const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", vol);
+    files::faults::Clear();
+    EXPECT_EQ(meldingen().size(), 1u) << "the remark file's write error, once";
+    EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
+    EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
+    EXPECT_EQ(uitkomst.melding, g.melding + kMetFouten);
+    EXPECT_EQ(uitkomst.logPad, g.logPad);
+    std::ifstream in(uitkomst.logPad, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              uitkomst.melding + "\r\n");
+    EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
+    EXPECT_EQ(persoon(3), "");
+    EXPECT_EQ(relatie(2), "");
+    EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=een"}));
+  }
+}
+
+// A file of 30,000 persons in 10,000 families, a note on every third person
+// and on every family, whose third pass meets a full disk half-way (the
+// remark file and the log both full): one message, and a log, read from the
+// temporary directory, that says what was added and what was not.
+TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
+  const std::string tempDir = dir.path() + "/TEMP";
+  std::filesystem::create_directories(tempDir);
+  HM().TempDirNaam = tempDir;
+  constexpr int kPersonen = 30000;
+  constexpr int kGezinnen = 10000;
+  std::string bestand = "0 HEAD\n1 CHAR ANSI\n";
+  int32_t regels = 2;
+  int32_t halverwege = 0;
+  int notities = 0;
+  auto regel = [&](const std::string& r) {
+    bestand += r + "\n";
+    ++regels;
+  };
+  for (int i = 1; i <= kPersonen; ++i) {
+    const int gezin = (i - 1) / 3 + 1;
+    if (i == kPersonen / 2) halverwege = regels + 1;
+    regel("0 @I" + std::to_string(i) + "@ INDI");
+    regel("1 NAME Jan" + std::to_string(i) + " /Jansen/");
+    regel("1 BIRT");
+    regel("2 DATE " + std::to_string(1700 + i % 200));
+    regel("2 PLAC Plaats" + std::to_string(i % 50));
+    regel(i % 3 == 0 ? "1 FAMC @F" + std::to_string(gezin) + "@" : "1 FAMS @F" + std::to_string(gezin) + "@");
+    if (i % 3 == 0) {
+      regel("1 NOTE opmerking bij persoon " + std::to_string(i));
+      ++notities;
+    }
+  }
+  for (int f = 1; f <= kGezinnen; ++f) {
+    regel("0 @F" + std::to_string(f) + "@ FAM");
+    regel("1 HUSB @I" + std::to_string(3 * f - 2) + "@");
+    regel("1 WIFE @I" + std::to_string(3 * f - 1) + "@");
+    regel("1 CHIL @I" + std::to_string(3 * f) + "@");
+    regel("1 NOTE gezin " + std::to_string(f));
+    ++notities;
+  }
+  regel("0 TRLR");
+  dir.write("IN.GED", bestand);
+
+  antwoord(forms::vbOK);
+  SchijfVolVanaf vol(3, halverwege, {".OPM", "TEKST/GEDCOM.LOG"});
+  const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", vol);
+  files::faults::Clear();
+  EXPECT_EQ(meldingen().size(), 1u);
+  EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
+  EXPECT_EQ(uitkomst.logPad, tempDir + "/GEDCOM.LOG");
+  const int geschreven = kPersonen / 2 / 3 - 1;
+  const std::string melding =
+      // The note of person I15000 (record 15001) is the first that fails,
+      // at the line of the next person.
+      "Fout bij het schrijven van een opmerking bij Persoon 15001\r\n"
+      "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel " +
+      std::to_string(halverwege + 7) + " (P-I15000)\r\nToegevoegd: 30000 personen, 10000 relaties en " +
+      std::to_string(geschreven) + " opmerkingen; niet toegevoegd: " + std::to_string(notities - geschreven) +
+      " opmerkingen\r\nHet logbestand " + tekstDir_ +
+      "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) + "; het staat in " + tempDir +
+      "/GEDCOM.LOG\r\n" + kMetFouten;
+  EXPECT_EQ(uitkomst.melding, melding);
+  std::ifstream in(uitkomst.logPad, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), melding + "\r\n");
+  EXPECT_EQ(personen(), kPersonen);
+  // Each note is one remark line.
+  EXPECT_EQ(gedcomtest::Aantal(dir / kOpm, 96) - 1, geschreven);
+}
+
+struct StilVerlies {
+  const char* naam;
+  std::vector<std::string> plaatsen;  // the place file before the import; "" is a record without a name
+  int onleesbaar;                     // place record that cannot be read (0: none)
+  Regels regels;                      // the file between HEAD and TRLR
+  std::string persoon;                // person 2 afterwards
+  std::string relatie;                // relation 2 afterwards
+  Regels log;                         // what is logged before the closing lines
+  Regels slot;                        // the closing lines
+};
+
+// What the import cannot take over is never lost without a word: each is
+// logged with its record and value, and a lost place is counted at the end.
+TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
+  const std::string geenPlaats = "Plaats niet ingevuld bij 1 personen of relaties (2 keer); de eerste keer: ";
+  const std::string overgeslagen =
+      "Plaatsrecords zonder naam of onleesbaar, bij het zoeken van plaatsen overgeslagen: ";
+  const std::string onleesbaar3 = "Fout bij het lezen van Plaatsrecord 3: " + files::Description(files::kDeviceIoError);
+  const StilVerlies gevallen[] = {
+      {"a year of one or two digits before Christ",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 DATE 44 B.C.", "1 DEAT", "2 DATE 63 BC", "1 BURI", "2 DATE BC 7"},
+       "",
+       "<geen record>",
+       {"P-I1 - Datum voor Christus, niet opgeslagen: 44 B.C.", "P-I1 - Datum voor Christus, niet opgeslagen: 63 BC",
+        "P-I1 - Onbekende datum: BC 7"},
+       {kVoltooid}},
+      {"a place code that names no place",
+       {"Ede"},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 PLAC 1850", "1 DEAT", "2 PLAC 0473", "1 BURI", "2 PLAC 2"},
+       "begrplaats=2",
+       "<geen record>",
+       {"P-I1 - Plaats niet ingevuld (Plaatscode 1850 komt niet voor): INDI-BIRT-PLAC : 1850",
+        "P-I1 - Plaats niet ingevuld (Plaatscode 473 komt niet voor): INDI-DEAT-PLAC : 0473"},
+       {geenPlaats + "Plaatscode 1850 komt niet voor", kMetFouten}},
+      {"place records without a name",
+       {"Ede", "", "Epe", ""},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 PLAC Epe", "1 DEAT", "2 PLAC Ommen", "0 @I2@ INDI", "1 BIRT", "2 PLAC Ede"},
+       "gebplaats=4 ovlplaats=6",
+       "<geen record>",
+       {"Plaatsrecord 3 is incompleet.", "Plaatsrecord 5 is incompleet."},
+       {overgeslagen + "2; de eerste: Plaatsrecord 3 is incompleet.", kVoltooid}},
+      {"a place record that cannot be read",
+       {"Ede", "Epe"},
+       3,
+       {"0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Epe"},
+       "gebplaats=2 ovlplaats=4",
+       "<geen record>",
+       {onleesbaar3},
+       {overgeslagen + "1; de eerste: " + onleesbaar3, kMetFoutenOvergenomen}},
+      {"a character set with blanks around it",
+       {},
+       0,
+       {"1 CHAR UTF-8 ", "0 @I1@ INDI", "1 NAME Ren\xC3\xA9 /Smit/"},
+       "achternaam=Smit voornaam=Ren\x82",
+       "<geen record>",
+       {},
+       {kVoltooid}},
+      {"a character set the import does not know",
+       {},
+       0,
+       {"1 CHAR MACINTOSH", "0 @I1@ INDI", "1 NAME Jan /Smit/"},
+       "achternaam=Smit voornaam=Jan",
+       "<geen record>",
+       {"H-Header - Onbekende tekenset, teksten overgenomen zoals gelezen: HEAD-CHAR : MACINTOSH"},
+       {kVoltooid}},
+      {"references with blanks around them, and ones that name nothing",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 SEX  M", "1 FAMC @F9@", "1 FAMS @F1@ ", "0 @F1@ FAM", "1 HUSB @I1@ ", "1 WIFE @I7@"},
+       "geslacht=M rel1=2",
+       "man=2",
+       {"P-I1 - Verwijzing niet gevonden: INDI-FAMC : @F9@", "R-F1 - Verwijzing niet gevonden: FAM-WIFE : @I7@"},
+       {kVoltooid}},
+      {"names and an occupation longer than their fields",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Johannes Cornelis Hendrikus Maria /Jansen/", "2 SURN Jansen-van der Heijden-Vermeulen",
+        "1 OCCU Timmerman en aannemer van bouwwerken"},
+       "achternaam=Jansen-van der Heijden-Ve voornaam=Johannes Cornelis Hendrikus Ma beroep=Timmerman en aannemer van "
+       "bouw",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-NAME : Johannes Cornelis Hendrikus Maria /Jansen/",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-NAME-SURN : Jansen-van der Heijden-Vermeulen",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-OCCU : Timmerman en aannemer van bouwwerken"},
+       {kVoltooid}},
+  };
+  for (const StilVerlies& g : gevallen) {
+    nieuweSet();
+    for (size_t i = 0; i < g.plaatsen.size(); ++i) {
+      PlaatsMV77 p;
+      ASSERT_TRUE(p.Nieuw(static_cast<int16_t>(i + 2)));
+      p.Zet("Plaatsnaam", g.plaatsen[i]);
+      p.Zet("Provcode", "");
+      ASSERT_TRUE(p.Schrijf(static_cast<int16_t>(i + 2)));
+    }
+    Regels regels = {"0 HEAD"};
+    regels.insert(regels.end(), g.regels.begin(), g.regels.end());
+    regels.push_back("0 TRLR");
+    std::string inhoud;
+    for (const std::string& r : regels) inhoud += r + "\n";
+    dir.write("IN.GED", inhoud);
+    // The place file is read whole at the first place of the second pass:
+    // its counter, the record it names last, then records 2, 3, ...
+    LeesFoutBijPlaats faal(g.onleesbaar == 0 ? 0 : g.onleesbaar + 1);
+    for (size_t i = 0; i < regels.size(); ++i) {
+      if (regels[i].starts_with("2 PLAC")) {
+        faal.EerstePlaats(static_cast<int32_t>(i + 1));
+        break;
+      }
+    }
+    const GedcomUitkomst uitkomst = gedcom::ImporteerGedcom("IN.GED", faal);
+    files::faults::Clear();
+    EXPECT_TRUE(meldingen().empty()) << g.naam;
+    EXPECT_EQ(persoon(2), g.persoon) << g.naam;
+    EXPECT_EQ(relatie(2), g.relatie) << g.naam;
+    std::string melding;
+    for (const std::string& r : g.slot) melding += (melding.empty() ? "" : "\r\n") + r;
+    EXPECT_EQ(uitkomst.melding, melding) << g.naam;
+    EXPECT_EQ(uitkomst.soort, g.slot.back() == kVoltooid ? Soort::Voltooid : Soort::Onvolledig) << g.naam;
+    Regels alles = g.log;
+    alles.insert(alles.end(), g.slot.begin(), g.slot.end());
+    std::string verwacht;
+    for (const std::string& r : alles) verwacht += r + "\r\n";
+    EXPECT_EQ(log(), verwacht) << g.naam;
+  }
 }
 
 }  // namespace

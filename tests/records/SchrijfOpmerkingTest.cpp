@@ -302,15 +302,17 @@ TEST_F(OpmSchrijverFouten, EveryLineIsAsItWasOrAsMeant) {
       opm.OpmRecordNr(e.opmCode, e.opmRecord, g.rubriek, static_cast<int16_t>(k + 1), records[k], voor, 0);
       if (k == 0) vorige = voor;
     }
+    bool opgeslagen = false;
     auto stap = [&] {
       OpmTekstRegels tekst;
       for (size_t k = 0; k < g.na.size(); ++k) tekst[k] = g.na[k];
       OpmRegelRecords r = records;
-      opm.SchrijfOpmerking(tekst, r, vorige, kPersoon, 0, e.opmRecord, 1, g.rubriek);
+      opgeslagen = opm.SchrijfOpmerking(tekst, r, vorige, kPersoon, 0, e.opmRecord, 1, g.rubriek);
     };
     zetTerug();
     stap();
     ASSERT_EQ(regels(g.rubriek), g.na);
+    ASSERT_TRUE(opgeslagen);
     const std::vector<std::string> bedoeld = stand();
     for (auto op : {files::faults::Op::Read, files::faults::Op::Write}) {
       testsupport::ElkeFout(
@@ -318,6 +320,10 @@ TEST_F(OpmSchrijverFouten, EveryLineIsAsItWasOrAsMeant) {
           [&](const std::string& wat, const testsupport::Bevestiger&) {
             std::vector<std::string> nu = regels(g.rubriek);
             EXPECT_TRUE(nu == oud || nu == g.na) << wat;
+            // The writer says it stored the remark only when it reads as meant.
+            if (opgeslagen) {
+              EXPECT_EQ(nu, g.na) << wat;
+            }
             vergelijk(wat, bedoeld);
           });
     }
