@@ -29,9 +29,9 @@ namespace {
 
 constexpr const char* kRapport = "BENCH.TMP";
 
-template <class Regels, class... Opties>
+template <records::Bestand gecontroleerd, class Regels, class... Opties>
 void Rapport(const bench::BenchMap& map) {
-  const ControleSoort soort{"Controle", kRapport, "Geen data", "Record ", true};
+  const ControleSoort soort{"Controle", kRapport, "Geen data", "Record ", true, gecontroleerd};
   Regels regels{Opties{}...};
   RapportResultaat r = SchrijfControleRapport(map.Tijdelijk(kRapport), soort, {{"Optie: ", true}}, regels, [](int) {});
   if (r.uitkomst != RapportUitkomst::Geschreven) std::abort();
@@ -81,21 +81,21 @@ void Controle(benchmark::State& state, const std::function<void(const bench::Ben
 }
 
 void Persoonsbestand(benchmark::State& state) {
-  Controle(state, Rapport<PrsRegels, PrsOpties>, [](bench::Grens& grens) {
+  Controle(state, Rapport<records::Bestand::Personen, PrsRegels, PrsOpties>, [](bench::Grens& grens) {
     const int16_t laatste = PersoonMV77().AantalRecords();
     for (int nr = 2; nr <= laatste; ++nr) LeesPersoonscontrole(grens, static_cast<int16_t>(nr));
   });
 }
 
 void Relatiebestand(benchmark::State& state) {
-  Controle(state, Rapport<RelRegels, RelOpties>, [](bench::Grens& grens) {
+  Controle(state, Rapport<records::Bestand::Relaties, RelRegels, RelOpties>, [](bench::Grens& grens) {
     const int16_t laatste = RelatieMV77().AantalRecords();
     for (int nr = 2; nr <= laatste; ++nr) LeesRelatiecontrole(grens, static_cast<int16_t>(nr));
   });
 }
 
 void Plaatsbestand(benchmark::State& state) {
-  Controle(state, Rapport<PltsRegels, PltsOpties>, [](bench::Grens& grens) {
+  Controle(state, Rapport<records::Bestand::Plaatsen, PltsRegels, PltsOpties>, [](bench::Grens& grens) {
     const auto alle = [&grens](int bestand, int laatste) {
       for (int nr = 2; nr <= laatste; ++nr) grens.Lees(bestand, static_cast<int16_t>(nr));
     };
@@ -106,7 +106,7 @@ void Plaatsbestand(benchmark::State& state) {
 }
 
 void Opmerkingenbestand(benchmark::State& state) {
-  Controle(state, Rapport<OpmRegels>, [](bench::Grens& grens) {
+  Controle(state, Rapport<records::Bestand::Opmerkingen, OpmRegels>, [](bench::Grens& grens) {
     OpmMV77 opm;
     const int16_t laatste = opm.AantalRecords();
     for (int nr = 2; nr <= laatste; ++nr) {

@@ -5,6 +5,7 @@
 #include "exchange/GedcomUitvoer.h"
 #include "platform/files/FileSystem.h"
 #include "records/PersoonMV77.h"
+#include "records/RecordInhoud.h"
 #include "settings/IniClass.h"
 
 ExpGedcom::ExpGedcom() : ExpVenster("ExpGedcom", "Exporteer in GEDCOM formaat") {
@@ -18,11 +19,15 @@ void ExpGedcom::Form_Load() {
   Bestandsnaam.SetText(ini.TekstDir() + "/" + ini.ActieveSet() + ".GED");
 }
 
+// A count that could not be read has had its read error shown; the file is
+// not said to be empty then.
 void ExpGedcom::Form_Activate() {
-  if (PersoonMV77().AantalRecords() < 2) {
+  const int16_t laatste = PersoonMV77().AantalRecords();
+  if (laatste >= 2) return;
+  if (records::InhoudVan(laatste, records::Bestand::Personen) == records::Inhoud::Leeg) {
     forms::MsgBox("Export uit een leeg bestand is niet mogelijk", forms::vbExclamation);
-    forms::Unload(*this);
   }
+  forms::Unload(*this);
 }
 
 void ExpGedcom::BrowseButton_Click() {

@@ -202,6 +202,19 @@ TEST_F(ExpGedcomTest, AnEmptyPersonFileCannotBeExported) {
   EXPECT_FALSE(forms::isLoaded<ExpGedcom>());
 }
 
+// The read error is the only word: a set whose count cannot be read is not
+// said to be empty.
+TEST_F(ExpGedcomTest, ACountThatCannotBeReadIsNoEmptyFile) {
+  files::faults::FailNth(files::faults::Op::Read, 1, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbOK);
+  forms::get<ExpGedcom>().Show(forms::vbModal);
+  const std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 1u);
+  EXPECT_EQ(getoond[0].second, forms::vbCritical);
+  EXPECT_NE(getoond[0].first.find(files::Description(files::kDeviceIoError)), std::string::npos);
+  EXPECT_FALSE(forms::isLoaded<ExpGedcom>());
+}
+
 // A write that fails, while the file is written beside its name, while it
 // takes that name, or in the log: the file of that name stays as it was.
 TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {

@@ -50,6 +50,7 @@
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "shell/BestandenSet.h"
+#include "sweep/RecordBytes.h"
 #include "support/Bevestiger.h"
 #include "support/TRXBestanden.h"
 #include "support/TempDir.h"
@@ -89,16 +90,9 @@ struct Stand {
   std::string contact[3];
 };
 
-int16_t getal(const std::string& bytes, size_t positie) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[positie]) | static_cast<uint8_t>(bytes[positie + 1]) << 8);
-}
-
-std::string record(const std::string& bestand, size_t lengte, int nr) {
-  size_t begin = static_cast<size_t>(nr - 1) * lengte;
-  return begin >= bestand.size() ? std::string() : bestand.substr(begin, lengte);
-}
-
-int aantalRecords(const std::string& bestand, size_t lengte) { return static_cast<int>(bestand.size() / lengte); }
+using sweep::aantalRecords;
+using sweep::getal;
+using sweep::record;
 
 // A record that holds nothing: what Nieuw writes, or a gap.
 bool isLeeg(const std::string& record) { return record.find_first_not_of(std::string(" \0", 2)) == std::string::npos; }

@@ -28,6 +28,7 @@
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "settings/IniClass.h"
+#include "sweep/RecordBytes.h"
 #include "support/Bevestiger.h"
 #include "support/RecordsTest.h"
 
@@ -48,16 +49,9 @@ const char* const kGedcom =
     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 NOTE getrouwd\n1 NOTE gezin\n"
     "0 TRLR\n";
 
-int16_t getal(const std::string& bytes, size_t positie) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[positie]) | static_cast<uint8_t>(bytes[positie + 1]) << 8);
-}
-
-std::string record(const std::string& bestand, size_t lengte, int nr) {
-  size_t begin = static_cast<size_t>(nr - 1) * lengte;
-  return begin >= bestand.size() ? std::string() : bestand.substr(begin, lengte);
-}
-
-int aantal(const std::string& bestand, size_t lengte) { return static_cast<int>(bestand.size() / lengte); }
+using sweep::aantalRecords;
+using sweep::getal;
+using sweep::record;
 
 struct Bestand {
   const char* naam;
@@ -162,7 +156,7 @@ class GedcomNotitiesSweep : public testsupport::RecordsTest {
     const std::string& b = na.bestand.at(soort.naam);
     const std::string& opm = na.bestand.at("TEST.OPM");
     const std::string& opmBedoeld = bedoeld.bestand.at("TEST.OPM");
-    for (int nr = 2; nr <= aantal(bedoeld.bestand.at(soort.naam), soort.lengte); ++nr) {
+    for (int nr = 2; nr <= aantalRecords(bedoeld.bestand.at(soort.naam), soort.lengte); ++nr) {
       const std::string nu = record(b, soort.lengte, nr);
       const std::string oud = record(voor.bestand.at(soort.naam), soort.lengte, nr);
       const std::string doel = record(bedoeld.bestand.at(soort.naam), soort.lengte, nr);
@@ -201,14 +195,14 @@ class GedcomNotitiesSweep : public testsupport::RecordsTest {
   static void controleerTellers(const std::string& opm, Bevindingen& fout) {
     const int totaal = getal(opm, 0), inGebruik = getal(opm, 2), eersteLege = getal(opm, 4);
     int gebruikt = 0;
-    for (int nr = 2; nr <= aantal(opm, kOpmLengte); ++nr) {
+    for (int nr = 2; nr <= aantalRecords(opm, kOpmLengte); ++nr) {
       if (getal(record(opm, kOpmLengte, nr), 0) == 0) continue;
       ++gebruikt;
       if (nr > totaal) fout.push_back("remark line " + std::to_string(nr) + " lies beyond the counted records");
     }
     if (inGebruik < gebruikt) fout.push_back("fewer remark lines counted in use than there are");
     if (eersteLege < 2 ||
-        (eersteLege <= aantal(opm, kOpmLengte) && getal(record(opm, kOpmLengte, eersteLege), 0) != 0)) {
+        (eersteLege <= aantalRecords(opm, kOpmLengte) && getal(record(opm, kOpmLengte, eersteLege), 0) != 0)) {
       fout.push_back("the first free remark record is in use");
     }
   }
@@ -227,7 +221,8 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
   ASSERT_EQ(gewoon.melding, kVoltooid);
   ASSERT_TRUE(stil.meldingen.empty());
   const Stand bedoeld = stand();
-  ASSERT_EQ(aantal(bedoeld.bestand.at("TEST.OPM"), kOpmLengte), 9) << "six remark lines, the first in a free record";
+  ASSERT_EQ(aantalRecords(bedoeld.bestand.at("TEST.OPM"), kOpmLengte), 9)
+      << "six remark lines, the first in a free record";
 
   std::map<std::string, int> uitkomsten;
   Bevindingen fout;
