@@ -119,6 +119,28 @@ bool voorChristus(const std::string& datum) {
   return false;
 }
 
+// Whether every number written in the value is a part of the dates read (a
+// day, a month or a year) or 0; the second year of a double dating
+// ("1850/51") is left out on purpose.
+bool getallenOvergenomen(const std::string& datum, const Datum& d1, const Datum& d2) {
+  for (size_t i = 0; i < datum.size();) {
+    if (!isCijfer(datum[i])) {
+      ++i;
+      continue;
+    }
+    const bool tweedeJaar = i > 0 && datum[i - 1] == '/';
+    int waarde = 0;
+    for (; i < datum.size() && isCijfer(datum[i]); ++i) {
+      if (waarde < 100000) waarde = waarde * 10 + (datum[i] - '0');
+    }
+    if (waarde == 0 || tweedeJaar) continue;
+    bool deel = false;
+    for (const Datum* d : {&d1, &d2}) deel = deel || waarde == d->dag || waarde == d->maand || waarde == d->jaar;
+    if (!deel) return false;
+  }
+  return true;
+}
+
 void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                 const std::string& context) {
   corr = " ";
@@ -180,7 +202,12 @@ void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d
         log(regel);
       },
       context);
-  if (!voorChristus(datum)) return;
+  if (!voorChristus(datum)) {
+    // A number the shapes above pass over ("12", "X123", "MAR X850") is
+    // lost from the date: the user is told.
+    if (!gelogd && !getallenOvergenomen(datum, d1, d2)) log(context + " - Datum niet geheel opgeslagen: " + datum);
+    return;
+  }
   // The system's dates have no era: the year is kept as read, and the user
   // is told. A year too short to be read as a date ("44 B.C.") is told too.
   if (d1.jaar != 0 || d2.jaar != 0) {
