@@ -6,6 +6,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/files/StagedFiles.h"
 #include "platform/runtime/Text.h"
 #include "records/RecordBestand.h"
 #include "reports/ahnentafel/KwartierBlad.h"
@@ -156,14 +157,14 @@ void KwstBldParam::OpslaanBlad(int layout) {
   files::ChDir(files::ProgramDir());
   const std::string doel = VraagFile.FileName;
   if (doel.empty() || !UitvoerToegestaan(doel)) return;
-  const std::string tijdelijk = doel + ".~mv";
   forms::SetMousePointer(forms::vbHourglass);
-  std::string melding = SchrijfBladBestand(tijdelijk, layout);
+  std::string melding = SchrijfBladBestand(files::StagingPath(doel), layout);
   if (melding.empty()) {
-    if (files::Error fout = files::Replace(tijdelijk, doel); fout.failed())
+    if (files::Error fout = files::PlaceStaged({doel}).error; fout.failed())
       melding = records::MetFout(kSchrijfFout, fout);
+  } else {
+    files::RemoveStaged({doel});
   }
-  if (files::Exists(tijdelijk)) files::Kill(tijdelijk);
   forms::SetMousePointer(forms::vbDefault);
   if (!melding.empty()) return (void)forms::MsgBox(melding, forms::vbExclamation);
   forms::MsgBox("De tekst is opgeslagen.", forms::vbInformation);
