@@ -4,6 +4,7 @@
 #include "exchange/ExpLog.h"
 #include "exchange/ExpVerslag.h"
 #include "platform/forms/Forms.h"
+#include "platform/files/StagedFiles.h"
 
 bool RondExpAf(const ExpAfronding& run) {
   ExpVerslag& log = run.log;
@@ -12,7 +13,7 @@ bool RondExpAf(const ExpAfronding& run) {
   if (geschreven) {
     nietNeergezet = ExpZetNeer(run.doelen);
   } else {
-    ExpRuimOp(run.doelen);
+    files::RemoveStaged(run.doelen);
   }
   const bool neergezet = geschreven && nietNeergezet.empty();
   const std::string onvolledig = ExpRedenen({run.onvolledig, log.Onvolledig()});

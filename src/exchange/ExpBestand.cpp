@@ -53,5 +53,3 @@ std::string ExpZetNeer(const std::vector<std::string>& doelen) {
   }
   return melding;
 }
-
-void ExpRuimOp(const std::vector<std::string>& doelen) { files::RemoveStaged(doelen); }

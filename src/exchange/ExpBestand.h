@@ -42,5 +42,3 @@ class ExpBestand {
 // Answers the message for the user when they could not be put in place,
 // else the empty text.
 std::string ExpZetNeer(const std::vector<std::string>& doelen);
-// Removes what a run that failed wrote beside its targets.
-void ExpRuimOp(const std::vector<std::string>& doelen);

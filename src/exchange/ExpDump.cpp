@@ -9,6 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
+#include "platform/files/StagedFiles.h"
 
 ExpDump::ExpDump(const ExpDumpSoort& soort) : Form(soort.venster), soort_(soort) {
   BrowseButton.Click = Bind(&ExpDump::BrowseButton_Click);
@@ -88,7 +89,7 @@ void ExpDump::OKButton_Click() {
   // of the file of that name.
   std::vector<std::string> doelen{naam};
   if (!onvolledig.empty()) {
-    ExpRuimOp(doelen);
+    files::RemoveStaged(doelen);
     doelen.clear();
   }
   const std::string totaal = "Totaal " + rt::CStr(geschreven) + soort_.totaal;

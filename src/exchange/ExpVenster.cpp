@@ -12,6 +12,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "settings/Uitvoerbestand.h"
+#include "platform/files/StagedFiles.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
   }
   for (auto& bestand : uit) bestand->Sluit();
   if (!afgebroken.empty()) {
-    ExpRuimOp(namen);
+    files::RemoveStaged(namen);
     log.Regel(kExpAfgebroken + afgebroken);
     log.Sluit();
     forms::SetMousePointer(forms::vbDefault);
