@@ -1,11 +1,11 @@
 #include "contact_export/ContactBestanden.h"
 
 #include "contact_export/TRXTabellen.h"
-#include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/files/StagedFiles.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
+#include "settings/UitvoerPlaatsing.h"
 
 namespace {
 
@@ -23,17 +23,18 @@ struct Resultaat {
   files::Error fout;
 };
 
-// Writes the file through the given lines; on any failure the file is gone.
+// Writes the file that is to replace pad through the given lines; on any
+// failure it is gone and pad is as it was.
 Resultaat schrijf(const std::string& pad, const std::function<files::Error(int)>& inhoud) {
   int nr = files::FreeFile();
   Resultaat r;
-  r.fout = files::OpenOutput(nr, pad);
+  r.fout = files::OpenStaged(nr, pad);
   if (r.fout.failed()) return r;
   r.geopend = true;
   r.fout = inhoud(nr);
   files::Error sluiten = files::Close(nr);
   if (r.fout.ok()) r.fout = sluiten;
-  if (r.fout.failed()) files::Kill(pad);
+  if (r.fout.failed()) files::RemoveStaged({pad});
   return r;
 }
 
@@ -72,7 +73,7 @@ std::string ReeksRegel(const Reeks& reeks, const std::string& lidnr) {
 
 std::string SchrijfInzender() {
   std::string pad = InzenderPad();
-  Resultaat r = schrijf(files::StagingPath(pad), [](int nr) { return files::PrintLine(nr, InzenderRegel()); });
+  Resultaat r = schrijf(pad, [](int nr) { return files::PrintLine(nr, InzenderRegel()); });
   return antwoord(r, pad,
                   "Fout: Kan uitvoerbestand voor inzendergegevens " + pad + " niet openen" + kCR + r.fout.description);
 }
@@ -81,7 +82,7 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
   if (namen) namen(0);
   std::string pad = ReeksenPad();
   std::string lidnr = IniClass().IniWaarde("Gebruiker", "Lidnr");
-  Resultaat r = schrijf(files::StagingPath(pad), [&](int nr) {
+  Resultaat r = schrijf(pad, [&](int nr) {
     std::string vorige;
     int32_t aantal = 0;
     for (const Reeks& reeks : tabel.Alle()) {
@@ -99,18 +100,10 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
 std::string ZetContactBestandenNeer() {
   const std::string inzender = InzenderPad();
   const std::string reeksen = ReeksenPad();
-  const files::Placement plaatsing = files::PlaceStaged({inzender, reeksen});
-  switch (plaatsing.stage) {
-    case files::Placement::Stage::Done: return {};
-    case files::Placement::Stage::ReadOld:
-      return "Fout bij het lezen van " + inzender + kCR + plaatsing.error.description;
-    case files::Placement::Stage::Replace: break;
-  }
-  std::string melding = nietAangemaakt(plaatsing.failed == 0 ? inzender : reeksen, plaatsing.error);
-  if (!plaatsing.restored) {
-    melding += std::string(1, kCR) + "Het nieuwe " + inzender + " hoort niet bij het oude " + reeksen;
-  }
-  return melding;
+  const std::vector<std::string> doelen{inzender, reeksen};
+  const files::Placement plaatsing = files::PlaceStaged(doelen);
+  if (plaatsing.ok()) return {};
+  return PlaatsingMelding(plaatsing, doelen, nietAangemaakt(doelen[plaatsing.failed], plaatsing.error));
 }
 
 void RuimContactBestandenOp() { files::RemoveStaged({InzenderPad(), ReeksenPad()}); }

@@ -31,7 +31,7 @@ bool RondExpAf(const ExpAfronding& run) {
     MeldExpFout(run.mislukt != nullptr ? run.mislukt->Fout() : log.Fout());
   } else if (!log.Goed()) {
     // Only the log's closing lines are missing.
-    MeldExpLogFout(log.Fout());
+    MeldExpLogFout(log.Fout(), run.doelen.size());
   } else if (!onvolledig.empty()) {
     forms::MsgBox(ExpOnvolledig(onvolledig) + "\r" + run.totalen(), forms::vbCritical);
   } else {
@@ -42,4 +42,14 @@ bool RondExpAf(const ExpAfronding& run) {
   // nothing of this run to show, and an older log must not pass for it.
   if (logGeopend) ToonExpLog(run.logPad);
   return false;
+}
+
+void BreekExpAf(const std::vector<std::string>& doelen, ExpVerslag& log, const std::string& logPad,
+                const std::string& oorzaak) {
+  files::RemoveStaged(doelen);
+  log.Regel(kExpAfgebroken + oorzaak);
+  log.Sluit();
+  forms::SetMousePointer(forms::vbDefault);
+  forms::MsgBox(kExpAfgebroken + oorzaak, forms::vbCritical);
+  ToonExpLog(logPad);
 }

@@ -26,3 +26,10 @@ struct ExpAfronding {
 // True after "Exporteren voltooid": the caller then ends as a whole run
 // does (the log shown, the window closed).
 bool RondExpAf(const ExpAfronding& run);
+
+// The end of a run that a fault broke off while its records were written
+// (the cause, from forms::Attempt), its outputs closed: what it wrote for
+// doelen is dropped, the log says why it stopped, the user is told and sees
+// the log.
+void BreekExpAf(const std::vector<std::string>& doelen, ExpVerslag& log, const std::string& logPad,
+                const std::string& oorzaak);

@@ -17,7 +17,7 @@ class ExpBestand {
 
   // Creates the file anew (an existing one is emptied).
   bool Open(const std::string& pad);
-  // Creates the file beside doel under its staging name, leaving doel as it
+  // Creates the file that is to replace doel beside it, leaving doel as it
   // is until the run puts its outputs in place (ExpZetNeer).
   bool OpenVoor(const std::string& doel);
   bool IsOpen() const { return nummer_ != 0; }
@@ -31,6 +31,7 @@ class ExpBestand {
   const files::Error& Fout() const { return fout_; }
 
  private:
+  bool open(const std::string& pad, files::Error (*openen)(int, const std::string&));
   bool houd(const files::Error& fout);
 
   int nummer_ = 0;

@@ -10,6 +10,7 @@
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
 #include "platform/files/StagedFiles.h"
+#include "platform/forms/Guard.h"
 
 ExpDump::ExpDump(const ExpDumpSoort& soort) : Form(soort.venster), soort_(soort) {
   BrowseButton.Click = Bind(&ExpDump::BrowseButton_Click);
@@ -64,30 +65,15 @@ void ExpDump::OKButton_Click() {
   ExpVerslag log;
   long geschreven = 0;
   std::string onvolledig;
+  std::string afgebroken;
   if (dump.OpenVoor(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
-    const int16_t laatste = AantalRecords();
-    if (laatste == 0) onvolledig = "het aantal records kon niet worden gelezen";
-    std::vector<std::string> kolommen;
-    for (int16_t r = 2; r <= laatste && r > 0; ++r) {
-      kolommen.clear();
-      if (!Kolommen(r, kolommen)) {
-        if (soort_.nummerBijLeesfout && !dump.Regel(rt::CStr(r) + "\t")) break;
-        log.NietGelezen(soort_.leesfout, r);
-        if (!log.Goed()) break;
-        continue;
-      }
-      std::string regel = rt::CStr(r) + "\t";
-      for (const std::string& kolom : kolommen) regel += rt::LTrim(kolom) + "\t";
-      if (!dump.Regel(regel)) break;
-      ++geschreven;
-      Teller.SetText(rt::CStr(geschreven));
-      Teller.Refresh();
-    }
+    afgebroken = forms::Attempt([&] { onvolledig = Schrijf(dump, log, geschreven); });
   }
   dump.Sluit();
+  std::vector<std::string> doelen{naam};
+  if (!afgebroken.empty()) return BreekExpAf(doelen, log, logPad, afgebroken);
   // Without a count nothing was read: an empty dump must not take the place
   // of the file of that name.
-  std::vector<std::string> doelen{naam};
   if (!onvolledig.empty()) {
     files::RemoveStaged(doelen);
     doelen.clear();
@@ -107,6 +93,27 @@ void ExpDump::OKButton_Click() {
   OKButton.SetEnabled(false);
   ToonExpLog(logPad);
   forms::Unload(*this);
+}
+
+std::string ExpDump::Schrijf(ExpBestand& dump, ExpVerslag& log, long& geschreven) {
+  const int16_t laatste = AantalRecords();
+  std::vector<std::string> kolommen;
+  for (int16_t r = 2; r <= laatste && r > 0; ++r) {
+    kolommen.clear();
+    if (!Kolommen(r, kolommen)) {
+      if (soort_.nummerBijLeesfout && !dump.Regel(rt::CStr(r) + "\t")) break;
+      log.NietGelezen(soort_.leesfout, r);
+      if (!log.Goed()) break;
+      continue;
+    }
+    std::string regel = rt::CStr(r) + "\t";
+    for (const std::string& kolom : kolommen) regel += rt::LTrim(kolom) + "\t";
+    if (!dump.Regel(regel)) break;
+    ++geschreven;
+    Teller.SetText(rt::CStr(geschreven));
+    Teller.Refresh();
+  }
+  return laatste == 0 ? "het aantal records kon niet worden gelezen" : "";
 }
 
 void ExpDump::BackButton_Click() { forms::Unload(*this); }

@@ -11,6 +11,9 @@
 #include "platform/forms/Forms.h"
 #include "records/RecordInhoud.h"
 
+class ExpBestand;
+class ExpVerslag;
+
 struct ExpDumpSoort {
   const char* venster;    // the window's name
   const char* titel;      // its caption
@@ -57,6 +60,10 @@ class ExpDump : public forms::Form {
   virtual bool Kolommen(int16_t r, std::vector<std::string>& kolommen) = 0;
 
  private:
+  // Writes a line per record that can be read and logs the others, counting
+  // the lines in geschreven; stops at the first failed write. Answers why
+  // the dump is not whole beyond its unreadable records, else empty.
+  std::string Schrijf(ExpBestand& dump, ExpVerslag& log, long& geschreven);
   void BrowseButton_Click();
   void OKButton_Click();
   void BackButton_Click();

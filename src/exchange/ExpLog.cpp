@@ -38,8 +38,11 @@ void MeldExpFout(const files::Error& fout) {
   }
 }
 
-void MeldExpLogFout(const files::Error& fout) {
-  forms::MsgBox("Schrijffout: " + fout.description + "\rDe exportbestanden zijn wel aangemaakt.", forms::vbCritical);
+void MeldExpLogFout(const files::Error& fout, size_t uitvoer) {
+  std::string melding = "Schrijffout: " + fout.description;
+  if (uitvoer == 1) melding += "\rHet exportbestand is wel aangemaakt.";
+  if (uitvoer > 1) melding += "\rDe exportbestanden zijn wel aangemaakt.";
+  forms::MsgBox(melding, forms::vbCritical);
 }
 
 void ToonExpLog(const std::string& logPad) { ToonBestand(logPad, "Exporteren - Resultaat"); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the export and dump logs share: their first and last line, the
 // message that reports a failed run, and the showing of the log.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -27,8 +28,8 @@ std::string ExpSlotregel(const std::string& onvolledig);
 // error's description.
 void MeldExpFout(const files::Error& fout);
 // The same for a log whose closing lines could not be written after the
-// outputs were put in place, saying that they were.
-void MeldExpLogFout(const files::Error& fout);
+// outputs (how many) were put in place, saying that they were.
+void MeldExpLogFout(const files::Error& fout, size_t uitvoer);
 
 // Shows the log in the text viewer with the caption "Exporteren - Resultaat",
 // modally.

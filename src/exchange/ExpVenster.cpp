@@ -12,7 +12,6 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "settings/Uitvoerbestand.h"
-#include "platform/files/StagedFiles.h"
 
 namespace {
 
@@ -136,15 +135,7 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
     afgebroken = forms::Attempt([&] { Schrijf(uit, log); });
   }
   for (auto& bestand : uit) bestand->Sluit();
-  if (!afgebroken.empty()) {
-    files::RemoveStaged(namen);
-    log.Regel(kExpAfgebroken + afgebroken);
-    log.Sluit();
-    forms::SetMousePointer(forms::vbDefault);
-    forms::MsgBox(kExpAfgebroken + afgebroken, forms::vbCritical);
-    ToonExpLog(logPad);
-    return;
-  }
+  if (!afgebroken.empty()) return BreekExpAf(namen, log, logPad, afgebroken);
   const ExpBestand* mislukt = nullptr;
   for (const auto& bestand : uit) {
     if (!bestand->Goed()) {

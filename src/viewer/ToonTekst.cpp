@@ -169,7 +169,7 @@ void ToonTekst::SaveButton_Click() {
 // that a failure leaves a file of that name as it was.
 std::string ToonTekst::KopieerNaar(const std::string& doel) {
   int uit = files::FreeFile();
-  files::Error fout = files::OpenOutput(uit, files::StagingPath(doel));
+  files::Error fout = files::OpenStaged(uit, doel);
   if (fout.ok()) {
     int in = files::FreeFile();
     fout = files::OpenInput(in, HM().TekstFile);

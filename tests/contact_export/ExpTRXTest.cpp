@@ -16,6 +16,7 @@
 #include "platform/runtime/Clock.h"
 #include "support/Bevestiger.h"
 #include "support/GoldenText.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -187,24 +188,26 @@ TEST_F(ExpTRXTest, APersonFileWithoutRecordsHasNoSeriesAndAnUnreadableCountBreak
 TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
   vulSet();
   dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
-  files::MkDir(dir / "DATA/TEST/TEKST/CONTACT.FAM.TMP");  // in the way of the series file
+  files::MkDir(dir / "DATA/TEST/TEKST/CONTACT.FAM.TMP");  // the user's own, with a name like the run's
+  files::faults::FailOnFile(testsupport::Gestaged("CONTACT.FAM"), files::faults::Op::Open, files::kPermissionDenied);
   for (int knop : {forms::vbOK, forms::vbYes, forms::vbNo, forms::vbNo, forms::vbOK}) antwoord(knop);
   exporteer({Click("StartExportButton"), Click("BackButton")});
+  files::faults::Clear();
   EXPECT_EQ(meldingen().back(),
             (Melding{"Fout: Kan uitvoerbestand voor reeksen " + dir.path() + "/DATA/TEST/TEKST/CONTACT.FAM niet openen",
                      forms::vbCritical}));
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
-  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.INZ.TMP"));
+  EXPECT_TRUE(files::IsDirectory(dir / "DATA/TEST/TEKST/CONTACT.FAM.TMP"));
+  EXPECT_TRUE(testsupport::Achtergelaten(dir / "DATA/TEST/TEKST").empty());
   std::string log = tekst("TRX.LOG");
   EXPECT_NE(log.find("Start export (20260304050607)\r\nGeen uitvoerbestanden aangemaakt.\r\n"), std::string::npos)
       << log;
 }
 
 // The sender and series files are only ever the old pair or the new one:
-// whatever fails on the way to the new pair (the old sender file read to be
-// put back, either file taking its name, the log) is reported with the
-// system's description, and the old pair stays; the run does not say
-// "Export voltooid".
+// whatever fails on the way to the new pair (either file taking its name,
+// the log) is reported with the system's description, and the old pair
+// stays; the run does not say "Export voltooid".
 TEST_F(ExpTRXTest, TheNewFilesReplaceTheOldPairWholeOrNotAtAll) {
   using files::faults::Op;
   vulSet();
@@ -214,7 +217,6 @@ TEST_F(ExpTRXTest, TheNewFilesReplaceTheOldPairWholeOrNotAtAll) {
     Op op;
     std::string melding;
   } gevallen[] = {
-      {"CONTACT.INZ", Op::Read, "Fout bij het lezen van " + tekstDir + "CONTACT.INZ\rI/O-fout in apparaat"},
       {"CONTACT.INZ", Op::Write, "Fout: Kan uitvoerbestand " + tekstDir + "CONTACT.INZ niet aanmaken\rSchijf vol"},
       {"CONTACT.FAM", Op::Write, "Fout: Kan uitvoerbestand " + tekstDir + "CONTACT.FAM niet aanmaken\rSchijf vol"},
       {"TRX.LOG", Op::Write, "Fout bij het schrijven van " + tekstDir + "TRX.LOG\rSchijf vol"},
@@ -231,8 +233,7 @@ TEST_F(ExpTRXTest, TheNewFilesReplaceTheOldPairWholeOrNotAtAll) {
     EXPECT_EQ(meldingen().back(), (Melding{geval.melding, forms::vbCritical}));
     EXPECT_EQ(tekst("CONTACT.INZ"), "oude inzender\r\n");
     EXPECT_EQ(tekst("CONTACT.FAM"), "oude reeksen\r\n");
-    for (const char* naam : {"CONTACT.INZ.TMP", "CONTACT.FAM.TMP"})
-      EXPECT_FALSE(files::Exists(tekstDir + naam)) << naam;
+    EXPECT_TRUE(testsupport::Achtergelaten(tekstDir).empty());
     EXPECT_EQ(tekst("TRX.LOG").find("Export voltooid"), std::string::npos);
   }
 }

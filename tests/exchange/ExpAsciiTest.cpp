@@ -16,6 +16,7 @@
 #include "records/PersoonMV77.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -204,7 +205,8 @@ TEST_F(ExpAsciiTest, NamesThatMayNotBeWrittenAreRefused) {
 // written beside its name or while it took that name after the person file
 // had taken its own.
 TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
-  for (const char* bestand : {"R.TXT.TMP", "O.TXT.TMP", "R.TXT", "O.TXT", "EXPORT.LOG"}) {
+  for (const std::string& bestand : {testsupport::Gestaged("R.TXT"), testsupport::Gestaged("O.TXT"),
+                                     std::string("R.TXT"), std::string("O.TXT"), std::string("EXPORT.LOG")}) {
     SCOPED_TRACE(bestand);
     dir.write("P.TXT", "oud P\r\n");
     dir.write("O.TXT", "oud O\r\n");
@@ -233,12 +235,7 @@ TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
     EXPECT_EQ(lees("P.TXT"), "oud P\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "R.TXT"));
     EXPECT_EQ(lees("O.TXT"), "oud O\r\n");
-    // A file whose every write fails cannot be removed either.
-    for (const char* naam : {"P.TXT.TMP", "R.TXT.TMP", "O.TXT.TMP"}) {
-      if (std::string(naam) != bestand) {
-        EXPECT_FALSE(std::filesystem::exists(dir / naam)) << naam;
-      }
-    }
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
   }
 }
 

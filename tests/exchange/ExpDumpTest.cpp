@@ -21,6 +21,7 @@
 #include "settings/IniClass.h"
 #include "support/GoldenText.h"
 #include "support/ProefSetFixture.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(ExpDumpTest, ACountThatCannotBeReadIsNeitherEmptyNorDone) {
                   .ends_with("\r\nExporteren onvolledig: het aantal records kon niet worden gelezen\r\n"));
   // Nothing was read, so the dump of an earlier run stays.
   EXPECT_EQ(dir.read("UIT.TXT"), "oud\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "UIT.TXT.TMP"));
+  EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
 }
 
 TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
@@ -292,7 +293,8 @@ TEST_F(ExpDumpTest, NamesThatMayNotBeWrittenAreRefused) {
 // never claims success, and the window stays for another try.
 // The dump file of that name stays as it was.
 TEST_F(ExpDumpTest, AWriteFailureIsReportedAndTheWindowStays) {
-  for (const char* bestand : {"UIT.TXT.TMP", "UIT.TXT", "UITDRAAI.LOG"}) {
+  for (const std::string& bestand :
+       {testsupport::Gestaged("UIT.TXT"), std::string("UIT.TXT"), std::string("UITDRAAI.LOG")}) {
     SCOPED_TRACE(bestand);
     dir.write("UIT.TXT", "oud\r\n");
     files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
@@ -310,10 +312,7 @@ TEST_F(ExpDumpTest, AWriteFailureIsReportedAndTheWindowStays) {
     EXPECT_EQ(getoond, logPad());
     EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG").find(kVoltooid), std::string::npos);
     EXPECT_EQ(dir.read("UIT.TXT"), "oud\r\n");
-    // A file whose every write fails cannot be removed either.
-    if (std::string(bestand) != "UIT.TXT.TMP") {
-      EXPECT_FALSE(std::filesystem::exists(dir / "UIT.TXT.TMP"));
-    }
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
   }
 }
 

@@ -30,6 +30,7 @@
 #include "records/RelatieMV77.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -218,7 +219,8 @@ TEST_F(ExpGedcomTest, ACountThatCannotBeReadIsNoEmptyFile) {
 // A write that fails, while the file is written beside its name, while it
 // takes that name, or in the log: the file of that name stays as it was.
 TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
-  for (const char* bestand : {"UIT.GED.TMP", "UIT.GED", "GEDCOM.LOG"}) {
+  for (const std::string& bestand :
+       {testsupport::Gestaged("UIT.GED"), std::string("UIT.GED"), std::string("GEDCOM.LOG")}) {
     SCOPED_TRACE(bestand);
     dir.write("UIT.GED", "oud\r\n");
     files::faults::FailOnFile(bestand, files::faults::Op::Write, files::kDiskFull);
@@ -242,10 +244,7 @@ TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
     EXPECT_EQ(getoond, logPad());
     EXPECT_EQ(log().find(kVoltooid), std::string::npos);
     EXPECT_EQ(dir.read("UIT.GED"), "oud\r\n");
-    // A file whose every write fails cannot be removed either.
-    if (std::string(bestand) != "UIT.GED.TMP") {
-      EXPECT_FALSE(std::filesystem::exists(dir / "UIT.GED.TMP"));
-    }
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
   }
 }
 
@@ -342,7 +341,7 @@ TEST_F(ExpGedcomTest, AFaultWhileWritingEndsTheRunAsAFailure) {
                                                {"Exporteren afgebroken: basic_string::substr", forms::vbCritical}}));
   EXPECT_FALSE(open) << "the output and the log are closed";
   EXPECT_EQ(dir.read("UIT.GED"), "oud\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "UIT.GED.TMP"));
+  EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
   const auto regels = exporttest::Regels(log());
   ASSERT_EQ(regels.size(), 3u);
   EXPECT_EQ(regels[1], "bezig");

@@ -25,6 +25,7 @@
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "support/Bevestiger.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(ExpLeesfoutTest, ARunThatCouldNotReadEverythingSaysHowManyRecordsAreMissi
     // What could be read was written and took its name.
     for (const char* naam : soort.uitvoer) {
       EXPECT_TRUE(std::filesystem::exists(dir / naam)) << naam;
-      EXPECT_FALSE(std::filesystem::exists(dir / (std::string(naam) + ".TMP"))) << naam;
+      EXPECT_TRUE(testsupport::Achtergelaten(std::filesystem::path(dir / naam).parent_path()).empty()) << naam;
     }
   }
 }

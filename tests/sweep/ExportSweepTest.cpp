@@ -32,6 +32,7 @@
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -130,8 +131,8 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
       WisSelectie();
       for (size_t i = 0; i < e.doelen.size(); ++i) {
         dir.write(e.doelen[i], eerder[i]);
-        std::filesystem::remove(dir / (e.doelen[i] + ".TMP"));
       }
+      for (const std::string& naam : testsupport::Achtergelaten(dir.path())) std::filesystem::remove(dir / naam);
       dir.write("DATA/PROEF/TEKST/" + std::string(e.log), "eerder log\r\n");
       start = &e.bereid(dir.path());
     };
@@ -178,8 +179,8 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
                 })) {
               fout.push_back(waar + "the files were not replaced and no failure was reported");
             }
-            for (const std::string& doel : e.doelen) {
-              if (std::filesystem::exists(dir / (doel + ".TMP"))) fout.push_back(waar + doel + ".TMP left behind");
+            for (const std::string& naam : testsupport::Achtergelaten(dir.path())) {
+              fout.push_back(waar + naam + " left behind");
             }
             std::string uitkomst = gebleven == nu.size() ? "earlier files kept, failure reported"
                                    : voltooid            ? "done, the read failing after it (the viewer's)"

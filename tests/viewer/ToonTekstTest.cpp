@@ -10,6 +10,7 @@
 #include "platform/forms/Forms.h"
 #include "shell/BekijkTekst.h"
 #include "support/ShellFixture.h"
+#include "support/Vervangen.h"
 #include "viewer/TekstPagina.h"
 #include "viewer/ToonTekst.h"
 
@@ -176,7 +177,8 @@ TEST_F(Viewer, ACancelledSaveWritesNothingAndReturnsToTheProgramDirectory) {
 
 TEST_F(Viewer, SavingOntoTheFileShownIsRefusedAndLeavesItWhole) {
   ToonTekst& viewer = toon("T.TXT", "een\r\ntwee");
-  for (std::string naam : {dir / "T.TXT", dir / "t.txt", dir.path() + "/./T.TXT"}) {
+  std::filesystem::create_symlink("T.TXT", dir / "LINK.TXT");
+  for (std::string naam : {dir / "T.TXT", dir / "t.txt", dir.path() + "/./T.TXT", dir / "LINK.TXT"}) {
     backend.AnswerFile(naam);
     backend.AnswerMessage(forms::vbOK);
     viewer.SaveButton.Press();
@@ -186,6 +188,23 @@ TEST_F(Viewer, SavingOntoTheFileShownIsRefusedAndLeavesItWhole) {
                                                   48}}))
         << naam;
     EXPECT_EQ(dir.read("T.TXT"), "een\r\ntwee");
+  }
+}
+
+// The copy is written under a name no file has, so a file shown under a name
+// like that of an earlier way of staging (CTRL_PRS.TMP for CTRL_PRS) is
+// never the file written or removed.
+TEST_F(Viewer, ACopyBesideTheFileShownLeavesItWhole) {
+  ToonTekst& viewer = toon("CTRL_PRS.TMP", "een\r\ntwee\r\n");
+  for (const char* naam : {"CTRL_PRS", "ctrl_prs"}) {
+    SCOPED_TRACE(naam);
+    backend.AnswerFile(dir / naam);
+    backend.AnswerMessage(forms::vbOK);
+    viewer.SaveButton.Press();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"De tekst is opgeslagen.", 64}}));
+    EXPECT_EQ(dir.read("CTRL_PRS.TMP"), "een\r\ntwee\r\n");
+    EXPECT_EQ(dir.read("CTRL_PRS"), "een\r\ntwee\r\n");
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
   }
 }
 
@@ -202,11 +221,11 @@ TEST_F(Viewer, ACopyThatCannotBeWrittenIsReported) {
 // that file as it was.
 TEST_F(Viewer, ACopyThatFailsLeavesTheFileOfThatNameAsItWas) {
   const struct {
-    const char* bestand;
+    std::string bestand;
     files::faults::Op op;
   } gevallen[] = {
       {"T.TXT", files::faults::Op::Read},
-      {"KOPIE.TXT.TMP", files::faults::Op::Write},
+      {testsupport::Gestaged("KOPIE.TXT"), files::faults::Op::Write},
       {"KOPIE.TXT", files::faults::Op::Write},
   };
   for (const auto& geval : gevallen) {
@@ -223,10 +242,7 @@ TEST_F(Viewer, ACopyThatFailsLeavesTheFileOfThatNameAsItWas) {
     ASSERT_EQ(getoond.size(), 1u);
     EXPECT_EQ(getoond[0].first.rfind("Fout bij het schrijven van de tekst.\r", 0), 0u) << getoond[0].first;
     EXPECT_EQ(dir.read("KOPIE.TXT"), "oud\r\n");
-    // A file whose every write fails cannot be removed either.
-    if (std::string(geval.bestand) != "KOPIE.TXT.TMP") {
-      EXPECT_FALSE(std::filesystem::exists(dir / "KOPIE.TXT.TMP"));
-    }
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
     forms::Unload(viewer);
   }
 }

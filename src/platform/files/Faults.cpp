@@ -25,6 +25,19 @@ bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Whether the path ends with the name, whose "*" matches any characters of
+// one path component.
+bool matches(const std::string& path, const std::string& name) {
+  const size_t star = name.find('*');
+  if (star == std::string::npos) return endsWith(path, name);
+  const std::string tail = name.substr(star + 1);
+  if (!endsWith(path, tail)) return false;
+  const std::string rest = path.substr(0, path.size() - tail.size());
+  const std::string head = name.substr(0, star);
+  const size_t at = rest.rfind(head);
+  return at != std::string::npos && rest.find('/', at + head.size()) == std::string::npos;
+}
+
 }  // namespace
 
 void FailNth(Op op, int n, int errorNumber) {
@@ -46,7 +59,7 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {
-    if (it->op == op && it->countdown == 0 && endsWith(upper, it->suffix)) {
+    if (it->op == op && it->countdown == 0 && matches(upper, it->suffix)) {
       if (!result) result = MakeError(it->errorNumber);
     } else if (it->op == op && it->countdown > 0 && --it->countdown == 0) {
       if (!result) result = MakeError(it->errorNumber);

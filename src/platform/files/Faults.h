@@ -14,7 +14,9 @@ enum class Op { Open, Read, Write };
 // The n-th operation of the kind from now (1 = the next one) fails once.
 void FailNth(Op op, int n, int errorNumber);
 // Every operation of the kind on a file whose path ends with the given name
-// (letter case ignored) fails until Clear().
+// (letter case ignored) fails until Clear(). One "*" in the name stands for
+// any characters but "/", so that a name made up at run time (the staged
+// file of an output) can be named: "UIT.TXT.*.TMP".
 void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber);
 void Clear();
 

@@ -1,7 +1,16 @@
 #include "platform/files/StagedFiles.h"
 
-#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 
@@ -9,61 +18,239 @@ namespace files {
 
 namespace {
 
-// The whole file as it is.
-Error readWhole(const std::string& path, std::string& content) {
-  const int number = FreeFile();
-  if (number == 0) return MakeError(kTooManyFiles);
-  Error error = OpenInput(number, path);
-  if (error.failed()) return error;
-  content.clear();
-  if (Lof(number) > 0) error = InputBytes(number, static_cast<size_t>(Lof(number)), content);
-  Close(number);
+// More links in a row than this are a loop.
+constexpr int kMaxLinks = 40;
+// Names already taken, by chance, before a free one is found.
+constexpr int kNameAttempts = 100;
+
+// The file a run made for one target, known by its identity so that a file
+// put in its name by anyone else is never renamed or removed.
+struct Staged {
+  std::string target;  // the file replaced, every link followed (system form)
+  std::string path;    // the staged file (system form); empty: written in place
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+std::map<std::string, Staged>& stagedFiles() {
+  static std::map<std::string, Staged> all;
+  return all;
+}
+
+Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
+
+std::string directoryOf(const std::string& systemPath) {
+  const size_t slash = systemPath.find_last_of('/');
+  return slash == 0 ? "/" : systemPath.substr(0, slash);
+}
+
+// The file a name stands for: every link at its end followed, also to a file
+// that does not exist yet.
+Error followLinks(std::string& systemPath) {
+  for (int i = 0; i < kMaxLinks; ++i) {
+    struct stat st {};
+    if (::lstat(systemPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return Ok();
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(systemPath.c_str(), to, sizeof to);
+    if (n < 0) return systemError(systemPath);
+    const std::string linked(to, static_cast<size_t>(n));
+    systemPath = linked.front() == '/' ? linked : directoryOf(systemPath) + "/" + linked;
+  }
+  return MakeError(kPathFileAccessError);
+}
+
+// A name beside the file that no one else uses: the file's own name, six
+// letters or digits drawn at random, and the extension.
+std::string ownName(const std::string& systemPath, const char* extension) {
+  static std::mt19937 generator{std::random_device{}()};
+  static constexpr char kSigns[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<size_t> pick(0, sizeof kSigns - 2);
+  std::string drawn(6, ' ');
+  for (char& sign : drawn) sign = kSigns[pick(generator)];
+  return systemPath + "." + drawn + "." + extension;
+}
+
+bool lexists(const std::string& systemPath) {
+  struct stat st {};
+  return ::lstat(systemPath.c_str(), &st) == 0;
+}
+
+// Whether st is the file this run made: the same file, and still a plain
+// file (the number of a removed file may be given to a link made next).
+bool isMade(const struct stat& st, const Staged& staged) {
+  return S_ISREG(st.st_mode) && st.st_dev == staged.device && st.st_ino == staged.inode;
+}
+
+// Removes the file at systemPath when it is still the one this run made.
+bool removeOwn(const std::string& systemPath, const Staged& staged) {
+  struct stat st {};
+  return ::lstat(systemPath.c_str(), &st) == 0 && isMade(st, staged) && ::unlink(systemPath.c_str()) == 0;
+}
+
+// A rename that may be made to fail, as every write of the layer.
+Error moveTo(const std::string& from, const std::string& to) {
+  if (auto fault = faults::Check(faults::Op::Write, to)) return *fault;
+  if (::rename(from.c_str(), to.c_str()) != 0) return systemError(to);
+  return Ok();
+}
+
+// Where an earlier file is kept while its replacement takes its name.
+struct Aside {
+  std::string path;     // empty: not set aside
+  bool linked = false;  // a second name of the file, which still has its own
+  struct stat file {};  // the earlier file, so that only it is ever moved back or removed
+};
+
+// Keeps the file at systemPath under a free name beside it as well, never
+// over a file that is there: a second name where the file system has them,
+// so that systemPath never stops naming a file; else the file is renamed.
+Error setAside(const std::string& systemPath, Aside& aside) {
+  if (::lstat(systemPath.c_str(), &aside.file) != 0) return systemError(systemPath);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    aside.path = ownName(systemPath, "OUD");
+    if (auto fault = faults::Check(faults::Op::Write, aside.path)) return *fault;
+    if (::link(systemPath.c_str(), aside.path.c_str()) == 0) {
+      aside.linked = true;
+      return Ok();
+    }
+    if (errno == EEXIST) continue;
+    if (::renameat2(AT_FDCWD, systemPath.c_str(), AT_FDCWD, aside.path.c_str(), RENAME_NOREPLACE) == 0) return Ok();
+    if (errno == EEXIST) continue;
+    // Nor the exclusive rename: a name that is free now.
+    if (errno != EINVAL || lexists(aside.path)) return systemError(systemPath);
+    if (::rename(systemPath.c_str(), aside.path.c_str()) == 0) return Ok();
+    return systemError(systemPath);
+  }
+  return MakeError(kFileAlreadyExists);
+}
+
+bool isAside(const Aside& aside) {
+  struct stat st {};
+  return !aside.path.empty() && ::lstat(aside.path.c_str(), &st) == 0 && st.st_dev == aside.file.st_dev &&
+         st.st_ino == aside.file.st_ino;
+}
+
+// Gives the staged file the earlier file's permission bits, owner and group
+// (the owner only where the system allows), after making sure it is still
+// the file this run made.
+Error keepProtection(const Staged& staged) {
+  const int fd = ::open(staged.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return systemError(staged.path);
+  Error error = Ok();
+  struct stat made {};
+  struct stat earlier {};
+  if (::fstat(fd, &made) != 0 || !isMade(made, staged)) {
+    error = MakeError(kPathFileAccessError);
+  } else if (::stat(staged.target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+    if ((made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) &&
+        ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
+      [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
+    }
+    if (::fchmod(fd, earlier.st_mode & 07777) != 0) error = systemError(staged.path);
+  }
+  ::close(fd);
   return error;
 }
 
-// Writes content beside path and gives it path's name; on any failure the
-// staged file is gone.
-Error writeInPlace(const std::string& path, const std::string& content) {
-  const std::string staged = StagingPath(path);
-  const int number = FreeFile();
-  if (number == 0) return MakeError(kTooManyFiles);
-  Error error = OpenOutput(number, staged);
-  if (error.ok()) error = Print(number, content);
-  const Error closing = Close(number);
-  if (error.ok()) error = closing;
-  if (error.ok()) error = Replace(staged, path);
-  if (error.failed() && Exists(staged)) Kill(staged);
+Error openInPlace(int number, const std::string& target, const std::string& systemPath) {
+  Error error = OpenOutput(number, ProgramName(systemPath));
+  if (error.ok()) stagedFiles()[target] = {systemPath, {}, 0, 0};
   return error;
 }
 
-// Puts back what was at path before (nothing: removes it).
-bool putBack(const std::string& path, const std::optional<std::string>& earlier) {
-  if (!earlier) return Kill(path).ok();
-  return writeInPlace(path, *earlier).ok();
+bool mayWrite(const std::string& systemPath) {
+  return ::faccessat(AT_FDCWD, systemPath.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
 
-std::string StagingPath(const std::string& target) { return target + ".TMP"; }
+Error OpenStaged(int number, const std::string& target) {
+  if (target.empty()) return MakeError(kBadFileNameOrNumber);
+  RemoveStaged({target});
+  std::string file = SystemPath(target);
+  if (Error error = followLinks(file); error.failed()) return error;
+  if (auto fault = faults::Check(faults::Op::Open, file)) return *fault;
+
+  struct stat st {};
+  const bool exists = ::stat(file.c_str(), &st) == 0;
+  if (exists) {
+    if (S_ISDIR(st.st_mode)) return MakeError(kPathFileAccessError);
+    // A device or a pipe takes the output as it comes.
+    if (!S_ISREG(st.st_mode)) return openInPlace(number, target, file);
+    // A file the user may not write is not replaced either: the same refusal
+    // as a direct write, before anything is written.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return systemError(file);
+    ::close(fd);
+    if (!mayWrite(directoryOf(file))) return openInPlace(number, target, file);
+  }
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string path = ownName(file, "TMP");
+    // Private while it is written when it replaces a file: it gets that
+    // file's permissions when it takes its place.
+    const Error error = OpenNewOutput(number, ProgramName(path), exists ? 0600 : 0666);
+    if (error.number == kFileAlreadyExists) continue;
+    if (error.failed()) return error;
+    struct stat made {};
+    ::lstat(path.c_str(), &made);
+    stagedFiles()[target] = {file, path, made.st_dev, made.st_ino};
+    return Ok();
+  }
+  return MakeError(kFileAlreadyExists);
+}
 
 Placement PlaceStaged(const std::vector<std::string>& targets) {
   Placement placement;
-  // The last target is never put back: nothing can fail after it.
-  std::vector<std::optional<std::string>> earlier(targets.size());
-  for (size_t i = 0; i + 1 < targets.size(); ++i) {
-    if (!Exists(targets[i])) continue;
-    earlier[i].emplace();
-    if (Error error = readWhole(targets[i], *earlier[i]); error.failed()) {
-      placement = {Placement::Stage::ReadOld, error, i, true};
-      RemoveStaged(targets);
-      return placement;
-    }
-  }
-  for (size_t i = 0; i < targets.size(); ++i) {
-    if (Error error = Replace(StagingPath(targets[i]), targets[i]); error.failed()) {
-      placement = {Placement::Stage::Replace, error, i, true};
-      for (size_t j = 0; j < i; ++j) placement.restored = putBack(targets[j], earlier[j]) && placement.restored;
+  struct Step {
+    const Staged* staged = nullptr;
+    Aside aside;
+    bool replaced = false;
+  };
+  std::vector<Step> steps(targets.size());
+  size_t i = 0;
+  for (; i < targets.size(); ++i) {
+    const auto found = stagedFiles().find(targets[i]);
+    if (found == stagedFiles().end()) {
+      placement.error = MakeError(kFileNotFound);
       break;
+    }
+    Step& step = steps[i];
+    step.staged = &found->second;
+    if (step.staged->path.empty()) continue;
+    if (placement.error = keepProtection(*step.staged); placement.error.failed()) break;
+    // The last target is never put back: nothing can fail after it.
+    const bool last = i + 1 == targets.size();
+    if (!last && lexists(step.staged->target)) {
+      if (placement.error = setAside(step.staged->target, step.aside); placement.error.failed()) {
+        step.aside.path.clear();
+        break;
+      }
+    }
+    if (placement.error = moveTo(step.staged->path, step.staged->target); placement.error.failed()) break;
+    step.replaced = true;
+  }
+
+  if (!placement.ok()) {
+    placement.failed = i;
+    for (size_t j = i + 1; j-- > 0;) {
+      const Step& step = steps[j];
+      if (step.staged == nullptr) continue;
+      const std::string& target = step.staged->target;
+      const Aside& aside = step.aside;
+      if (!step.replaced && aside.linked) {
+        // The target still is the earlier file.
+        if (isAside(aside)) ::unlink(aside.path.c_str());
+      } else if (!aside.path.empty()) {
+        if (!isAside(aside) || moveTo(aside.path, target).failed()) {
+          placement.notRestored.insert(placement.notRestored.begin(), {j, step.replaced, ProgramName(aside.path)});
+        }
+      } else if (step.replaced && !removeOwn(target, *step.staged)) {
+        placement.notRestored.insert(placement.notRestored.begin(), {j, true, {}});
+      }
+    }
+  } else {
+    for (const Step& step : steps) {
+      if (isAside(step.aside)) ::unlink(step.aside.path.c_str());
     }
   }
   RemoveStaged(targets);
@@ -72,8 +259,11 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
 
 void RemoveStaged(const std::vector<std::string>& targets) {
   for (const std::string& target : targets) {
-    const std::string staged = StagingPath(target);
-    if (Exists(staged)) Kill(staged);
+    const auto found = stagedFiles().find(target);
+    if (found == stagedFiles().end()) continue;
+    const Staged& staged = found->second;
+    if (!staged.path.empty()) removeOwn(staged.path, staged);
+    stagedFiles().erase(found);
   }
 }
 

@@ -1,9 +1,23 @@
 #pragma once
-// Outputs that replace files the user keeps: each is written beside its
-// target under a staging name and takes the target's name in one step only
-// when it is complete, so that a run that fails leaves the earlier file as
-// it was. A run that writes several files puts them in place together: all
-// of them, or none.
+// Outputs that replace files the user keeps. Each is written beside the file
+// it replaces, under a name of the program's own made for this run, and
+// takes the file's place in one step only when it is complete, so that a run
+// that fails leaves the earlier file as it was. A run that writes several
+// files puts them in place together: all of them, or none.
+//
+// What the user had stays theirs:
+// - a file the user may not write is refused before anything is written, as
+//   a direct write would be;
+// - the new file keeps the earlier one's permission bits, and its owner and
+//   group where the system allows;
+// - a symbolic link is written through: the file it names is replaced and
+//   the link stays (a file with several hard links is split from its other
+//   names);
+// - only files this run made are renamed or removed, never a file that
+//   merely has a name like them;
+// - where the folder takes no new file but the file itself may be written,
+//   the output is written into the file directly, as a direct write would,
+//   and a failure then leaves it unfinished.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,36 +26,37 @@
 
 namespace files {
 
-// The name an output is written under until it is complete: beside the
-// target, in the same directory, so that taking the target's name is one
-// rename.
-std::string StagingPath(const std::string& target);
+// Opens number for sequential output that is to replace target (which need
+// not exist yet). Until PlaceStaged or RemoveStaged, the layer remembers the
+// file it made for target.
+Error OpenStaged(int number, const std::string& target);
 
 struct Placement {
-  enum class Stage {
-    Done,
-    ReadOld,  // an earlier target could not be read to be kept; nothing was replaced
-    Replace,  // a staged file could not take its target's name
-  };
-  Stage stage = Stage::Done;
-  Error error;
-  size_t failed = 0;  // the index of the target that failed
-  // After a failed Replace: whether the targets already replaced got their
-  // earlier contents back (or were removed again where there was none).
-  bool restored = true;
+  Error error;        // why a file could not take its place
+  size_t failed = 0;  // the index of that target
 
-  bool ok() const { return stage == Stage::Done; }
+  // A target left holding what this run wrote, or holding nothing, because
+  // putting its earlier file back failed too.
+  struct NotRestored {
+    size_t target;        // its index
+    bool holdsNew;        // holds this run's file; else nothing
+    std::string earlier;  // where its earlier file is now; empty: it had none
+  };
+  std::vector<NotRestored> notRestored;
+
+  bool ok() const { return error.ok(); }
+  bool restored() const { return notRestored.empty(); }
 };
 
-// Gives the complete staged files their targets' names, in order, each in
-// one step over the earlier file. The earlier contents of every target but
-// the last are kept in memory first, so that when a later one cannot take
-// its name the ones already replaced are put back: the targets are then the
-// earlier group or the new one. The staged files are gone afterwards,
-// whatever happened.
+// Gives the complete staged files of targets their targets' places, in
+// order. Each earlier file but the last is first renamed aside, so that when
+// a later target fails the ones already replaced get their earlier files
+// back by renaming: the targets are then the earlier group or the new one.
+// The staged files and the earlier files set aside are gone afterwards,
+// whatever happened, but for an earlier file that could not be put back.
 Placement PlaceStaged(const std::vector<std::string>& targets);
 
-// Removes what a run that stopped left beside its targets.
+// Removes what a run that stopped made for its targets.
 void RemoveStaged(const std::vector<std::string>& targets);
 
 }  // namespace files

@@ -30,11 +30,12 @@ constexpr size_t kBlokRegels = kBlokTekens / kRegelEenheid;
 const std::string kSchrijfFout = "Fout bij het schrijven van de tekst.";
 const std::string kOnleesbaar = "Niet elke persoon van het kwartierblad kan worden gelezen.";
 
-// Writes the sheet into a new file at pad; the message of a failure, else
-// empty.
-std::string SchrijfBladBestand(const std::string& pad, int layout) {
+// Writes the sheet into the file at pad, opened by open; the message of a
+// failure, else empty.
+std::string SchrijfBladBestand(const std::string& pad, int layout,
+                               files::Error (*open)(int, const std::string&) = files::OpenOutput) {
   const int nr = files::FreeFile();
-  files::Error fout = files::OpenOutput(nr, pad);
+  files::Error fout = open(nr, pad);
   bool gelezen = true;
   if (fout.ok()) {
     gelezen = SchrijfBladen(layout, nr, forms::get<KwstBladen>().Posities(), fout);
@@ -158,7 +159,7 @@ void KwstBldParam::OpslaanBlad(int layout) {
   const std::string doel = VraagFile.FileName;
   if (doel.empty() || !UitvoerToegestaan(doel)) return;
   forms::SetMousePointer(forms::vbHourglass);
-  std::string melding = SchrijfBladBestand(files::StagingPath(doel), layout);
+  std::string melding = SchrijfBladBestand(doel, layout, files::OpenStaged);
   if (melding.empty()) {
     if (files::Error fout = files::PlaceStaged({doel}).error; fout.failed())
       melding = records::MetFout(kSchrijfFout, fout);

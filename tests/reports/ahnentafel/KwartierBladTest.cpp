@@ -7,7 +7,6 @@
 
 #include "KwstFamilie.h"
 #include "base/Hoofdmodule.h"
-#include "platform/files/StagedFiles.h"
 #include "platform/headless/Steps.h"
 #include "reports/ahnentafel/KwartierBlad.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
@@ -15,6 +14,7 @@
 #include "reports/ahnentafel/KwstBldParam.h"
 #include "reports/ahnentafel/KwstParameters.h"
 #include "settings/IniClass.h"
+#include "support/Vervangen.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ TEST_F(Bladen, SavedAsTextReplacingAnExistingFile) {
   ASSERT_EQ(backend.Messages().size(), 1u);
   EXPECT_EQ(backend.Messages()[0].text, "De tekst is opgeslagen.");
   EXPECT_EQ(Lees(doel), verwacht);
-  EXPECT_FALSE(std::filesystem::exists(files::StagingPath(doel.string())));
+  EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
 }
 
 // A person of the sheet that cannot be read: reported, the chosen file

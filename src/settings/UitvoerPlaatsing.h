@@ -1,0 +1,14 @@
+#pragma once
+// What the user is told when the outputs of a run could not all take the
+// places of the files they replace (files::PlaceStaged).
+#include <string>
+#include <vector>
+
+#include "platform/files/StagedFiles.h"
+
+// kop, the failure as the caller words it; then, when the files already
+// replaced could not all get their earlier contents back, which of doelen
+// holds what and where each earlier file is now, so that the user can put
+// the group together again.
+std::string PlaatsingMelding(const files::Placement& plaatsing, const std::vector<std::string>& doelen,
+                             const std::string& kop);
