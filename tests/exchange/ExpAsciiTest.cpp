@@ -30,12 +30,12 @@ class ExpAsciiTest : public exporttest::ExportTest {
   std::string logPad() const { return tekstDir() + "/EXPORT.LOG"; }
   std::string lees(const char* naam) { return dir.read(naam); }
 
-  // The run into P.TXT, R.TXT and O.TXT after the given selection steps, up
-  // to the closing of the viewer, and of the window when it stays; answers
-  // what the viewer showed.
-  std::string draai(std::vector<Step> kiezen, int meldingen = 1, bool blijft = false) {
+  // The run into P.TXT, R.TXT and O.TXT (or the names given) after the
+  // given selection steps, up to the closing of the viewer, and of the
+  // window when it stays; answers what the viewer showed.
+  std::string draai(std::vector<Step> kiezen, int meldingen = 1, bool blijft = false,
+                    const std::vector<std::string>& namen = {"P.TXT", "R.TXT", "O.TXT"}) {
     ExpAscii& venster = forms::get<ExpAscii>();
-    const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
     for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir / namen[i]);
     std::string getoond;
     kiezen.push_back(Click("StartExportButton"));
@@ -81,6 +81,18 @@ TEST_F(ExpAsciiTest, TheWholeSetAsLinesWithTheirRemarks) {
     EXPECT_EQ((regel.size() - 291) % 5, 0u) << regel;
   }
   for (const std::string& regel : exporttest::Regels(lees("R.TXT"))) EXPECT_EQ(regel.size(), 357u) << regel;
+}
+
+// One output named as another's staged file once was: each gets its own
+// lines.
+TEST_F(ExpAsciiTest, OutputsNamedLikeEachOthersStagedFileKeepTheirOwnLines) {
+  dir.write("A", "eerder\r\n");
+  dir.write("A.TMP", "eerder\r\n");
+  draai(KiesAlles(), 1, false, {"A.TMP", "A", "O.TXT"});
+  EXPECT_EQ(meldingen().back(), (Melding{kVoltooid, forms::vbInformation}));
+  testsupport::ExpectGoldenText(lees("A.TMP"), "exchange/golden/ascii_prs.txt");
+  testsupport::ExpectGoldenText(lees("A"), "exchange/golden/ascii_rlt.txt");
+  EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
 }
 
 // Persons follow the order of the selection; a relation, partner or child

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,66 @@ TEST_F(ExpDumpTest, AFileThatCannotBeCreatedShowsNoOlderLog) {
   EXPECT_EQ(getoond[0].first.rfind("Schrijffout: ", 0) == 0 || getoond[0].first == "Bestand niet gevonden", true);
   EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG"), "oud\r\n");
   EXPECT_TRUE(forms::isLoaded<ExpDumpPers>());
+}
+
+// The place dump with a hook at every record it reads, for what no failing
+// file makes: a fault in the program, or a failure that starts once the
+// records are written.
+class HaperendeDump : public ExpDumpPlts {
+ public:
+  std::function<void(int16_t)> bijRecord;
+
+ protected:
+  bool Kolommen(int16_t r, std::vector<std::string>& k) override {
+    bijRecord(r);
+    return ExpDumpPlts::Kolommen(r, k);
+  }
+};
+
+// A fault while the records are written ends the run as a failure: what it
+// wrote is dropped, the file of that name stays, the log says why it
+// stopped; a log whose closing lines fail after the dump took its name says
+// that the one file was made.
+TEST_F(ExpDumpTest, AFaultOrALateLogFailureIsToldAsSuch) {
+  const struct {
+    const char* wat;
+    std::function<void(int16_t)> bijRecord;
+    std::string melding;
+    bool vervangen;
+  } gevallen[] = {
+      {"a fault",
+       [](int16_t r) {
+         if (r == 3) throw std::out_of_range("basic_string::substr");
+       },
+       "Exporteren afgebroken: basic_string::substr", false},
+      {"the log's closing lines",
+       [](int16_t r) {
+         if (r == 4) files::faults::FailOnFile("UITDRAAI.LOG", files::faults::Op::Write, files::kDiskFull);
+       },
+       "Schrijffout: Schijf vol\rHet exportbestand is wel aangemaakt.", true},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    dir.write("UIT.TXT", "oud\r\n");
+    HaperendeDump& venster = forms::get<HaperendeDump>();
+    venster.bijRecord = geval.bijRecord;
+    venster.Bestandsnaam.SetText(dir / "UIT.TXT");
+    backend.Queue({Click("OKButton"), Answer(forms::vbOK),
+                   Check("the viewer", [] { EXPECT_EQ(ActiveWindow().Caption(), "Exporteren - Resultaat"); }),
+                   Click("BackButton"),
+                   Check("the dump window", [] { EXPECT_EQ(ActiveWindow().Name(), "ExpDumpPlts"); }),
+                   Click("BackButton")});
+    venster.Show(forms::vbModal);
+    files::faults::Clear();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{geval.melding, forms::vbCritical}}));
+    EXPECT_EQ(dir.read("UIT.TXT") == "oud\r\n", !geval.vervangen);
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
+    const std::string log = dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG");
+    EXPECT_EQ(log.find(kVoltooid), std::string::npos);
+    if (!geval.vervangen) {
+      EXPECT_TRUE(log.ends_with("\r\n" + geval.melding + "\r\n")) << log;
+    }
+  }
 }
 
 }  // namespace
