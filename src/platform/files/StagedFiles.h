@@ -49,9 +49,10 @@ struct Placement {
 };
 
 // Gives the complete staged files of targets their targets' places, in
-// order. Each earlier file but the last is first renamed aside, so that when
-// a later target fails the ones already replaced get their earlier files
-// back by renaming: the targets are then the earlier group or the new one.
+// order. Each earlier file but the last is first set aside under a name of
+// its own, so that when a later target fails the ones already replaced get
+// their earlier files back by renaming: the targets are then the earlier
+// group or the new one.
 // The staged files and the earlier files set aside are gone afterwards,
 // whatever happened, but for an earlier file that could not be put back.
 Placement PlaceStaged(const std::vector<std::string>& targets);
