@@ -40,4 +40,6 @@ Inhoud InhoudVan(int16_t aantal, Bestand bestand) {
   return Inhoud::Onleesbaar;
 }
 
+bool AantalOnleesbaar(int16_t aantal, Bestand bestand) { return InhoudVan(aantal, bestand) == Inhoud::Onleesbaar; }
+
 }  // namespace records
