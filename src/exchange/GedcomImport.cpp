@@ -271,7 +271,7 @@ class Import {
     GedcomNotities notities(staat_);
     size_t i = 0;
     GedcomRegel r;
-    auto volgStop = [&] {
+    auto noteerNotitiesStop = [&] {
       if (notities.Stop().empty() || !notitiesStop_.empty()) return;
       notitiesStop_ = notities.Stop();
       stopRecord_ = notities.StopRecord();
@@ -282,11 +282,11 @@ class Import {
       AlsNotitie(r);
       if (r.niveau > 0) {
         notities.Regel(r);
-        volgStop();
+        noteerNotitiesStop();
         continue;
       }
       notities.SchrijfOpenstaande();
-      volgStop();
+      noteerNotitiesStop();
       staat_.pad.Zet(0, r.tag);
       if (auto code = recordCode(gelezen)) staat_.recordCode = *code;
       if (gelezen.tag == "INDI") {
@@ -301,7 +301,7 @@ class Import {
     }
     // A file without a TRLR line still gets its last note written.
     notities.SchrijfOpenstaande();
-    volgStop();
+    noteerNotitiesStop();
     geschreven_ = notities.Geschreven();
     nietGeschreven_ = notities.NietGeschreven();
     naLeesfout_ = notities.NaLeesfout();
@@ -362,7 +362,8 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
 // The log could not be written whole (the set's disk is full, most likely):
 // the whole log goes to the temporary directory, where the user can still
 // read it, and the closing lines say so.
-void elders(const GedcomLog& log, const files::Error& fout, std::vector<std::string>& slot, std::string& logPad) {
+void schrijfLogInTemp(const GedcomLog& log, const files::Error& fout, std::vector<std::string>& slot,
+                      std::string& logPad) {
   const std::string pad = IniClass().TempDir() + "/GEDCOM.LOG";
   const std::string regel = "Het logbestand " + logPad + " kon niet worden geschreven: " + fout.description;
   const auto metRegel = [&slot](const std::string& r) {
@@ -405,7 +406,7 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     }
     std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
     voortgang.PassKlaar(3);
-    if (const files::Error fout = log.Sluit(slot); fout.failed()) elders(log, fout, slot, uitkomst.logPad);
+    if (const files::Error fout = log.Sluit(slot); fout.failed()) schrijfLogInTemp(log, fout, slot, uitkomst.logPad);
     if (uitkomst.soort != GedcomUitkomst::Soort::Geweigerd && slot.back() != kVoltooid) {
       uitkomst.soort = GedcomUitkomst::Soort::Onvolledig;
     }
