@@ -7,6 +7,17 @@ cmake_minimum_required(VERSION 3.25)
 # to none is refused, as it would be checked against nothing. A header-only
 # include against the direction of the layers builds and links without a
 # word, so the link check of the layers cannot see it; this check can.
+#
+# What it reads as an include, in every branch of every #if: with continued
+# lines (backslash-newline) joined and then comments blanked, a line whose
+# first token is "#" or its digraph "%:", then include, include_next or
+# import, with any blanks (spaces, tabs, vertical tabs, form feeds) around
+# them. String and character literals are passed over whole when comments are
+# blanked (raw string literals are not recognised). A name in quotes is
+# looked up beside the file, then, as one in angle brackets, under
+# SOURCE_DIR; a name found in neither is the system's or the toolkit's and
+# passes. An include of a macro's value (a computed include) is refused
+# whatever it names, as the header it reaches is not seen.
 # Writes STAMP when every include is allowed.
 file(STRINGS ${RULES_FILE} rules)
 set(layers)
@@ -27,9 +38,36 @@ function(layer_of file result)
   set(${result} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# Every way of writing an include the preprocessor takes: blanks before and
-# after the "#" (or its digraph "%:"), and the extension forms.
-set(directive "^[ \t]*(#|%:)[ \t]*(include|include_next|import)[ \t]*")
+string(ASCII 11 12 vertical_blanks)
+set(blank "[ \t${vertical_blanks}]")
+set(literal "\"[^\"\\\n]*(\\\\.[^\"\\\n]*)*\"|'[^'\\\n]*(\\\\.[^'\\\n]*)*'")
+set(comment "/\\*[^*]*\\*+([^*/][^*]*\\*+)*/|//[^\n]*")
+string(ASCII 1 token_start)
+string(ASCII 2 token_end)
+# The directive lines of FILE as the preprocessor reads them: continued lines
+# joined before comments are blanked, so that a line comment continued onto
+# the next line takes that line with it, as in the compiler.
+function(read_directives file result)
+  file(READ ${file} text)
+  string(REGEX REPLACE "\\\\\r?\n" "" text "${text}")
+  # Each literal and comment is marked out, in one pass from the left, and the
+  # comments then blanked by their marks.
+  string(REGEX REPLACE "(${literal}|${comment})" "${token_start}\\1${token_end}" text "${text}")
+  string(REGEX REPLACE "${token_start}/[^${token_end}]*${token_end}" " " text "${text}")
+  string(REPLACE "${token_start}" "" text "${text}")
+  string(REPLACE "${token_end}" "" text "${text}")
+  # Each line that starts with a directive, up to a character that would
+  # break it up as a list, without the blanks around it.
+  string(REGEX MATCHALL "\n${blank}*(#|%:)[^]\n;[]*" lines "\n${text}")
+  set(directives)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    list(APPEND directives "${line}")
+  endforeach()
+  set(${result} "${directives}" PARENT_SCOPE)
+endfunction()
+
+set(directive "^(#|%:)${blank}*(include_next|include|import)")
 
 set(faults)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
@@ -43,9 +81,15 @@ foreach(source ${sources})
     continue()
   endif()
   get_filename_component(source_folder ${SOURCE_DIR}/${source} DIRECTORY)
-  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "${directive}[\"<]")
-  foreach(line ${includes})
-    string(REGEX MATCH "${directive}([\"<])([^\">]*)" written "${line}")
+  read_directives(${SOURCE_DIR}/${source} lines)
+  foreach(line ${lines})
+    if(NOT line MATCHES "${directive}([^A-Za-z0-9_]|$)")
+      continue()
+    endif()
+    if(NOT line MATCHES "${directive}${blank}*([\"<])([^\">]*)")
+      list(APPEND faults "  src/${source}: ${line} (a computed include)")
+      continue()
+    endif()
     set(quoted "${CMAKE_MATCH_3}")
     set(header "${CMAKE_MATCH_4}")
     # The compiler looks for a quoted name beside the including file first,
@@ -64,7 +108,6 @@ foreach(source ${sources})
     file(RELATIVE_PATH found ${SOURCE_DIR} ${found})
     layer_of(${found} header_layer)
     if(NOT header_layer STREQUAL layer AND NOT header_layer IN_LIST allowed_${layer})
-      string(STRIP "${line}" line)
       list(APPEND faults "  src/${source}: ${line}")
     endif()
   endforeach()

@@ -54,7 +54,7 @@ void ToonPlaatsen::Form_Activate() {
 void ToonPlaatsen::VulPagina() {
   PlaatsMV77 plaats;
   int16_t n = plaats.AantalRecords();
-  zonderAantal_ = records::InhoudVan(n, records::Bestand::Plaatsen) == records::Inhoud::Onleesbaar;
+  zonderAantal_ = records::AantalOnleesbaar(n, records::Bestand::Plaatsen);
   for (int i = 0; i < kRijen; ++i) {
     PlaatsnrTekst(i).SetText("");
     PlaatsnaamTekst(i).SetText("");

@@ -71,7 +71,7 @@ void VerzamelReeksen(Reekstabel& tabel) {
   int16_t laatste = persoon.AantalRecords();
   // A count that could not be read ends the run; a file without a whole
   // administration record holds no persons, and so no series.
-  if (records::InhoudVan(laatste, records::Bestand::Personen) == records::Inhoud::Onleesbaar) return tabel.BreekAf();
+  if (records::AantalOnleesbaar(laatste, records::Bestand::Personen)) return tabel.BreekAf();
   int32_t verwerkt = 0;
   for (int32_t nr = 2; nr <= laatste; ++nr) {
     auto i = static_cast<int16_t>(nr);

@@ -32,7 +32,8 @@ void ExpDump::Form_Load() {
 void ExpDump::Form_Activate() {
   const int16_t laatste = AantalRecords();
   if (laatste >= 2) return;
-  if (Inhoud(laatste) == records::Inhoud::Leeg) forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
+  if (records::InhoudVan(laatste, soort_.bestand) == records::Inhoud::Leeg)
+    forms::MsgBox(soort_.leegMelding, forms::vbExclamation);
   BackButton_Click();
 }
 

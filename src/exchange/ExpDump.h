@@ -2,8 +2,9 @@
 // The frame of the record dumps: one window per record file that writes every
 // record from 2 to the last as one line of TAB-terminated columns, the record
 // number first, and writes the column layout to UITDRAAI.LOG in the text
-// directory, which the viewer shows at the end. A dump names its texts in an
-// ExpDumpSoort and gives the columns of one record.
+// directory, which the viewer shows at the end. A dump names its record file
+// and its texts in an ExpDumpSoort and gives the count and the columns of one
+// record.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,10 +16,11 @@ class ExpBestand;
 class ExpVerslag;
 
 struct ExpDumpSoort {
-  const char* venster;    // the window's name
-  const char* titel;      // its caption
-  const char* einde;      // of the default file name, after the set's name
-  const char* labelNaam;  // the counter's label and box
+  records::Bestand bestand;  // the record file dumped
+  const char* venster;       // the window's name
+  const char* titel;         // its caption
+  const char* einde;         // of the default file name, after the set's name
+  const char* labelNaam;     // the counter's label and box
   const char* labelTekst;
   const char* tellerNaam;
   const char* leegMelding;            // at activation, when the file holds no data record
@@ -52,10 +54,8 @@ class ExpDump : public forms::Form {
   void Form_Load() override;
   void Form_Activate() override;
 
-  // The last record number of the dump's file, and what a number below 2
-  // says of it.
+  // The last record number of the dump's file.
   virtual int16_t AantalRecords() = 0;
-  virtual records::Inhoud Inhoud(int16_t aantal) = 0;
   // The columns of record r after its number; false when it cannot be read.
   virtual bool Kolommen(int16_t r, std::vector<std::string>& kolommen) = 0;
 

@@ -10,6 +10,7 @@ namespace {
 // The structure lines describe the file's columns 3 to 7 as 2 to 6: the
 // category column has no line of its own.
 const ExpDumpSoort kSoort{
+    records::Bestand::Opmerkingen,
     "ExpDumpOpm",
     "Uitdraai Opmerkingenbestand",
     "_OPM.TXT",
@@ -33,8 +34,6 @@ const ExpDumpSoort kSoort{
 ExpDumpOpm::ExpDumpOpm() : ExpDump(kSoort) {}
 
 int16_t ExpDumpOpm::AantalRecords() { return OpmMV77().AantalRecords(); }
-
-records::Inhoud ExpDumpOpm::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Opmerkingen); }
 
 bool ExpDumpOpm::Kolommen(int16_t r, std::vector<std::string>& k) {
   OpmMV77 opm;

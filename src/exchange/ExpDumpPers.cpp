@@ -9,6 +9,7 @@
 namespace {
 
 const ExpDumpSoort kSoort{
+    records::Bestand::Personen,
     "ExpDumpPers",
     "Uitdraai Personenbestand",
     "_PRS.TXT",
@@ -51,8 +52,6 @@ const ExpDumpSoort kSoort{
 ExpDumpPers::ExpDumpPers() : ExpDump(kSoort) {}
 
 int16_t ExpDumpPers::AantalRecords() { return PersoonMV77().AantalRecords(); }
-
-records::Inhoud ExpDumpPers::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Personen); }
 
 bool ExpDumpPers::Kolommen(int16_t r, std::vector<std::string>& k) {
   PersoonMV77 p;

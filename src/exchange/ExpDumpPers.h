@@ -8,6 +8,5 @@ class ExpDumpPers : public ExpDump {
 
  protected:
   int16_t AantalRecords() override;
-  records::Inhoud Inhoud(int16_t aantal) override;
   bool Kolommen(int16_t r, std::vector<std::string>& kolommen) override;
 };

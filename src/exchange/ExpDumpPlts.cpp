@@ -7,6 +7,7 @@
 namespace {
 
 const ExpDumpSoort kSoort{
+    records::Bestand::Plaatsen,
     "ExpDumpPlts",
     "Uitdraai Plaatsenbestand",
     "_PLT.TXT",
@@ -26,8 +27,6 @@ const ExpDumpSoort kSoort{
 ExpDumpPlts::ExpDumpPlts() : ExpDump(kSoort) {}
 
 int16_t ExpDumpPlts::AantalRecords() { return PlaatsMV77().AantalRecords(); }
-
-records::Inhoud ExpDumpPlts::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Plaatsen); }
 
 bool ExpDumpPlts::Kolommen(int16_t r, std::vector<std::string>& k) {
   // One read for both columns: a second read that failed would leave a

@@ -8,6 +8,7 @@
 namespace {
 
 const ExpDumpSoort kSoort{
+    records::Bestand::Relaties,
     "ExpDumpRel",
     "Uitdraai Relatiebestand",
     "_RLT.TXT",
@@ -54,8 +55,6 @@ std::string soortVerbintenis(int16_t huwSwPs) {
 ExpDumpRel::ExpDumpRel() : ExpDump(kSoort) {}
 
 int16_t ExpDumpRel::AantalRecords() { return RelatieMV77().AantalRecords(); }
-
-records::Inhoud ExpDumpRel::Inhoud(int16_t aantal) { return records::InhoudVan(aantal, records::Bestand::Relaties); }
 
 bool ExpDumpRel::Kolommen(int16_t r, std::vector<std::string>& k) {
   RelatieMV77 rel;

@@ -30,6 +30,9 @@ const char* const kMetFoutenOvergenomen = "Importeren voltooid met fouten";
 
 std::string opRegel(int32_t nr) { return " op regel " + rt::CStr(nr); }
 
+// A count with what it counts, in the singular for one.
+std::string aantal(long long n, const char* een, const char* meer) { return rt::CStr(n) + " " + (n == 1 ? een : meer); }
+
 bool isLeeg(std::string_view regel) { return regel.find_first_not_of(" \t") == std::string_view::npos; }
 
 void controleer(const files::Error& fout) {
@@ -77,9 +80,10 @@ class Import {
       regels.push_back(notitiesStop_);
       regels.push_back("De opmerkingen zijn niet alle ingelezen: het inlezen stopte" + opRegel(stopRegel_) + " (" +
                        stopRecord_ + ")");
-      regels.push_back("Toegevoegd: " + rt::CStr(aantalPersonen_) + " personen, " + rt::CStr(aantalRelaties_) +
-                       " relaties en " + rt::CStr(geschreven_) +
-                       " opmerkingen; niet toegevoegd: " + rt::CStr(nietGeschreven_) + " opmerkingen");
+      regels.push_back("Toegevoegd: " + aantal(aantalPersonen_, "persoon", "personen") + ", " +
+                       aantal(aantalRelaties_, "relatie", "relaties") + " en " +
+                       aantal(geschreven_, "opmerking", "opmerkingen") +
+                       "; niet toegevoegd: " + aantal(nietGeschreven_, "opmerking", "opmerkingen"));
       verlies = true;
     }
     if (naLeesfout_ > 0) {
@@ -87,9 +91,10 @@ class Import {
       fout = true;
     }
     if (!staat_.zonderPlaats.empty()) {
-      regels.push_back("Plaats niet ingevuld bij " + rt::CStr(static_cast<long long>(staat_.zonderPlaats.size())) +
-                       " personen of relaties (" + rt::CStr(staat_.plaatsen.Mislukt()) +
-                       " keer); de eerste keer: " + staat_.plaatsen.EersteFout());
+      regels.push_back(
+          "Plaats niet ingevuld bij " +
+          aantal(static_cast<long long>(staat_.zonderPlaats.size()), "persoon of relatie", "personen of relaties") +
+          " (" + rt::CStr(staat_.plaatsen.Mislukt()) + " keer); de eerste keer: " + staat_.plaatsen.EersteFout());
       verlies = true;
     }
     if (const GedcomPlaatsen& p = staat_.plaatsen; p.Overgeslagen() > 0) {
@@ -210,10 +215,10 @@ class Import {
     const int ruimtePersonen = records::kHoogsteRecordNr - staat_.laatstePersNr;
     const int ruimteRelaties = records::kHoogsteRecordNr - staat_.laatsteRelNr;
     if (personen > ruimtePersonen || relaties > ruimteRelaties) {
-      staat_.fout =
-          "Het bestand bevat meer personen of relaties dan de bestandenset kan bevatten: " + rt::CStr(personen) +
-          " personen en " + rt::CStr(relaties) + " relaties (vervolgrecords meegeteld), er is plaats voor " +
-          rt::CStr(ruimtePersonen) + " personen en " + rt::CStr(ruimteRelaties) + " relaties";
+      staat_.fout = "Het bestand bevat meer personen of relaties dan de bestandenset kan bevatten: " +
+                    aantal(personen, "persoon", "personen") + " en " + aantal(relaties, "relatie", "relaties") +
+                    " (vervolgrecords meegeteld), er is plaats voor " + aantal(ruimtePersonen, "persoon", "personen") +
+                    " en " + aantal(ruimteRelaties, "relatie", "relaties");
       return;
     }
     PersoonMV77 persoon;
@@ -271,7 +276,7 @@ class Import {
     GedcomNotities notities(staat_);
     size_t i = 0;
     GedcomRegel r;
-    auto volgStop = [&] {
+    auto noteerNotitiesStop = [&] {
       if (notities.Stop().empty() || !notitiesStop_.empty()) return;
       notitiesStop_ = notities.Stop();
       stopRecord_ = notities.StopRecord();
@@ -282,11 +287,11 @@ class Import {
       AlsNotitie(r);
       if (r.niveau > 0) {
         notities.Regel(r);
-        volgStop();
+        noteerNotitiesStop();
         continue;
       }
       notities.SchrijfOpenstaande();
-      volgStop();
+      noteerNotitiesStop();
       staat_.pad.Zet(0, r.tag);
       if (auto code = recordCode(gelezen)) staat_.recordCode = *code;
       if (gelezen.tag == "INDI") {
@@ -301,7 +306,7 @@ class Import {
     }
     // A file without a TRLR line still gets its last note written.
     notities.SchrijfOpenstaande();
-    volgStop();
+    noteerNotitiesStop();
     geschreven_ = notities.Geschreven();
     nietGeschreven_ = notities.NietGeschreven();
     naLeesfout_ = notities.NaLeesfout();
@@ -362,7 +367,8 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
 // The log could not be written whole (the set's disk is full, most likely):
 // the whole log goes to the temporary directory, where the user can still
 // read it, and the closing lines say so.
-void elders(const GedcomLog& log, const files::Error& fout, std::vector<std::string>& slot, std::string& logPad) {
+void schrijfLogInTemp(const GedcomLog& log, const files::Error& fout, std::vector<std::string>& slot,
+                      std::string& logPad) {
   const std::string pad = IniClass().TempDir() + "/GEDCOM.LOG";
   const std::string regel = "Het logbestand " + logPad + " kon niet worden geschreven: " + fout.description;
   const auto metRegel = [&slot](const std::string& r) {
@@ -405,7 +411,7 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     }
     std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
     voortgang.PassKlaar(3);
-    if (const files::Error fout = log.Sluit(slot); fout.failed()) elders(log, fout, slot, uitkomst.logPad);
+    if (const files::Error fout = log.Sluit(slot); fout.failed()) schrijfLogInTemp(log, fout, slot, uitkomst.logPad);
     if (uitkomst.soort != GedcomUitkomst::Soort::Geweigerd && slot.back() != kVoltooid) {
       uitkomst.soort = GedcomUitkomst::Soort::Onvolledig;
     }

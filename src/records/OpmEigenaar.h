@@ -41,8 +41,8 @@ class OpmEigenaar {
 
   int16_t code_;
   int16_t eerste_;
-  int16_t aantal_ = -1;
-  int16_t leesfout_ = 0;  // the file's records, counted at the first walk
+  int16_t aantal_ = -1;  // the file's records, counted at the first walk
+  int16_t leesfout_ = 0;
   OpmMV77 opm_;
   std::unordered_map<int16_t, Record> records_;
 };

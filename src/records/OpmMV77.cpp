@@ -21,8 +21,6 @@ namespace veld = records::opmveld;
 using records::VeldSleutel;
 using records::VeldSoort;
 
-constexpr int kBestand = 3;
-
 // Written into the reserve before a read. No stored record holds it there,
 // so finding it back means that nothing was read: the record lies beyond the
 // end of the file.

@@ -19,6 +19,7 @@ enum class Gelezen;
 
 class OpmMV77 {
  public:
+  static constexpr int kBestand = 3;
   static constexpr size_t kLengte = 96;
 
   OpmMV77();

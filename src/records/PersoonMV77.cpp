@@ -49,12 +49,8 @@ const std::array<char, PersoonMV77::kLengte>& leegRecord() {
 }
 
 const records::RecordBestand& bestand() {
-  static const records::RecordBestand persoonsbestand{1,
-                                                      PersoonMV77::kLengte,
-                                                      veld::Geslacht,
-                                                      &Hoofdmodule::BufPersNr,
-                                                      leegRecord().data(),
-                                                      "Persoonsrecord",
+  static const records::RecordBestand persoonsbestand{PersoonMV77::kBestand,   PersoonMV77::kLengte, veld::Geslacht,
+                                                      &Hoofdmodule::BufPersNr, leegRecord().data(),  "Persoonsrecord",
                                                       "Persoonsbestand"};
   return persoonsbestand;
 }
@@ -268,7 +264,7 @@ records::Gelezen PersoonMV77::LeesMetUitkomst(int16_t PersNr) {
 
 int16_t PersoonMV77::LeesAdmin() {
   buffer_[veld::Geslacht] = 'X';
-  files::Error fout = files::Get(1, 1, buffer_.data());
+  files::Error fout = files::Get(kBestand, 1, buffer_.data());
   char proef = buffer_[veld::Geslacht];
   // An administration record that was never written (NUL where the probe
   // is) while it counts no records is taken for a missing one.
@@ -302,7 +298,7 @@ int16_t PersoonMV77::Nieuw(int16_t PersNr) {
     return Onwaar;
   }
   records::ZetGetal(buffer_.data() + veld::Teller, static_cast<int16_t>(getal(veld::Teller) + 1));
-  if (files::Put(1, 1, buffer_.data()).failed()) {
+  if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
     hm.BufPersNr = -1;
     return Onwaar;
@@ -345,7 +341,7 @@ int16_t PersoonMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) 
 
 int16_t PersoonMV77::MaxRecordNr(std::vector<int16_t>* onleesbaar) {
   return records::LaatsteRecord(
-      2, records::RecordsInBestand(1, kLengte),
+      2, records::RecordsInBestand(kBestand, kLengte),
       [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, onleesbaar);
 }
 

@@ -18,6 +18,7 @@ using Huwtab = std::array<int16_t, 6>;
 
 class PersoonMV77 {
  public:
+  static constexpr int kBestand = 1;
   static constexpr size_t kLengte = 128;
 
   PersoonMV77();

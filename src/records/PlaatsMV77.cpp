@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kBestand = 4;
 // The province code, and in the administration record the counter.
 constexpr size_t kProv = 0;
 constexpr size_t kNaam = 2;
@@ -25,7 +24,8 @@ const char kLeesproef[] = "&%";
 
 const records::RecordBestand& bestand() {
   static const records::RecordBestand plaatsbestand{
-      kBestand, PlaatsMV77::kLengte, kProv, &Hoofdmodule::BufPltsNr, nullptr, "Plaatsrecord", "Plaatsbestand"};
+      PlaatsMV77::kBestand, PlaatsMV77::kLengte, kProv, &Hoofdmodule::BufPltsNr, nullptr,
+      "Plaatsrecord",       "Plaatsbestand"};
   return plaatsbestand;
 }
 

@@ -17,6 +17,7 @@ enum class Gelezen;
 
 class PlaatsMV77 {
  public:
+  static constexpr int kBestand = 4;
   static constexpr size_t kLengte = 27;
   // Place numbers stay below the offset that marks a presumed place.
   static constexpr int16_t kHoogstePlaatsNr = 9999;

@@ -3,6 +3,10 @@
 #include <cstddef>
 
 #include "platform/files/NumberedFiles.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
+#include "records/RelatieMV77.h"
 
 namespace records {
 
@@ -15,12 +19,12 @@ struct Soort {
 
 Soort soort(Bestand bestand) {
   switch (bestand) {
-    case Bestand::Personen: return {1, 128};
-    case Bestand::Relaties: return {2, 64};
-    case Bestand::Opmerkingen: return {3, 96};
+    case Bestand::Personen: return {PersoonMV77::kBestand, PersoonMV77::kLengte};
+    case Bestand::Relaties: return {RelatieMV77::kBestand, RelatieMV77::kLengte};
+    case Bestand::Opmerkingen: return {OpmMV77::kBestand, OpmMV77::kLengte};
     case Bestand::Plaatsen: break;
   }
-  return {4, 27};
+  return {PlaatsMV77::kBestand, PlaatsMV77::kLengte};
 }
 
 }  // namespace
@@ -35,5 +39,7 @@ Inhoud InhoudVan(int16_t aantal, Bestand bestand) {
   if (aantal == 1 || ZonderGegevens(bestand)) return Inhoud::Leeg;
   return Inhoud::Onleesbaar;
 }
+
+bool AantalOnleesbaar(int16_t aantal, Bestand bestand) { return InhoudVan(aantal, bestand) == Inhoud::Onleesbaar; }
 
 }  // namespace records

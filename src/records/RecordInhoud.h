@@ -19,4 +19,8 @@ bool ZonderGegevens(Bestand bestand);
 // only for a file without room for a data record.
 Inhoud InhoudVan(int16_t aantal, Bestand bestand);
 
+// Whether aantal is no count of the file: it could not be read, and the
+// record class has shown why.
+bool AantalOnleesbaar(int16_t aantal, Bestand bestand);
+
 }  // namespace records

@@ -48,12 +48,8 @@ const std::array<char, RelatieMV77::kLengte>& leegRecord() {
 }
 
 const records::RecordBestand& bestand() {
-  static const records::RecordBestand relatiebestand{2,
-                                                     RelatieMV77::kLengte,
-                                                     veld::HuwCorr,
-                                                     &Hoofdmodule::BufRelNr,
-                                                     leegRecord().data(),
-                                                     "Relatierecord",
+  static const records::RecordBestand relatiebestand{RelatieMV77::kBestand,  RelatieMV77::kLengte, veld::HuwCorr,
+                                                     &Hoofdmodule::BufRelNr, leegRecord().data(),  "Relatierecord",
                                                      "Relatiebestand"};
   return relatiebestand;
 }
@@ -194,14 +190,14 @@ int16_t RelatieMV77::Nieuw(int16_t rel_nr) {
   if (!records::SchrijfRecord(bestand(), buffer_.data(), rel_nr)) return Onwaar;
   // A counter that cannot be read stops the new record with a word to the
   // user, like every other failed read.
-  if (files::Error fout = files::Get(2, 1, buffer_.data()); fout.failed()) {
+  if (files::Error fout = files::Get(kBestand, 1, buffer_.data()); fout.failed()) {
     forms::MsgBox(records::MetFout("Fout bij het lezen van het Administratierecord van het Relatiebestand", fout),
                   forms::vbCritical);
     hm.BufRelNr = -1;
     return Onwaar;
   }
   records::ZetGetal(buffer_.data() + veld::Teller, static_cast<int16_t>(getal(veld::Teller) + 1));
-  if (files::Put(2, 1, buffer_.data()).failed()) {
+  if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
     hm.BufRelNr = -1;
     return Onwaar;
@@ -236,14 +232,14 @@ int16_t RelatieMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) 
 
 int16_t RelatieMV77::MaxRecordNr(std::vector<int16_t>* onleesbaar) {
   return records::LaatsteRecord(
-      2, records::RecordsInBestand(2, kLengte),
+      2, records::RecordsInBestand(kBestand, kLengte),
       [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, onleesbaar);
 }
 
 int16_t RelatieMV77::LeesAdmin() {
   LeegRelBuffer();
   buffer_[veld::HuwCorr] = 'X';
-  files::Error fout = files::Get(2, 1, buffer_.data());
+  files::Error fout = files::Get(kBestand, 1, buffer_.data());
   if (fout.failed()) {
     forms::MsgBox(records::MetFout("Fout bij het lezen van het Administratierecord van het Relatiebestand", fout),
                   forms::vbCritical);

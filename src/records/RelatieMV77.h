@@ -17,6 +17,7 @@ using Kindtab = std::array<int16_t, 30>;
 
 class RelatieMV77 {
  public:
+  static constexpr int kBestand = 2;
   static constexpr size_t kLengte = 64;
 
   RelatieMV77();

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs the include check (CHECK) on a small tree of its own under WORK_DIR:
 # three layers, records below browse below shell, and one file per way of
-# writing an include. Each case: the file, whether the check must refuse it,
-# and its text.
+# writing an include, of hiding one in a comment or a continued line, and of
+# a literal that looks like a comment. Each case: the file, whether the check
+# must refuse it, and its text.
 set(cases
   "records/Goed.h|no|#include \"records/Ander.h\"\n#include <string>\n"
   "records/Ander.h|no|// #include \"browse/ToonPersoon.h\" in a comment\n"
@@ -17,6 +18,16 @@ set(cases
   "records/extra/Hulp.h|yes|#include \"browse/ToonPersoon.h\"\n"
   "records/Omweg.h|yes|#include \"../browse/ToonPersoon.h\"\n"
   "records/Digraaf.h|yes|%:include \"browse/ToonPersoon.h\"\n"
+  "records/Commentaar.h|yes|#/**/include \"browse/ToonPersoon.h\"\n"
+  "records/NaCommentaar.h|yes|/* over\ntwee regels */ #include \"browse/ToonPersoon.h\"\n"
+  "records/Vervolg.h|yes|#include \\\n\"browse/ToonPersoon.h\"\n"
+  "records/Voortgezet.h|no|// a comment \\\n#include \"browse/ToonPersoon.h\"\n"
+  "records/Macro.h|yes|#define H \"browse/ToonPersoon.h\"\n#include H\n"
+  "records/MacroEigen.h|yes|#define H \"records/Goed.h\"\n#include H\n"
+  "records/Opening.h|yes|#define OPENING \"/*\"\n#include \"browse/ToonPersoon.h\"\n/* closing */\n"
+  "records/Ontsnapt.h|yes|#define E \"\\\" /*\"\n#include \"browse/ToonPersoon.h\"\n/* closing */\n"
+  "records/Teken.h|yes|#define Q '\"' \" /*\"\n#include \"browse/ToonPersoon.h\"\n/* closing */\n"
+  "records/Strepen.h|no|#define SLASHES \"//\" /*\n#include \"browse/ToonPersoon.h\"\n*/\n#include \"records/Goed.h\"\n"
   "Los.h|yes|\n")
 
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -488,7 +488,7 @@ TEST_F(GedcomImport, MeerRecordsDanDeSetKanBevattenWordtGeweigerd) {
   put(1, 32766, laatste);
   const std::string teVeel =
       "Het bestand bevat meer personen of relaties dan de bestandenset kan bevatten: 2 personen en 0 relaties "
-      "(vervolgrecords meegeteld), er is plaats voor 1 personen en 32766 relaties";
+      "(vervolgrecords meegeteld), er is plaats voor 1 persoon en 32766 relaties";
   GedcomUitkomst uitkomst = importeer(ged({"0 HEAD", "0 @I1@ INDI", "0 @I2@ INDI", "0 TRLR"}));
   EXPECT_EQ(uitkomst.soort, Soort::Geweigerd);
   EXPECT_EQ(uitkomst.melding, teVeel + kMislukt);
@@ -639,7 +639,7 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   // line.
   EXPECT_TRUE(meldingen().empty());
   const std::string slot =
-      "Plaats niet ingevuld bij 1 personen of relaties (1 keer); de eerste keer: Plaatscode 99 "
+      "Plaats niet ingevuld bij 1 persoon of relatie (1 keer); de eerste keer: Plaatscode 99 "
       "komt niet voor\r\nImporteren voltooid met fouten: niet alles is overgenomen";
   EXPECT_EQ(uitkomst.melding, slot);
   EXPECT_EQ(log(),
@@ -823,7 +823,7 @@ TEST_F(GedcomImport, EenVolleSchijfStoptHetSchrijvenVanOpmerkingen) {
   const std::string slot =
       "Fout bij het schrijven van een opmerking bij Persoon 3\r\n"
       "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel 7 (P-I2)\r\n"
-      "Toegevoegd: 2 personen, 1 relaties en 1 opmerkingen; niet toegevoegd: 3 opmerkingen\r\n";
+      "Toegevoegd: 2 personen, 1 relatie en 1 opmerking; niet toegevoegd: 3 opmerkingen\r\n";
   const std::string logVol = "Het logbestand " + tekstDir_ +
                              "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) +
                              "; het staat in " + tempDir + "/GEDCOM.LOG\r\n";
@@ -942,7 +942,7 @@ struct StilVerlies {
 // What the import cannot take over is never lost without a word: each is
 // logged with its record and value, and a lost place is counted at the end.
 TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
-  const std::string geenPlaats = "Plaats niet ingevuld bij 1 personen of relaties (2 keer); de eerste keer: ";
+  const std::string geenPlaats = "Plaats niet ingevuld bij 1 persoon of relatie (2 keer); de eerste keer: ";
   const std::string overgeslagen =
       "Plaatsrecords zonder naam of onleesbaar, bij het zoeken van plaatsen overgeslagen: ";
   const std::string onleesbaar3 = "Fout bij het lezen van Plaatsrecord 3: " + files::Description(files::kDeviceIoError);

@@ -43,7 +43,7 @@ int16_t SchrijfPersoonSelectie(const PersoonCriteria& c) {
   PersoonMV77 persoon;
   int16_t gevonden = 0;
   const int16_t laatste = persoon.AantalRecords();
-  if (records::InhoudVan(laatste, records::Bestand::Personen) == records::Inhoud::Onleesbaar) return -1;
+  if (records::AantalOnleesbaar(laatste, records::Bestand::Personen)) return -1;
   for (int nr = 2; nr <= laatste; ++nr) {
     HM().PersNr = static_cast<int16_t>(nr);
     if (!persoon.Lees(static_cast<int16_t>(nr)) || persoon.IsVolgRecord()) continue;

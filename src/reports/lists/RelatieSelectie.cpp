@@ -34,7 +34,7 @@ int16_t SchrijfRelatieSelectie(const RelatieCriteria& c) {
   int16_t gevonden = 0;
   const bool periode = DatumGegeven(c.van) || DatumGegeven(c.tot);
   const int16_t laatste = relatie.AantalRecords();
-  if (records::InhoudVan(laatste, records::Bestand::Relaties) == records::Inhoud::Onleesbaar) return -1;
+  if (records::AantalOnleesbaar(laatste, records::Bestand::Relaties)) return -1;
   for (int nr = 2; nr <= laatste; ++nr) {
     HM().RelNr = static_cast<int16_t>(nr);
     if (!relatie.Lees(static_cast<int16_t>(nr)) || relatie.IsVolgRecord()) continue;

@@ -24,7 +24,7 @@ bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
   OpmMV77 opm;
   const std::string gezocht = hoofdletters ? zoek : rt::UCase(zoek);
   const int16_t laatste = opm.AantalRecords();
-  if (records::InhoudVan(laatste, records::Bestand::Opmerkingen) == records::Inhoud::Onleesbaar) return false;
+  if (records::AantalOnleesbaar(laatste, records::Bestand::Opmerkingen)) return false;
   for (int nr = 2; nr <= laatste; ++nr) {
     HM().OpmNr = static_cast<int16_t>(nr);
     if (!opm.Lees() || opm.Rubriek() == 0) continue;

@@ -29,7 +29,7 @@ bool SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& w) {
   if (w.geb || w.doop || w.ov || w.begr) {
     PersoonMV77 p;
     const int16_t laatste = p.AantalRecords();
-    if (records::InhoudVan(laatste, records::Bestand::Personen) == records::Inhoud::Onleesbaar) return false;
+    if (records::AantalOnleesbaar(laatste, records::Bestand::Personen)) return false;
     for (int nr = 2; nr <= laatste; ++nr) {
       HM().PersNr = static_cast<int16_t>(nr);
       if (!p.Lees(static_cast<int16_t>(nr)) || p.IsVolgRecord()) continue;
@@ -42,7 +42,7 @@ bool SchrijfPlaatsSelectie(int16_t code, const PlaatsGebeurtenissen& w) {
   if (w.otr || w.wetHuw || w.kerkHuw) {
     RelatieMV77 r;
     const int16_t laatste = r.AantalRecords();
-    if (records::InhoudVan(laatste, records::Bestand::Relaties) == records::Inhoud::Onleesbaar) return false;
+    if (records::AantalOnleesbaar(laatste, records::Bestand::Relaties)) return false;
     for (int nr = 2; nr <= laatste; ++nr) {
       HM().RelNr = static_cast<int16_t>(nr);
       if (!r.Lees(static_cast<int16_t>(nr)) || r.IsVolgRecord()) continue;
