@@ -4,6 +4,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/files/StagedFiles.h"
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
@@ -89,6 +90,9 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
 // back when the new one cannot take its name.
 files::Error vervangBestand() {
   bool oudBestand = files::Exists(kIniBestand);
+  // The user's name and address are in it: a file the user kept private
+  // stays so.
+  if (auto fout = files::KeepProtection(kIniBestand, kIniNieuw); fout.failed()) return fout;
   if (oudBestand) {
     if (auto fout = files::Replace(kIniBestand, kIniBackup); fout.failed()) return fout;
   }

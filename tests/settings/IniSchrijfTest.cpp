@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <string>
 
 #include "platform/files/FileSystem.h"
@@ -108,6 +110,18 @@ TEST_F(IniSchrijf, KeepsThePreviousFileAsBackup) {
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "[Gebruiker]\r\nLidnr=1\r\n");
   EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=2\r\n"), std::string::npos);
   EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+}
+
+// The settings hold the user's name and address: a file kept private stays
+// private when it is written anew.
+TEST_F(IniSchrijf, APrivateSettingsFileStaysPrivate) {
+  lees("[Gebruiker]\r\nLidnr=1\r\n");
+  ::chmod((dir / "MORIVANT.INI").c_str(), 0600);
+  ini.IniSchrijf();
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "MORIVANT.INI").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=1\r\n"), std::string::npos);
 }
 
 // Every write of a rewrite fails in turn: the lines of the new file, the old

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -130,26 +131,33 @@ bool isAside(const Aside& aside) {
          st.st_ino == aside.file.st_ino;
 }
 
-// Gives the staged file the earlier file's permission bits, owner and group
-// (the owner only where the system allows), after making sure it is still
-// the file this run made.
-Error keepProtection(const Staged& staged) {
-  const int fd = ::open(staged.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return systemError(staged.path);
+// Gives the file open on fd the earlier file's permission bits, owner and
+// group (the owner only where the system allows); nothing when there is no
+// earlier file. check: whether the file on fd may be changed.
+Error copyProtection(const std::string& earlierPath, const std::string& path,
+                     const std::function<bool(const struct stat&)>& check) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return systemError(path);
   Error error = Ok();
   struct stat made {};
   struct stat earlier {};
-  if (::fstat(fd, &made) != 0 || !isMade(made, staged)) {
+  if (::fstat(fd, &made) != 0 || !check(made)) {
     error = MakeError(kPathFileAccessError);
-  } else if (::stat(staged.target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+  } else if (::stat(earlierPath.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
     if ((made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) &&
         ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
       [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
     }
-    if (::fchmod(fd, earlier.st_mode & 07777) != 0) error = systemError(staged.path);
+    if (::fchmod(fd, earlier.st_mode & 07777) != 0) error = systemError(path);
   }
   ::close(fd);
   return error;
+}
+
+// The same for a staged file, after making sure it is still the file this
+// run made.
+Error keepProtection(const Staged& staged) {
+  return copyProtection(staged.target, staged.path, [&](const struct stat& st) { return isMade(st, staged); });
 }
 
 Error openInPlace(int number, const std::string& target, const std::string& systemPath) {
@@ -255,6 +263,11 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
   }
   RemoveStaged(targets);
   return placement;
+}
+
+Error KeepProtection(const std::string& earlier, const std::string& replacement) {
+  return copyProtection(SystemPath(earlier), SystemPath(replacement),
+                        [](const struct stat& st) { return S_ISREG(st.st_mode); });
 }
 
 void RemoveStaged(const std::vector<std::string>& targets) {

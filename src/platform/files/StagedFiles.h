@@ -60,4 +60,10 @@ Placement PlaceStaged(const std::vector<std::string>& targets);
 // Removes what a run that stopped made for its targets.
 void RemoveStaged(const std::vector<std::string>& targets);
 
+// Gives the file at replacement, about to take earlier's name by a rename of
+// the caller's own, earlier's permission bits, and its owner and group where
+// the system allows; nothing when there is no earlier file. A replacement
+// that is a link is refused.
+Error KeepProtection(const std::string& earlier, const std::string& replacement);
+
 }  // namespace files
