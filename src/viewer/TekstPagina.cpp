@@ -1,12 +1,13 @@
 #include "viewer/TekstPagina.h"
 
 #include "platform/files/NumberedFiles.h"
+#include "platform/runtime/Tabs.h"
 #include "platform/runtime/Text.h"
 
 namespace {
 
-// Opens the file on a free number, hands every line to `regel` until it
-// answers false or the file ends, and closes it again.
+// Opens the file on a free number, hands every line to `regel`, its tabs
+// expanded, until it answers false or the file ends, and closes it again.
 template <class Regel>
 files::Error LeesRegels(const std::string& pad, Regel regel) {
   int nr = files::FreeFile();
@@ -15,7 +16,7 @@ files::Error LeesRegels(const std::string& pad, Regel regel) {
   std::string tekst;
   while (!files::Eof(nr)) {
     fout = files::LineInput(nr, tekst);
-    if (fout.failed() || !regel(tekst)) break;
+    if (fout.failed() || !regel(rt::ExpandTabs(tekst))) break;
   }
   files::Close(nr);
   return fout;

@@ -1,7 +1,9 @@
 #pragma once
 // A text file as the viewer cuts it: pages of 70 lines, each line in column
 // pages of 80 characters. Only one page is held at a time: a page is read
-// from the start of the file each time it is shown.
+// from the start of the file each time it is shown. Tabs (the dumps and the
+// ASCII export are tab-separated) are expanded to their stops first, so
+// that a column page is 80 columns on the screen and on paper alike.
 #include <string>
 
 #include "platform/files/Error.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Tabs.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Unicode.h"
 
@@ -95,6 +98,21 @@ TEST(Substrings, ForgiveBoundsLikeTheRuntime) {
   EXPECT_EQ(rt::InStr("a,b,c", ","), 2);
   EXPECT_EQ(rt::InStr("a,b,c", ",", 3), 4);
   EXPECT_EQ(rt::InStr("abc", "x"), 0);
+}
+
+// A tab takes the text to the next stop of 8 columns, also from a stop.
+TEST(ExpandTabs, TabsGoToTheNextStopOfEightColumns) {
+  const struct {
+    const char* text;
+    std::string expanded;
+  } cases[] = {
+      {"zonder tab", "zonder tab"},
+      {"\tx", std::string(8, ' ') + "x"},
+      {"1234567\tx", "1234567 x"},
+      {"12345678\tx", "12345678" + std::string(8, ' ') + "x"},
+      {"12\t\t3\t", "12" + std::string(14, ' ') + "3" + std::string(7, ' ')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::ExpandTabs(c.text), c.expanded) << c.text;
 }
 
 TEST(Unicode, RoundTripsEveryCp1252Character) {

@@ -1,5 +1,5 @@
 // How the viewer cuts a file into pages of 70 lines and column pages of 80
-// characters.
+// characters, tabs expanded to their stops.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,7 @@ TEST(TekstPagina, CountsLinesPagesAndColumnPages) {
       {"exactly 80 characters: a blank second column page", std::string(80, 'x') + "\r\n", 1, 2, 1},
       {"the longest line counts", "a\r\n" + std::string(170, 'x') + "\r\nb\r\n", 3, 3, 1},
       {"an empty line is a line", "\r\n", 1, 1, 1},
+      {"a tab counts to its stop", std::string(9, '\t') + "12345678\r\n", 1, 2, 1},
   };
   testsupport::TempDir dir;
   for (const auto& geval : gevallen) {
@@ -75,6 +76,9 @@ TEST(TekstPagina, APageStartsWithAnEmptyLineAndShowsItsColumnSlice) {
          return t;
        }()},
       {"a page past the end is empty", regels(3), 1, 2, ""},
+      {"tabs expanded to stops of 8", "1\tJan\tJansen\r\n", 1, 1, "\r\n1       Jan     Jansen"},
+      {"a column page cut after the tabs are expanded", std::string(9, '\t') + "overleden 1950\r\n", 2, 1,
+       "\r\nn 1950" + blanco.substr(6)},
   };
   testsupport::TempDir dir;
   for (const auto& geval : gevallen) {

@@ -1,12 +1,15 @@
 #include "platform/qt/Printing.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/files/FileSystem.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtText.h"
+#include "platform/runtime/Tabs.h"
+#include "platform/runtime/Text.h"
 
 namespace qtui {
 
@@ -14,28 +17,66 @@ namespace {
 
 constexpr int kDeviceUnavailable = 68;
 constexpr int kDeviceIoError = 57;
+// No line is so wide that the font of its job is made smaller than this;
+// the fitting ends there.
+constexpr qreal kSmallestPoints = 4;
 
 // The lines of a job: every printed text ends with CR LF, and a text may
-// hold line breaks of its own, which break it as they break a message.
-std::vector<std::string> jobLines(const std::string& text) {
+// hold line breaks of its own, which break it as they break a message. Tabs
+// go to their stops, as the text is laid out a column a character.
+std::vector<QString> jobLines(const std::string& text) {
   std::vector<std::string> lines = forms::MessageLines(text);
   if (lines.back().empty()) lines.pop_back();
-  return lines;
+  std::vector<QString> expanded;
+  for (const std::string& line : lines) expanded.push_back(ToQt(rt::RTrim(rt::ExpandTabs(line))));
+  return expanded;
+}
+
+// The job's font, made smaller only as far as its widest line needs to lie
+// on the sheet. A line too wide stays one line, so that the columns of a
+// table and the frames of an ancestor sheet stay in line.
+QFont fittedFont(const forms::PrintJob& job, const std::vector<QString>& lines, QPaintDevice& device, int width) {
+  QFont font = PrintFont(job.fontName, job.fontSize);
+  for (;;) {
+    QFontMetricsF metrics(font, &device);
+    qreal widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width || font.pointSizeF() <= kSmallestPoints) return font;
+    font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * width / widest * 0.99));
+  }
+}
+
+// Draws each run of non-blank characters where the line puts it, and leaves
+// the blanks as room between them. A blank drawn as a glyph would read back
+// from a PDF as a tab: the toolkit draws a tab with the blank's glyph, and
+// its PDF writer gives each glyph the lowest character drawn with it.
+void drawLine(QPainter& painter, const QFontMetricsF& metrics, qreal y, const QString& line) {
+  for (qsizetype start = 0; start < line.size();) {
+    if (line[start] == ' ') {
+      ++start;
+      continue;
+    }
+    qsizetype end = line.indexOf(' ', start);
+    if (end < 0) end = line.size();
+    painter.drawText(QPointF(metrics.horizontalAdvance(line.left(start)), y), line.mid(start, end - start));
+    start = end;
+  }
 }
 
 // Draws the job from the top of the current page, going on to new pages.
 void draw(QPrinter& printer, QPainter& painter, const forms::PrintJob& job) {
-  QFont font = PrintFont(job.fontName, job.fontSize);
+  QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  std::vector<QString> lines = jobLines(job.text);
+  QFont font = fittedFont(job, lines, printer, page.width());
   painter.setFont(font);
-  QFontMetrics metrics(font, &printer);
-  int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-  int y = metrics.ascent();
-  for (const std::string& line : jobLines(job.text)) {
-    if (y + metrics.descent() > pageHeight) {
+  QFontMetricsF metrics(font, &printer);
+  qreal y = metrics.ascent();
+  for (const QString& line : lines) {
+    if (y + metrics.descent() > page.height()) {
       printer.newPage();
       y = metrics.ascent();
     }
-    painter.drawText(0, y, ToQt(line));
+    drawLine(painter, metrics, y, line);
     y += metrics.lineSpacing();
   }
 }

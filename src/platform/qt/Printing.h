@@ -1,14 +1,15 @@
 #pragma once
-// Print jobs on the system's default printer, in the font the job asks for.
-// Without a printer the user is asked once per print action (the handling
-// of one action of the user, which may send several jobs) for a PDF file,
-// which then holds every job of that action, each from a new page. The file
-// is finished when the action ends, and before the program waits for the
-// user (a message box, a dialog, a window's loop), so that it is complete
-// when the program says it was printed; the next action asks again. The
-// question starts in the folder of the file chosen last, else in the folder
-// the job names; cancelling it cancels the action's jobs, which print
-// nothing.
+// Print jobs on the system's default printer, in the font the job asks for,
+// made smaller where the job's widest line would not fit the sheet; tabs
+// stand at stops of 8 columns. Without a printer the user is asked once per
+// print action (the handling of one action of the user, which may send
+// several jobs) for a PDF file, which then holds every job of that action,
+// each from a new page. The file is finished when the action ends, and
+// before the program waits for the user (a message box, a dialog, a
+// window's loop), so that it is complete when the program says it was
+// printed; the next action asks again. The question starts in the folder of
+// the file chosen last, else in the folder the job names; cancelling it
+// cancels the action's jobs, which print nothing.
 #include <QPainter>
 #include <QPrinter>
 #include <functional>

@@ -5,7 +5,9 @@
 // again, and a cancelled question cancels that action's jobs. The question
 // starts in the job's folder, later in the folder of the last file, and
 // asks before it replaces a file. The printer's font is the one asked for,
-// Courier New falling back to the fixed-pitch font.
+// Courier New falling back to the fixed-pitch font, made smaller only where
+// a line would not fit on the sheet; what is printed reads back from the
+// PDF file as it was printed.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -16,7 +18,9 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/Fonts.h"
+#include "platform/runtime/Tabs.h"
 #include "support/OffscreenDesktop.h"
+#include "support/PdfText.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -88,8 +92,38 @@ class Printing : public testsupport::DesktopTest {
     return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
   }
 
+  // Prints the lines in Courier New 12 as one job into the PDF file.
+  void printInto(const std::string& pdf, const std::vector<std::string>& lines) {
+    screen.TypeNextFileName(pdf);
+    forms::Printer().SetFontName("Courier New");
+    forms::Printer().SetFontSize(12);
+    for (const std::string& line : lines) forms::Printer().Print(line);
+    EXPECT_TRUE(forms::Printer().EndDoc().ok());
+  }
+
   testsupport::TempDir program;
 };
+
+// Tabs go to their stops of 8 columns, and a line wider than the sheet at
+// 12 points makes the font smaller, so that every character lies on the
+// sheet. Blanks read back as blanks: no glyph stands for a tab.
+TEST_F(Printing, EveryCharacterLiesOnTheSheetAndReadsBackAsPrinted) {
+  const std::string tabs = "2\tM\tJan\tJansen\t\t\t00-00-1901\t0\t\t0\t\t00-00-1970";
+  const std::string wide = "|" + std::string(98, '-') + "|";
+  const std::string names = "|Cornelis Jansen   |Gerrit Visser     |Dirk de Boer [13] |Hendrikus         |";
+  printInto(program / "blad.pdf", {tabs, wide, names});
+
+  std::vector<testsupport::PdfWord> words = testsupport::PdfWords(program / "blad.pdf");
+  ASSERT_FALSE(words.empty());
+  for (const testsupport::PdfWord& word : words) {
+    EXPECT_GE(word.left, 0) << word.text;
+    EXPECT_LE(word.right, word.sheetWidth) << word.text;
+  }
+  EXPECT_EQ(testsupport::PdfTextLines(program / "blad.pdf"),
+            std::vector<std::string>(
+                {testsupport::SingleBlanks(rt::ExpandTabs(tabs)), wide, testsupport::SingleBlanks(names)}));
+  EXPECT_EQ(testsupport::PdfMappedCharacters(program.read("blad.pdf")).find(u'\t'), std::u16string::npos);
+}
 
 TEST_F(Printing, OnePdfFilePerPrintAction) {
   Afdruk& afdruk = forms::get<Afdruk>();
