@@ -38,21 +38,29 @@ inline constexpr uid_t kGewoneGebruiker = 65534;
 
 // Runs werk as an ordinary user: directly when the tests run as one, else in
 // a child process that has given up root's rights after being given map,
-// where werk makes what it needs. The test fails when werk fails.
+// where werk makes what it needs. The test fails when werk fails, and is
+// skipped where root cannot become an ordinary user or that user cannot
+// reach map (a temporary folder of root's own).
 inline void AlsGewoneGebruiker(const std::string& map, const std::function<void()>& werk) {
   if (::geteuid() != 0) return werk();
+  constexpr int kOnbereikbaar = 77;
   std::fflush(nullptr);
   const pid_t kind = ::fork();
   ASSERT_GE(kind, 0);
   if (kind == 0) {
     const bool gewoon = ::chown(map.c_str(), kGewoneGebruiker, kGewoneGebruiker) == 0 && ::setgroups(0, nullptr) == 0 &&
-                        ::setgid(kGewoneGebruiker) == 0 && ::setuid(kGewoneGebruiker) == 0;
-    if (gewoon) werk();
+                        ::setgid(kGewoneGebruiker) == 0 && ::setuid(kGewoneGebruiker) == 0 &&
+                        ::access(map.c_str(), W_OK | X_OK) == 0;
+    if (!gewoon) ::_exit(kOnbereikbaar);
+    werk();
     std::fflush(nullptr);
-    ::_exit(gewoon && !::testing::Test::HasFailure() ? 0 : 1);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kOnbereikbaar) {
+    GTEST_SKIP() << "no ordinary user can work in " << map;
+  }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as an ordinary user: see the lines above";
 }
 
