@@ -165,6 +165,22 @@ TEST_F(StagedFiles, ANewFileIsMadeAndAFolderThatTakesNoneRefusesIt) {
   });
 }
 
+// Another user's file that the user may write, in a folder where only owners
+// replace their files (as /tmp): written in place, as a direct write would.
+TEST_F(StagedFiles, AnotherUsersFileInAStickyFolderIsWrittenInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+  fs::create_directory(dir / "GEDEELD");
+  ::chmod((dir / "GEDEELD").c_str(), 01777);
+  dir.write("GEDEELD/T.TXT", "oud");
+  ::chmod((dir / "GEDEELD/T.TXT").c_str(), 0666);
+  testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+    ASSERT_TRUE(schrijf("GEDEELD/T.TXT", "nieuw").ok());
+    EXPECT_TRUE(files::PlaceStaged({"GEDEELD/T.TXT"}).ok());
+    EXPECT_EQ(dir.read("GEDEELD/T.TXT"), "nieuw");
+    EXPECT_TRUE(testsupport::Achtergelaten(dir / "GEDEELD").empty());
+  });
+}
+
 TEST_F(StagedFiles, TheReplacedFileKeepsItsOwnerWhereTheSystemAllows) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   dir.write("T.TXT", "oud");

@@ -166,8 +166,15 @@ Error openInPlace(int number, const std::string& target, const std::string& syst
   return error;
 }
 
-bool mayWrite(const std::string& systemPath) {
-  return ::faccessat(AT_FDCWD, systemPath.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+// Whether a file may be put in the place of the file st in the folder: the
+// folder takes new files, and, when it lets only owners remove their files
+// (sticky, as /tmp), the file is the user's or the folder is.
+bool mayReplace(const std::string& folder, const struct stat& st) {
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & S_ISVTX) == 0) return true;
+  const uid_t user = ::geteuid();
+  return user == 0 || st.st_uid == user || dir.st_uid == user;
 }
 
 }  // namespace
@@ -190,7 +197,7 @@ Error OpenStaged(int number, const std::string& target) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return systemError(file);
     ::close(fd);
-    if (!mayWrite(directoryOf(file))) return openInPlace(number, target, file);
+    if (!mayReplace(directoryOf(file), st)) return openInPlace(number, target, file);
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string path = ownName(file, "TMP");

@@ -15,9 +15,10 @@
 //   names);
 // - only files this run made are renamed or removed, never a file that
 //   merely has a name like them;
-// - where the folder takes no new file but the file itself may be written,
-//   the output is written into the file directly, as a direct write would,
-//   and a failure then leaves it unfinished.
+// - where the folder takes no new file, or keeps others from replacing the
+//   file (a sticky folder), but the file itself may be written, the output
+//   is written into the file directly, as a direct write would, and a
+//   failure then leaves it unfinished.
 #include <cstddef>
 #include <string>
 #include <vector>
