@@ -7,6 +7,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
 #include "platform/files/StagedFiles.h"
@@ -68,6 +69,7 @@ void ExpDump::OKButton_Click() {
   std::string onvolledig;
   std::string afgebroken;
   if (dump.OpenVoor(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
+    const records::BeperkLeesfoutMeldingen beperkt(kExpLeesfoutMeldingen);
     afgebroken = forms::Attempt([&] { onvolledig = Schrijf(dump, log, geschreven); });
   }
   dump.Sluit();

@@ -11,6 +11,7 @@
 #include "platform/forms/Guard.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "settings/Uitvoerbestand.h"
 
 namespace {
@@ -132,6 +133,7 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
   // does: the output left unfinished, the log saying so.
   std::string afgebroken;
   if (geopend && log.Open(logPad) && log.Regel(ExpStartRegel())) {
+    const records::BeperkLeesfoutMeldingen beperkt(kExpLeesfoutMeldingen);
     afgebroken = forms::Attempt([&] { Schrijf(uit, log); });
   }
   for (auto& bestand : uit) bestand->Sluit();

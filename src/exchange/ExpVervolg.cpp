@@ -1,8 +1,8 @@
 #include "exchange/ExpVervolg.h"
 
 #include "exchange/ExpVerslag.h"
-#include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"
+#include "records/LeesfoutMelding.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 
@@ -17,7 +17,7 @@ std::array<int16_t, 6> ExpRelaties(const PersoonMV77& persoon, ExpVerslag& log) 
       rel[4] = extra.RelatieNr(2);
       rel[5] = extra.RelatieNr(3);
     } else {
-      forms::MsgBox("Leesfout bij persoonsrecord " + rt::CStr(vervolg), forms::vbCritical);
+      records::MeldLeesfout("Leesfout bij persoonsrecord " + rt::CStr(vervolg));
       log.NietGelezen(kLeesfoutPersoon, vervolg);
     }
   }
@@ -34,7 +34,7 @@ std::array<int16_t, 30> ExpKinderen(const RelatieMV77& relatie, ExpVerslag& log)
     if (extra.Lees(vervolg)) {
       for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(14 + i)] = extra.KindNr(i);
     } else {
-      forms::MsgBox("Leesfout bij relatierecord " + rt::CStr(vervolg), forms::vbCritical);
+      records::MeldLeesfout("Leesfout bij relatierecord " + rt::CStr(vervolg));
       log.NietGelezen(kLeesfoutRelatie, vervolg);
     }
   }

@@ -7,6 +7,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
+#include "records/LeesfoutMelding.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmVelden.h"
@@ -159,7 +160,7 @@ records::Gelezen OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
   if (nietsGelezen) std::memset(reserve, ' ', veld::ReserveBreedte);
   if (fout.failed()) {
     ++leesfouten_;
-    forms::MsgBox(records::MetFout("Fout bij het lezen van Opmrecord " + rt::CStr(nr), fout), forms::vbCritical);
+    records::MeldLeesfout(records::MetFout("Fout bij het lezen van Opmrecord " + rt::CStr(nr), fout));
     return records::Gelezen::Leesfout;
   }
   if (nietsGelezen) return records::Gelezen::Afwezig;

@@ -6,6 +6,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
+#include "records/LeesfoutMelding.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/RecordBestand.h"
@@ -73,8 +74,7 @@ records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr, files::Error* fout) {
     if (fout) {
       *fout = gelezen;
     } else {
-      forms::MsgBox(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), gelezen),
-                    forms::vbCritical);
+      records::MeldLeesfout(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), gelezen));
     }
     return records::Gelezen::Leesfout;
   }

@@ -5,6 +5,7 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "records/LeesfoutMelding.h"
 #include "records/Vlag.h"
 
 namespace records {
@@ -26,8 +27,7 @@ Gelezen LeesRecordMetUitkomst(const RecordBestand& bestand, char* buffer, int16_
   buffer[bestand.proef] = 'X';
   files::Error fout = files::Get(bestand.nummer, nr, buffer);
   if (fout.failed()) {
-    forms::MsgBox(MetFout("Fout bij het lezen van " + std::string(bestand.record) + " " + rt::CStr(nr), fout),
-                  forms::vbCritical);
+    MeldLeesfout(MetFout("Fout bij het lezen van " + std::string(bestand.record) + " " + rt::CStr(nr), fout));
     sleutel = -1;
     return Gelezen::Leesfout;
   }

@@ -292,6 +292,14 @@ TEST_F(Files, InjectedFailuresReachTheCaller) {
 
   files::faults::FailOnFile("OUT.TXT", files::faults::Op::Open, files::kPermissionDenied);
   EXPECT_EQ(files::OpenOutput(2, "OUT.TXT").number, 70);
+  files::faults::Clear();
+
+  // A disk that is gone: from the second write on, every one fails.
+  files::faults::FailFrom(files::faults::Op::Write, 2, files::kDiskFull);
+  EXPECT_TRUE(files::faults::Pending());
+  EXPECT_TRUE(files::Put(1, 2, "12345678").ok());
+  for (long record : {3L, 4L, 2L}) EXPECT_EQ(files::Put(1, record, "12345678").number, 61) << record;
+  EXPECT_FALSE(files::faults::Pending());
 }
 
 }  // namespace

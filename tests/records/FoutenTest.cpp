@@ -10,6 +10,7 @@
 #include "OpmSchrijverTest.h"
 #include "platform/files/Error.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "records/PlaatsMV77.h"
 
 namespace {
@@ -144,6 +145,32 @@ TEST_F(RecordsTest, ReadErrorsAreReportedWithTheSystemsDescription) {
     EXPECT_EQ(meldingen(), (std::vector<Melding>{{g.melding, forms::vbCritical}}));
     files::faults::Clear();
   }
+}
+
+// A run over many records shows only the first few read errors, so that a
+// disk that is gone is not told once a record; outside such a run, and
+// after it, every one is shown again.
+TEST_F(RecordsTest, ARunShowsOnlyItsFirstFewReadErrors) {
+  PersoonMV77 persoon;
+  persoon.NieuwAdm();
+  for (int16_t nr = 2; nr <= 5; ++nr) persoon.Nieuw(nr);
+  const std::string io = files::Description(files::kDeviceIoError);
+  const auto melding = [&](int nr) {
+    return Melding{"Fout bij het lezen van Persoonsrecord " + std::to_string(nr) + "\r" + io, forms::vbCritical};
+  };
+  files::faults::FailOnFile(".PRS", files::faults::Op::Read, files::kDeviceIoError);
+  {
+    const records::BeperkLeesfoutMeldingen beperkt(2);
+    for (int16_t nr = 2; nr <= 5; ++nr) {
+      if (nr <= 3) antwoord(forms::vbOK);
+      EXPECT_EQ(persoon.Lees(nr), 0) << nr;
+    }
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{melding(2), melding(3)}));
+  }
+  antwoord(forms::vbOK);
+  EXPECT_EQ(persoon.Lees(4), 0);
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{melding(4)}));
+  files::faults::Clear();
 }
 
 // A new record whose counting fails stays in the file uncounted; the next

@@ -1,6 +1,7 @@
 #pragma once
 // A step run once for every read (or every write) it makes, with that one
-// failing, for a user who confirms every question and acknowledges every
+// failing (or, blijvend, that one and every one after it, as on a disk that
+// is gone), for a user who confirms every question and acknowledges every
 // message: what each failure leaves behind can then be checked.
 #include <gtest/gtest.h>
 
@@ -22,16 +23,20 @@ namespace testsupport {
 // installed again afterwards.
 inline void ElkeFout(files::faults::Op op, forms::Backend& terug, const std::function<void()>& zetTerug,
                      const std::function<void()>& stap,
-                     const std::function<void(const std::string& wat, const Bevestiger& gebruiker)>& na) {
+                     const std::function<void(const std::string& wat, const Bevestiger& gebruiker)>& na,
+                     bool blijvend = false) {
   for (int n = 1;; ++n) {
     zetTerug();
     Bevestiger gebruiker;
     forms::SetBackend(&gebruiker);
-    files::faults::FailNth(op, n, op == files::faults::Op::Read ? files::kDeviceIoError : files::kDiskFull);
+    const int fout = op == files::faults::Op::Read ? files::kDeviceIoError : files::kDiskFull;
+    if (blijvend) {
+      files::faults::FailFrom(op, n, fout);
+    } else {
+      files::faults::FailNth(op, n, fout);
+    }
     stap();
-    // Whether the failure came: one still pending fires within n more operations.
-    bool gefaald = true;
-    for (int i = 0; i < n && gefaald; ++i) gefaald = !files::faults::Check(op, "");
+    const bool gefaald = !files::faults::Pending();
     files::faults::Clear();
     if (gefaald) na((op == files::faults::Op::Read ? "read " : "write ") + std::to_string(n), gebruiker);
     forms::SetBackend(&terug);

@@ -1,5 +1,6 @@
 #include "platform/files/Faults.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/runtime/Text.h"
@@ -14,6 +15,7 @@ struct Rule {
   int countdown;  // 0: every operation on the file
   std::string suffix;
   int errorNumber;
+  bool lasting = false;  // once come, every operation fails
 };
 
 std::vector<Rule>& rules() {
@@ -45,6 +47,15 @@ void FailNth(Op op, int n, int errorNumber) {
   detail::armed = true;
 }
 
+void FailFrom(Op op, int n, int errorNumber) {
+  rules().push_back({op, n < 1 ? 1 : n, {}, errorNumber, true});
+  detail::armed = true;
+}
+
+bool Pending() {
+  return std::any_of(rules().begin(), rules().end(), [](const Rule& rule) { return rule.countdown > 0; });
+}
+
 void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber) {
   rules().push_back({op, 0, rt::UCase(nameSuffix), errorNumber});
   detail::armed = true;
@@ -63,8 +74,12 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
       if (!result) result = MakeError(it->errorNumber);
     } else if (it->op == op && it->countdown > 0 && --it->countdown == 0) {
       if (!result) result = MakeError(it->errorNumber);
-      it = rules().erase(it);
-      continue;
+      // A lasting failure goes on as one on every file (every path ends
+      // with the empty name).
+      if (!it->lasting) {
+        it = rules().erase(it);
+        continue;
+      }
     }
     ++it;
   }

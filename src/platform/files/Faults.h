@@ -13,6 +13,11 @@ enum class Op { Open, Read, Write };
 
 // The n-th operation of the kind from now (1 = the next one) fails once.
 void FailNth(Op op, int n, int errorNumber);
+// The n-th operation of the kind from now and every one after it fail, as
+// on a disk that is gone, until Clear().
+void FailFrom(Op op, int n, int errorNumber);
+// Whether a failure set up by FailNth or FailFrom has yet to come.
+bool Pending();
 // Every operation of the kind on a file whose path ends with the given name
 // (letter case ignored) fails until Clear(). One "*" in the name stands for
 // any characters but "/", so that a name made up at run time (the staged
