@@ -5,13 +5,13 @@
 #include "exchange/ExpLog.h"
 #include "exchange/ExpVerslag.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/StagedFiles.h"
+#include "platform/forms/Guard.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/LeesfoutMelding.h"
 #include "settings/IniClass.h"
 #include "settings/Uitvoerbestand.h"
-#include "platform/files/StagedFiles.h"
-#include "platform/forms/Guard.h"
 
 ExpDump::ExpDump(const ExpDumpSoort& soort) : Form(soort.venster), soort_(soort) {
   BrowseButton.Click = Bind(&ExpDump::BrowseButton_Click);
