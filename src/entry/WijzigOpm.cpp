@@ -7,6 +7,8 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/RelatieMV77.h"
 #include "records/Vlag.h"
 
 namespace {
@@ -49,6 +51,9 @@ void WijzigOpm::Form_Load() {
 }
 
 void WijzigOpm::Opslaan_Click() {
+  // A save that failed part way may have changed the owner's chain: the
+  // next try starts from the owner as it is now, not as Load read it.
+  if (nietOpgeslagen_ && !LeesEigenaarOpnieuw()) return;
   const Hoofdmodule& hm = HM();
   OpmTekstRegels regels;
   const std::string rest = OmbreekOpmerking(OpmTekst.Text(), regels);
@@ -56,13 +61,18 @@ void WijzigOpm::Opslaan_Click() {
   OpmMV77 opm;
   OpmRegelRecords records{};
   int16_t vorige = 0;
-  for (int k = 0; k < 10; ++k) {
+  // Past a line that cannot be found the page is not saved: on a failing
+  // disk the next lines would each fail as well.
+  for (int k = 0; k < 10 && (k == 0 || records[k - 1] != -1); ++k) {
     int16_t nr = 0, voor = 0;
     opm.OpmRecordNr(hm.WijzigOpmCode, hm.WijzigOpmRecord, hm.WijzigOpmVeld, static_cast<int16_t>(hm.WijzigOpmRegel + k),
                     nr, voor, Onwaar);
     records[k] = nr;
     if (k == 0) vorige = voor;
   }
+  // A read error has been told by the remark class; the page stays for
+  // another try.
+  if (opm.Leesfouten() > 0) return;
   // Over a broken chain the writer would store the marker text that stands
   // for the missing line, or link the page where it cannot be found again.
   if (std::find(records.begin(), records.end(), -1) != records.end()) {
@@ -92,12 +102,37 @@ void WijzigOpm::Opslaan_Click() {
     return;
   }
 
-  const bool relatie = RecordNr(2).Visible();
-  const auto eigenaar = [this](int i) { return static_cast<int16_t>(rt::Val(RecordNr(i).Caption())); };
-  opm.SchrijfOpmerking(regels, records, vorige, relatie ? int16_t{0} : eigenaar(0), relatie ? eigenaar(2) : int16_t{0},
-                       hm.WijzigOpmRecord, Vlaggen(), hm.WijzigOpmVeld);
+  const bool relatie = IsRelatie();
+  if (!opm.SchrijfOpmerking(regels, records, vorige, relatie ? int16_t{0} : EigenaarNr(),
+                            relatie ? EigenaarNr() : int16_t{0}, hm.WijzigOpmRecord, Vlaggen(), hm.WijzigOpmVeld)) {
+    // The writer has said what failed. What the user typed stays, to try
+    // again or to copy elsewhere.
+    nietOpgeslagen_ = true;
+    OpmTekst.SetFocus();
+    return;
+  }
   opgeslagen_ = true;
   forms::Unload(*this);
+}
+
+bool WijzigOpm::IsRelatie() { return RecordNr(2).Visible(); }
+
+int16_t WijzigOpm::EigenaarNr() { return static_cast<int16_t>(rt::Val(RecordNr(IsRelatie() ? 2 : 0).Caption())); }
+
+bool WijzigOpm::LeesEigenaarOpnieuw() {
+  Hoofdmodule& hm = HM();
+  if (IsRelatie()) {
+    RelatieMV77 relatie;
+    if (!relatie.Lees(EigenaarNr())) return false;
+    hm.WijzigOpmRecord = relatie.OpmRecord();
+    hm.WijzigOpmCode = relatie.OpmCode();
+  } else {
+    PersoonMV77 persoon;
+    if (!persoon.Lees(EigenaarNr())) return false;
+    hm.WijzigOpmRecord = persoon.OpmRecord();
+    hm.WijzigOpmCode = persoon.OpmCode();
+  }
+  return true;
 }
 
 void WijzigOpm::BackButton_Click() { forms::Unload(*this); }

@@ -2,7 +2,9 @@
 // "Wijzig Opmerking": one page of the remark on one field of a person or a
 // relation, edited as one running text of at most 800 characters with its
 // output flags. Opslaan cuts the text into lines of 80 characters again and
-// hands them to the remark writer; Terug closes without writing. The page
+// hands them to the remark writer, and closes once it has written them; a
+// save that failed leaves the window open with its text. Terug closes
+// without writing. The page
 // comes from the remark context in the shared state; on closing
 // OpmRegelStart is back at the first page and BufOpmNr is -1, which tells
 // the remark view that the editor has just closed.
@@ -27,8 +29,16 @@ class WijzigOpm : public OpmVenster {
  private:
   void Opslaan_Click();
   void BackButton_Click();
+  // The owner shown: a relation (RecordNr (2) shown) or a person.
+  bool IsRelatie();
+  int16_t EigenaarNr();
+  // The owner's first remark line and remark mask as the file now holds
+  // them, into the save context; false when the owner cannot be read (the
+  // record class has said why).
+  bool LeesEigenaarOpnieuw();
 
   VeldRegels regels_{[this] { BackButton_Click(); }};
   bool opgeslagen_ = false;
-  bool paginaGelezen_ = false;  // every line of the page was read when it opened
+  bool nietOpgeslagen_ = false;  // a save failed: the window stays open with its text
+  bool paginaGelezen_ = false;   // every line of the page was read when it opened
 };

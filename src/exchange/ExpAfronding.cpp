@@ -4,7 +4,19 @@
 #include "exchange/ExpLog.h"
 #include "exchange/ExpVerslag.h"
 #include "platform/forms/Forms.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/StagedFiles.h"
+
+namespace {
+
+// A run that did not open its log leaves no earlier run's log that ends
+// in "Exporteren voltooid" under its name, unless the log was refused to
+// it: a log the user protected stays as it is.
+void VerwijderOudLog(const std::string& logPad, const files::Error& logFout) {
+  if (logFout.number != files::kPermissionDenied) files::Kill(logPad);
+}
+
+}  // namespace
 
 bool RondExpAf(const ExpAfronding& run) {
   ExpVerslag& log = run.log;
@@ -40,7 +52,11 @@ bool RondExpAf(const ExpAfronding& run) {
   }
   // The log as far as this run wrote it; before it was opened there is
   // nothing of this run to show, and an older log must not pass for it.
-  if (logGeopend) ToonExpLog(run.logPad);
+  if (logGeopend) {
+    ToonExpLog(run.logPad);
+  } else {
+    VerwijderOudLog(run.logPad, log.Fout());
+  }
   return false;
 }
 

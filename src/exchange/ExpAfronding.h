@@ -5,7 +5,8 @@
 // they were; then the log gets its closing lines, and the user is told how
 // the run ended: its failure, what is missing (never "Exporteren voltooid"
 // then), or "Exporteren voltooid". The log is shown after a failure or a
-// missing part, when this run opened it.
+// missing part, when this run opened it; a run that did not open it leaves
+// no earlier log in its place.
 #include <functional>
 #include <string>
 #include <vector>

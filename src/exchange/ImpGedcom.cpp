@@ -54,13 +54,19 @@ void ImpGedcom::OKButton_Click() {
     case gedcom::GedcomUitkomst::Soort::Gestopt: return;
     case gedcom::GedcomUitkomst::Soort::Fout:
       if (uitkomst.logFout) {
-        forms::MsgBox("Het logbestand " + uitkomst.logPad + " kan niet worden aangemaakt: " + uitkomst.fout.description,
-                      forms::vbCritical);
-      } else if (uitkomst.fout.number == files::kFileNotFound) {
+        // What lies under the log's name is an earlier run's, which must
+        // not pass for this one's.
+        return (void)forms::MsgBox(
+            "Het logbestand " + uitkomst.logPad + " kan niet worden aangemaakt: " + uitkomst.fout.description,
+            forms::vbCritical);
+      }
+      if (uitkomst.fout.number == files::kFileNotFound) {
         forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);
       } else {
         forms::MsgBox("Leesfout: " + uitkomst.fout.description, forms::vbCritical);
       }
+      // The GEDCOM file could not be read: no path, and the viewer says it
+      // has nothing to show.
       return ToonLog(uitkomst.logPad);
     case gedcom::GedcomUitkomst::Soort::Voltooid:
     case gedcom::GedcomUitkomst::Soort::Geweigerd:

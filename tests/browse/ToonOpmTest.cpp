@@ -4,7 +4,9 @@
 // that could not be shown, text beyond the tenth line declined).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/Hoofdmodule.h"
 #include "browse/ToonOpm.h"
@@ -16,6 +18,7 @@
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
+#include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
 
@@ -271,6 +274,48 @@ TEST_F(ToonOpmTest, APageThatCouldNotBeReadWholeIsNotSavedOver) {
         forms::UnloadAll();
         EXPECT_EQ(opmBestand(), voor) << wat;
       });
+}
+
+// A save that fails keeps the editor open with what was typed. Another
+// try, once nothing fails, saves the page against the owner's remarks as
+// the failed one left them, and closes the editor. Each page grows by a
+// line, so that the owner is written as well as the remark file.
+TEST_F(ToonOpmTest, AFailedSaveKeepsTheEditorOpenWithItsText) {
+  HM().PersNr = kPersoon;
+  schrijfPagina(kPersoon, kBeroep, "bakker in de Kerkstraat");
+  const char* const bestanden[] = {"PROEF.PRS", "PROEF.OPM"};
+  for (size_t i = 0; i < std::size(bestanden); ++i) {
+    std::vector<std::string> regels;
+    std::string tekst;
+    for (size_t k = 0; k < i + 2; ++k) {
+      regels.emplace_back(60, static_cast<char>('a' + 3 * i + k));
+      tekst += (k == 0 ? "" : " ") + regels.back();
+    }
+    Hoofdmodule& hm = HM();
+    hm.PersNr = kPersoon;
+    hm.OpmVeldCode = kBeroep;
+    hm.OpmKop = ">> Beroep";
+    hm.OpmRegelStart = 0;
+    editor().OpmTekst.SetText(tekst);
+    testsupport::Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    files::faults::FailOnFile(bestanden[i], files::faults::Op::Write, files::kDiskFull);
+    editor().Opslaan.Press();
+    files::faults::Clear();
+    forms::SetBackend(&backend);
+    EXPECT_FALSE(gebruiker.meldingen.empty()) << bestanden[i];
+    ASSERT_TRUE(forms::isLoaded<WijzigOpm>()) << bestanden[i];
+    EXPECT_EQ(editor().OpmTekst.Text(), tekst);
+
+    editor().Opslaan.Press();
+    EXPECT_FALSE(forms::isLoaded<WijzigOpm>()) << bestanden[i];
+    for (size_t k = 0; k <= regels.size(); ++k) {
+      EXPECT_EQ(regel(kPersoon, kBeroep, static_cast<int16_t>(k + 1)), k < regels.size() ? regels[k] : "")
+          << bestanden[i] << ", line " << k + 1;
+    }
+    EXPECT_EQ(opmCode(kPersoon), kBeroep);
+  }
+  EXPECT_TRUE(meldingen().empty());
 }
 
 }  // namespace

@@ -291,7 +291,9 @@ TEST_F(ExpAsciiTest, AFailedReadWhileKiesAllesFixesTheRangeIsNotCalledDone) {
   EXPECT_FALSE(forms::isLoaded<ExpAscii>());
 }
 
-TEST_F(ExpAsciiTest, AnOutputThatCannotBeCreatedShowsNoOlderLog) {
+// An output that cannot be created ends the run before its log is opened:
+// no log is shown, and the earlier one is gone rather than pass for it.
+TEST_F(ExpAsciiTest, AnOutputThatCannotBeCreatedShowsNorLeavesAnOlderLog) {
   dir.write("DATA/PROEF/TEKST/EXPORT.LOG", "oud\r\n");
   ExpAscii& venster = forms::get<ExpAscii>();
   venster.Bestandsnaam(0).SetText(dir / "GEEN/P.TXT");
@@ -302,7 +304,7 @@ TEST_F(ExpAsciiTest, AnOutputThatCannotBeCreatedShowsNoOlderLog) {
   ASSERT_EQ(getoond.size(), 2u);
   EXPECT_EQ(getoond[0].first, "Geen gegevens geselecteerd");
   EXPECT_TRUE(getoond[1].first.rfind("Schrijffout: ", 0) == 0 || getoond[1].first == "Bestand niet gevonden");
-  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/EXPORT.LOG"), "oud\r\n");
+  EXPECT_FALSE(std::filesystem::exists(logPad()));
   EXPECT_TRUE(forms::isLoaded<ExpAscii>());
 }
 

@@ -318,17 +318,38 @@ TEST_F(ExpDumpTest, AWriteFailureIsReportedAndTheWindowStays) {
   }
 }
 
-TEST_F(ExpDumpTest, AFileThatCannotBeCreatedShowsNoOlderLog) {
-  dir.write("DATA/PROEF/TEKST/UITDRAAI.LOG", "oud\r\n");
-  ExpDump& venster = forms::get<ExpDumpPers>();
-  venster.Bestandsnaam.SetText(dir / "GEEN/UIT.TXT");
-  backend.AnswerMessage(forms::vbOK);
-  venster.OKButton.Press();
-  const auto getoond = meldingen();
-  ASSERT_EQ(getoond.size(), 1u);
-  EXPECT_EQ(getoond[0].first.rfind("Schrijffout: ", 0) == 0 || getoond[0].first == "Bestand niet gevonden", true);
-  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG"), "oud\r\n");
-  EXPECT_TRUE(forms::isLoaded<ExpDumpPers>());
+// A run that ends before its log is opened shows no log, and leaves no
+// earlier run's log under its name to pass for its own; a log refused to
+// the run (the user protected it) stays as it is.
+TEST_F(ExpDumpTest, ARunWithoutALogShowsNorLeavesAnOlderOne) {
+  struct Geval {
+    const char* uit;    // the dump's name, in the program directory
+    bool logGeweigerd;  // the log's open is refused
+  };
+  for (const Geval& geval : {Geval{"GEEN/UIT.TXT", false}, Geval{"UIT.TXT", true}}) {
+    SCOPED_TRACE(geval.uit);
+    dir.write("DATA/PROEF/TEKST/UITDRAAI.LOG", "oud\r\n");
+    if (geval.logGeweigerd) {
+      files::faults::FailOnFile("UITDRAAI.LOG", files::faults::Op::Open, files::kPermissionDenied);
+    }
+    HM().TekstFile = "";
+    ExpDump& venster = forms::get<ExpDumpPers>();
+    venster.Bestandsnaam.SetText(dir / geval.uit);
+    backend.AnswerMessage(forms::vbOK);
+    venster.OKButton.Press();
+    files::faults::Clear();
+    const auto getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_TRUE(getoond[0].first.rfind("Schrijffout: ", 0) == 0 || getoond[0].first == "Bestand niet gevonden");
+    EXPECT_EQ(HM().TekstFile, "") << "no viewer";
+    if (geval.logGeweigerd) {
+      EXPECT_EQ(dir.read("DATA/PROEF/TEKST/UITDRAAI.LOG"), "oud\r\n");
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(logPad()));
+    }
+    EXPECT_TRUE(forms::isLoaded<ExpDumpPers>());
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
+  }
 }
 
 // The place dump with a hook at every record it reads, for what no failing

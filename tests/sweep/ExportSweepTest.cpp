@@ -1,11 +1,12 @@
 // The GEDCOM export, the ASCII export and the four record dumps, each run
-// onto files the user already has, once for every read and every write of
+// onto files the user already has, once for every open, read and write of
 // the file layer with that one failing. Whatever fails, the files the user
 // had are either as they were or all replaced by this run's; a run that
 // replaced them with less than an undisturbed run writes says how many
 // records it left out; the user is told of every failure; no run says
 // "Exporteren voltooid" unless it wrote what an undisturbed run writes; and
 // nothing is left beside the files but an earlier file the user is told of.
+// A log that is shown, or left after a run that failed, is that run's.
 // The same once more with the disk gone from each read or write on: a few
 // messages, not one a record. The files the user had keep their
 // permissions, a link stays a link, and a file of the user's beside them
@@ -33,6 +34,7 @@
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
+#include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
@@ -45,6 +47,8 @@ using files::faults::Op;
 
 const std::string kVoltooid = "Exporteren voltooid";
 const std::string kOnvolledig = "Exporteren onvolledig: ";
+// The log of an earlier run that went well.
+const std::string kEerderLog = "Start export (20261201080000)\r\nExporteren voltooid\r\n";
 
 struct Export {
   const char* naam;
@@ -153,7 +157,8 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
         dir.write(doel + ".TMP", "eigen");
       }
       for (const std::string& naam : testsupport::Achtergelaten(dir.path())) std::filesystem::remove(dir / naam);
-      dir.write("DATA/PROEF/TEKST/" + std::string(e.log), "eerder log\r\n");
+      dir.write("DATA/PROEF/TEKST/" + std::string(e.log), kEerderLog);
+      HM().TekstFile.clear();
       start = &e.bereid(dir.path());
     };
 
@@ -169,7 +174,7 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
     ASSERT_NE(bedoeld, eerder) << e.naam;
 
     for (const bool weg : {false, true}) {
-      for (Op op : {Op::Read, Op::Write}) {
+      for (Op op : {Op::Open, Op::Read, Op::Write}) {
         testsupport::ElkeFout(
             op, backend, zetTerug, [&] { start->Press(); },
             [&](const std::string& wat, const testsupport::Bevestiger& gebruiker) {
@@ -199,6 +204,14 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
                 fout.push_back(waar + "\"Exporteren voltooid\" after a run that wrote other files or another log");
               }
               if (!voltooid && meldingen.empty()) fout.push_back(waar + "the user was not told");
+              // A log shown or left tells of this run. Where the disk is
+              // gone, the earlier log may stay; it is not shown.
+              if (log == kEerderLog && HM().TekstFile == logPad(e)) {
+                fout.push_back(waar + "the earlier run's log was shown as this one's");
+              }
+              if (!weg && !voltooid && log == kEerderLog) {
+                fout.push_back(waar + "the earlier run's log, which ends \"Exporteren voltooid\", is left");
+              }
               // A failure told before "Exporteren voltooid" is one the run met.
               if (voltooid && meldingen.front() != kVoltooid) {
                 fout.push_back(waar + "\"Exporteren voltooid\" after a failure: " + meldingen.front());
@@ -232,8 +245,8 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
                                      : nu == bedoeld       ? "replaced whole, log failure reported"
                                      : nietTerug           ? "not all put back, said which file holds what"
                                                            : "other";
-              ++uitkomsten[std::string(e.naam) + (weg ? " disk gone, " : " ") +
-                           (op == Op::Read ? "read: " : "write: ") + uitkomst];
+              ++uitkomsten[std::string(e.naam) + (weg ? " disk gone, " : " ") + testsupport::Naam(op) + ": " +
+                           uitkomst];
             },
             weg);
       }

@@ -8,23 +8,21 @@
 // nothing of the run is left.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/files/Faults.h"
 #include "platform/forms/Forms.h"
+#include "sweep/Bevindingen.h"
+#include "sweep/GebruikersBestand.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ShellFixture.h"
-#include "support/Vervangen.h"
 #include "viewer/ToonTekst.h"
 
 namespace {
 
 using files::faults::Op;
-namespace fs = std::filesystem;
 
 const std::string kOpgeslagen = "De tekst is opgeslagen.";
 
@@ -39,26 +37,19 @@ class OpslaanAlsSweep : public testsupport::ShellTest {
 TEST_F(OpslaanAlsSweep, TheFileIsAsItWasOrTheWholeCopyAndKeepsWhatTheUserHad) {
   const std::string getoond = "een\r\ntwee\r\ndrie\r\n";
   const std::string eerder = "eerder\r\n";
-  const fs::perms rechten = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  const std::string echt = dir / "ECHT/KOPIE.TXT";
+  const sweep::GebruikersBestand kopie(dir, "KOPIE.TXT");
   std::vector<std::string> fout;
   int punten = 0;
   const auto zetTerug = [&] {
     forms::UnloadAll();
-    fs::remove_all(dir / "ECHT");
-    fs::remove(dir / "KOPIE.TXT");
-    fs::create_directory(dir / "ECHT");
-    std::ofstream(echt, std::ios::binary) << eerder;
-    fs::permissions(echt, rechten);
-    fs::create_symlink(echt, dir / "KOPIE.TXT");
-    dir.write("KOPIE.TXT.TMP", "eigen");
+    kopie.Maak(eerder);
     dir.write("T.TXT", getoond);
     HM().TekstFile = dir / "T.TXT";
     // The viewer shows its first page before the user chooses to save.
     forms::get<ToonTekst>();
   };
   const auto opslaan = [&] {
-    dynamic_cast<headless::HeadlessBackend&>(forms::CurrentBackend()).AnswerFile(dir / "KOPIE.TXT");
+    dynamic_cast<headless::HeadlessBackend&>(forms::CurrentBackend()).AnswerFile(kopie.Pad());
     forms::get<ToonTekst>().SaveButton.Press();
   };
   for (const bool weg : {false, true}) {
@@ -68,7 +59,7 @@ TEST_F(OpslaanAlsSweep, TheFileIsAsItWasOrTheWholeCopyAndKeepsWhatTheUserHad) {
           [&](const std::string& wat, const testsupport::Bevestiger& gebruiker) {
             ++punten;
             const std::string waar = wat + (weg ? " and every one after it" : "") + " failing: ";
-            const std::string nu = dir.read("ECHT/KOPIE.TXT");
+            const std::string nu = kopie.Inhoud();
             const auto& meldingen = gebruiker.meldingen;
             if (nu != eerder && nu != getoond) fout.push_back(waar + "the file holds part of the copy");
             if (meldingen.size() != 1) {
@@ -78,25 +69,14 @@ TEST_F(OpslaanAlsSweep, TheFileIsAsItWasOrTheWholeCopyAndKeepsWhatTheUserHad) {
             } else if (meldingen[0] != kOpgeslagen && nu != eerder) {
               fout.push_back(waar + "the copy was made, but the user was told it failed");
             }
-            if (!fs::is_symlink(dir / "KOPIE.TXT")) fout.push_back(waar + "the link is gone");
-            if ((fs::status(echt).permissions() & fs::perms::all) != rechten) {
-              fout.push_back(waar + "the file lost its permissions");
-            }
-            if (dir.read("KOPIE.TXT.TMP") != "eigen") fout.push_back(waar + "the user's KOPIE.TXT.TMP changed");
+            kopie.Controleer(waar, fout);
             if (dir.read("T.TXT") != getoond) fout.push_back(waar + "the file shown changed");
-            for (const std::string& map : {dir.path(), dir / "ECHT"}) {
-              for (const std::string& naam : testsupport::Achtergelaten(map)) {
-                fout.push_back(waar + naam + " left behind");
-              }
-            }
           },
           weg);
     }
   }
   EXPECT_GT(punten, 4);
-  std::string lijst;
-  for (size_t i = 0; i < fout.size() && i < 30; ++i) lijst += fout[i] + "\n";
-  EXPECT_TRUE(fout.empty()) << fout.size() << " findings, the first ones:\n" << lijst;
+  sweep::GeenBevindingen(fout);
 }
 
 }  // namespace

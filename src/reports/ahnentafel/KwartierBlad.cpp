@@ -9,6 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
 
@@ -43,7 +44,11 @@ class Blad {
     const std::string& sep = HM().DatumSep;
     return datum10 != "  " + sep + "  " + sep + "    ";
   }
-  void huwelijk(Vak& vak, int16_t relnr);
+  // False when a record the cell needs cannot be read (its message shown).
+  bool huwelijk(Vak& vak, int16_t relnr);
+  bool plaatsNaam(int16_t code, std::string& naam) {
+    return plaats_.NaamVanCode(code, naam) != records::Gelezen::Leesfout;
+  }
 
   // One band of cells: a bar, then each column's cell and a bar.
   std::string band(const std::vector<int>& posities, int breedte, const std::function<std::string(const Vak&)>& cel,
@@ -62,12 +67,13 @@ class Blad {
   PlaatsMV77 plaats_;
 };
 
-void Blad::huwelijk(Vak& vak, int16_t relnr) {
+bool Blad::huwelijk(Vak& vak, int16_t relnr) {
   RelatieMV77 r;
-  if (!r.Lees(relnr)) {
+  const records::Gelezen gelezen = r.LeesMetUitkomst(relnr);
+  if (gelezen != records::Gelezen::Ja) {
     vak.H = "?\?-?\?-?\?\?\?";
     vak.A = "?????";
-    return;
+    return gelezen == records::Gelezen::Afwezig;
   }
   if (datumBekend(r.WetHuwDatum10())) {
     vak.H = Gebeurtenis(kGetrouwd, r.WetHuwDatum10());
@@ -79,7 +85,7 @@ void Blad::huwelijk(Vak& vak, int16_t relnr) {
   const int16_t plaats = r.WetHuwPlaatsNr() != 0 ? r.WetHuwPlaatsNr()
                          : r.KHuwPlaatsNr() != 0 ? r.KHuwPlaatsNr()
                                                  : r.OtrPlaatsNr();
-  vak.A = plaats_.Naam(plaats);
+  return plaatsNaam(plaats, vak.A);
 }
 
 bool Blad::Verzamel() {
@@ -100,14 +106,14 @@ bool Blad::Verzamel() {
       } else if (datumBekend(p.DoopDatum10())) {
         vak.D = Gebeurtenis("~", p.DoopDatum10());
       }
-      vak.I = plaats_.Naam(p.GebPlaatsNr() != 0 ? p.GebPlaatsNr() : p.DoopPlaatsNr());
+      if (!plaatsNaam(p.GebPlaatsNr() != 0 ? p.GebPlaatsNr() : p.DoopPlaatsNr(), vak.I)) return false;
       if (datumBekend(p.OvlDatum10())) {
         vak.F = Gebeurtenis(kKruis, p.OvlDatum10());
       } else if (datumBekend(p.BegrDatum10())) {
         vak.F = Gebeurtenis(kBegraven, p.BegrDatum10());
       }
-      vak.E = plaats_.Naam(p.OvlPlaatsNr() != 0 ? p.OvlPlaatsNr() : p.BegrPlaatsNr());
-      if (i <= 7 && p.RelNrOuders() > 0) huwelijk(vak, p.RelNrOuders());
+      if (!plaatsNaam(p.OvlPlaatsNr() != 0 ? p.OvlPlaatsNr() : p.BegrPlaatsNr(), vak.E)) return false;
+      if (i <= 7 && p.RelNrOuders() > 0 && !huwelijk(vak, p.RelNrOuders())) return false;
     } else {
       if (p.GebJaar() != 0) {
         vak.D = Gebeurtenis("*", rt::CStr(p.GebJaar()));

@@ -23,10 +23,11 @@ inline constexpr int kLayoutCBG = 2;
 std::string RegelUitTekst(const std::string& tekst, int k, int w);
 
 // The lines of the sheet, without line ends; none (nullopt) when a person
-// of the sheet cannot be read.
+// of the sheet, a place or a parents' relation it shows cannot be read (the
+// read's message shown): a sheet with a hole in it is not a sheet.
 std::optional<std::vector<std::string>> BladRegels(int layout, const BladPosities& posities);
 
 // The sheet into the text file open for output as number file, each line
-// ended by CR LF. False, with nothing written, when a person of the sheet
-// cannot be read; a write error is answered in fout.
+// ended by CR LF. False, with nothing written, when BladRegels has none;
+// a write error is answered in fout.
 bool SchrijfBladen(int layout, int file, const BladPosities& posities, files::Error& fout);

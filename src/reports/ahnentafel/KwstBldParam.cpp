@@ -28,7 +28,7 @@ constexpr size_t kBlokTekens = 30000 - 20 * kRegelEenheid;
 constexpr size_t kBlokRegels = kBlokTekens / kRegelEenheid;
 
 const std::string kSchrijfFout = "Fout bij het schrijven van de tekst.";
-const std::string kOnleesbaar = "Niet elke persoon van het kwartierblad kan worden gelezen.";
+const std::string kOnleesbaar = "Het kwartierblad is onvolledig: niet alles wat het toont kan worden gelezen.";
 
 // Writes the sheet into the file at pad, opened by open; the message of a
 // failure, else empty.

@@ -7,6 +7,7 @@
 
 #include "KwstFamilie.h"
 #include "base/Hoofdmodule.h"
+#include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
 #include "reports/ahnentafel/KwartierBlad.h"
 #include "reports/ahnentafel/Kwartiertabel.h"
@@ -234,6 +235,57 @@ TEST_F(Bladen, AFailedSheetIsReportedAndNothingReplaced) {
   }
   EXPECT_EQ(Lees(dir / "blad.txt"), "oud");
   EXPECT_TRUE(backend.PrintJobs().empty());
+}
+
+// A place or a parents' relation that cannot be read while the sheet is
+// made (the read's message shown): the sheet is incomplete, so the user is
+// told, the chosen file keeps what it held and nothing is printed. The CBG
+// layout shows neither places nor marriages, so it is still made whole.
+TEST_F(Bladen, ASheetThatMetAReadErrorIsNeitherSavedNorPrinted) {
+  bouw(volledig(3));
+  struct Geval {
+    const char* bestand;
+    const char* layout;
+    bool heel;
+  };
+  for (const Geval& geval : {Geval{".PLT", "PWR", false}, Geval{".RLT", "PWR", false}, Geval{".PLT", "CBG", true}}) {
+    const std::string wat = std::string(geval.bestand) + " " + geval.layout;
+    backend.ClearRecords();
+    dir.write("blad.txt", "oud");
+    std::vector<Step> stappen{Check("failing", [&geval] {
+      files::faults::FailOnFile(geval.bestand, files::faults::Op::Read, files::kDeviceIoError);
+    })};
+    for (const char* knop : {"OKButton(0)", "OKButton(1)"}) {
+      for (Step stap : {Click("UitvoerButton"), Pick("PWR_CBG_Box", geval.layout), Click(knop)})
+        stappen.push_back(stap);
+      if (knop == std::string("OKButton(0)")) stappen.push_back(FileName(dir / "blad.txt"));
+      stappen.push_back(Answer(forms::vbOK));
+      if (!geval.heel) stappen.push_back(Answer(forms::vbOK));
+    }
+    stappen.push_back(Check("nothing failing", files::faults::Clear));
+    toon(stappen);
+    const auto& meldingen = backend.Messages();
+    if (geval.heel) {
+      ASSERT_EQ(meldingen.size(), 2u) << wat;
+      EXPECT_EQ(meldingen[0].text, "De tekst is opgeslagen.");
+      EXPECT_EQ(meldingen[1].text, "De tekst is naar de printer verstuurd.");
+      EXPECT_NE(Lees(dir / "blad.txt"), "oud");
+      EXPECT_EQ(backend.PrintJobs().size(), 1u);
+    } else {
+      // Each of the two: the read's message, then the sheet's.
+      ASSERT_EQ(meldingen.size(), 4u) << wat;
+      for (size_t i : {1u, 3u}) {
+        EXPECT_EQ(meldingen[i].style, forms::vbExclamation) << wat;
+        EXPECT_EQ(meldingen[i].text,
+                  "Fout bij het schrijven van de tekst.\rHet kwartierblad is onvolledig: niet alles "
+                  "wat het toont kan worden gelezen.")
+            << wat;
+      }
+      EXPECT_EQ(Lees(dir / "blad.txt"), "oud") << wat;
+      EXPECT_TRUE(backend.PrintJobs().empty()) << wat;
+    }
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty()) << wat;
+  }
 }
 
 // A printer that fails: reported, and no word of success.
