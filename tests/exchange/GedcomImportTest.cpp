@@ -17,8 +17,10 @@
 #include "settings/IniClass.h"
 #include "exchange/GedcomImport.h"
 #include "exchange/GedcomLezer.h"
+#include "exchange/ImpGedcom.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/forms/Forms.h"
 #include "platform/runtime/Unicode.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
@@ -518,6 +520,29 @@ TEST_F(GedcomImport, EenLogDatNietKanWordenAangemaaktStoptVoorHetBegin) {
   EXPECT_EQ(uitkomst.soort, Soort::Fout);
   EXPECT_TRUE(uitkomst.logFout);
   EXPECT_EQ(personen(), 0);
+}
+
+// The window after a log that cannot be made: the message says so, and the
+// earlier log under that name is not shown as this import's.
+TEST_F(GedcomImport, HetVensterToontGeenLogVanEenEerdereImport) {
+  std::ofstream(tekstDir_ + "/GEDCOM.LOG") << "vorige";
+  dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "0 TRLR"}));
+  files::faults::FailOnFile("GEDCOM.LOG", files::faults::Op::Open, files::kPermissionDenied);
+  HM().TekstFile = "";
+  ImpGedcom& venster = forms::get<ImpGedcom>();
+  venster.Bestandsnaam.SetText("IN.GED");
+  venster.OKButton.SetEnabled(true);
+  backend.AnswerMessage(forms::vbOK);
+  venster.OKButton.Press();
+  files::faults::Clear();
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  EXPECT_EQ(
+      backend.Messages()[0].text.rfind("Het logbestand " + tekstDir_ + "/GEDCOM.LOG kan niet worden aangemaakt", 0), 0u)
+      << backend.Messages()[0].text;
+  EXPECT_EQ(HM().TekstFile, "") << "no viewer";
+  EXPECT_EQ(log(), "vorige");
+  EXPECT_EQ(personen(), 0);
+  forms::UnloadAll();
 }
 
 TEST_F(GedcomImport, ZonderTrlrWordenLaatsteRecordEnNotitieGeschreven) {
