@@ -59,12 +59,9 @@ class KwartierBladSweep : public testsupport::RapportTest {
     fam.Relatie(pieter, grietje, {{"KHuwDatum", "06-07-1950"}, {"KHuwPlaats", std::to_string(utrecht)}}, {jan});
     // The choices are not stored: what is swept is the save of the sheet.
     IniClass().IniZet("Systeem", "OpslaanVelden", "N");
-    KwstParameters& kp = KP();
-    kp.ProbandNr = jan;
-    kp.KwNrProband = "1";
-    kp.KwVanafKwartier = "1";
-    kp.KwMaxGen = 80;
-    kp.KwSoortUitv = 1;
+    KP().ProbandNr = jan;
+    KP().KwNrProband = "1";
+    KP().KwMaxGen = 80;
     Voortgang stil;
     bool maximum = false;
     ASSERT_TRUE(BouwKwartierstaat(stil, maximum));
