@@ -131,7 +131,7 @@ class Import {
       staat_.fout = "GEDCOM Fout: Levelnummer hoger dan " + rt::CStr(kHoogsteNiveau) + opRegel(regelNr_);
       return false;
     }
-    r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde), r.vervangen);
+    r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde));
     return true;
   }
 
@@ -356,7 +356,7 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
     return {"GEDCOM Fout: het bestand is in UTF-16 opgeslagen; sla het op als UTF-8 of ANSEL", kMislukt};
   }
   Import run(Regels(bytes), voortgang);
-  run.staat().log = [&log](const std::string& regel) { log.Regel(regel); };
+  run.staat().log = [&log](const std::string& regel) { log.Regel(LeesbaarInLog(regel)); };
   run.staat().laatstePersNr = laatstePersNr;
   run.staat().laatsteRelNr = laatsteRelNr;
   if (codering == Codering::Utf8Bom) {

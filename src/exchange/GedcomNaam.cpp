@@ -36,7 +36,6 @@ GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voo
   met.tekst = rt::Trim(vv + " " + naam);
   // The log shows the surname as it was put together.
   met.waarde = met.tekst;
-  met.vervangen = achternaam.vervangen || voorvoegsel.vervangen;
   return met;
 }
 

@@ -24,8 +24,7 @@ GedcomNaam SplitsGedcomNaam(const std::string& naam);
 struct GedcomTekst {
   std::string tekst;  // in the program's character set
   std::string pad;
-  std::string waarde;      // the line's value as read
-  bool vervangen = false;  // reading the value put "?" for characters
+  std::string waarde;  // the line's value as read
 };
 
 // The surname with the prefix of a SPFX line: the prefix, a blank and the

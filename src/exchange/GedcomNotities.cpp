@@ -123,13 +123,12 @@ void NotitieRecords::Regel(const GedcomRegel& regel) {
     huidig_ = nullptr;
     // The first record of a cross-reference keeps it, as for persons.
     if (regel.tag != "NOTE" || regel.xref.empty()) return;
-    auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{alsTekst(regel.waarde), regel.vervangen});
+    auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{alsTekst(regel.waarde)});
     if (nieuw) huidig_ = &plek->second;
     return;
   }
   if (huidig_ == nullptr || regel.niveau != 1 || (regel.tag != "CONT" && regel.tag != "CONC")) return;
   huidig_->tekst += (regel.tag == "CONT" ? " " : "") + alsTekst(regel.waarde);
-  huidig_->vervangen = huidig_->vervangen || regel.vervangen;
 }
 
 const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const {
@@ -173,7 +172,6 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   if (regel.tag == "CONT" || regel.tag == "CONC") {
     if (ouder.ends_with("NOTE")) {
       tekst_ += (regel.tag == "CONT" ? " " : "") + alsTekst(regel.waarde);
-      vervangen_ = vervangen_ || regel.vervangen;
     } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
       log("Vervolgregels worden alleen voor NOTES ondersteund...");
       log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
@@ -215,7 +213,6 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   rubriek_ = r.rubriek;
   tekst_ = std::string(r.voorvoegsel) + regel.waarde;
   pad_ = ouder + "-NOTE";
-  vervangen_ = regel.vervangen;
 }
 
 bool GedcomNotities::notitieTekst(const std::string& ouder, GedcomRegel& regel) {
@@ -233,7 +230,6 @@ bool GedcomNotities::notitieTekst(const std::string& ouder, GedcomRegel& regel) 
     return false;
   }
   regel.waarde = notitie->tekst;
-  regel.vervangen = regel.vervangen || notitie->vervangen;
   return true;
 }
 
@@ -284,7 +280,7 @@ void GedcomNotities::SchrijfOpenstaande() {
   }
   ++geschreven_;
   if (opm_.Leesfouten() != leesfouten) ++naLeesfout_;
-  if (vervangen_ || VervangtTekens(tekst)) {
+  if (VervangtTekens(tekst)) {
     staat_.log(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + pad_ +
                " : " + tekst);
   }

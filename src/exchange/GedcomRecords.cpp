@@ -169,7 +169,7 @@ void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::strin
   if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde, staat_.log)) {
     record.Zet(veld, plaats->code);
     if (gemeldePlaatsen_.insert(rt::Trim(waarde)).second) {
-      meldVerlies({plaats->naam, pad, waarde, regel.vervangen}, kPlaatsnaam);
+      meldVerlies({plaats->naam, pad, waarde}, kPlaatsnaam);
     }
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
@@ -183,8 +183,8 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
   if (pad == "INDI-NAME") {
     GedcomNaam naam = SplitsGedcomNaam(w);
     naamOpen_ = true;
-    voornaam_ = {staat_.Converteer(naam.voornaam), pad, w, regel.vervangen};
-    achternaam_ = {staat_.Converteer(naam.achternaam), pad, w, regel.vervangen};
+    voornaam_ = {staat_.Converteer(naam.voornaam), pad, w};
+    achternaam_ = {staat_.Converteer(naam.achternaam), pad, w};
     voorvoegsel_ = {};
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
   } else if (pad == "INDI-NAME-GIVN") {
@@ -361,7 +361,7 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
 }
 
 GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& regel) const {
-  return {staat_.Converteer(rt::Trim(regel.waarde)), pad, regel.waarde, regel.vervangen};
+  return {staat_.Converteer(rt::Trim(regel.waarde)), pad, regel.waarde};
 }
 
 std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
@@ -369,7 +369,7 @@ std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t
   std::vector<std::string> regels;
   const std::string waar = tekst.pad + " : " + tekst.waarde;
   if (v.ingekort) regels.push_back(staat_.recordCode + " - Te lang voor het veld, ingekort: " + waar);
-  if (v.vervangen || tekst.vervangen) {
+  if (v.vervangen) {
     regels.push_back(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + waar);
   }
   return regels;

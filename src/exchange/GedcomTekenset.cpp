@@ -50,18 +50,28 @@ std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst) {
   }
 }
 
-std::string DecodeerWaarde(Tekenset tekenset, std::string waarde, bool& vervangen) {
-  vervangen = false;
-  if (tekenset != Tekenset::Utf8) return waarde;
-  for (char c : waarde) {
-    if (static_cast<unsigned char>(c) < 0x80) continue;
-    std::string gelezen = rt::Utf8ToCp1252(waarde);
-    // Every "?" the file did not hold stands for a character the program
-    // lacks.
-    vervangen = std::count(gelezen.begin(), gelezen.end(), '?') > std::count(waarde.begin(), waarde.end(), '?');
-    return gelezen;
+std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
+  if (tekenset != Tekenset::Utf8 ||
+      std::all_of(waarde.begin(), waarde.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return waarde;
   }
-  return waarde;
+  std::string gelezen;
+  gelezen.reserve(waarde.size());
+  size_t i = 0;
+  while (i < waarde.size()) {
+    // One character: its lead byte and the continuation bytes after it.
+    size_t j = i + 1;
+    while (j < waarde.size() && (static_cast<unsigned char>(waarde[j]) & 0xC0) == 0x80) ++j;
+    const std::string teken = rt::Utf8ToCp1252(std::string_view(waarde).substr(i, j - i));
+    gelezen += teken == "?" && waarde[i] != '?' ? std::string(1, kOnbekendTeken) : teken;
+    i = j;
+  }
+  return gelezen;
+}
+
+std::string LeesbaarInLog(std::string regel) {
+  std::replace(regel.begin(), regel.end(), kOnbekendTeken, '?');
+  return regel;
 }
 
 bool VervangtTekens(std::string_view tekst) {
