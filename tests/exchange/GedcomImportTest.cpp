@@ -274,7 +274,11 @@ TEST_F(GedcomImport, DatumsZonderBereikcontrole) {
 TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   std::vector<std::string> regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
                                      "1 FAMS @F4@", "1 BIRT",      "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
-  for (int k = 2; k <= 32; ++k) regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
+  for (int k = 2; k <= 32; ++k) {
+    regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
+    // The first child, and the two that do not fit.
+    if (k == 2 || k >= 31) regels.push_back("1 FAMC @F1@");
+  }
   regels.push_back("0 @F1@ FAM");
   for (int k = 2; k <= 32; ++k) {
     regels.push_back("1 CHIL @I" + std::to_string(k) + "@");
@@ -282,7 +286,7 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
     // read again for each child that goes to the continuation record.
     if (k == 17) regels.insert(regels.end(), {"1 MARR", "2 DATE 1880"});
   }
-  for (int f = 2; f <= 6; ++f) regels.push_back("0 @F" + std::to_string(f) + "@ FAM");
+  for (int f = 2; f <= 6; ++f) regels.insert(regels.end(), {"0 @F" + std::to_string(f) + "@ FAM", "1 HUSB @I1@"});
   regels.push_back("0 TRLR");
   std::string tekst;
   for (const std::string& r : regels) tekst += r + "\r\n";
@@ -303,6 +307,87 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   EXPECT_EQ(relatie(8),
             "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
             "kind11=27 kind12=28 kind13=29 kind14=30 kind15=31");
+  // What did not fit points at nothing that does not list it.
+  EXPECT_EQ(persoon(3), "ouders=2");
+  EXPECT_EQ(persoon(32), "");
+  EXPECT_EQ(persoon(33), "");
+  EXPECT_EQ(relatie(6), "man=2");
+  EXPECT_EQ(relatie(7), "");
+  EXPECT_EQ(log(), logRegels({"P-I1 - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in "
+                              "de relatie: INDI-FAMS : @F6@",
+                              "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
+                              "het kind: FAM-CHIL : @I31@",
+                              "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
+                              "het kind: FAM-CHIL : @I32@"}));
+}
+
+// Only the surname's prefix of a SPFX line that the surname does not begin
+// with already is put in front of it, whether the SPFX comes before or after
+// the SURN line.
+TEST_F(GedcomImport, VoorvoegselVoorDeAchternaam) {
+  const std::pair<Regels, const char*> gevallen[] = {
+      {{"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX van den"}, "van den Berg"},
+      {{"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN van den Berg", "2 SPFX van den"}, "van den Berg"},
+      {{"1 NAME Pieter /ter Horst/", "2 SPFX ter", "2 SURN Horst"}, "ter Horst"},
+      {{"1 NAME Pieter /Horst/", "2 SPFX ter"}, "ter Horst"},
+      {{"1 NAME Pieter /ter Horst/", "2 SPFX ter"}, "ter Horst"},
+      {{"1 NAME Kees /Van Dam/", "2 SPFX van"}, "Van Dam"},
+      {{"1 NAME Kees /Terhorst/", "2 SPFX ter"}, "ter Terhorst"},
+      {{"1 NAME Kees /Ancona/", "2 SPFX d'"}, "d' Ancona"},
+      {{"1 NAME Kees /d'Ancona/", "2 SPFX d'"}, "d'Ancona"},
+      {{"1 NAME Kees /Horst/", "2 SPFX"}, "Horst"},
+  };
+  for (const auto& [regels, achternaam] : gevallen) {
+    nieuweSet();
+    Regels bestand = {"0 HEAD", "0 @I1@ INDI"};
+    bestand.insert(bestand.end(), regels.begin(), regels.end());
+    bestand.push_back("0 TRLR");
+    std::string tekst;
+    for (const std::string& r : bestand) tekst += r + "\n";
+    importeer(tekst);
+    const std::string gelezen = persoon(2);
+    EXPECT_EQ(gelezen.substr(0, gelezen.find(" voornaam=")), std::string("achternaam=") + achternaam) << regels[0];
+    EXPECT_EQ(log(), logRegels({})) << regels[0];
+  }
+}
+
+// A NOTE that points at a note record gives the record's text, with its CONT
+// and CONC lines, as a note at that place would, whether the record stands
+// before or after it; a pointer to no note record is logged.
+TEST_F(GedcomImport, NotitierecordsGevenHunTekst) {
+  importeer(ged({"0 HEAD",
+                 "0 @N1@ NOTE Eerste regel",
+                 "1 CONT tweede",
+                 "1 CONC regel",
+                 "0 @I1@ INDI",
+                 "1 NAME Jan /Jansen/",
+                 "1 NOTE @N1@",
+                 "1 BIRT",
+                 "2 DATE 1850",
+                 "2 NOTE @N2@",
+                 "1 NOTE @N9@",
+                 "1 EVEN",
+                 "2 NOTE @N2@",
+                 "1 NOTE @@ is een apenstaart",
+                 "2 CONT @@ ook hier",
+                 "0 @F1@ FAM",
+                 "1 HUSB @I1@",
+                 "1 NOTE @N1@",
+                 "0 @N2@ NOTE",
+                 "1 CONC Bij de ",
+                 "1 CONC geboorte",
+                 "0 @S1@ SOUR",
+                 "1 NOTE @N8@",
+                 "0 TRLR"}));
+  EXPECT_EQ(opmerkingen(), (Regels{
+                               "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=Eerste regel tweederegel",
+                               "rubriek=8 bij=2 prog=23 volg=0 zelfde=4 tekst=Bij de geboorte",
+                               "rubriek=4096 bij=2 prog=23 volg=0 zelfde=5 tekst=INDI-EVEN-NOTE : Bij de geboorte",
+                               "rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=@ is een apenstaart @ ook hier",
+                               "rubriek=-256 bij=2 prog=23 volg=0 zelfde=0 tekst=Eerste regel tweederegel",
+                           }));
+  // The note in the source record is dropped, as any note there is.
+  EXPECT_EQ(log(), logRegels({"P-I1 - Verwijzing niet gevonden: INDI-NOTE : @N9@"}));
 }
 
 TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
