@@ -1239,11 +1239,8 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
 
 namespace {
 
-// The fixture: a generated file of 45 persons in 15 families, imported into
-// Gramps 5.1 and exported again by it (UTF-8, its own tags, note records).
-std::string grampsBestand() {
-  std::ifstream in(std::string(std::getenv("MV77_TEST_SOURCE")) + "/exchange/gramps/klein_gramps.ged",
-                   std::ios::binary);
+std::string grampsBestand(const std::string& naam) {
+  std::ifstream in(std::string(std::getenv("MV77_TEST_SOURCE")) + "/exchange/gramps/" + naam, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -1283,8 +1280,10 @@ std::vector<Verwacht> personenIn(const std::string& bestand) {
 
 }  // namespace
 
+// The fixture: a generated file of 45 persons in 15 families, imported into
+// Gramps 5.1 and exported again by it (UTF-8, its own tags, note records).
 TEST_F(GedcomImport, EenBestandVanGrampsKomtHeelOver) {
-  const std::string bestand = grampsBestand();
+  const std::string bestand = grampsBestand("klein_gramps.ged");
   ASSERT_FALSE(bestand.empty());
   EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
   EXPECT_TRUE(meldingen().empty());
@@ -1306,4 +1305,27 @@ TEST_F(GedcomImport, EenBestandVanGrampsKomtHeelOver) {
             "achternaam=de Boer voornaam=Jacob geslacht=M geb=23-01-1618 gebplaats=2 ovl=25-02-1672 ovlplaats=3 "
             "begr=00-00-1698 begrplaats=4 rel1=2 beroep=kleermaker");
   EXPECT_EQ(log().find("Onbekende datum"), std::string::npos);
+}
+
+// The fixture: a file with alternative names, surname prefixes and shared
+// notes, imported into Gramps 5.1 and exported again by it (which writes the
+// prefix apart, marks each child by birth and adds change times).
+TEST_F(GedcomImport, NamenEnNotitiesVanGramps) {
+  const std::string bestand = grampsBestand("namen_notities_gramps.ged");
+  ASSERT_FALSE(bestand.empty());
+  EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
+  EXPECT_EQ(persoon(2),
+            "achternaam=Percy voornaam=Henry geslacht=M geb=20-05-1364 gebplaats=2 rel1=2 opm=2 opmcode=4096");
+  EXPECT_EQ(persoon(3), "achternaam=ter Horst voornaam=Pieter geslacht=M ouders=2 opm=3 opmcode=4096");
+  EXPECT_EQ(persoon(4), "achternaam=van den Berg voornaam=Anna geslacht=V rel1=2 opm=4 opmcode=4096");
+  EXPECT_EQ(relatie(2), "man=2 vrouw=4 kind1=3 opm=5 opmcode=-256");
+  const std::string gedeeld = "tekst=Een gedeelde notitie over twee regels, met een vervolg";
+  EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 " + gedeeld,
+                                   "rubriek=4096 bij=3 prog=23 volg=0 zelfde=0 tekst=Tweede notitie",
+                                   "rubriek=4096 bij=4 prog=23 volg=0 zelfde=0 " + gedeeld,
+                                   "rubriek=-256 bij=2 prog=23 volg=0 zelfde=0 tekst=Tweede notitie"}));
+  EXPECT_EQ(log(), logRegels({"P-I0001 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Harry "
+                              "/Hotspur/; TYPE aka; GIVN Harry; SURN Hotspur",
+                              "P-I0003 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Anna "
+                              "/Percy/; TYPE married; GIVN Anna; SURN Percy"}));
 }
