@@ -1,5 +1,7 @@
 #include "exchange/GedcomTekenset.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "base/CodePage.h"
@@ -49,11 +51,40 @@ std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst) {
 }
 
 std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
-  if (tekenset != Tekenset::Utf8) return waarde;
-  for (char c : waarde) {
-    if (static_cast<unsigned char>(c) >= 0x80) return rt::Utf8ToCp1252(waarde);
+  if (tekenset != Tekenset::Utf8 ||
+      std::all_of(waarde.begin(), waarde.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return waarde;
   }
-  return waarde;
+  std::string gelezen;
+  gelezen.reserve(waarde.size());
+  size_t i = 0;
+  while (i < waarde.size()) {
+    // One character: its lead byte and the continuation bytes after it.
+    size_t j = i + 1;
+    while (j < waarde.size() && (static_cast<unsigned char>(waarde[j]) & 0xC0) == 0x80) ++j;
+    const std::string teken = rt::Utf8ToCp1252(std::string_view(waarde).substr(i, j - i));
+    gelezen += teken == "?" && waarde[i] != '?' ? std::string(1, kOnbekendTeken) : teken;
+    i = j;
+  }
+  return gelezen;
+}
+
+std::string LeesbaarInLog(std::string regel) {
+  std::replace(regel.begin(), regel.end(), kOnbekendTeken, '?');
+  return regel;
+}
+
+bool VervangtTekens(std::string_view tekst) {
+  static const std::array<bool, 128> kZonderDos = [] {
+    std::array<bool, 128> tabel{};
+    for (int code = 0x80; code <= 0xFF; ++code)
+      tabel[code - 0x80] = WindowsNaarDos(std::string(1, static_cast<char>(code))) == "?";
+    return tabel;
+  }();
+  return std::any_of(tekst.begin(), tekst.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x80 && kZonderDos[code - 0x80];
+  });
 }
 
 }  // namespace gedcom

@@ -29,9 +29,21 @@ Codering CoderingVan(std::string_view bytes);
 // decoded as they are read, see DecodeerWaarde) and no set leave it as it is.
 std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst);
 
+// A character the program lacks: a byte that code page 1252 leaves
+// undefined, so that it is not taken for a "?" the file holds (which marks
+// an uncertain place), and that the record files store as "?".
+inline constexpr char kOnbekendTeken = '\x81';
+
 // A line's value as the import works with it: a UTF-8 file's values are
 // decoded at once, so that names are cut to their fields by characters, not
-// bytes; a character the program lacks becomes "?".
+// bytes; a character the program lacks becomes kOnbekendTeken.
 std::string DecodeerWaarde(Tekenset tekenset, std::string waarde);
+
+// A log line as the user reads it: kOnbekendTeken shown as "?".
+std::string LeesbaarInLog(std::string regel);
+
+// Whether a text of the program's character set holds a character that code
+// page 437, the record files' character set, lacks: a field stores it as "?".
+bool VervangtTekens(std::string_view tekst);
 
 }  // namespace gedcom

@@ -170,7 +170,8 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
             "achternaam=Jansen voornaam=Jan geslacht=M geb=05-03-1850 gebplaats=3 doop=07-03-1850 doopplaats=3 "
             "religie=RK ovl=00-00-1920 ovlcorr=C ovlplaats=2 begr=03-01-1921 begrplaats=2 rel1=2 beroep=Timmerman");
   EXPECT_EQ(persoon(4), "achternaam=de Vries voornaam=Maria geslacht=V rel1=2");
-  EXPECT_EQ(persoon(5), "voornaam=Pieter geslacht=M ouders=2 opm=2 opmcode=4096");
+  // Only the first NAME gives the names.
+  EXPECT_EQ(persoon(5), "achternaam=Jansen voornaam=Piet geslacht=M ouders=2 opm=2 opmcode=4096");
   EXPECT_EQ(relaties(), 1);
   EXPECT_EQ(relatie(2), "man=3 vrouw=4 whuw=01-05-1875 whuwplaats=2 khuw=00-00-1890 kind1=5 sch=S");
   EXPECT_EQ(plaatsen(), 2);
@@ -183,6 +184,7 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
                        "P-I2 - Verwijzing niet gevonden: INDI-FAMS : @F7@",
                        "P-I2 - Onbekende tag: INDI-RESI : ",
                        "P-I2 - Onbekende tag: INDI-RESI-PLAC : Ede",
+                       "P-I3 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : ; GIVN Pieter",
                        "P-I3 - EVENT tags worden opgelsagen als ALGEMENE OPMERKING: INDI-EVEN-DATE",
                        "R-F1 - Verwijzing niet gevonden: FAM-CHIL : @I9@",
                        "A-S1 - Onbekende tag: SOUR-DATA : ",
@@ -241,7 +243,11 @@ TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
   EXPECT_EQ(relatie(4), "otr=01-01-1870 otrplaats=2 whuw=00-00-1871 huwcorr=T khuw=00-00-1872");
   EXPECT_EQ(relatie(5), "whuwplaats=2 khuwplaats=2 religie=RK sch=S swps=P");
   EXPECT_EQ(plaatsen(), 1);
-  EXPECT_EQ(log(), logRegels({}));
+  // What the shared fields could not keep.
+  EXPECT_EQ(log(),
+            logRegels({"P-I1 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BAPM-PLAC : Ede",
+                       "P-I1 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BURI-PLAC : Ede",
+                       "P-I2 - Bovengrens overschreven door INDI-CHR-DATE: INDI-BIRT-DATE : BET 1850 AND 1852"}));
 }
 
 // Dates are taken as written, without a range check: a day or month that no
@@ -270,7 +276,11 @@ TEST_F(GedcomImport, DatumsZonderBereikcontrole) {
 TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   std::vector<std::string> regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
                                      "1 FAMS @F4@", "1 BIRT",      "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
-  for (int k = 2; k <= 32; ++k) regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
+  for (int k = 2; k <= 32; ++k) {
+    regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
+    // The first child, and the two that do not fit.
+    if (k == 2 || k >= 31) regels.push_back("1 FAMC @F1@");
+  }
   regels.push_back("0 @F1@ FAM");
   for (int k = 2; k <= 32; ++k) {
     regels.push_back("1 CHIL @I" + std::to_string(k) + "@");
@@ -278,7 +288,7 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
     // read again for each child that goes to the continuation record.
     if (k == 17) regels.insert(regels.end(), {"1 MARR", "2 DATE 1880"});
   }
-  for (int f = 2; f <= 6; ++f) regels.push_back("0 @F" + std::to_string(f) + "@ FAM");
+  for (int f = 2; f <= 6; ++f) regels.insert(regels.end(), {"0 @F" + std::to_string(f) + "@ FAM", "1 HUSB @I1@"});
   regels.push_back("0 TRLR");
   std::string tekst;
   for (const std::string& r : regels) tekst += r + "\r\n";
@@ -299,6 +309,87 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   EXPECT_EQ(relatie(8),
             "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
             "kind11=27 kind12=28 kind13=29 kind14=30 kind15=31");
+  // What did not fit points at nothing that does not list it.
+  EXPECT_EQ(persoon(3), "ouders=2");
+  EXPECT_EQ(persoon(32), "");
+  EXPECT_EQ(persoon(33), "");
+  EXPECT_EQ(relatie(6), "man=2");
+  EXPECT_EQ(relatie(7), "");
+  EXPECT_EQ(log(), logRegels({"P-I1 - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in "
+                              "de relatie: INDI-FAMS : @F6@",
+                              "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
+                              "het kind: FAM-CHIL : @I31@",
+                              "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
+                              "het kind: FAM-CHIL : @I32@"}));
+}
+
+// Only the surname's prefix of a SPFX line that the surname does not begin
+// with already is put in front of it, whether the SPFX comes before or after
+// the SURN line.
+TEST_F(GedcomImport, VoorvoegselVoorDeAchternaam) {
+  const std::pair<Regels, const char*> gevallen[] = {
+      {{"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX van den"}, "van den Berg"},
+      {{"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN van den Berg", "2 SPFX van den"}, "van den Berg"},
+      {{"1 NAME Pieter /ter Horst/", "2 SPFX ter", "2 SURN Horst"}, "ter Horst"},
+      {{"1 NAME Pieter /Horst/", "2 SPFX ter"}, "ter Horst"},
+      {{"1 NAME Pieter /ter Horst/", "2 SPFX ter"}, "ter Horst"},
+      {{"1 NAME Kees /Van Dam/", "2 SPFX van"}, "Van Dam"},
+      {{"1 NAME Kees /Terhorst/", "2 SPFX ter"}, "ter Terhorst"},
+      {{"1 NAME Kees /Ancona/", "2 SPFX d'"}, "d' Ancona"},
+      {{"1 NAME Kees /d'Ancona/", "2 SPFX d'"}, "d'Ancona"},
+      {{"1 NAME Kees /Horst/", "2 SPFX"}, "Horst"},
+  };
+  for (const auto& [regels, achternaam] : gevallen) {
+    nieuweSet();
+    Regels bestand = {"0 HEAD", "0 @I1@ INDI"};
+    bestand.insert(bestand.end(), regels.begin(), regels.end());
+    bestand.push_back("0 TRLR");
+    std::string tekst;
+    for (const std::string& r : bestand) tekst += r + "\n";
+    importeer(tekst);
+    const std::string gelezen = persoon(2);
+    EXPECT_EQ(gelezen.substr(0, gelezen.find(" voornaam=")), std::string("achternaam=") + achternaam) << regels[0];
+    EXPECT_EQ(log(), logRegels({})) << regels[0];
+  }
+}
+
+// A NOTE that points at a note record gives the record's text, with its CONT
+// and CONC lines, as a note at that place would, whether the record stands
+// before or after it; a pointer to no note record is logged.
+TEST_F(GedcomImport, NotitierecordsGevenHunTekst) {
+  importeer(ged({"0 HEAD",
+                 "0 @N1@ NOTE Eerste regel",
+                 "1 CONT tweede",
+                 "1 CONC regel",
+                 "0 @I1@ INDI",
+                 "1 NAME Jan /Jansen/",
+                 "1 NOTE @N1@",
+                 "1 BIRT",
+                 "2 DATE 1850",
+                 "2 NOTE @N2@",
+                 "1 NOTE @N9@",
+                 "1 EVEN",
+                 "2 NOTE @N2@",
+                 "1 NOTE @@ is een apenstaart",
+                 "2 CONT @@ ook hier",
+                 "0 @F1@ FAM",
+                 "1 HUSB @I1@",
+                 "1 NOTE @N1@",
+                 "0 @N2@ NOTE",
+                 "1 CONC Bij de ",
+                 "1 CONC geboorte",
+                 "0 @S1@ SOUR",
+                 "1 NOTE @N8@",
+                 "0 TRLR"}));
+  EXPECT_EQ(opmerkingen(), (Regels{
+                               "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=Eerste regel tweederegel",
+                               "rubriek=8 bij=2 prog=23 volg=0 zelfde=4 tekst=Bij de geboorte",
+                               "rubriek=4096 bij=2 prog=23 volg=0 zelfde=5 tekst=INDI-EVEN-NOTE : Bij de geboorte",
+                               "rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=@ is een apenstaart @ ook hier",
+                               "rubriek=-256 bij=2 prog=23 volg=0 zelfde=0 tekst=Eerste regel tweederegel",
+                           }));
+  // The note in the source record is dropped, as any note there is.
+  EXPECT_EQ(log(), logRegels({"P-I1 - Verwijzing niet gevonden: INDI-NOTE : @N9@"}));
 }
 
 TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
@@ -1042,6 +1133,91 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "P-I1 - Te lang voor het veld, ingekort: INDI-NAME-SURN : Jansen-van der Heijden-Vermeulen",
         "P-I1 - Te lang voor het veld, ingekort: INDI-OCCU : Timmerman en aannemer van bouwwerken"},
        {kVoltooid}},
+      {"a name cut once, though NAME and GIVN both hold it",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Johannes Cornelis Hendrikus Maria /Jansen/", "2 GIVN Johannes Cornelis Hendrikus Maria"},
+       "achternaam=Jansen voornaam=Johannes Cornelis Hendrikus Ma",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-NAME-GIVN : Johannes Cornelis Hendrikus Maria"},
+       {kVoltooid}},
+      {"a prefix that makes the surname too long",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Anna /Heijden-Vermeulen-Jansen/", "2 SURN Heijden-Vermeulen-Jansen", "2 SPFX van der"},
+       "achternaam=van der Heijden-Vermeulen voornaam=Anna",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-NAME-SURN : van der Heijden-Vermeulen-Jansen"},
+       {kVoltooid}},
+      {"a later NAME, with its lines and notes",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Henry /Percy/", "1 NAME Hotspur", "2 TYPE aka", "1 SEX M", "1 NAME Harry /Percy/",
+        "2 GIVN Harry", "2 NOTE zo genoemd", "3 CONT door Shakespeare", "1 NAME", "2 SURN Northumberland"},
+       "achternaam=Percy voornaam=Henry geslacht=M",
+       "<geen record>",
+       {"P-I1 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Hotspur; TYPE aka",
+        "P-I1 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Harry /Percy/; GIVN Harry; "
+        "NOTE zo genoemd; CONT door Shakespeare",
+        "P-I1 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : ; SURN Northumberland"},
+       {kVoltooid}},
+      {"change times and birth links, where nothing is lost",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 FAMC @F1@", "2 PEDI birth", "1 CHAN", "2 DATE 1 JAN 2020", "3 TIME 12:00:00", "0 @I2@ INDI",
+        "1 FAMC @F1@", "2 PEDI Birth", "0 @I3@ INDI", "1 FAMC @F1@", "2 PEDI adopted", "0 @F1@ FAM", "1 CHAN",
+        "2 DATE 1 JAN 2020", "3 TIME 12:00:00"},
+       "ouders=2",
+       "",
+       {"P-I3 - Onbekende tag: INDI-FAMC-PEDI : adopted"},
+       {kVoltooid}},
+      {"a place name cut to its field, once per place",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel-Noordoost", "1 DEAT",
+        "2 PLAC Sint-Michielsgestel-Noordoost", "0 @I2@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel-Noordwest",
+        "1 DEAT", "2 PLAC verm. Sint-Michielsgestel-Noordoost"},
+       "gebplaats=2 ovlplaats=2",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost",
+        "P-I2 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordwest",
+        "P-I2 - Te lang voor het veld, ingekort: INDI-DEAT-PLAC : verm. Sint-Michielsgestel-Noordoost"},
+       {kVoltooid}},
+      {"characters of a UTF-8 file that the record files lack",
+       {},
+       0,
+       {"1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD /Smit/",
+        "1 OCCU smid \xE2\x80\x94 \xE9\x8D\x9B", "1 BIRT", "2 PLAC Ede \xE2\x98\x85", "1 DEAT",
+        "2 PLAC Ede \xE2\x98\x85"},
+       // The "?" that takes a character's place does not make the place uncertain.
+       "achternaam=Smit voornaam=???? gebplaats=2 ovlplaats=2 beroep=smid \xC4 ?",
+       "<geen record>",
+       {"P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-NAME : ???? /Smit/",
+        "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-OCCU : smid \x97 ?",
+        "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-BIRT-PLAC : Ede ?"},
+       {kVoltooid}},
+      {"letters of the Windows set that code page 437 lacks",
+       {},
+       0,
+       {"1 CHAR WIN", "0 @I1@ INDI", "1 NAME Gu\xF0r\xFAn /J\xF3nsd\xF3ttir/"},
+       "achternaam=J\xA2nsd\xA2ttir voornaam=Gu?r\xA3n",
+       "<geen record>",
+       {"P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-NAME : Gu\xF0r\xFAn "
+        "/J\xF3nsd\xF3ttir/"},
+       {kVoltooid}},
+      {"dates that share a field",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BAPM", "2 DATE 3 MAR 1853", "1 BIRT", "2 DATE BET 1850 AND 1852", "1 BURI",
+        "2 DATE BET 1900 AND 1901", "0 @F1@ FAM", "1 MARR", "2 DATE BET 1871 AND 1872", "1 DIV", "2 DATE 1890",
+        "1 ENGA", "2 DATE BET 1869 AND 1870"},
+       "geb=00-00-1850 gebcorr=T doop=00-00-1852 begr=00-00-1900",
+       "otr=00-00-1869 whuw=00-00-1871 huwcorr=T khuw=00-00-1890 sch=S",
+       {"P-I1 - Datum overschreven door INDI-BIRT-DATE: INDI-BAPM-DATE : 3 MAR 1853",
+        "P-I1 - Bovengrens niet opgeslagen: INDI-BURI-DATE : BET 1900 AND 1901",
+        "R-F1 - Bovengrens overschreven door FAM-DIV-DATE: FAM-MARR-DATE : BET 1871 AND 1872",
+        "R-F1 - Bovengrens niet opgeslagen: FAM-ENGA-DATE : BET 1869 AND 1870"},
+       {kVoltooid}},
   };
   for (const StilVerlies& g : gevallen) {
     nieuweSet();
@@ -1088,11 +1264,8 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
 
 namespace {
 
-// The fixture: a generated file of 45 persons in 15 families, imported into
-// Gramps 5.1 and exported again by it (UTF-8, its own tags, note records).
-std::string grampsBestand() {
-  std::ifstream in(std::string(std::getenv("MV77_TEST_SOURCE")) + "/exchange/gramps/klein_gramps.ged",
-                   std::ios::binary);
+std::string grampsBestand(const std::string& naam) {
+  std::ifstream in(std::string(std::getenv("MV77_TEST_SOURCE")) + "/exchange/gramps/" + naam, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -1132,8 +1305,10 @@ std::vector<Verwacht> personenIn(const std::string& bestand) {
 
 }  // namespace
 
+// The fixture: a generated file of 45 persons in 15 families, imported into
+// Gramps 5.1 and exported again by it (UTF-8, its own tags, note records).
 TEST_F(GedcomImport, EenBestandVanGrampsKomtHeelOver) {
-  const std::string bestand = grampsBestand();
+  const std::string bestand = grampsBestand("klein_gramps.ged");
   ASSERT_FALSE(bestand.empty());
   EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
   EXPECT_TRUE(meldingen().empty());
@@ -1155,4 +1330,27 @@ TEST_F(GedcomImport, EenBestandVanGrampsKomtHeelOver) {
             "achternaam=de Boer voornaam=Jacob geslacht=M geb=23-01-1618 gebplaats=2 ovl=25-02-1672 ovlplaats=3 "
             "begr=00-00-1698 begrplaats=4 rel1=2 beroep=kleermaker");
   EXPECT_EQ(log().find("Onbekende datum"), std::string::npos);
+}
+
+// The fixture: a file with alternative names, surname prefixes and shared
+// notes, imported into Gramps 5.1 and exported again by it (which writes the
+// prefix apart, marks each child by birth and adds change times).
+TEST_F(GedcomImport, NamenEnNotitiesVanGramps) {
+  const std::string bestand = grampsBestand("namen_notities_gramps.ged");
+  ASSERT_FALSE(bestand.empty());
+  EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
+  EXPECT_EQ(persoon(2),
+            "achternaam=Percy voornaam=Henry geslacht=M geb=20-05-1364 gebplaats=2 rel1=2 opm=2 opmcode=4096");
+  EXPECT_EQ(persoon(3), "achternaam=ter Horst voornaam=Pieter geslacht=M ouders=2 opm=3 opmcode=4096");
+  EXPECT_EQ(persoon(4), "achternaam=van den Berg voornaam=Anna geslacht=V rel1=2 opm=4 opmcode=4096");
+  EXPECT_EQ(relatie(2), "man=2 vrouw=4 kind1=3 opm=5 opmcode=-256");
+  const std::string gedeeld = "tekst=Een gedeelde notitie over twee regels, met een vervolg";
+  EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 " + gedeeld,
+                                   "rubriek=4096 bij=3 prog=23 volg=0 zelfde=0 tekst=Tweede notitie",
+                                   "rubriek=4096 bij=4 prog=23 volg=0 zelfde=0 " + gedeeld,
+                                   "rubriek=-256 bij=2 prog=23 volg=0 zelfde=0 tekst=Tweede notitie"}));
+  EXPECT_EQ(log(), logRegels({"P-I0001 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Harry "
+                              "/Hotspur/; TYPE aka; GIVN Harry; SURN Hotspur",
+                              "P-I0003 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Anna "
+                              "/Percy/; TYPE married; GIVN Anna; SURN Percy"}));
 }

@@ -46,7 +46,8 @@ const char* const kGedcom =
     "0 @I2@ INDI\n1 NAME Marie /Smit/\n"
     "1 NOTE een opmerking van meer dan tachtig tekens, die dus over twee regels van de opmerking wordt verdeeld\n"
     "1 FAMS @F1@\n"
-    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 NOTE getrouwd\n1 NOTE gezin\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 NOTE getrouwd\n1 NOTE gezin\n1 NOTE @N1@\n"
+    "0 @N1@ NOTE een gedeelde\n1 CONT notitie\n"
     "0 TRLR\n";
 
 using sweep::aantalRecords;
@@ -221,8 +222,8 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
   ASSERT_EQ(gewoon.melding, kVoltooid);
   ASSERT_TRUE(stil.meldingen.empty());
   const Stand bedoeld = stand();
-  ASSERT_EQ(aantalRecords(bedoeld.bestand.at("TEST.OPM"), kOpmLengte), 9)
-      << "six remark lines, the first in a free record";
+  ASSERT_EQ(aantalRecords(bedoeld.bestand.at("TEST.OPM"), kOpmLengte), 10)
+      << "seven remark lines, the first in a free record";
 
   std::map<std::string, int> uitkomsten;
   Bevindingen fout;
