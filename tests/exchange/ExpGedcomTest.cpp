@@ -249,8 +249,9 @@ TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
 }
 
 // The surname as NAME, SURN and SPFX lines for every shape a stored surname
-// can have: the prefix is only what the prefix lists recognise, and a comma
-// that belongs to the name stays in it.
+// can have: NAME holds it as stored, SURN without the prefix and SPFX the
+// prefix, which is only what the prefix lists recognise; a comma that
+// belongs to the name stays in it.
 TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
   HM().Voor1 = "van,ap";
   HM().Voor2 = "den";
@@ -261,11 +262,11 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
   const Geval gevallen[] = {
       {"Spencer,", {"1 NAME Jan /Spencer,/", "2 GIVN Jan", "2 SURN Spencer,"}},
       {",", {"1 NAME Jan /,/", "2 GIVN Jan", "2 SURN ,"}},
-      {"ap Cadwgan,", {"1 NAME Jan /ap Cadwgan,/", "2 GIVN Jan", "2 SURN ap Cadwgan,", "2 SPFX ap"}},
-      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN van Dijk", "2 SPFX van"}},
+      {"ap Cadwgan,", {"1 NAME Jan /ap Cadwgan,/", "2 GIVN Jan", "2 SURN Cadwgan,", "2 SPFX ap"}},
+      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN Dijk", "2 SPFX van"}},
       {"van", {"1 NAME Jan /van/", "2 GIVN Jan", "2 SURN van"}},
       {"", {"1 NAME Jan //", "2 GIVN Jan"}},
-      {"van den Berg", {"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN van den Berg", "2 SPFX van den"}},
+      {"van den Berg", {"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX van den"}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.achternaam);
