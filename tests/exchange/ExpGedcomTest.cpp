@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "exchange/ExportSet.h"
 #include "exchange/ExportTest.h"
 #include "exchange/GedcomImport.h"
+#include "exchange/GedcomRegel.h"
 #include "exchange/GedcomUitvoer.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
@@ -28,6 +30,7 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "settings/IniClass.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 #include "support/Vervangen.h"
@@ -78,6 +81,16 @@ class ExpGedcomTest : public exporttest::ExportTest {
     backend.Queue(kiezen);
     venster.Show(forms::vbModal);
     return getoond;
+  }
+
+  // The INDI record of person nr, written by itself.
+  std::vector<std::string> persoon(int16_t nr) {
+    ExpBestand ged;
+    ExpVerslag log;
+    EXPECT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
+    SchrijfGedcomPersoon(nr, ged, log);
+    EXPECT_TRUE(ged.Sluit() && log.Sluit());
+    return records();
   }
 
   // The lines of one record, from its level-0 line up to the next.
@@ -271,18 +284,142 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.achternaam);
     ZetPersoon(2, {{"Voornaam", "Jan"}, {"Achternaam", g.achternaam}});
-    ExpBestand ged;
-    ExpVerslag log;
-    ASSERT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
-    SchrijfGedcomPersoon(2, ged, log);
-    ASSERT_TRUE(ged.Sluit() && log.Sluit());
     std::vector<std::string> naam;
-    for (const std::string& r : records()) {
+    for (const std::string& r : persoon(2)) {
       if (r.starts_with("1 NAME") || r.starts_with("2 GIVN") || r.starts_with("2 SURN") || r.starts_with("2 SPFX")) {
         naam.push_back(r);
       }
     }
     EXPECT_EQ(naam, g.regels);
+  }
+}
+
+// Enter in the remark editor stores a break (CR LF) inside a remark line.
+// It goes out as a CONT line at the remark's level, so that every line of
+// the file has its level; a break at either end of a remark line falls
+// where a CONT line begins anyway.
+TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
+  struct Geval {
+    const char* naam;
+    int16_t rubriek;
+    std::vector<std::string> opmerking;  // the remark's lines as stored
+    std::vector<std::string> regels;     // its NOTE and CONT lines
+  };
+  const Geval gevallen[] = {
+      {"in the middle", 4096, {"Eerste\r\nTweede", "Derde"}, {"1 NOTE Eerste", "2 CONT Tweede", "2 CONT Derde"}},
+      {"at the end", 4096, {"Eerste\r\n", "Tweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
+      {"at the start", 4096, {"Eerste", "\r\nTweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
+      {"an empty line between", 4096, {"Een\r\n\r\nTwee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
+      {"a lone LF and CR", 4096, {"Een\nTwee\rDrie"}, {"1 NOTE Een", "2 CONT Twee", "2 CONT Drie"}},
+      {"on a date", 256, {"Een\r\nTwee\r\n", "Drie"}, {"3 NOTE Een", "4 CONT Twee", "4 CONT Drie"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ZetPersoon(7, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+    exportset::Opmerking(7, 0, g.rubriek, g.opmerking);
+    std::vector<std::string> notes;
+    for (const std::string& r : persoon(7)) {
+      if (r.substr(1, 6) == " NOTE " || r.substr(1, 6) == " CONT ") notes.push_back(r);
+    }
+    EXPECT_EQ(notes, g.regels);
+  }
+}
+
+// GEDCOM reads a value that begins with "@" as a cross-reference: such a
+// value is written with the "@" doubled, wherever it stands. Only the
+// references begin with a single one.
+TEST_F(ExpGedcomTest, NoValueBeginsWithASingleAt) {
+  IniClass().IniZet("Gebruiker", "Voornaam", "@Jan");
+  IniClass().IniZet("Gebruiker", "Plaats", "@Leiden");
+  ZetPersoon(2, {{"Voornaam", "@Jan"}, {"Beroep", "@smid"}});
+  PlaatsMV77 plaats;
+  ASSERT_TRUE(plaats.Lees(2));
+  plaats.Zet("Plaatsnaam", "@Leiden");
+  ASSERT_TRUE(plaats.Schrijf(2));
+  exportset::Opmerking(7, 0, 4096, {"@N24@", "tekst\r\n@I2@"});
+  draai(KiesAlles());
+  meldingen();
+
+  const std::set<std::string> verwijzingen = {"FAMC", "FAMS", "HUSB", "WIFE", "CHIL", "SUBM"};
+  for (const std::string& r : records()) {
+    const gedcom::GedcomRegel regel = gedcom::LeesGedcomRegel(r);
+    if (!regel.waarde.starts_with('@') || regel.waarde.starts_with("@@")) continue;
+    EXPECT_TRUE(verwijzingen.contains(regel.tag) && regel.waarde.ends_with('@')) << r;
+  }
+  const auto jan = record("0 @I2@ INDI");
+  for (const char* regel : {"1 NAME @@Jan /van den Berg/", "2 GIVN @@Jan", "2 PLAC @@Leiden", "1 OCCU @@smid"}) {
+    EXPECT_NE(std::find(jan.begin(), jan.end(), regel), jan.end()) << regel;
+  }
+  const auto renee = record("0 @I7@ INDI");
+  for (const char* regel : {"1 NOTE @@N24@", "2 CONT tekst", "2 CONT @@I2@"}) {
+    EXPECT_NE(std::find(renee.begin(), renee.end(), regel), renee.end()) << regel;
+  }
+  const auto kop = record("0 HEAD");
+  EXPECT_NE(std::find(kop.begin(), kop.end(), "1 COPR @@Jan de Vries"), kop.end());
+  const auto inzender = record("0 @SUBM0001@ SUBM");
+  EXPECT_NE(std::find(inzender.begin(), inzender.end(), "2 CITY @@Leiden"), inzender.end());
+}
+
+// The file declares ANSEL, so every value is converted: places, the
+// surname prefix, the kind of marriage and the user's data in the header
+// and the submitter as much as names and remarks. A slash stays a slash
+// where GEDCOM gives it no meaning.
+TEST_F(ExpGedcomTest, EveryValueIsWrittenInAnsel) {
+  IniClass ini;
+  ini.IniZet("Gebruiker", "Voornaam",
+             "Ren\xE9"
+             "e");
+  ini.IniZet("Gebruiker", "Adres", "Rue de l'\xC9glise 1/a");
+  ini.IniZet("Gebruiker", "Plaats", "Besan\xE7on");
+  // The prefix lists hold the prefixes as the person file does, in code
+  // page 437.
+  HM().Voor1 = "van,d\x82";
+  HM().GezNamen[2] = "BSBurgerlijk (Belgi\xEB)";
+  ZetPersoon(6, {{"Achternaam", "d\xE9 Bos"}});
+  PlaatsMV77 plaats;
+  ASSERT_TRUE(plaats.Lees(3));
+  plaats.Zet("Plaatsnaam", "\xC9vreux/Eure");
+  ASSERT_TRUE(plaats.Schrijf(3));
+  draai(KiesAlles());
+  meldingen();
+
+  const std::string ren =
+      "Ren\xE2"
+      "ee";
+  const std::string besancon =
+      "Besan\xF0"
+      "con";
+  const std::string evreux =
+      "\xE2"
+      "Evreux/Eure";
+  struct Geval {
+    const char* record;
+    std::vector<std::string> regels;
+  };
+  const Geval gevallen[] = {
+      {"0 HEAD", {"1 COPR " + ren + " de Vries"}},
+      {"0 @SUBM0001@ SUBM",
+       {"1 NAME " + ren + " de Vries",
+        "1 ADDR Rue de l'\xE2"
+        "Eglise 1/a",
+        "2 CONT 2311 AA " + besancon, "2 ADR2 2311 AA; " + besancon, "2 CITY " + besancon}},
+      {"0 @I2@ INDI", {"2 PLAC " + evreux}},
+      {"0 @I6@ INDI",
+       {"1 NAME Piet /d\xE2"
+        "e Bos/",
+        "2 SURN Bos",
+        "2 SPFX d\xE2"
+        "e"}},
+      {"0 @F2@ FAM",
+       {"2 PLAC " + evreux,
+        "2 LMAR Burgerlijk (Belgi\xE8"
+        "e)"}},
+  };
+  for (const Geval& g : gevallen) {
+    const auto regels = record(g.record);
+    for (const std::string& regel : g.regels) {
+      EXPECT_NE(std::find(regels.begin(), regels.end(), regel), regels.end()) << g.record << ": " << regel;
+    }
   }
 }
 
