@@ -14,6 +14,7 @@
 
 #include "exchange/ExpGedcom.h"
 #include "exchange/ExpBestand.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVenster.h"
 #include "exchange/ExpVerslag.h"
@@ -30,6 +31,8 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "support/Familie.h"
+#include "tables/TabelSchrijven.h"
 #include "settings/IniClass.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
@@ -423,6 +426,73 @@ TEST_F(ExpGedcomTest, EveryValueIsWrittenInAnsel) {
   }
 }
 
+// Every record up to these: the selection windows refuse a range that ends
+// on a continuation record, and one that holds it is what a selection up to
+// a later record gives.
+void KiesTot(int16_t persoon, int16_t relatie) {
+  ExpGedcom& venster = forms::get<ExpGedcom>();
+  VoegReeksToe(GeselecteerdePersonen(), 2, persoon);
+  VoegReeksToe(GeselecteerdeRelaties(), 2, relatie);
+  venster.AantalPersonen.SetText(rt::CStr(persoon - 1));
+  venster.AantalRelaties.SetText(rt::CStr(relatie - 1));
+}
+
+// Piet (6) with five relations and relation 2 with sixteen children, as the
+// edit windows leave them: each with a continuation record, made after
+// every other record of its file (persons 8 to 21 are the new children,
+// relations 6 to 8 the new relations).
+void MetVervolgrecords() {
+  testsupport::Familie fam;
+  Kindtab kinderen{};
+  RelatieMV77().VulKindtab(2, kinderen);
+  for (size_t i = 3; i <= 16; ++i) {
+    kinderen[i] = fam.Persoon("Kind" + rt::CStr(static_cast<long>(i)), "Smit", "M", {{"Ouders", "2"}});
+  }
+  Huwtab relaties{};
+  PersoonMV77().VulHuwtab(6, relaties);
+  for (size_t i = 3; i <= 5; ++i) relaties[i] = fam.Relatie(0, 0, {{"ManNr", "6"}});
+  ASSERT_EQ(SchrijfHuwtab(6, relaties), -1);
+  ASSERT_EQ(SchrijfKindtab(2, kinderen), -1);
+}
+
+// A continuation record holds part of another record and is no person or
+// relation: a selection of every record exports it as part of its owner
+// only, and the totals count the records written.
+TEST_F(ExpGedcomTest, ContinuationRecordsAreExportedOnlyWithTheirOwners) {
+  MetVervolgrecords();
+  ASSERT_TRUE(PersoonMV77().AantalRecords() == 22 && RelatieMV77().AantalRecords() == 9);
+  KiesTot(22, 9);
+  draai({});
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVoltooid, forms::vbInformation}}));
+  const auto regels = records();
+  std::set<std::string> gedefinieerd, verwezen;
+  for (const std::string& r : regels) {
+    const gedcom::GedcomRegel regel = gedcom::LeesGedcomRegel(r);
+    if (!regel.xref.empty()) gedefinieerd.insert(regel.xref);
+    if (regel.waarde.size() > 2 && regel.waarde.starts_with('@') && regel.waarde[1] != '@') {
+      verwezen.insert(regel.waarde.substr(1, regel.waarde.size() - 2));
+    }
+  }
+  EXPECT_FALSE(gedefinieerd.contains("I22") || gedefinieerd.contains("F9"));
+  for (const std::string& xref : verwezen) EXPECT_TRUE(gedefinieerd.contains(xref)) << xref;
+
+  std::vector<std::string> fams;
+  for (const std::string& r : record("0 @I6@ INDI")) {
+    if (r.starts_with("1 FAMS")) fams.push_back(r);
+  }
+  EXPECT_EQ(fams,
+            (std::vector<std::string>{"1 FAMS @F3@", "1 FAMS @F4@", "1 FAMS @F6@", "1 FAMS @F7@", "1 FAMS @F8@"}));
+  const auto gezin = record("0 @F2@ FAM");
+  EXPECT_EQ(std::count_if(gezin.begin(), gezin.end(), [](const std::string& r) { return r.starts_with("1 CHIL"); }),
+            16);
+  const std::string tekst = log();
+  EXPECT_NE(tekst.find("\r\nTotaal 20 Personen ge\xEB"
+                       "xporteerd\r\nTotaal 7 Relaties ge\xEB"
+                       "xporteerd\r\n"),
+            std::string::npos)
+      << tekst;
+}
+
 // A surname that ends in a comma once ended the program in the middle of
 // the persons; the whole set is exported.
 TEST_F(ExpGedcomTest, ASurnameEndingInACommaIsExportedWithTheWholeSet) {
@@ -511,6 +581,15 @@ struct Inhoud {
 
 std::string Plaats(int16_t code) { return PlaatsMV77().Naam(code); }
 
+// A person's relations or a relation's children, with those of its
+// continuation record.
+template <size_t N>
+std::string Lijst(const std::array<int16_t, N>& tabel) {
+  std::string lijst;
+  for (size_t i = 1; i < N; ++i) lijst += rt::CStr(tabel[i]) + ",";
+  return lijst;
+}
+
 Inhoud LeesInhoud() {
   Inhoud inhoud;
   OpmMV77 opm;
@@ -525,27 +604,35 @@ Inhoud LeesInhoud() {
         if (regel.empty()) break;
         tekst += (tekst.empty() ? "" : " ") + regel;
       }
-      if (!tekst.empty()) {
-        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + tekst);
+      // A line break in a remark is a line of its own in the file, which
+      // the import joins with a blank as it joins the remark's lines.
+      std::string eenRegel;
+      for (char c : OpEenRegel(tekst)) {
+        if (c != ' ' || !eenRegel.ends_with(' ')) eenRegel += c;
+      }
+      if (!eenRegel.empty()) {
+        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + eenRegel);
       }
     }
   };
   PersoonMV77 p;
+  Huwtab huwtab{};
   for (int16_t nr = 2; nr <= p.AantalRecords(); ++nr) {
     if (!p.Lees(nr) || p.IsVolgRecord()) continue;
-    inhoud.personen.push_back(
-        rt::CStr(nr) + " " + p.VoorNaamTrue() + "/" + p.AchterNaamTrue() + "/" + p.Geslacht() + " geb " + p.GebCorr() +
-        p.GebDatum10() + " " + Plaats(p.GebPlaatsNr()) + " doop " + p.DoopDatum10() + " " + Plaats(p.DoopPlaatsNr()) +
-        " " + p.Religie() + " ovl " + p.OvlCorr() + p.OvlDatum10() + " " + Plaats(p.OvlPlaatsNr()) + " begr " +
-        p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) + " " + p.beroep() +
-        " ouders " + rt::CStr(p.RelNrOuders()) + " rel " + p.relatie1() + "," + p.relatie2() + "," + p.relatie3());
+    inhoud.personen.push_back(rt::CStr(nr) + " " + p.VoorNaamTrue() + "/" + p.AchterNaamTrue() + "/" + p.Geslacht() +
+                              " geb " + p.GebCorr() + p.GebDatum10() + " " + Plaats(p.GebPlaatsNr()) + " doop " +
+                              p.DoopDatum10() + " " + Plaats(p.DoopPlaatsNr()) + " " + p.Religie() + " ovl " +
+                              p.OvlCorr() + p.OvlDatum10() + " " + Plaats(p.OvlPlaatsNr()) + " begr " +
+                              p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) +
+                              " " + p.beroep() + " ouders " + rt::CStr(p.RelNrOuders()) + " rel " +
+                              Lijst(PersoonMV77().VulHuwtab(nr, huwtab) ? huwtab : Huwtab{}));
     opmerkingen('P', nr, p.OpmCode(), p.OpmRecord(), {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096});
   }
   RelatieMV77 r;
   for (int16_t nr = 2; nr <= r.AantalRecords(); ++nr) {
     if (!r.Lees(nr) || r.IsVolgRecord()) continue;
-    std::string kinderen;
-    for (int16_t i = 1; i <= 15; ++i) kinderen += r.kind(i) + ",";
+    Kindtab kindtab{};
+    const std::string kinderen = Lijst(RelatieMV77().VulKindtab(nr, kindtab) ? kindtab : Kindtab{});
     inhoud.relaties.push_back(rt::CStr(nr) + " " + rt::CStr(r.ManNr()) + "x" + rt::CStr(r.VrouwNr()) + " otr " +
                               r.OtrDatum10() + " " + Plaats(r.OtrPlaatsNr()) + " " + rt::CStr(r.HuwSwPs()) + " whuw " +
                               r.HuwCorr() + r.WetHuwDatum10() + " " + Plaats(r.WetHuwPlaatsNr()) + " " + r.HuwSoort() +
@@ -568,7 +655,9 @@ void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string
 }
 
 // The file read back by the import into an empty set gives the same
-// persons, relations, places and remarks. Left out of the set here is what
+// persons, relations, places and remarks, also for prefixed surnames,
+// remarks with line breaks, accented places, and persons and relations
+// that continue in a continuation record. Left out of the set here is what
 // one side does not carry by design: a baptism or burial place under a birth
 // or death between two dates (not exported, as it would read as the birth's
 // or death's), a cremation and a union without a date (the import takes no
@@ -580,8 +669,15 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   ZetPersoon(6, {{"BegrPlaats", "0"}});
   ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
   ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
+  MetVervolgrecords();
+  exportset::Opmerking(3, 0, 4096, {"Eerste\r\nTweede", "Derde\r\n", "Vierde"});
+  PlaatsMV77 plaats;
+  ASSERT_TRUE(plaats.Lees(2));
+  plaats.Zet("Plaatsnaam", "Besan\xE7on");
+  ASSERT_TRUE(plaats.Schrijf(2));
   const Inhoud voor = LeesInhoud();
-  draai(KiesAlles());
+  KiesTot(22, 9);
+  draai({});
   meldingen();
 
   files::CloseAll();
