@@ -41,17 +41,10 @@
 namespace {
 
 using namespace headless;
+using exporttest::ZetPersoon;
 using testsupport::Melding;
 
 const std::string kVoltooid = "Exporteren voltooid";
-
-void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
-  PersoonMV77 p;
-  ASSERT_TRUE(p.Lees(nr));
-  for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
-  HM().PersNr = nr;
-  ASSERT_TRUE(p.Schrijf());
-}
 
 class ExpGedcomTest : public exporttest::ExportTest {
  protected:
