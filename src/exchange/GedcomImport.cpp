@@ -131,7 +131,7 @@ class Import {
       staat_.fout = "GEDCOM Fout: Levelnummer hoger dan " + rt::CStr(kHoogsteNiveau) + opRegel(regelNr_);
       return false;
     }
-    r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde));
+    r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde), r.vervangen);
     return true;
   }
 
@@ -243,6 +243,7 @@ class Import {
     size_t i = 0;
     GedcomRegel r;
     while (volgende(i, r)) {
+      notitieRecords_.Regel(r);
       staat_.pad.Zet(r.niveau, r.tag);
       if (r.niveau > 0) {
         records.Regel(r);
@@ -267,13 +268,14 @@ class Import {
     }
     // A file without a TRLR line still gets its last record written.
     records.SchrijfHuidig();
+    records.Afronden();
     nieuwePass();
   }
 
   // A note whose owner cannot be read or whose remark cannot be written
   // stops the writing of notes; the pass reads on to count what was left out.
   void derdePass() {
-    GedcomNotities notities(staat_);
+    GedcomNotities notities(staat_, notitieRecords_);
     size_t i = 0;
     GedcomRegel r;
     auto noteerNotitiesStop = [&] {
@@ -292,6 +294,7 @@ class Import {
       }
       notities.SchrijfOpenstaande();
       noteerNotitiesStop();
+      notities.BeginRecord();
       staat_.pad.Zet(0, r.tag);
       if (auto code = recordCode(gelezen)) staat_.recordCode = *code;
       if (gelezen.tag == "INDI") {
@@ -314,6 +317,7 @@ class Import {
 
   std::vector<std::string_view> regels_;
   GedcomStaat staat_;
+  NotitieRecords notitieRecords_;
   int32_t regelNr_ = 0;
   int16_t personen_ = 0;
   int16_t relaties_ = 0;

@@ -1,7 +1,8 @@
 #include "exchange/GedcomNaam.h"
 
-#include "text/Gezindte.h"
+#include "base/CodePage.h"
 #include "platform/runtime/Text.h"
+#include "text/Gezindte.h"
 
 namespace gedcom {
 
@@ -20,17 +21,28 @@ GedcomNaam SplitsGedcomNaam(const std::string& naam) {
       n.rest = naam.substr(p2 + 1);
     }
   }
-  bool voornaamIngekort = false;
-  n.voornaam = Inkorten(n.voornaam, 30, voornaamIngekort);
-  n.achternaam = Inkorten(n.achternaam, 25, n.ingekort);
-  n.ingekort = n.ingekort || voornaamIngekort;
+  n.voornaam = rt::Trim(n.voornaam);
+  n.achternaam = rt::Trim(n.achternaam);
   return n;
 }
 
-std::string Inkorten(const std::string& waarde, size_t breedte, bool& ingekort) {
-  std::string deel = rt::Trim(rt::Left(waarde, static_cast<long>(breedte)));
-  ingekort = deel != rt::Trim(waarde);
-  return deel;
+GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voorvoegsel) {
+  const std::string vv = rt::Trim(voorvoegsel.tekst);
+  const std::string naam = rt::Trim(achternaam.tekst);
+  const bool heeftHet = rt::UCase(naam.substr(0, vv.size())) == rt::UCase(vv) &&
+                        (naam.size() == vv.size() || naam[vv.size()] == ' ' || vv.ends_with('\''));
+  if (vv.empty() || heeftHet) return achternaam;
+  GedcomTekst met = achternaam;
+  met.tekst = rt::Trim(vv + " " + naam);
+  // The log shows the surname as it was put together.
+  met.waarde = met.tekst;
+  met.vervangen = achternaam.vervangen || voorvoegsel.vervangen;
+  return met;
+}
+
+VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte) {
+  const std::string opgeslagen = rt::Trim(WindowsNaarDos(rt::Trim(tekst)));
+  return {opgeslagen.size() > breedte, VervangtTekens(tekst)};
 }
 
 std::string ZoekGedcomCode(Tekenset tekenset, const std::string& tekst) {

@@ -1,27 +1,47 @@
 #pragma once
 // Names and codes as a GEDCOM file gives them: a NAME value split into given
-// names and surname, and a religion or marriage-kind text turned into the
-// two-character code of the religion table.
+// names and surname, a surname prefix put in front of the surname, what a
+// text field keeps of a text, and a religion or marriage-kind text turned
+// into the two-character code of the religion table.
 #include <string>
+#include <string_view>
 
 #include "exchange/GedcomTekenset.h"
 
 namespace gedcom {
 
 struct GedcomNaam {
-  std::string voornaam;    // at most 30 characters
-  std::string achternaam;  // at most 25 characters
-  std::string rest;        // what follows the surname's closing "/", not trimmed
-  bool ingekort = false;   // a name was longer than its field and lost its end
+  std::string voornaam;
+  std::string achternaam;
+  std::string rest;  // what follows the surname's closing "/", not trimmed
 };
 
 // "Jan /Jansen/ Jr." gives Jan, Jansen and " Jr."; without slashes the whole
-// value is the surname.
+// value is the surname. The parts are not cut to their fields.
 GedcomNaam SplitsGedcomNaam(const std::string& naam);
 
-// The first `breedte` characters of a value, trimmed: what a field of that
-// width takes of it; `ingekort` tells whether more than blanks was left out.
-std::string Inkorten(const std::string& waarde, size_t breedte, bool& ingekort);
+// A text to store, with the line it came from for the log.
+struct GedcomTekst {
+  std::string tekst;  // in the program's character set
+  std::string pad;
+  std::string waarde;      // the line's value as read
+  bool vervangen = false;  // reading the value put "?" for characters
+};
+
+// The surname with the prefix of a SPFX line: the prefix, a blank and the
+// surname, unless the surname begins with the prefix as a word already (in
+// any letter case), as it does in "van den Berg" with the prefix "van den".
+GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voorvoegsel);
+
+// What a text field of the record files loses of a text: its end, when the
+// text as the field holds it (code page 437, which writes some letters with
+// two characters) is longer than the field; and each character that code
+// page lacks, which the field holds as "?".
+struct VeldVerlies {
+  bool ingekort = false;
+  bool vervangen = false;
+};
+VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte);
 
 // A text of at most two characters is the code itself; a longer one is
 // looked up by name. Blanks for an empty value or a code of one character.

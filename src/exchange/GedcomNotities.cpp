@@ -107,7 +107,37 @@ Rubriek rubriekVan(const std::string& ouder) {
   return {ouder, 0};
 }
 
+// A value that begins with an "@" is written with a second one before it, so
+// that it is not read as a pointer.
+std::string alsTekst(const std::string& waarde) { return waarde.starts_with("@@") ? waarde.substr(1) : waarde; }
+
 }  // namespace
+
+bool IsVerwijzing(std::string_view waarde) {
+  const std::string w = rt::Trim(waarde);
+  return w.size() >= 3 && w.front() == '@' && w.back() == '@' && w.find_first_of("@ ", 1) == w.size() - 1;
+}
+
+void NotitieRecords::Regel(const GedcomRegel& regel) {
+  if (regel.niveau == 0) {
+    huidig_ = nullptr;
+    // The first record of a cross-reference keeps it, as for persons.
+    if (regel.tag != "NOTE" || regel.xref.empty()) return;
+    auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{alsTekst(regel.waarde), regel.vervangen});
+    if (nieuw) huidig_ = &plek->second;
+    return;
+  }
+  if (huidig_ == nullptr || regel.niveau != 1 || (regel.tag != "CONT" && regel.tag != "CONC")) return;
+  huidig_->tekst += (regel.tag == "CONT" ? " " : "") + alsTekst(regel.waarde);
+  huidig_->vervangen = huidig_->vervangen || regel.vervangen;
+}
+
+const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const {
+  if (!IsVerwijzing(verwijzing)) return nullptr;
+  const std::string w = rt::Trim(verwijzing);
+  auto gevonden = teksten_.find(w.substr(1, w.size() - 2));
+  return gevonden == teksten_.end() ? nullptr : &gevonden->second;
+}
 
 void AlsNotitie(GedcomRegel& regel) {
   for (const Notitietag& n : kNotitietags) {
@@ -142,7 +172,8 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   const std::string ouder = staat_.pad[static_cast<int16_t>(niveau - 1)];
   if (regel.tag == "CONT" || regel.tag == "CONC") {
     if (ouder.ends_with("NOTE")) {
-      tekst_ += (regel.tag == "CONT" ? " " : "") + regel.waarde;
+      tekst_ += (regel.tag == "CONT" ? " " : "") + alsTekst(regel.waarde);
+      vervangen_ = vervangen_ || regel.vervangen;
     } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
       log("Vervolgregels worden alleen voor NOTES ondersteund...");
       log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
@@ -150,12 +181,15 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
     return;
   }
 
-  if (ouder + "-" + regel.tag == "INDI-NAME") {
+  if (ouder + "-" + regel.tag == "INDI-NAME" && ++namen_ == 1) {
     GedcomNaam naam = SplitsGedcomNaam(regel.waarde);
     staat_.voortgang.Naam(staat_.Converteer(naam.voornaam), staat_.Converteer(naam.achternaam));
   }
   staat_.pad.Zet(niveau, regel.tag);
   SchrijfOpenstaande();
+  // A later NAME was not taken over; the log holds it with all its lines.
+  if (namen_ > 1 && ouder.starts_with("INDI-NAME")) return;
+  if (regel.tag == "NOTE" && !notitieTekst(ouder, regel)) return;
 
   // Every line under an event becomes a note of its own.
   if (ouder.ends_with("EVEN")) {
@@ -180,6 +214,27 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   if (r.rubriek == 0) return;
   rubriek_ = r.rubriek;
   tekst_ = std::string(r.voorvoegsel) + regel.waarde;
+  pad_ = ouder + "-NOTE";
+  vervangen_ = regel.vervangen;
+}
+
+bool GedcomNotities::notitieTekst(const std::string& ouder, GedcomRegel& regel) {
+  if (!IsVerwijzing(regel.waarde)) {
+    regel.waarde = alsTekst(regel.waarde);
+    return true;
+  }
+  const NotitieTekst* notitie = notitieRecords_.Zoek(regel.waarde);
+  if (notitie == nullptr) {
+    // A note where nothing is kept is dropped without a word, as one written
+    // out would be.
+    if (rubriekVan(ouder).rubriek != 0) {
+      log(staat_.recordCode + " - Verwijzing niet gevonden: " + ouder + "-NOTE : " + regel.waarde);
+    }
+    return false;
+  }
+  regel.waarde = notitie->tekst;
+  regel.vervangen = regel.vervangen || notitie->vervangen;
+  return true;
 }
 
 void GedcomNotities::log(const std::string& regel) {
@@ -201,7 +256,8 @@ void GedcomNotities::SchrijfOpenstaande() {
     ++nietGeschreven_;
     return;
   }
-  VerdeeldeNotitie notitie = VerdeelNotitie(staat_.Converteer(tekst_));
+  const std::string tekst = staat_.Converteer(tekst_);
+  VerdeeldeNotitie notitie = VerdeelNotitie(tekst);
   OpmTekstRegels& regels = notitie.regels;
   OpmRegelRecords records{};
   const bool persoonlijk = rubriek > 0;
@@ -228,6 +284,10 @@ void GedcomNotities::SchrijfOpenstaande() {
   }
   ++geschreven_;
   if (opm_.Leesfouten() != leesfouten) ++naLeesfout_;
+  if (vervangen_ || VervangtTekens(tekst)) {
+    staat_.log(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + pad_ +
+               " : " + tekst);
+  }
   // A remark holds ten lines: the user is told what did not fit.
   if (!notitie.rest.empty()) {
     staat_.log(staat_.recordCode + " - Opmerking langer dan 10 regels, weggelaten: " + notitie.rest);

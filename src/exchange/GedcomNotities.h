@@ -4,6 +4,8 @@
 // of the person or relation that the note's place in the record points at.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "exchange/GedcomStaat.h"
 #include "records/OpmMV77.h"
@@ -24,10 +26,39 @@ struct VerdeeldeNotitie {
 };
 VerdeeldeNotitie VerdeelNotitie(const std::string& tekst);
 
+// The text of a note record, its CONT and CONC lines joined as those of a
+// note in a record are.
+struct NotitieTekst {
+  std::string tekst;
+  bool vervangen = false;  // reading it put "?" for characters
+};
+
+// The note records of the file ("0 @N1@ NOTE" with its CONT and CONC lines),
+// gathered in the second pass, so that the third finds each one by its
+// cross-reference, also where it is used before its record.
+class NotitieRecords {
+ public:
+  // Every line of the second pass.
+  void Regel(const GedcomRegel& regel);
+  // The note record a value such as "@N1@" points at; nothing for another
+  // value or one that points at no note record.
+  const NotitieTekst* Zoek(std::string_view verwijzing) const;
+
+ private:
+  std::unordered_map<std::string, NotitieTekst> teksten_;
+  NotitieTekst* huidig_ = nullptr;  // the record being read
+};
+
+// Whether a value is a pointer to a record ("@N1@"), not text.
+bool IsVerwijzing(std::string_view waarde);
+
 class GedcomNotities {
  public:
-  explicit GedcomNotities(GedcomStaat& staat) : staat_(staat) {}
+  GedcomNotities(GedcomStaat& staat, const NotitieRecords& notitieRecords)
+      : staat_(staat), notitieRecords_(notitieRecords) {}
 
+  // At a level-0 line, after the pending note was written.
+  void BeginRecord() { namen_ = 0; }
   // A line of a level above 0.
   void Regel(GedcomRegel& regel);
   // The note being collected is written to its owner. The first owner that
@@ -49,10 +80,17 @@ class GedcomNotities {
  private:
   void log(const std::string& regel);
   void stop(const std::string& waarom);
+  // The text of a NOTE line, that of the note record it points at; false for
+  // a pointer to no note record, which is logged.
+  bool notitieTekst(const std::string& ouder, GedcomRegel& regel);
 
   GedcomStaat& staat_;
+  const NotitieRecords& notitieRecords_;
   std::string tekst_;
-  int16_t rubriek_ = 0;  // 0: no note pending
+  std::string pad_;         // of the pending note, for the log
+  bool vervangen_ = false;  // reading the pending note put "?" for characters
+  int16_t rubriek_ = 0;     // 0: no note pending
+  int namen_ = 0;           // NAME lines of the person; a later one was not taken over
   OpmMV77 opm_;
   std::string stop_;
   std::string stopRecord_;

@@ -23,25 +23,26 @@ bool isGetal(const std::string& tekst) {
 
 }  // namespace
 
-std::optional<std::string> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats,
-                                                            const LogRegel& log) {
+std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats,
+                                                           const LogRegel& log) {
+  const PlaatsCode geen{"0", ""};
   std::string naam = ConverteerTekenset(tekenset, rt::Trim(plaats));
-  if (naam.empty()) return "0";
+  if (naam.empty()) return geen;
   int offset = 0;
   if (naam.size() > 6 && naam.starts_with("verm. ")) {
     offset = kVermoedelijk;
     naam = rt::Trim(naam.substr(6));
-    if (naam.empty()) return "0";
+    if (naam.empty()) return geen;
   }
   if (naam.size() > 3 && naam.ends_with("(?)")) {
     offset = kOnzeker;
     naam = rt::Trim(naam.substr(0, naam.size() - 3));
-    if (naam.empty()) return "0";
+    if (naam.empty()) return geen;
   }
   if (naam.ends_with('?')) {
     offset = kOnzeker;
     while (naam.ends_with('?')) naam = rt::Trim(naam.substr(0, naam.size() - 1));
-    if (naam.empty()) return "0";
+    if (naam.empty()) return geen;
   }
   if (isGetal(naam)) {
     const double getal = rt::Val(naam);
@@ -55,12 +56,12 @@ std::optional<std::string> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, c
         mislukt("Plaatscode " + rt::CStr(plaatsNr) + " komt niet voor");
         return std::nullopt;
       }
-      return rt::CStr(code - offsetVan(code) + std::max(offsetVan(code), offset));
+      return PlaatsCode{rt::CStr(code - offsetVan(code) + std::max(offsetVan(code), offset)), ""};
     }
   }
   const int16_t nr = nummer(naam, log);
   if (nr < 1) return std::nullopt;
-  return rt::CStr(nr + offset);
+  return PlaatsCode{rt::CStr(nr + offset), naam};
 }
 
 int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {

@@ -12,6 +12,14 @@
 
 namespace gedcom {
 
+// The place code of a value, and the name it looked up (without its marks;
+// empty for a value that names no place or a place code), which the place
+// file holds cut to its field.
+struct PlaatsCode {
+  std::string code;
+  std::string naam;
+};
+
 class GedcomPlaatsen {
  public:
   // The code, "0" when the value names no place; nothing when the place
@@ -23,7 +31,7 @@ class GedcomPlaatsen {
   // With both marks the uncertain one is kept, so that the code stays a
   // place code. The first call reads the place file whole; each of its
   // records that is empty or cannot be read goes to `log`.
-  std::optional<std::string> ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats, const LogRegel& log);
+  std::optional<PlaatsCode> ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats, const LogRegel& log);
 
   // The lookups that failed, the first of them (why), and why the last one.
   int Mislukt() const { return mislukt_; }

@@ -1,5 +1,6 @@
 #include "exchange/GedcomRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -34,6 +35,17 @@ constexpr std::string_view kOverigGenegeerd[] = {
 
 std::string nr(int16_t getal) { return rt::CStr(getal); }
 
+// The widths of the text fields the import fills.
+constexpr size_t kVoornaam = 30;
+constexpr size_t kAchternaam = 25;
+constexpr size_t kBeroep = 30;
+constexpr size_t kPlaatsnaam = 25;
+
+int32_t koppeling(int16_t een, int16_t ander) { return static_cast<int32_t>(een) << 16 | static_cast<uint16_t>(ander); }
+
+// A child by birth: the link that FAMC stores says all there is.
+bool isGeboorte(const std::string& pedi) { return rt::UCase(rt::Trim(pedi)) == "BIRTH"; }
+
 }  // namespace
 
 void GedcomRecords::leesPersoon(int16_t nr) {
@@ -57,6 +69,7 @@ void GedcomRecords::schrijfRelatie(int16_t nr) {
 }
 
 void GedcomRecords::SchrijfHuidig() {
+  sluitNaam();
   if (staat_.recordCode.starts_with('P')) schrijfPersoon(staat_.persoon);
   if (staat_.recordCode.starts_with('R')) schrijfRelatie(staat_.relatie);
 }
@@ -64,17 +77,50 @@ void GedcomRecords::SchrijfHuidig() {
 void GedcomRecords::BeginPersoon() {
   leesPersoon(staat_.persoon);
   relaties_ = derde_ = vierde_ = 0;
+  namen_ = 0;
+  doop_ = begr_ = {};
 }
 
 void GedcomRecords::BeginRelatie() {
   leesRelatie(staat_.relatie);
   kinderen_ = 0;
+  kerk_ = {};
+}
+
+void GedcomRecords::Afronden() {
+  for (const auto& [relatie, kind] : kindTeVeel_) {
+    if (kindGezet_.contains(koppeling(relatie, kind))) continue;
+    leesPersoon(kind);
+    if (persoon_.RelNrOuders() != relatie) continue;
+    persoon_.Zet("Ouders", "0");
+    schrijfPersoon(kind);
+  }
+  for (const auto& [persoon, relatie] : relatieTeVeel_) {
+    if (relatieGezet_.contains(koppeling(persoon, relatie))) continue;
+    leesRelatie(relatie);
+    const bool man = relatie_.ManNr() == persoon;
+    const bool vrouw = relatie_.VrouwNr() == persoon;
+    if (man) relatie_.Zet("ManNr", "0");
+    if (vrouw) relatie_.Zet("VrouwNr", "0");
+    if (man || vrouw) schrijfRelatie(relatie);
+  }
 }
 
 void GedcomRecords::NieuwRecord() { gebCorr_ = ovlCorr_ = relCorr_ = " "; }
 
 void GedcomRecords::Regel(GedcomRegel& regel) {
+  // A NAME ends at the next line of its level.
+  if (regel.niveau <= 1) sluitNaam();
   std::string& ouder = staat_.pad[static_cast<int16_t>(regel.niveau - 1)];
+  if (!latereNaam_.empty()) {
+    latereNaam_ += "; " + regel.tag + " " + regel.waarde;
+    return;
+  }
+  if (ouder == "INDI" && regel.tag == "NAME" && namen_++ > 0) {
+    latereNaam_ = staat_.recordCode +
+                  " - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : " + regel.waarde;
+    return;
+  }
   if (regel.tag == "_ORIG") {
     // A birth under another name.
     staat_.pad[regel.niveau] = ouder + "-BIRT";
@@ -94,10 +140,37 @@ void GedcomRecords::datum(const std::string& waarde, std::string& corr) {
   ConverteerGedcomDatum(waarde, corr, d1_, d2_, staat_.log, staat_.recordCode);
 }
 
+void GedcomRecords::zonderBovengrens(const std::string& corr, const std::string& pad, const std::string& waarde) {
+  if (corr == "T" && MaakDatum10(d2_) != MaakDatum10({})) {
+    staat_.log(staat_.recordCode + " - Bovengrens niet opgeslagen: " + pad + " : " + waarde);
+  }
+}
+
 template <class Record>
-void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const std::string& waarde) {
-  if (auto code = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde, staat_.log)) {
-    record.Zet(veld, *code);
+void GedcomRecords::gedeeldeDatum(Record& record, const char* veld, DatumBron& bron, DatumBron nieuw, const Datum& d) {
+  if (!bron.leeg && bron.soort != nieuw.soort) {
+    staat_.log(staat_.recordCode +
+               (bron.bovengrens ? " - Bovengrens overschreven door " : " - Datum overschreven door ") + nieuw.pad +
+               ": " + bron.pad + " : " + bron.waarde);
+  }
+  const std::string datum = MaakDatum10(d);
+  record.Zet(veld, datum);
+  nieuw.leeg = datum == MaakDatum10({});
+  bron = std::move(nieuw);
+}
+
+void GedcomRecords::plaatsBijBovengrens(const std::string& pad, const std::string& waarde) {
+  staat_.log(staat_.recordCode + " - Plaats niet opgeslagen bij een datum met bovengrens: " + pad + " : " + waarde);
+}
+
+template <class Record>
+void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel) {
+  const std::string& waarde = regel.waarde;
+  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde, staat_.log)) {
+    record.Zet(veld, plaats->code);
+    if (gemeldePlaatsen_.insert(rt::Trim(waarde)).second) {
+      meldVerlies({plaats->naam, pad, waarde, regel.vervangen}, kPlaatsnaam);
+    }
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
     staat_.log(staat_.recordCode + " - Plaats niet ingevuld (" + staat_.plaatsen.Waarom() + "): " + pad + " : " +
@@ -109,17 +182,20 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
   const std::string& w = regel.waarde;
   if (pad == "INDI-NAME") {
     GedcomNaam naam = SplitsGedcomNaam(w);
-    std::string voornaam = staat_.Converteer(naam.voornaam);
-    std::string achternaam = staat_.Converteer(naam.achternaam);
-    persoon_.Zet("Voornaam", voornaam);
-    persoon_.Zet("Achternaam", achternaam);
-    staat_.voortgang.Naam(voornaam, achternaam);
+    naamOpen_ = true;
+    voornaam_ = {staat_.Converteer(naam.voornaam), pad, w, regel.vervangen};
+    achternaam_ = {staat_.Converteer(naam.achternaam), pad, w, regel.vervangen};
+    voorvoegsel_ = {};
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
-    if (naam.ingekort) ingekort(pad, w);
   } else if (pad == "INDI-NAME-GIVN") {
-    persoon_.Zet("Voornaam", staat_.Converteer(inkorten(pad, w, 30)));
+    naamOpen_ = true;
+    voornaam_ = tekst(pad, regel);
   } else if (pad == "INDI-NAME-SURN") {
-    persoon_.Zet("Achternaam", staat_.Converteer(inkorten(pad, w, 25)));
+    naamOpen_ = true;
+    achternaam_ = tekst(pad, regel);
+  } else if (pad == "INDI-NAME-SPFX") {
+    naamOpen_ = true;
+    voorvoegsel_ = tekst(pad, regel);
   } else if (pad == "INDI-SEX") {
     const std::string geslacht = rt::Trim(w);
     char c = geslacht.empty() ? ' ' : rt::UCaseChar(geslacht[0]);
@@ -128,38 +204,51 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     datum(w, gebCorr_);
     persoon_.Zet("GebCorr", gebCorr_);
     persoon_.Zet("GebDatum", MaakDatum10(d1_));
-    if (gebCorr_ == "T") persoon_.Zet("DoopDatum", MaakDatum10(d2_));
+    if (gebCorr_ == "T") gedeeldeDatum(persoon_, "DoopDatum", doop_, {"BIRT", pad, w, true}, d2_);
   } else if (pad == "INDI-BIRT-PLAC") {
-    zetPlaats(persoon_, "GebPlaats", pad, w);
+    zetPlaats(persoon_, "GebPlaats", pad, regel);
   } else if (isEenVan(pad, {"INDI-CHR-DATE", "INDI-BAPM-DATE", "INDI-BAPT-DATE"})) {
     datum(w, gebCorr_);
-    persoon_.Zet("DoopDatum", MaakDatum10(d1_));
+    zonderBovengrens(gebCorr_, pad, w);
+    gedeeldeDatum(persoon_, "DoopDatum", doop_, {"BAPM", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-CHR-PLAC", "INDI-BAPM-PLAC", "INDI-BAPT-PLAC"})) {
     // A birth range keeps its upper bound in the baptism date; a baptism
     // place would belong to no date.
-    if (gebCorr_ != "T") zetPlaats(persoon_, "DoopPlaats", pad, w);
+    if (gebCorr_ != "T") {
+      zetPlaats(persoon_, "DoopPlaats", pad, regel);
+    } else {
+      plaatsBijBovengrens(pad, w);
+    }
   } else if (isEenVan(pad, {"INDI-CHR-RELI", "INDI-BAPM-RELI", "INDI-BAPT-RELI", "INDI-RELI"})) {
     persoon_.Zet("DoopReligie", ZoekGedcomCode(staat_.tekenset, w));
   } else if (pad == "INDI-DEAT-DATE") {
     datum(w, ovlCorr_);
     persoon_.Zet("OvlCorr", ovlCorr_);
     persoon_.Zet("OvlDatum", MaakDatum10(d1_));
-    if (ovlCorr_ == "T") persoon_.Zet("BegrDatum", MaakDatum10(d2_));
+    if (ovlCorr_ == "T") gedeeldeDatum(persoon_, "BegrDatum", begr_, {"DEAT", pad, w, true}, d2_);
   } else if (pad == "INDI-DEAT-PLAC") {
-    zetPlaats(persoon_, "OvlPlaats", pad, w);
+    zetPlaats(persoon_, "OvlPlaats", pad, regel);
   } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE"})) {
     datum(w, ovlCorr_);
-    persoon_.Zet("BegrDatum", MaakDatum10(d1_));
+    zonderBovengrens(ovlCorr_, pad, w);
+    gedeeldeDatum(persoon_, "BegrDatum", begr_, {"BURI", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC"})) {
-    if (ovlCorr_ != "T") zetPlaats(persoon_, "BegrPlaats", pad, w);
+    if (ovlCorr_ != "T") {
+      zetPlaats(persoon_, "BegrPlaats", pad, regel);
+    } else {
+      plaatsBijBovengrens(pad, w);
+    }
   } else if (pad == "INDI-OCCU") {
-    persoon_.Zet("Beroep", staat_.Converteer(inkorten(pad, w, 30)));
+    const GedcomTekst beroep = tekst(pad, regel);
+    persoon_.Zet("Beroep", beroep.tekst);
+    meldVerlies(beroep, kBeroep);
   } else if (pad == "INDI-FAMC") {
     verwijzing(persoon_, "Ouders", staat_.relaties, pad, w);
   } else if (pad == "INDI-FAMS") {
     relatieVanPersoon(w);
-  } else if (!isEenVan(pad, {"INDI-NAME-SPFX", "INDI-BIRT", "INDI-CHR", "INDI-BAPM", "INDI-BAPT", "INDI-DEAT",
-                             "INDI-BURI", "INDI-BURR", "INDI-EVEN", "INDI-ADDR", "INDI-CHAN", "INDI-CHAN-DATE"})) {
+  } else if (!(pad == "INDI-FAMC-PEDI" && isGeboorte(w)) &&
+             !isEenVan(pad, {"INDI-BIRT", "INDI-CHR", "INDI-BAPM", "INDI-BAPT", "INDI-DEAT", "INDI-BURI", "INDI-BURR",
+                             "INDI-EVEN", "INDI-ADDR", "INDI-CHAN", "INDI-CHAN-DATE", "INDI-CHAN-DATE-TIME"})) {
     onbekend(Soort::Persoon, staat_.pad[static_cast<int16_t>(regel.niveau - 1)], regel);
   }
 }
@@ -172,7 +261,13 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     datum(w, relCorr_);
     relatie_.Zet("HuwCorr", relCorr_);
     relatie_.Zet("WHuwDatum", MaakDatum10(d1_));
-    if (relCorr_ == "T") relatie_.Zet("KHuwDatum", MaakDatum10(d2_));
+    if (relCorr_ == "T") gedeeldeDatum(relatie_, "KHuwDatum", kerk_, {"MARR", pad, w, true}, d2_);
+  };
+  // A date of the church-marriage slot: the church marriage or a divorce.
+  auto kerkDatum = [&](const char* soort) {
+    datum(w, relCorr_);
+    zonderBovengrens(relCorr_, pad, w);
+    gedeeldeDatum(relatie_, "KHuwDatum", kerk_, {soort, pad, w}, d1_);
   };
   if (pad == "FAM-HUSB") {
     verwijzing(relatie_, "ManNr", staat_.personen, pad, w);
@@ -180,9 +275,10 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     verwijzing(relatie_, "VrouwNr", staat_.personen, pad, w);
   } else if (isEenVan(pad, {"FAM-ENGA-DATE", "FAM-MARB-DATE", "FAM-MARL-DATE"})) {
     datum(w, relCorr_);
+    zonderBovengrens(relCorr_, pad, w);
     relatie_.Zet("OtrDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"FAM-ENGA-PLAC", "FAM-MARB-PLAC", "FAM-MARL-PLAC"})) {
-    zetPlaats(relatie_, "OtrPlaats", pad, w);
+    zetPlaats(relatie_, "OtrPlaats", pad, regel);
   } else if (pad == "FAM-MARC-DATE") {
     huwelijk("1");
   } else if (pad == "FAM-MARS-DATE") {
@@ -191,30 +287,28 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     huwelijk("0");
   } else if (pad == "FAM-MARS-PLAC") {
     relatie_.Zet("HuwSwPs", "2");
-    zetPlaats(relatie_, "WHuwPlaats", pad, w);
+    zetPlaats(relatie_, "WHuwPlaats", pad, regel);
   } else if (isEenVan(pad, {"FAM-MARC-PLAC", "FAM-MARR-PLAC"})) {
-    zetPlaats(relatie_, "WHuwPlaats", pad, w);
+    zetPlaats(relatie_, "WHuwPlaats", pad, regel);
   } else if (isEenVan(pad, {"FAM-MARC-AGNC", "FAM-MARC-TYPE", "FAM-MARS-AGNC", "FAM-MARS-TYPE", "FAM-MARR-LMAR",
                             "FAM-MARR-AGNC", "FAM-MARR-TYPE"})) {
     relatie_.Zet("HuwSoort", ZoekGedcomCode(staat_.tekenset, w));
   } else if (isEenVan(pad, {"FAM-MARR-RELI", "FAM-ORDI-RELI", "FAM-ORDI-AGNC", "FAM-ORDI-TYPE"})) {
     relatie_.Zet("Religie", ZoekGedcomCode(staat_.tekenset, w));
   } else if (pad == "FAM-ORDI-DATE") {
-    datum(w, relCorr_);
-    relatie_.Zet("KHuwDatum", MaakDatum10(d1_));
+    kerkDatum("ORDI");
   } else if (isEenVan(pad, {"FAM-ORDI-PLAC", "FAM-ANUL-PLAC", "FAM-DIV-PLAC", "FAM-DIVF-PLAC"})) {
-    zetPlaats(relatie_, "KHuwPlaats", pad, w);
+    zetPlaats(relatie_, "KHuwPlaats", pad, regel);
   } else if (isEenVan(pad, {"FAM-ANUL", "FAM-DIV", "FAM-DIVF"})) {
     relatie_.Zet("KHuwSch", "1");
   } else if (isEenVan(pad, {"FAM-ANUL-DATE", "FAM-DIV-DATE", "FAM-DIVF-DATE"})) {
     relatie_.Zet("KHuwSch", "1");
-    datum(w, relCorr_);
-    relatie_.Zet("KHuwDatum", MaakDatum10(d1_));
+    kerkDatum("DIV");
   } else if (pad == "FAM-CHIL") {
     kindVanFamilie(w);
   } else if (!isEenVan(pad, {"FAM-ENGA", "FAM-MARB", "FAM-MARL", "FAM-ENGA-AGNC", "FAM-ENGA-TYPE", "FAM-MARB-AGNC",
                              "FAM-MARB-TYPE", "FAM-MARL-AGNC", "FAM-MARL-TYPE", "FAM-MARC", "FAM-MARS", "FAM-MARR",
-                             "FAM-ORDI", "FAM-EVEN", "FAM-CHAN", "FAM-CHAN-DATE"})) {
+                             "FAM-ORDI", "FAM-EVEN", "FAM-CHAN", "FAM-CHAN-DATE", "FAM-CHAN-DATE-TIME"})) {
     onbekend(Soort::Familie, staat_.pad[static_cast<int16_t>(regel.niveau - 1)], regel);
   }
 }
@@ -266,15 +360,42 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
   staat_.log(staat_.recordCode + " - Onbekende tag: " + pad + " : " + regel.waarde);
 }
 
-void GedcomRecords::ingekort(const std::string& pad, const std::string& waarde) {
-  staat_.log(staat_.recordCode + " - Te lang voor het veld, ingekort: " + pad + " : " + waarde);
+GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& regel) const {
+  return {staat_.Converteer(rt::Trim(regel.waarde)), pad, regel.waarde, regel.vervangen};
 }
 
-std::string GedcomRecords::inkorten(const std::string& pad, const std::string& waarde, size_t breedte) {
-  bool weg = false;
-  std::string deel = Inkorten(waarde, breedte, weg);
-  if (weg) ingekort(pad, waarde);
-  return deel;
+std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
+  const VeldVerlies v = VerliesInVeld(tekst.tekst, breedte);
+  std::vector<std::string> regels;
+  const std::string waar = tekst.pad + " : " + tekst.waarde;
+  if (v.ingekort) regels.push_back(staat_.recordCode + " - Te lang voor het veld, ingekort: " + waar);
+  if (v.vervangen || tekst.vervangen) {
+    regels.push_back(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + waar);
+  }
+  return regels;
+}
+
+void GedcomRecords::meldVerlies(const GedcomTekst& tekst, size_t breedte) {
+  for (const std::string& regel : verlies(tekst, breedte)) staat_.log(regel);
+}
+
+void GedcomRecords::sluitNaam() {
+  if (!latereNaam_.empty()) {
+    staat_.log(latereNaam_);
+    latereNaam_.clear();
+  }
+  if (!naamOpen_) return;
+  naamOpen_ = false;
+  const GedcomTekst achternaam = MetVoorvoegsel(achternaam_, voorvoegsel_);
+  persoon_.Zet("Voornaam", voornaam_.tekst);
+  persoon_.Zet("Achternaam", achternaam.tekst);
+  staat_.voortgang.Naam(voornaam_.tekst, achternaam.tekst);
+  // Both names from one NAME line that lose the same way give one line.
+  std::vector<std::string> regels = verlies(voornaam_, kVoornaam);
+  for (const std::string& regel : verlies(achternaam, kAchternaam)) {
+    if (std::find(regels.begin(), regels.end(), regel) == regels.end()) regels.push_back(regel);
+  }
+  for (const std::string& regel : regels) staat_.log(regel);
 }
 
 void GedcomRecords::onbekendeVerwijzing(const std::string& pad, const std::string& waarde) {
@@ -296,6 +417,7 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
   const int16_t relatie = staat_.relaties.Zoek(waarde);
   // A family that is not in the file takes no slot.
   if (relatie == 0 && relaties_ < 5) return onbekendeVerwijzing("INDI-FAMS", waarde);
+  if (relaties_ < 5) relatieGezet_.insert(koppeling(eigenaar, relatie));
   switch (relaties_) {
     case 0: persoon_.Zet("Relatie1", nr(relatie)); break;
     case 1: persoon_.Zet("Relatie2", nr(relatie)); break;
@@ -333,11 +455,15 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
       leesPersoon(eigenaar);
       break;
     }
-    case 5:
-      forms::MsgBox("Meer dan 5 relaties voor Persoon" + rt::Str(eigenaar), forms::vbOKOnly);
+    default:
+      if (relaties_ == 5) forms::MsgBox("Meer dan 5 relaties voor Persoon" + rt::Str(eigenaar), forms::vbOKOnly);
       relaties_ = 99;
+      staat_.log(staat_.recordCode +
+                 " - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in de relatie: "
+                 "INDI-FAMS : " +
+                 waarde);
+      if (relatie != 0) relatieTeVeel_.emplace_back(eigenaar, relatie);
       return;
-    default: return;
   }
   ++relaties_;
 }
@@ -349,6 +475,7 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
   const int16_t kind = staat_.personen.Zoek(waarde);
   // A person who is not in the file takes no slot.
   if (kind == 0 && kinderen_ < 29) return onbekendeVerwijzing("FAM-CHIL", waarde);
+  if (kinderen_ < 29) kindGezet_.insert(koppeling(eigenaar, kind));
   if (kinderen_ < 15) {
     relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ + 1)), nr(kind));
     ++kinderen_;
@@ -381,6 +508,11 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
   } else {
     forms::MsgBox("Meer dan 29 kinderen voor Relatie" + rt::Str(eigenaar), forms::vbOKOnly);
     kinderen_ = 99;
+    staat_.log(
+        staat_.recordCode +
+        " - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van het kind: FAM-CHIL : " +
+        waarde);
+    if (kind != 0) kindTeVeel_.emplace_back(eigenaar, kind);
   }
 }
 

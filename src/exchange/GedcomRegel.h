@@ -21,6 +21,8 @@ struct GedcomRegel {
   std::string tag;
   std::string waarde;  // the rest of the line, not trimmed
   std::string fout;    // empty when the line is well formed
+  // Reading the value put "?" for characters the program lacks.
+  bool vervangen = false;
 };
 
 // Splits one line; leading spaces are skipped.

@@ -1,5 +1,7 @@
 #include "exchange/GedcomTekenset.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "base/CodePage.h"
@@ -48,12 +50,31 @@ std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst) {
   }
 }
 
-std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
+std::string DecodeerWaarde(Tekenset tekenset, std::string waarde, bool& vervangen) {
+  vervangen = false;
   if (tekenset != Tekenset::Utf8) return waarde;
   for (char c : waarde) {
-    if (static_cast<unsigned char>(c) >= 0x80) return rt::Utf8ToCp1252(waarde);
+    if (static_cast<unsigned char>(c) < 0x80) continue;
+    std::string gelezen = rt::Utf8ToCp1252(waarde);
+    // Every "?" the file did not hold stands for a character the program
+    // lacks.
+    vervangen = std::count(gelezen.begin(), gelezen.end(), '?') > std::count(waarde.begin(), waarde.end(), '?');
+    return gelezen;
   }
   return waarde;
+}
+
+bool VervangtTekens(std::string_view tekst) {
+  static const std::array<bool, 128> kZonderDos = [] {
+    std::array<bool, 128> tabel{};
+    for (int code = 0x80; code <= 0xFF; ++code)
+      tabel[code - 0x80] = WindowsNaarDos(std::string(1, static_cast<char>(code))) == "?";
+    return tabel;
+  }();
+  return std::any_of(tekst.begin(), tekst.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x80 && kZonderDos[code - 0x80];
+  });
 }
 
 }  // namespace gedcom

@@ -31,7 +31,12 @@ std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst);
 
 // A line's value as the import works with it: a UTF-8 file's values are
 // decoded at once, so that names are cut to their fields by characters, not
-// bytes; a character the program lacks becomes "?".
-std::string DecodeerWaarde(Tekenset tekenset, std::string waarde);
+// bytes; a character the program lacks becomes "?", and `vervangen` says
+// whether that happened.
+std::string DecodeerWaarde(Tekenset tekenset, std::string waarde, bool& vervangen);
+
+// Whether a text of the program's character set holds a character that code
+// page 437, the record files' character set, lacks: a field stores it as "?".
+bool VervangtTekens(std::string_view tekst);
 
 }  // namespace gedcom

@@ -168,7 +168,8 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
             "achternaam=Jansen voornaam=Jan geslacht=M geb=05-03-1850 gebplaats=3 doop=07-03-1850 doopplaats=3 "
             "religie=RK ovl=00-00-1920 ovlcorr=C ovlplaats=2 begr=03-01-1921 begrplaats=2 rel1=2 beroep=Timmerman");
   EXPECT_EQ(persoon(4), "achternaam=de Vries voornaam=Maria geslacht=V rel1=2");
-  EXPECT_EQ(persoon(5), "voornaam=Pieter geslacht=M ouders=2 opm=2 opmcode=4096");
+  // Only the first NAME gives the names.
+  EXPECT_EQ(persoon(5), "achternaam=Jansen voornaam=Piet geslacht=M ouders=2 opm=2 opmcode=4096");
   EXPECT_EQ(relaties(), 1);
   EXPECT_EQ(relatie(2), "man=3 vrouw=4 whuw=01-05-1875 whuwplaats=2 khuw=00-00-1890 kind1=5 sch=S");
   EXPECT_EQ(plaatsen(), 2);
@@ -181,6 +182,7 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
                        "P-I2 - Verwijzing niet gevonden: INDI-FAMS : @F7@",
                        "P-I2 - Onbekende tag: INDI-RESI : ",
                        "P-I2 - Onbekende tag: INDI-RESI-PLAC : Ede",
+                       "P-I3 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : ; GIVN Pieter",
                        "P-I3 - EVENT tags worden opgelsagen als ALGEMENE OPMERKING: INDI-EVEN-DATE",
                        "R-F1 - Verwijzing niet gevonden: FAM-CHIL : @I9@",
                        "A-S1 - Onbekende tag: SOUR-DATA : ",
@@ -239,7 +241,11 @@ TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
   EXPECT_EQ(relatie(4), "otr=01-01-1870 otrplaats=2 whuw=00-00-1871 huwcorr=T khuw=00-00-1872");
   EXPECT_EQ(relatie(5), "whuwplaats=2 khuwplaats=2 religie=RK sch=S swps=P");
   EXPECT_EQ(plaatsen(), 1);
-  EXPECT_EQ(log(), logRegels({}));
+  // What the shared fields could not keep.
+  EXPECT_EQ(log(),
+            logRegels({"P-I1 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BAPM-PLAC : Ede",
+                       "P-I1 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BURI-PLAC : Ede",
+                       "P-I2 - Bovengrens overschreven door INDI-CHR-DATE: INDI-BIRT-DATE : BET 1850 AND 1852"}));
 }
 
 // Dates are taken as written, without a range check: a day or month that no
