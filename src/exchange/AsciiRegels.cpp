@@ -6,6 +6,7 @@
 
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
@@ -35,9 +36,11 @@ void VoegNummerToe(std::string& regel, long nr) {
   VoegRechts5Toe(regel, Cijfers(buffer, nr));
 }
 
+// A break inside the text would end the line there: it becomes a blank.
 void VoegTekstToe(std::string& regel, std::string_view tekst, size_t breedte) {
-  tekst = tekst.substr(0, breedte);
-  regel.append(tekst).append(breedte - tekst.size(), ' ');
+  const size_t begin = regel.size();
+  VoegOpEenRegelToe(regel, tekst);
+  regel.resize(begin + breedte, ' ');
 }
 
 // Zero-padded, so that a date without a year (or before the year 1000)
@@ -139,7 +142,7 @@ void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std
     VoegRechts5Toe(regel, eigenaar);
     VoegNummerToe(regel, rubriek);
     VoegNummerToe(regel, r);
-    regel += tekst;
+    VoegOpEenRegelToe(regel, tekst);
     return opmerkingen.Regel(regel);
   });
   if (breuk.empty()) return;

@@ -3,6 +3,7 @@
 #include "exchange/ExpAfronding.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpLog.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpVerslag.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/StagedFiles.h"
@@ -110,7 +111,9 @@ std::string ExpDump::Schrijf(ExpBestand& dump, ExpVerslag& log, long& geschreven
       continue;
     }
     std::string regel = rt::CStr(r) + "\t";
-    for (const std::string& kolom : kolommen) regel += rt::LTrim(kolom) + "\t";
+    // A break inside a text, as a remark may hold, would end the record's
+    // line there: it becomes a blank.
+    for (const std::string& kolom : kolommen) regel += rt::LTrim(OpEenRegel(kolom)) + "\t";
     if (!dump.Regel(regel)) break;
     ++geschreven;
     Teller.SetText(rt::CStr(geschreven));

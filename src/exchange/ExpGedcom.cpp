@@ -46,17 +46,19 @@ void ExpGedcom::OKButton_Click() { Exporteer({Bestandsnaam.Text()}, IniClass().T
 void ExpGedcom::Schrijf(Uitvoer& uit, ExpVerslag& log) {
   ExpBestand& ged = *uit[0];
   SchrijfGedcomKop(ged, Bestandsnaam.Text());
+  // The counters, and the totals of the log, count the records written: a
+  // selected continuation record is part of another and writes none.
   const Selectielijst& personen = GeselecteerdePersonen();
-  for (int k = 0; personen[k] >= 1; ++k) {
-    SchrijfGedcomPersoon(personen[k], ged, log);
+  for (int k = 0, geschreven = 0; personen[k] >= 1; ++k) {
+    if (SchrijfGedcomPersoon(personen[k], ged, log)) ++geschreven;
     if (!AllesGoed(uit, log)) return;
-    PersonenKlaar(k + 1);
+    PersonenKlaar(geschreven);
   }
   const Selectielijst& relaties = GeselecteerdeRelaties();
-  for (int k = 0; relaties[k] >= 1; ++k) {
-    SchrijfGedcomFamilie(relaties[k], ged, log);
+  for (int k = 0, geschreven = 0; relaties[k] >= 1; ++k) {
+    if (SchrijfGedcomFamilie(relaties[k], ged, log)) ++geschreven;
     if (!AllesGoed(uit, log)) return;
-    RelatiesKlaar(k + 1);
+    RelatiesKlaar(geschreven);
   }
   SchrijfGedcomTrailer(ged);
 }

@@ -89,7 +89,7 @@ class ExpVenster : public forms::Form {
   // What the log says before its totals.
   virtual void SchrijfLogNotities(ExpBestand& /*log*/) {}
 
-  // The progress counters: k records of the list done.
+  // The progress counters: k records done, as the export counts them.
   void PersonenKlaar(int k);
   void RelatiesKlaar(int k);
 

@@ -14,11 +14,17 @@
 #include "records/RelatieMV77.h"
 #include "text/Gezindte.h"
 
-void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
-  ged.Regel("0 @F" + rt::CStr(nr) + "@ FAM");
+bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
+  const std::string kop = "0 @F" + rt::CStr(nr) + "@ FAM";
   RelatieMV77 r;
-  if (!r.Lees(nr)) return log.NietGelezen(kLeesfoutRelatie, nr);
-  if (r.IsVolgRecord()) return;
+  if (!r.Lees(nr)) {
+    // The record stays, empty, so that what refers to it still finds it.
+    ged.Regel(kop);
+    log.NietGelezen(kLeesfoutRelatie, nr);
+    return true;
+  }
+  if (r.IsVolgRecord()) return false;
+  ged.Regel(kop);
 
   const std::string label = "R" + rt::CStr(nr);
   const int16_t code = r.OpmCode();
@@ -53,7 +59,7 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(-2);
   }
   if (!otrPlaatsNaam.empty() || heeft(-1)) {
-    ondertrouw.Regel("2 PLAC " + otrPlaatsNaam);
+    ondertrouw.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(otrPlaatsNaam)));
     notes(-1);
   }
 
@@ -65,15 +71,15 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(-8);
   }
   if (!whuwPlaatsNaam.empty() || heeft(-4)) {
-    huwelijk.Regel("2 PLAC " + whuwPlaatsNaam);
+    huwelijk.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(whuwPlaatsNaam)));
     notes(-4);
   }
-  if (!huwSoort.empty()) huwelijk.Regel("2 LMAR " + huwSoort);
+  if (!huwSoort.empty()) huwelijk.Regel(GedcomWaardeRegel("2 LMAR", GedcomWaarde(huwSoort)));
 
   // A civil marriage between two dates takes the church date as its upper
   // bound; the church event is not one of its own then, and its place and
   // religion would otherwise stand under the civil marriage.
-  if (huwCorr == "T") return;
+  if (huwCorr == "T") return true;
   const std::string khuwPlaatsNaam = ExpPlaatsNaam(khuwPlaats, log);
   GedcomGebeurtenis kerk(ged, scheiding ? "1 DIVF" : "1 ORDI");
   if (khuw != 0 || heeft(-64)) {
@@ -81,8 +87,9 @@ void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(-64);
   }
   if (!khuwPlaatsNaam.empty() || heeft(-32)) {
-    kerk.Regel("2 PLAC " + khuwPlaatsNaam);
+    kerk.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(khuwPlaatsNaam)));
     notes(-32);
   }
-  if (!religie.empty() && !scheiding) kerk.Regel("2 RELI " + GedcomTekst(religie));
+  if (!religie.empty() && !scheiding) kerk.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
+  return true;
 }

@@ -2,10 +2,12 @@
 // The FAM record of a selected relation in an exported GEDCOM file: the
 // partners and children that are selected too, the banns, the civil marriage
 // or other union, the church marriage or divorce, with their remarks. A
-// relation that cannot be read gives an empty record, logged as missing.
+// relation that cannot be read gives an empty record, logged as missing. A
+// continuation record is no relation and writes nothing: answers whether a
+// record was written.
 #include <cstdint>
 
 class ExpBestand;
 class ExpVerslag;
 
-void SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log);
+bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log);

@@ -6,6 +6,7 @@
 #include "exchange/Ansel.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
@@ -35,9 +36,44 @@ std::string Vandaag() {
 
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
 
+// A remark line without a break at its start and one at its end: those fall
+// where the remark's lines meet, which start a CONT line anyway.
+std::string_view ZonderRandbreuk(std::string_view tekst) {
+  if (tekst.starts_with("\r\n")) {
+    tekst.remove_prefix(2);
+  } else if (tekst.starts_with('\r') || tekst.starts_with('\n')) {
+    tekst.remove_prefix(1);
+  }
+  if (tekst.ends_with("\r\n")) {
+    tekst.remove_suffix(2);
+  } else if (tekst.ends_with('\r') || tekst.ends_with('\n')) {
+    tekst.remove_suffix(1);
+  }
+  return tekst;
+}
+
 }  // namespace
 
-std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(tekst); }
+std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(OpEenRegel(tekst)); }
+
+std::string GedcomWaarde(std::string_view tekst) {
+  const std::string regel = OpEenRegel(tekst);
+  std::string uit;
+  for (size_t begin = 0;;) {
+    const size_t streep = regel.find('/', begin);
+    uit += WindowsNaarAnsel(std::string_view(regel).substr(begin, streep - begin));
+    if (streep == std::string::npos) return uit;
+    uit += '/';
+    begin = streep + 1;
+  }
+}
+
+std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
+  std::string regel(kop);
+  regel += waarde.starts_with('@') ? " @" : " ";
+  regel += waarde;
+  return regel;
+}
 
 std::string GedcomDatum(const std::string& datum) {
   if (datum.empty()) return {};
@@ -86,10 +122,12 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
   std::string tag = "NOTE";
   int huidig = niveau;
   const std::string breuk = VoorElkeOpmRegel(opmerkingen, rubriek, [&](int16_t, const std::string& tekst) {
-    const bool goed = ged.Regel(rt::CStr(huidig) + " " + tag + " " + GedcomTekst(tekst));
-    tag = "CONT";
-    huidig = niveau + 1;
-    return goed;
+    for (const std::string_view stuk : Regelstukken(ZonderRandbreuk(tekst))) {
+      if (!ged.Regel(GedcomWaardeRegel(rt::CStr(huidig) + " " + tag, GedcomTekst(stuk)))) return false;
+      tag = "CONT";
+      huidig = niveau + 1;
+    }
+    return true;
   });
   if (!breuk.empty()) {
     log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, opmerkingen.Eerste()));
@@ -103,15 +141,18 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
   const std::string vandaag = GedcomDatum(Vandaag());
   const auto gebruiker = [&](const char* sleutel) { return rt::Trim(ini.IniWaarde("Gebruiker", sleutel)); };
   const std::string naam = rt::LTrim(ini.IniWaarde("Gebruiker", "Voornaam") + " " + ini.IniWaarde("Gebruiker", "Naam"));
+  const auto waarde = [](const char* kop, const std::string& tekst) {
+    return GedcomWaardeRegel(kop, GedcomWaarde(tekst));
+  };
   for (const std::string& regel :
        {std::string("0 HEAD"), std::string("1 SOUR MV77_voor_Windows"), std::string("2 VERS 2.2.2"),
         std::string("1 DEST Any GEDCOM 5.5 supporting software package"), "1 DATE " + vandaag,
-        "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second), "1 FILE " + rt::Trim(bestandsnaam),
-        "1 COPR " + naam, std::string("1 GEDC"), std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"),
+        "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second), waarde("1 FILE", rt::Trim(bestandsnaam)),
+        waarde("1 COPR", naam), std::string("1 GEDC"), std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"),
         std::string("1 CHAR ANSEL"), std::string("1 LANG DUTCH"),
         "0 @" + rt::Trim(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
             "@ SUBN",
-        std::string("1 SUBM @SUBM0001@"), std::string("0 @SUBM0001@ SUBM"), "1 NAME " + naam}) {
+        std::string("1 SUBM @SUBM0001@"), std::string("0 @SUBM0001@ SUBM"), waarde("1 NAME", naam)}) {
     ged.Regel(regel);
   }
   const std::string adres = gebruiker("Adres");
@@ -120,31 +161,34 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
   const std::string land = gebruiker("Land");
   if (!adres.empty()) {
     const bool postcodeOfPlaats = !postcode.empty() || !plaats.empty();
-    ged.Regel("1 ADDR " + adres);
-    if (postcodeOfPlaats) ged.Regel("2 CONT " + rt::Trim(postcode + " " + plaats));
-    if (!land.empty()) ged.Regel("2 CONT " + land);
-    ged.Regel("2 ADR1 " + adres);
-    if (postcodeOfPlaats) ged.Regel("2 ADR2 " + rt::Trim(postcode + "; " + plaats));
-    if (!postcode.empty()) ged.Regel("2 POST " + postcode);
-    if (!plaats.empty()) ged.Regel("2 CITY " + plaats);
-    if (!land.empty()) ged.Regel("2 CTRY " + land);
+    ged.Regel(waarde("1 ADDR", adres));
+    if (postcodeOfPlaats) ged.Regel(waarde("2 CONT", rt::Trim(postcode + " " + plaats)));
+    if (!land.empty()) ged.Regel(waarde("2 CONT", land));
+    ged.Regel(waarde("2 ADR1", adres));
+    if (postcodeOfPlaats) ged.Regel(waarde("2 ADR2", rt::Trim(postcode + "; " + plaats)));
+    if (!postcode.empty()) ged.Regel(waarde("2 POST", postcode));
+    if (!plaats.empty()) ged.Regel(waarde("2 CITY", plaats));
+    if (!land.empty()) ged.Regel(waarde("2 CTRY", land));
   }
   const std::string telefoon = rt::LTrim(ini.IniWaarde("Gebruiker", "Telefoon"));
-  if (!telefoon.empty()) ged.Regel("1 PHON " + telefoon);
+  if (!telefoon.empty()) ged.Regel(waarde("1 PHON", telefoon));
   for (const char* regel : {"1 LANG DUTCH", "1 LANG ENGLISH", "1 LANG FRENCH", "1 CHAN"}) ged.Regel(regel);
   ged.Regel("2 DATE " + vandaag);
 }
 
 void SchrijfGedcomTrailer(ExpBestand& ged) { ged.Regel("0 TRLR"); }
 
-void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
-  ged.Regel("0 @I" + rt::CStr(nr) + "@ INDI");
+bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
+  const std::string kop = "0 @I" + rt::CStr(nr) + "@ INDI";
   PersoonMV77 p;
   if (!p.Lees(nr)) {
+    // The record stays, empty, so that what refers to it still finds it.
+    ged.Regel(kop);
     log.NietGelezen(kLeesfoutPersoon, nr);
-    return;
+    return true;
   }
-  if (p.IsVolgRecord()) return;
+  if (p.IsVolgRecord()) return false;
+  ged.Regel(kop);
 
   const std::string label = "P" + rt::CStr(nr);
   const int16_t code = p.OpmCode();
@@ -169,17 +213,20 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
                 begrPlaats = p.BegrPlaatsNr();
   const std::array<int16_t, 6> relaties = ExpRelaties(p, log);
 
-  GedcomGebeurtenis naam(ged, "1 NAME " + (voornaam.empty() ? std::string() : GedcomTekst(voornaam) + " ") +
-                                  (achternaam.empty() ? "//" : "/" + GedcomTekst(achternaam) + "/"));
+  GedcomGebeurtenis naam(
+      ged, GedcomWaardeRegel("1 NAME", (voornaam.empty() ? std::string() : GedcomTekst(voornaam) + " ") +
+                                           (achternaam.empty() ? "//" : "/" + GedcomTekst(achternaam) + "/")));
   if (!voornaam.empty() || !achternaam.empty()) naam.Kop();
   if (!voornaam.empty() || heeft(2)) {
-    naam.Regel("2 GIVN " + GedcomTekst(voornaam));
+    naam.Regel(GedcomWaardeRegel("2 GIVN", GedcomTekst(voornaam)));
     notes(3, 2);
   }
+  // SURN holds the name without its prefix, which SPFX gives: a reader puts
+  // the two together again.
   if (!naamdeel.empty() || heeft(1)) {
-    naam.Regel("2 SURN " + (voorvoegsel.empty() ? std::string() : voorvoegsel + " ") + GedcomTekst(naamdeel));
+    naam.Regel(GedcomWaardeRegel("2 SURN", GedcomTekst(naamdeel)));
     notes(3, 1);
-    if (!voorvoegsel.empty()) ged.Regel("2 SPFX " + voorvoegsel);
+    if (!voorvoegsel.empty()) ged.Regel(GedcomWaardeRegel("2 SPFX", GedcomWaarde(voorvoegsel)));
   }
   if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
   notes(1, 4096);
@@ -191,7 +238,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(3, 8);
   }
   if (!gebPlaatsNaam.empty() || heeft(4)) {
-    geboorte.Regel("2 PLAC " + gebPlaatsNaam);
+    geboorte.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(gebPlaatsNaam)));
     notes(3, 4);
   }
   // With a birth between two dates the baptism date is the upper bound: the
@@ -204,16 +251,16 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
       notes(3, 32);
     }
     if (!doopPlaatsNaam.empty() || heeft(16)) {
-      doopsel.Regel("2 PLAC " + doopPlaatsNaam);
+      doopsel.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(doopPlaatsNaam)));
       notes(3, 16);
     }
     if (!religie.empty() || heeft(64)) {
-      doopsel.Regel("2 RELI " + GedcomTekst(religie));
+      doopsel.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
       notes(3, 64);
     }
   }
   if (!religie.empty() || heeft(64)) {
-    ged.Regel("1 RELI " + GedcomTekst(religie));
+    ged.Regel(GedcomWaardeRegel("1 RELI", GedcomTekst(religie)));
     notes(2, 64);
   }
 
@@ -224,7 +271,7 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(3, 256);
   }
   if (!ovlPlaatsNaam.empty() || heeft(128)) {
-    overlijden.Regel("2 PLAC " + ovlPlaatsNaam);
+    overlijden.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(ovlPlaatsNaam)));
     notes(3, 128);
   }
   // The same for a death between two dates and the burial; its place is
@@ -237,12 +284,12 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
       notes(3, 1024);
     }
     if (!begrPlaatsNaam.empty() || heeft(512)) {
-      begrafenis.Regel("2 PLAC " + begrPlaatsNaam);
+      begrafenis.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(begrPlaatsNaam)));
       notes(3, 512);
     }
   }
   if (!beroep.empty() || heeft(2048)) {
-    ged.Regel("1 OCCU " + GedcomTekst(beroep));
+    ged.Regel(GedcomWaardeRegel("1 OCCU", GedcomTekst(beroep)));
     notes(2, 2048);
   }
 
@@ -253,4 +300,5 @@ void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
       ged.Regel("1 FAMS @F" + rt::CStr(relaties[i]) + "@");
     }
   }
+  return true;
 }

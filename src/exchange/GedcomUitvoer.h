@@ -12,8 +12,17 @@ class ExpBestand;
 class ExpVerslag;
 class OpmEigenaar;
 
-// Text in ANSEL.
+// A text value in ANSEL and on one line (a break becomes a blank); a slash
+// becomes a bar, as a name may not hold one.
 std::string GedcomTekst(std::string_view tekst);
+// The same for the values in which a slash means nothing to GEDCOM (places,
+// the surname prefix, the kind of marriage, the header and the submitter):
+// the slash stays.
+std::string GedcomWaarde(std::string_view tekst);
+// A line of a tag and a text value. A value that begins with "@" gets a
+// second one, as GEDCOM writes it, so that no reader takes it for a
+// cross-reference.
+std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
 // A date given as YYYYMMDD (fewer digits: zeros in front) as GEDCOM writes
 // it: "15 MAR 1950", "MAR 1950", "1950"; the empty text for an empty date.
 std::string GedcomDatum(const std::string& datum);
@@ -38,7 +47,8 @@ GedcomNaamDelen SplitsGedcomAchternaam(const std::string& vvc);
 bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek);
 
 // The remark of one category of one owner (label "P12", "R7") as a NOTE line
-// at the level and CONT lines one deeper; a broken chain goes to the log.
+// at the level and CONT lines one deeper: one per remark line, and one more
+// for each line break inside a remark line. A broken chain goes to the log.
 void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen);
 
@@ -47,7 +57,9 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
 void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam);
 // The INDI record of person nr; an unreadable one, and each place,
 // remark or continuation record it could not read, is logged as missing.
-void SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log);
+// A continuation record is no person and writes nothing: answers whether a
+// record was written.
+bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log);
 void SchrijfGedcomTrailer(ExpBestand& ged);
 
 // Writes the level-1 line of an event once, before the first of its lines.

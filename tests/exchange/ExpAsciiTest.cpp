@@ -10,6 +10,7 @@
 #include "exchange/AsciiRegels.h"
 #include "exchange/ExpAscii.h"
 #include "exchange/ExpSelectie.h"
+#include "exchange/ExportSet.h"
 #include "exchange/ExportTest.h"
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
@@ -161,6 +162,38 @@ TEST_F(ExpAsciiTest, AnUnreadableOrContinuationEntryGivesAnEmptyLine) {
                 .find("Totaal 3 Personen ge\xEB"
                       "xporteerd\r\n"),
             std::string::npos);
+}
+
+// Enter in the remark editor stores a break (CR LF) inside a remark line.
+// The remark file writes it as a blank, so that each remark line stays one
+// line with its owner, category and number in front; a break in a field of
+// the person line would end that line as well.
+TEST_F(ExpAsciiTest, ALineBreakIsWrittenAsABlank) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> opmerking;  // the remark's lines as stored
+    std::vector<std::string> regels;     // the lines of the remark file
+  };
+  const Geval gevallen[] = {
+      {"in the middle", {"Eerste\r\nTweede", "Derde"}, {"000P70409600001Eerste Tweede", "000P70409600002Derde"}},
+      {"at the end", {"Eerste\r\n", "Tweede"}, {"000P70409600001Eerste ", "000P70409600002Tweede"}},
+      {"a lone LF and CR", {"Een\nTwee\rDrie"}, {"000P70409600001Een Twee Drie"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    exporttest::ZetPersoon(7, {{"Beroep", "smid\r\nboer"}, {"OpmRecord", "0"}, {"OpmCode", "0"}});
+    exportset::Opmerking(7, 0, 4096, g.opmerking);
+    ExpAscii& venster = forms::get<ExpAscii>();
+    VoegReeksToe(GeselecteerdePersonen(), 7, 7);
+    venster.AantalPersonen.SetText("1");
+    draai({});
+    meldingen();
+    EXPECT_EQ(exporttest::Regels(lees("O.TXT")), g.regels);
+    const auto personen = exporttest::Regels(lees("P.TXT"));
+    ASSERT_EQ(personen.size(), 1u);
+    EXPECT_EQ(personen[0].size(), 291u + 2 * 5);  // with her two relations
+    EXPECT_EQ(personen[0].substr(256, 30), AsciiTekst("smid boer", 30));
+  }
 }
 
 TEST_F(ExpAsciiTest, NothingSelectedStillWritesEmptyFilesAndTheLog) {

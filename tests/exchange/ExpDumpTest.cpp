@@ -19,8 +19,11 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "settings/IniClass.h"
+#include "support/Familie.h"
 #include "support/GoldenText.h"
 #include "support/ProefSetFixture.h"
 #include "support/Vervangen.h"
@@ -216,6 +219,52 @@ TEST_F(ExpDumpTest, AnUnreadableRecordIsLoggedAndLeftOut) {
     }
     EXPECT_EQ(uit.size(), static_cast<size_t>(laatste - 1 - (relatie ? 0 : 1)));
     EXPECT_NE(log.find("Totaal " + rt::CStr(laatste - 2) + " "), std::string::npos) << log;
+  }
+}
+
+// A break inside a text (Enter in the remark editor stores CR LF inside a
+// remark line; a shared file may hold a lone CR or LF) is written as a
+// blank, so that each record stays one line of TAB-ended columns.
+TEST_F(ExpDumpTest, ALineBreakInATextIsWrittenAsABlank) {
+  struct Geval {
+    const Dump& dump;
+    std::function<void()> schrijf;  // the record with the break, as the last one
+    size_t kolom;                   // the text's column, the number being 0
+    const char* tekst;
+  };
+  const auto persoon = [] {
+    PersoonMV77 p;
+    ASSERT_TRUE(p.Lees(25));
+    p.Zet("Beroep", "smid\r\nboer\n");
+    HM().PersNr = 25;
+    ASSERT_TRUE(p.Schrijf());
+  };
+  const auto opmerking = [] { testsupport::Familie().LosseOpmerking(25, 16, "Een\r\nTwee\rDrie\r\n"); };
+  const auto plaats = [] {
+    PlaatsMV77 p;
+    ASSERT_TRUE(p.Nieuw(5));
+    p.Zet("Plaatsnaam", "Den\r\nHaag");
+    ASSERT_TRUE(p.Schrijf(5));
+  };
+  const Geval gevallen[] = {
+      {kDumps[0], persoon, 4, "smid boer "},
+      {kDumps[2], opmerking, 6, "Een Twee Drie "},
+      {kDumps[3], plaats, 2, "Den Haag"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.dump.naam);
+    g.schrijf();
+    draai(g.dump);
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVoltooid, forms::vbInformation}}));
+    const std::vector<std::string> uit = Regels(dir.read("UIT.TXT"));
+    ASSERT_FALSE(uit.empty());
+    for (const std::string& regel : uit) EXPECT_TRUE(regel.ends_with('\t')) << regel;
+    std::vector<std::string> kolommen;
+    for (size_t begin = 0, tab; (tab = uit.back().find('\t', begin)) != std::string::npos; begin = tab + 1) {
+      kolommen.push_back(uit.back().substr(begin, tab - begin));
+    }
+    ASSERT_GT(kolommen.size(), g.kolom);
+    EXPECT_EQ(kolommen[g.kolom], g.tekst);
   }
 }
 

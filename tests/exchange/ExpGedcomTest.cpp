@@ -7,18 +7,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "exchange/ExpGedcom.h"
 #include "exchange/ExpBestand.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVenster.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExportSet.h"
 #include "exchange/ExportTest.h"
 #include "exchange/GedcomImport.h"
+#include "exchange/GedcomRegel.h"
 #include "exchange/GedcomUitvoer.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
@@ -28,6 +31,9 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "support/Familie.h"
+#include "tables/TabelSchrijven.h"
+#include "settings/IniClass.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 #include "support/Vervangen.h"
@@ -35,17 +41,10 @@
 namespace {
 
 using namespace headless;
+using exporttest::ZetPersoon;
 using testsupport::Melding;
 
 const std::string kVoltooid = "Exporteren voltooid";
-
-void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
-  PersoonMV77 p;
-  ASSERT_TRUE(p.Lees(nr));
-  for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
-  HM().PersNr = nr;
-  ASSERT_TRUE(p.Schrijf());
-}
 
 class ExpGedcomTest : public exporttest::ExportTest {
  protected:
@@ -78,6 +77,16 @@ class ExpGedcomTest : public exporttest::ExportTest {
     backend.Queue(kiezen);
     venster.Show(forms::vbModal);
     return getoond;
+  }
+
+  // The INDI record of person nr, written by itself.
+  std::vector<std::string> persoon(int16_t nr) {
+    ExpBestand ged;
+    ExpVerslag log;
+    EXPECT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
+    SchrijfGedcomPersoon(nr, ged, log);
+    EXPECT_TRUE(ged.Sluit() && log.Sluit());
+    return records();
   }
 
   // The lines of one record, from its level-0 line up to the next.
@@ -249,8 +258,9 @@ TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
 }
 
 // The surname as NAME, SURN and SPFX lines for every shape a stored surname
-// can have: the prefix is only what the prefix lists recognise, and a comma
-// that belongs to the name stays in it.
+// can have: NAME holds it as stored, SURN without the prefix and SPFX the
+// prefix, which is only what the prefix lists recognise; a comma that
+// belongs to the name stays in it.
 TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
   HM().Voor1 = "van,ap";
   HM().Voor2 = "den";
@@ -261,28 +271,219 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
   const Geval gevallen[] = {
       {"Spencer,", {"1 NAME Jan /Spencer,/", "2 GIVN Jan", "2 SURN Spencer,"}},
       {",", {"1 NAME Jan /,/", "2 GIVN Jan", "2 SURN ,"}},
-      {"ap Cadwgan,", {"1 NAME Jan /ap Cadwgan,/", "2 GIVN Jan", "2 SURN ap Cadwgan,", "2 SPFX ap"}},
-      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN van Dijk", "2 SPFX van"}},
+      {"ap Cadwgan,", {"1 NAME Jan /ap Cadwgan,/", "2 GIVN Jan", "2 SURN Cadwgan,", "2 SPFX ap"}},
+      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN Dijk", "2 SPFX van"}},
       {"van", {"1 NAME Jan /van/", "2 GIVN Jan", "2 SURN van"}},
       {"", {"1 NAME Jan //", "2 GIVN Jan"}},
-      {"van den Berg", {"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN van den Berg", "2 SPFX van den"}},
+      {"van den Berg", {"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX van den"}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.achternaam);
     ZetPersoon(2, {{"Voornaam", "Jan"}, {"Achternaam", g.achternaam}});
-    ExpBestand ged;
-    ExpVerslag log;
-    ASSERT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
-    SchrijfGedcomPersoon(2, ged, log);
-    ASSERT_TRUE(ged.Sluit() && log.Sluit());
     std::vector<std::string> naam;
-    for (const std::string& r : records()) {
+    for (const std::string& r : persoon(2)) {
       if (r.starts_with("1 NAME") || r.starts_with("2 GIVN") || r.starts_with("2 SURN") || r.starts_with("2 SPFX")) {
         naam.push_back(r);
       }
     }
     EXPECT_EQ(naam, g.regels);
   }
+}
+
+// Enter in the remark editor stores a break (CR LF) inside a remark line.
+// It goes out as a CONT line at the remark's level, so that every line of
+// the file has its level; a break at either end of a remark line falls
+// where a CONT line begins anyway.
+TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
+  struct Geval {
+    const char* naam;
+    int16_t rubriek;
+    std::vector<std::string> opmerking;  // the remark's lines as stored
+    std::vector<std::string> regels;     // its NOTE and CONT lines
+  };
+  const Geval gevallen[] = {
+      {"in the middle", 4096, {"Eerste\r\nTweede", "Derde"}, {"1 NOTE Eerste", "2 CONT Tweede", "2 CONT Derde"}},
+      {"at the end", 4096, {"Eerste\r\n", "Tweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
+      {"at the start", 4096, {"Eerste", "\r\nTweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
+      {"an empty line between", 4096, {"Een\r\n\r\nTwee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
+      {"a lone LF and CR", 4096, {"Een\nTwee\rDrie"}, {"1 NOTE Een", "2 CONT Twee", "2 CONT Drie"}},
+      {"on a date", 256, {"Een\r\nTwee\r\n", "Drie"}, {"3 NOTE Een", "4 CONT Twee", "4 CONT Drie"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ZetPersoon(7, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+    exportset::Opmerking(7, 0, g.rubriek, g.opmerking);
+    std::vector<std::string> notes;
+    for (const std::string& r : persoon(7)) {
+      if (r.substr(1, 6) == " NOTE " || r.substr(1, 6) == " CONT ") notes.push_back(r);
+    }
+    EXPECT_EQ(notes, g.regels);
+  }
+}
+
+// GEDCOM reads a value that begins with "@" as a cross-reference: such a
+// value is written with the "@" doubled, wherever it stands. Only the
+// references begin with a single one.
+TEST_F(ExpGedcomTest, NoValueBeginsWithASingleAt) {
+  IniClass().IniZet("Gebruiker", "Voornaam", "@Jan");
+  IniClass().IniZet("Gebruiker", "Plaats", "@Leiden");
+  ZetPersoon(2, {{"Voornaam", "@Jan"}, {"Beroep", "@smid"}});
+  PlaatsMV77 plaats;
+  ASSERT_TRUE(plaats.Lees(2));
+  plaats.Zet("Plaatsnaam", "@Leiden");
+  ASSERT_TRUE(plaats.Schrijf(2));
+  exportset::Opmerking(7, 0, 4096, {"@N24@", "tekst\r\n@I2@"});
+  draai(KiesAlles());
+  meldingen();
+
+  const std::set<std::string> verwijzingen = {"FAMC", "FAMS", "HUSB", "WIFE", "CHIL", "SUBM"};
+  for (const std::string& r : records()) {
+    const gedcom::GedcomRegel regel = gedcom::LeesGedcomRegel(r);
+    if (!regel.waarde.starts_with('@') || regel.waarde.starts_with("@@")) continue;
+    EXPECT_TRUE(verwijzingen.contains(regel.tag) && regel.waarde.ends_with('@')) << r;
+  }
+  const auto jan = record("0 @I2@ INDI");
+  for (const char* regel : {"1 NAME @@Jan /van den Berg/", "2 GIVN @@Jan", "2 PLAC @@Leiden", "1 OCCU @@smid"}) {
+    EXPECT_NE(std::find(jan.begin(), jan.end(), regel), jan.end()) << regel;
+  }
+  const auto renee = record("0 @I7@ INDI");
+  for (const char* regel : {"1 NOTE @@N24@", "2 CONT tekst", "2 CONT @@I2@"}) {
+    EXPECT_NE(std::find(renee.begin(), renee.end(), regel), renee.end()) << regel;
+  }
+  const auto kop = record("0 HEAD");
+  EXPECT_NE(std::find(kop.begin(), kop.end(), "1 COPR @@Jan de Vries"), kop.end());
+  const auto inzender = record("0 @SUBM0001@ SUBM");
+  EXPECT_NE(std::find(inzender.begin(), inzender.end(), "2 CITY @@Leiden"), inzender.end());
+}
+
+// The file declares ANSEL, so every value is converted: places, the
+// surname prefix, the kind of marriage and the user's data in the header
+// and the submitter as much as names and remarks. A slash stays a slash
+// where GEDCOM gives it no meaning.
+TEST_F(ExpGedcomTest, EveryValueIsWrittenInAnsel) {
+  IniClass ini;
+  ini.IniZet("Gebruiker", "Voornaam",
+             "Ren\xE9"
+             "e");
+  ini.IniZet("Gebruiker", "Adres", "Rue de l'\xC9glise 1/a");
+  ini.IniZet("Gebruiker", "Plaats", "Besan\xE7on");
+  // The prefix lists hold the prefixes as the person file does, in code
+  // page 437.
+  HM().Voor1 = "van,d\x82";
+  HM().GezNamen[2] = "BSBurgerlijk (Belgi\xEB)";
+  ZetPersoon(6, {{"Achternaam", "d\xE9 Bos"}});
+  PlaatsMV77 plaats;
+  ASSERT_TRUE(plaats.Lees(3));
+  plaats.Zet("Plaatsnaam", "\xC9vreux/Eure");
+  ASSERT_TRUE(plaats.Schrijf(3));
+  draai(KiesAlles());
+  meldingen();
+
+  const std::string ren =
+      "Ren\xE2"
+      "ee";
+  const std::string besancon =
+      "Besan\xF0"
+      "con";
+  const std::string evreux =
+      "\xE2"
+      "Evreux/Eure";
+  struct Geval {
+    const char* record;
+    std::vector<std::string> regels;
+  };
+  const Geval gevallen[] = {
+      {"0 HEAD", {"1 COPR " + ren + " de Vries"}},
+      {"0 @SUBM0001@ SUBM",
+       {"1 NAME " + ren + " de Vries",
+        "1 ADDR Rue de l'\xE2"
+        "Eglise 1/a",
+        "2 CONT 2311 AA " + besancon, "2 ADR2 2311 AA; " + besancon, "2 CITY " + besancon}},
+      {"0 @I2@ INDI", {"2 PLAC " + evreux}},
+      {"0 @I6@ INDI",
+       {"1 NAME Piet /d\xE2"
+        "e Bos/",
+        "2 SURN Bos",
+        "2 SPFX d\xE2"
+        "e"}},
+      {"0 @F2@ FAM",
+       {"2 PLAC " + evreux,
+        "2 LMAR Burgerlijk (Belgi\xE8"
+        "e)"}},
+  };
+  for (const Geval& g : gevallen) {
+    const auto regels = record(g.record);
+    for (const std::string& regel : g.regels) {
+      EXPECT_NE(std::find(regels.begin(), regels.end(), regel), regels.end()) << g.record << ": " << regel;
+    }
+  }
+}
+
+// Every record up to these: the selection windows refuse a range that ends
+// on a continuation record, and one that holds it is what a selection up to
+// a later record gives.
+void KiesTot(int16_t persoon, int16_t relatie) {
+  ExpGedcom& venster = forms::get<ExpGedcom>();
+  VoegReeksToe(GeselecteerdePersonen(), 2, persoon);
+  VoegReeksToe(GeselecteerdeRelaties(), 2, relatie);
+  venster.AantalPersonen.SetText(rt::CStr(persoon - 1));
+  venster.AantalRelaties.SetText(rt::CStr(relatie - 1));
+}
+
+// Piet (6) with five relations and relation 2 with sixteen children, as the
+// edit windows leave them: each with a continuation record, made after
+// every other record of its file (persons 8 to 21 are the new children,
+// relations 6 to 8 the new relations).
+void MetVervolgrecords() {
+  testsupport::Familie fam;
+  Kindtab kinderen{};
+  RelatieMV77().VulKindtab(2, kinderen);
+  for (size_t i = 3; i <= 16; ++i) {
+    kinderen[i] = fam.Persoon("Kind" + rt::CStr(static_cast<long>(i)), "Smit", "M", {{"Ouders", "2"}});
+  }
+  Huwtab relaties{};
+  PersoonMV77().VulHuwtab(6, relaties);
+  for (size_t i = 3; i <= 5; ++i) relaties[i] = fam.Relatie(0, 0, {{"ManNr", "6"}});
+  ASSERT_EQ(SchrijfHuwtab(6, relaties), -1);
+  ASSERT_EQ(SchrijfKindtab(2, kinderen), -1);
+}
+
+// A continuation record holds part of another record and is no person or
+// relation: a selection of every record exports it as part of its owner
+// only, and the totals count the records written.
+TEST_F(ExpGedcomTest, ContinuationRecordsAreExportedOnlyWithTheirOwners) {
+  MetVervolgrecords();
+  ASSERT_TRUE(PersoonMV77().AantalRecords() == 22 && RelatieMV77().AantalRecords() == 9);
+  KiesTot(22, 9);
+  draai({});
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVoltooid, forms::vbInformation}}));
+  const auto regels = records();
+  std::set<std::string> gedefinieerd, verwezen;
+  for (const std::string& r : regels) {
+    const gedcom::GedcomRegel regel = gedcom::LeesGedcomRegel(r);
+    if (!regel.xref.empty()) gedefinieerd.insert(regel.xref);
+    if (regel.waarde.size() > 2 && regel.waarde.starts_with('@') && regel.waarde[1] != '@') {
+      verwezen.insert(regel.waarde.substr(1, regel.waarde.size() - 2));
+    }
+  }
+  EXPECT_FALSE(gedefinieerd.contains("I22") || gedefinieerd.contains("F9"));
+  for (const std::string& xref : verwezen) EXPECT_TRUE(gedefinieerd.contains(xref)) << xref;
+
+  std::vector<std::string> fams;
+  for (const std::string& r : record("0 @I6@ INDI")) {
+    if (r.starts_with("1 FAMS")) fams.push_back(r);
+  }
+  EXPECT_EQ(fams,
+            (std::vector<std::string>{"1 FAMS @F3@", "1 FAMS @F4@", "1 FAMS @F6@", "1 FAMS @F7@", "1 FAMS @F8@"}));
+  const auto gezin = record("0 @F2@ FAM");
+  EXPECT_EQ(std::count_if(gezin.begin(), gezin.end(), [](const std::string& r) { return r.starts_with("1 CHIL"); }),
+            16);
+  const std::string tekst = log();
+  EXPECT_NE(tekst.find("\r\nTotaal 20 Personen ge\xEB"
+                       "xporteerd\r\nTotaal 7 Relaties ge\xEB"
+                       "xporteerd\r\n"),
+            std::string::npos)
+      << tekst;
 }
 
 // A surname that ends in a comma once ended the program in the middle of
@@ -373,6 +574,15 @@ struct Inhoud {
 
 std::string Plaats(int16_t code) { return PlaatsMV77().Naam(code); }
 
+// A person's relations or a relation's children, with those of its
+// continuation record.
+template <size_t N>
+std::string Lijst(const std::array<int16_t, N>& tabel) {
+  std::string lijst;
+  for (size_t i = 1; i < N; ++i) lijst += rt::CStr(tabel[i]) + ",";
+  return lijst;
+}
+
 Inhoud LeesInhoud() {
   Inhoud inhoud;
   OpmMV77 opm;
@@ -387,27 +597,35 @@ Inhoud LeesInhoud() {
         if (regel.empty()) break;
         tekst += (tekst.empty() ? "" : " ") + regel;
       }
-      if (!tekst.empty()) {
-        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + tekst);
+      // A line break in a remark is a line of its own in the file, which
+      // the import joins with a blank as it joins the remark's lines.
+      std::string eenRegel;
+      for (char c : OpEenRegel(tekst)) {
+        if (c != ' ' || !eenRegel.ends_with(' ')) eenRegel += c;
+      }
+      if (!eenRegel.empty()) {
+        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + eenRegel);
       }
     }
   };
   PersoonMV77 p;
+  Huwtab huwtab{};
   for (int16_t nr = 2; nr <= p.AantalRecords(); ++nr) {
     if (!p.Lees(nr) || p.IsVolgRecord()) continue;
-    inhoud.personen.push_back(
-        rt::CStr(nr) + " " + p.VoorNaamTrue() + "/" + p.AchterNaamTrue() + "/" + p.Geslacht() + " geb " + p.GebCorr() +
-        p.GebDatum10() + " " + Plaats(p.GebPlaatsNr()) + " doop " + p.DoopDatum10() + " " + Plaats(p.DoopPlaatsNr()) +
-        " " + p.Religie() + " ovl " + p.OvlCorr() + p.OvlDatum10() + " " + Plaats(p.OvlPlaatsNr()) + " begr " +
-        p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) + " " + p.beroep() +
-        " ouders " + rt::CStr(p.RelNrOuders()) + " rel " + p.relatie1() + "," + p.relatie2() + "," + p.relatie3());
+    inhoud.personen.push_back(rt::CStr(nr) + " " + p.VoorNaamTrue() + "/" + p.AchterNaamTrue() + "/" + p.Geslacht() +
+                              " geb " + p.GebCorr() + p.GebDatum10() + " " + Plaats(p.GebPlaatsNr()) + " doop " +
+                              p.DoopDatum10() + " " + Plaats(p.DoopPlaatsNr()) + " " + p.Religie() + " ovl " +
+                              p.OvlCorr() + p.OvlDatum10() + " " + Plaats(p.OvlPlaatsNr()) + " begr " +
+                              p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) +
+                              " " + p.beroep() + " ouders " + rt::CStr(p.RelNrOuders()) + " rel " +
+                              Lijst(PersoonMV77().VulHuwtab(nr, huwtab) ? huwtab : Huwtab{}));
     opmerkingen('P', nr, p.OpmCode(), p.OpmRecord(), {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096});
   }
   RelatieMV77 r;
   for (int16_t nr = 2; nr <= r.AantalRecords(); ++nr) {
     if (!r.Lees(nr) || r.IsVolgRecord()) continue;
-    std::string kinderen;
-    for (int16_t i = 1; i <= 15; ++i) kinderen += r.kind(i) + ",";
+    Kindtab kindtab{};
+    const std::string kinderen = Lijst(RelatieMV77().VulKindtab(nr, kindtab) ? kindtab : Kindtab{});
     inhoud.relaties.push_back(rt::CStr(nr) + " " + rt::CStr(r.ManNr()) + "x" + rt::CStr(r.VrouwNr()) + " otr " +
                               r.OtrDatum10() + " " + Plaats(r.OtrPlaatsNr()) + " " + rt::CStr(r.HuwSwPs()) + " whuw " +
                               r.HuwCorr() + r.WetHuwDatum10() + " " + Plaats(r.WetHuwPlaatsNr()) + " " + r.HuwSoort() +
@@ -430,7 +648,9 @@ void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string
 }
 
 // The file read back by the import into an empty set gives the same
-// persons, relations, places and remarks. Left out of the set here is what
+// persons, relations, places and remarks, also for prefixed surnames,
+// remarks with line breaks, accented places, and persons and relations
+// that continue in a continuation record. Left out of the set here is what
 // one side does not carry by design: a baptism or burial place under a birth
 // or death between two dates (not exported, as it would read as the birth's
 // or death's), a cremation and a union without a date (the import takes no
@@ -442,8 +662,15 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   ZetPersoon(6, {{"BegrPlaats", "0"}});
   ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
   ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
+  MetVervolgrecords();
+  exportset::Opmerking(3, 0, 4096, {"Eerste\r\nTweede", "Derde\r\n", "Vierde"});
+  PlaatsMV77 plaats;
+  ASSERT_TRUE(plaats.Lees(2));
+  plaats.Zet("Plaatsnaam", "Besan\xE7on");
+  ASSERT_TRUE(plaats.Schrijf(2));
   const Inhoud voor = LeesInhoud();
-  draai(KiesAlles());
+  KiesTot(22, 9);
+  draai({});
   meldingen();
 
   files::CloseAll();

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExportSet.h"
 #include "platform/forms/Forms.h"
 #include "platform/headless/Steps.h"
 #include "platform/runtime/Clock.h"
+#include "records/PersoonMV77.h"
 #include "settings/IniClass.h"
 #include "support/ProefSet.h"
 
@@ -40,6 +43,14 @@ std::string ExportTest::tekstDir() const { return IniClass().TekstDir(); }
 
 std::vector<Step> ExportTest::KiesAlles() {
   return {Click("KiesAllesButton"), Answer(forms::vbOK), Click("OKButton"), Click("OKButton")};
+}
+
+void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
+  PersoonMV77 p;
+  ASSERT_TRUE(p.Lees(nr));
+  for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
+  HM().PersNr = nr;
+  ASSERT_TRUE(p.Schrijf());
 }
 
 std::vector<std::string> Regels(const std::string& tekst) {

@@ -1,7 +1,9 @@
 #pragma once
 // The fixture of the export tests: the export set opened as PROEF, whose text
 // and temporary directories lie in the program directory, and a fixed clock.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/Steps.h"
@@ -19,6 +21,9 @@ class ExportTest : public testsupport::ProgramTest {
   // toe" twice make it.
   static std::vector<headless::Step> KiesAlles();
 };
+
+// Sets fields of person nr ("Beroep", "OpmCode" ...) and writes it.
+void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden);
 
 // The lines of a file, each without its CR LF.
 std::vector<std::string> Regels(const std::string& tekst);
