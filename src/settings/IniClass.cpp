@@ -128,6 +128,18 @@ void IniClass::IniLees() const {
 
   int nr = files::FreeFile();
   files::Error fout = files::OpenInput(nr, kIniBestand);
+  if (fout.failed() && !files::NotThere(fout, kIniBestand)) {
+    // A file that is there but cannot be read now (refused, a device error)
+    // still holds the user's settings and sets: the run goes on with the
+    // defaults and writes nothing, so that neither a new file nor the backup
+    // rotation of a later save can take its place.
+    instellingen.IniOnvolledig = true;
+    std::string vraag = openFout(fout) + kCR + "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden " +
+                        "niet opgeslagen" + kCR + "Druk op OK om met de standaardinstellingen te starten" + kCR +
+                        "Druk op CANCEL om te stoppen";
+    if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
+    return;
+  }
   if (fout.failed()) {
     std::string vraag =
         openFout(fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR + "Druk op CANCEL om te stoppen";

@@ -17,7 +17,8 @@ class IniClass {
  public:
   std::string IniWaarde(const std::string& sectie, const std::string& sleutel) const;
   void IniLees() const;
-  // Writes nothing in a run whose IniLees met a read error.
+  // Writes nothing in a run whose IniLees could not open or read the file
+  // that is there.
   void IniSchrijf() const;
   void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
 
