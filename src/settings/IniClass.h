@@ -12,6 +12,8 @@ inline constexpr const char* kIniBackup = "MV77_INI.BAK";
 // The new file is written completely under this name before it replaces the
 // old one, so that a failed write never costs the settings.
 inline constexpr const char* kIniNieuw = "MV77_INI.TMP";
+// The copy of the old file that becomes the backup, until it does.
+inline constexpr const char* kIniBackupNieuw = "MV77_BAK.TMP";
 
 class IniClass {
  public:

@@ -205,9 +205,13 @@ TEST_F(Sets, OnlyASetWithoutAPlaceFileOfItsOwnUsesTheCentralPlaceFile) {
     EXPECT_EQ(meldingen(), verwacht);
     EXPECT_EQ(HM().ActieveSetNaam, geval.lengte != 0 ? "EIGEN" : kGeenSetActief);
     EXPECT_EQ(files::Lof(4), geval.lengte);
-    if (geval.lengte == 0) EXPECT_TRUE(geenBestandOpen());
+    if (geval.lengte == 0) {
+      EXPECT_TRUE(geenBestandOpen());
+    }
     EXPECT_EQ(dir.read("DATA/PLAATS.PLT"), centraal);
-    if (geval.bestaat && geval.fout != 0) EXPECT_EQ(dir.read(pad), eigen);
+    if (geval.bestaat && geval.fout != 0) {
+      EXPECT_EQ(dir.read(pad), eigen);
+    }
     EXPECT_EQ(fs::exists(dir / pad), geval.bestaat || geval.fout == 0);
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A step run once for every read (or every write) it makes, with that one
+// A step run once for every open, read or write it makes, with that one
 // failing (or, blijvend, that one and every one after it, as on a disk that
 // is gone), for a user who confirms every question and acknowledges every
 // message: what each failure leaves behind can then be checked.
@@ -15,6 +15,15 @@
 
 namespace testsupport {
 
+inline std::string Soort(files::faults::Op op) {
+  switch (op) {
+    case files::faults::Op::Open: return "open";
+    case files::faults::Op::Read: return "read";
+    case files::faults::Op::Write: return "write";
+  }
+  return "";
+}
+
 // zetTerug puts the files back as they were before each run; na checks a
 // run in which the failure came, told what failed ("read 3") and the
 // messages the user saw; it runs with nothing failing any more and the
@@ -29,7 +38,7 @@ inline void ElkeFout(files::faults::Op op, forms::Backend& terug, const std::fun
     zetTerug();
     Bevestiger gebruiker;
     forms::SetBackend(&gebruiker);
-    const int fout = op == files::faults::Op::Read ? files::kDeviceIoError : files::kDiskFull;
+    const int fout = op == files::faults::Op::Write ? files::kDiskFull : files::kDeviceIoError;
     if (blijvend) {
       files::faults::FailFrom(op, n, fout);
     } else {
@@ -38,7 +47,7 @@ inline void ElkeFout(files::faults::Op op, forms::Backend& terug, const std::fun
     stap();
     const bool gefaald = !files::faults::Pending();
     files::faults::Clear();
-    if (gefaald) na((op == files::faults::Op::Read ? "read " : "write ") + std::to_string(n), gebruiker);
+    if (gefaald) na(Soort(op) + " " + std::to_string(n), gebruiker);
     forms::SetBackend(&terug);
     if (!gefaald) break;
     ASSERT_LT(n, 1000) << "the step never ends";
