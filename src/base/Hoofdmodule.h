@@ -38,9 +38,9 @@ struct Hoofdmodule : Instellingen {
     int16_t aantal = 0;
   } OpmTelling;
 
-  // Set when the settings file could not be read to its end: it is then not
-  // rewritten in this run, as that would put defaults over the settings that
-  // were not read.
+  // Set when the settings file is there but could not be read to its end, or
+  // not opened at all: it is then not rewritten in this run, as that would
+  // put defaults over the settings that were not read.
   bool IniOnvolledig = false;
 
   // One character, "-" or ".", taken from the settings when the main window loads.

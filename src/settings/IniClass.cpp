@@ -84,21 +84,41 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
   return files::Ok();
 }
 
-// The new file takes the place of the old one, which becomes the backup. The
-// backup is only replaced when there is an old file to take its place, and
-// then in one step, so that a failure leaves it as it was; the old file goes
-// back when the new one cannot take its name.
-files::Error vervangBestand() {
-  bool oudBestand = files::Exists(kIniBestand);
+// The old file's bytes under another name.
+files::Error kopieer(const std::string& van, const std::string& naar) {
+  int nr = files::FreeFile();
+  files::Error fout = files::OpenInput(nr, van);
+  if (fout.failed()) return fout;
+  std::string bytes;
+  if (files::Lof(nr) > 0) fout = files::InputBytes(nr, static_cast<size_t>(files::Lof(nr)), bytes);
+  files::Close(nr);
+  if (fout.failed()) return fout;
+  nr = files::FreeFile();
+  fout = files::OpenOutput(nr, naar);
+  if (fout.failed()) return fout;
+  fout = files::Print(nr, bytes);
+  files::Error sluiten = files::Close(nr);
+  return fout.ok() ? sluiten : fout;
+}
+
+// The old file becomes the backup as a copy, which replaces the backup in
+// one step: the settings file keeps its name all along. A backup that cannot
+// be made leaves the earlier one as it was; the settings are in the new file.
+void maakBackup() {
+  files::Error fout = kopieer(kIniBestand, kIniBackupNieuw);
   // The user's name and address are in it: a file the user kept private
-  // stays so.
+  // stays so, and so does its copy.
+  if (fout.ok()) fout = files::KeepProtection(kIniBestand, kIniBackupNieuw);
+  if (fout.ok()) fout = files::Replace(kIniBackupNieuw, kIniBackup);
+  if (fout.failed()) files::Kill(kIniBackupNieuw);
+}
+
+// The new file takes the place of the old one in one step, so that at every
+// moment MORIVANT.INI names a whole file: the old one or the new one.
+files::Error vervangBestand() {
+  if (files::Exists(kIniBestand)) maakBackup();
   if (auto fout = files::KeepProtection(kIniBestand, kIniNieuw); fout.failed()) return fout;
-  if (oudBestand) {
-    if (auto fout = files::Replace(kIniBestand, kIniBackup); fout.failed()) return fout;
-  }
-  files::Error fout = files::Rename(kIniNieuw, kIniBestand);
-  if (fout.failed() && oudBestand) files::Rename(kIniBackup, kIniBestand);
-  return fout;
+  return files::Replace(kIniNieuw, kIniBestand);
 }
 
 }  // namespace
@@ -128,6 +148,18 @@ void IniClass::IniLees() const {
 
   int nr = files::FreeFile();
   files::Error fout = files::OpenInput(nr, kIniBestand);
+  if (fout.failed() && !files::NotThere(fout, kIniBestand)) {
+    // A file that is there but cannot be read now (refused, a device error)
+    // still holds the user's settings and sets: the run goes on with the
+    // defaults and writes nothing, so that neither a new file nor the backup
+    // rotation of a later save can take its place.
+    instellingen.IniOnvolledig = true;
+    std::string vraag = openFout(fout) + kCR + "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden " +
+                        "niet opgeslagen" + kCR + "Druk op OK om met de standaardinstellingen te starten" + kCR +
+                        "Druk op CANCEL om te stoppen";
+    if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
+    return;
+  }
   if (fout.failed()) {
     std::string vraag =
         openFout(fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR + "Druk op CANCEL om te stoppen";

@@ -12,12 +12,15 @@ inline constexpr const char* kIniBackup = "MV77_INI.BAK";
 // The new file is written completely under this name before it replaces the
 // old one, so that a failed write never costs the settings.
 inline constexpr const char* kIniNieuw = "MV77_INI.TMP";
+// The copy of the old file that becomes the backup, until it does.
+inline constexpr const char* kIniBackupNieuw = "MV77_BAK.TMP";
 
 class IniClass {
  public:
   std::string IniWaarde(const std::string& sectie, const std::string& sleutel) const;
   void IniLees() const;
-  // Writes nothing in a run whose IniLees met a read error.
+  // Writes nothing in a run whose IniLees could not open or read the file
+  // that is there.
   void IniSchrijf() const;
   void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
 

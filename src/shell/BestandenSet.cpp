@@ -24,8 +24,7 @@ void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const
 
 // Opens one record file, creating its administration record when the file
 // was not there; false after a failure, which has been shown.
-bool OpenEen(const RecordBestandSoort& soort, const std::string& pad, files::Error& fout) {
-  bool bestond = files::Exists(pad);
+bool OpenEen(const RecordBestandSoort& soort, const std::string& pad, bool bestond, files::Error& fout) {
   fout = files::OpenRandom(soort.nummer, pad, soort.lengte);
   if (fout.failed()) return false;
   return bestond || soort.nieuwAdm() != 0;
@@ -101,10 +100,14 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
     files::Close(soort.nummer);
     std::string pad = paden.bestanden[i];
     files::Error fout;
-    bool gelukt = OpenEen(soort, pad, fout);
-    if (fout.failed() && soort.nummer == 4 && plaats == Plaatsbestand::OfCentraal) {
+    bool bestond = files::Exists(pad);
+    bool gelukt = OpenEen(soort, pad, bestond, fout);
+    // Only a set without a place file of its own works on the central one: a
+    // file of its own that cannot be opened now holds the set's places, and
+    // the central file's names would stand for its place numbers.
+    if (fout.failed() && !bestond && soort.nummer == 4 && plaats == Plaatsbestand::OfCentraal) {
       pad = files::JoinPath(IniClass().DataDir(), kCentraalPlaatsbestand);
-      gelukt = OpenEen(soort, pad, fout);
+      gelukt = OpenEen(soort, pad, files::Exists(pad), fout);
     }
     if (!gelukt) {
       if (fout.failed()) MeldOpenFout(soort, pad, fout);

@@ -56,10 +56,11 @@ void SluitRecordBestanden();
 
 // Opens the set's four record files on their numbers, each closed first; a
 // file that was missing is created with its administration record before
-// anything reads it. A place file that cannot be opened is replaced by the
-// central PLAATS.PLT of the data directory when asked. A failure is shown
-// and leaves all four numbers closed, so that no file of another set stays
-// open beside the new set's.
+// anything reads it. When asked, a set that has no place file of its own and
+// cannot get one works on the central PLAATS.PLT of the data directory; a
+// place file of its own that cannot be opened fails as the other three do.
+// A failure is shown and leaves all four numbers closed, so that no file of
+// another set stays open beside the new set's.
 enum class Plaatsbestand { AlleenEigen, OfCentraal };
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats);
 

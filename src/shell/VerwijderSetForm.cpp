@@ -27,8 +27,11 @@ void VerwijderBestanden(const std::string& map) {
   }
 }
 
+// A directory that is not there (the INDEX directory is never made) is
+// removed already; only one that stays is reported.
 void VerwijderMap(const std::string& pad, const std::string& wat) {
-  if (files::RmDir(pad).ok()) return;
+  files::Error fout = files::RmDir(pad);
+  if (fout.ok() || files::NotThere(fout, pad)) return;
   forms::MsgBox("Verwijderen van de " + wat + " voor bestandenset is niet gelukt (" + pad +
                     ").\r\n Verwijder de directory zelf via de Windows Verkenner.",
                 forms::vbExclamation);

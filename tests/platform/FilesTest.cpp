@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
@@ -227,6 +228,32 @@ TEST_F(Files, ErrorsCarryTheRuntimeNumberAndDescription) {
   // Every number the program raises has a description of its own.
   for (int number : {5, 6, 9, 52, 53, 54, 55, 57, 58, 61, 62, 63, 67, 68, 70, 71, 74, 75, 76}) {
     EXPECT_NE(files::Description(number), files::Description(0)) << number;
+  }
+}
+
+// Only an entry that is not there makes a failure "not there": one that is
+// there, a link to nothing included, is never taken for missing, whatever
+// number its failure carries.
+TEST_F(Files, NotThereOnlyWhenNothingIsAtThePath) {
+  dir.write("A.TXT", "a");
+  std::filesystem::create_symlink(dir / "NIETS", dir / "LINK");
+  const files::Error nietGevonden = files::MakeError(files::kFileNotFound);
+  const struct {
+    const char* pad;
+    files::Error fout;
+    bool nietDaar;
+  } gevallen[] = {
+      {"MISSING.TXT", files::OpenInput(1, "MISSING.TXT"), true},
+      {"NODIR/MISSING.TXT", files::OpenInput(1, "NODIR/MISSING.TXT"), true},
+      {"A.TXT/X", files::MakeError(files::kPathNotFound), true},
+      {"MISSING", files::RmDir("MISSING"), true},
+      {"A.TXT", nietGevonden, false},
+      {"LINK", nietGevonden, false},
+      {"MISSING.TXT", files::MakeError(files::kDeviceIoError), false},
+      {"MISSING.TXT", files::Ok(), false},
+  };
+  for (const auto& geval : gevallen) {
+    EXPECT_EQ(files::NotThere(geval.fout, geval.pad), geval.nietDaar) << geval.pad << ", " << geval.fout.number;
   }
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "platform/files/FileSystem.h"
 #include "support/IniFixture.h"
@@ -48,7 +49,9 @@ TEST_F(IniLees, CancelEndsTheProgramWithoutAFile) {
 }
 
 TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
-  files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Open, files::kPermissionDenied);
+  // The first open finds no file, the second opens the new file for writing,
+  // the third, of the file just made, is refused.
+  files::faults::FailNth(files::faults::Op::Open, 3, files::kPermissionDenied);
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbIgnore);
   EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
@@ -56,6 +59,62 @@ TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
   EXPECT_EQ(backend.Messages()[0].style, 49);
   EXPECT_EQ(backend.Messages()[1].text, kOpenFout + "Toegang geweigerd");
   EXPECT_EQ(backend.Messages()[1].style, 18);
+}
+
+// Only a file that is not there may be replaced by the defaults. One that is
+// there but cannot be opened now still holds the user's settings and sets:
+// the run starts on the defaults and no save in it writes over that file or,
+// by the backup rotation, over the backup.
+TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnopenableOneIsNeverWrittenOver) {
+  const std::string eigen = "[Gebruiker]\r\nNaam=Jansen\r\n\r\n[Sets]\r\nSet1=OUD,Vorige\r\n";
+  const std::string vorige = "vorige instellingen\r\n";
+  const std::string blijft =
+      "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden niet opgeslagen\r"
+      "Druk op OK om met de standaardinstellingen te starten\rDruk op CANCEL om te stoppen";
+  const struct {
+    const char* wat;
+    int fout;  // injected on every open of the file; 0: none
+    const char* melding;
+  } gevallen[] = {
+      {"missing", 0,
+       "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op CANCEL om te stoppen"},
+      {"refused", files::kPermissionDenied, ""},
+      {"device error", files::kDeviceIoError, ""},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    HM() = Hoofdmodule{};
+    files::Kill("MORIVANT.INI");
+    if (geval.fout != 0) dir.write("MORIVANT.INI", eigen);
+    dir.write("MV77_INI.BAK", vorige);
+    if (geval.fout != 0) files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Open, geval.fout);
+    backend.AnswerMessage(forms::vbOK);
+
+    ini.IniLees();
+    ini.IniZet("Scherm", "MainX", "1200");
+    ini.IniSchrijf();
+    ini.IniSchrijf();
+    files::faults::Clear();
+
+    const std::string melding = geval.fout != 0 ? files::Description(geval.fout) + "\r" + blijft : geval.melding;
+    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{kOpenFout + melding, 49}}));
+    EXPECT_EQ(HM().GebruikerNaam, "");
+    EXPECT_EQ(HM().SetRegels[1], "");
+    EXPECT_EQ(HM().MainX, 1200);
+    if (geval.fout != 0) {
+      EXPECT_EQ(dir.read("MORIVANT.INI"), eigen);
+      EXPECT_EQ(dir.read("MV77_INI.BAK"), vorige);
+    } else {
+      EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nMainX=1200\r\n"), std::string::npos);
+    }
+    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  }
+
+  // Cancel ends the program and leaves the file as it is.
+  files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Open, files::kDeviceIoError);
+  backend.AnswerMessage(forms::vbCancel);
+  EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
+  EXPECT_EQ(dir.read("MORIVANT.INI"), eigen);
 }
 
 // A read error halfway leaves the settings after it at their defaults:

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/files/FileSystem.h"
 #include "support/IniFixture.h"
@@ -113,7 +114,7 @@ TEST_F(IniSchrijf, KeepsThePreviousFileAsBackup) {
 }
 
 // The settings hold the user's name and address: a file kept private stays
-// private when it is written anew.
+// private when it is written anew, and its backup too.
 TEST_F(IniSchrijf, APrivateSettingsFileStaysPrivate) {
   lees("[Gebruiker]\r\nLidnr=1\r\n");
   ::chmod((dir / "MORIVANT.INI").c_str(), 0600);
@@ -122,45 +123,58 @@ TEST_F(IniSchrijf, APrivateSettingsFileStaysPrivate) {
   ASSERT_EQ(::stat((dir / "MORIVANT.INI").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=1\r\n"), std::string::npos);
+  // So does its backup.
+  ASSERT_EQ(::stat((dir / "MV77_INI.BAK").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-// Every write of a rewrite fails in turn: the lines of the new file, the old
-// file becoming the backup (in one step, over the older backup), the new file
-// taking its name. Each failure is reported as what it is, and the settings
-// file keeps the old settings; one write more than those fails nothing.
+// Every write of a rewrite fails in turn: the lines of the new file, the
+// copy of the old file and its taking the backup's name, the new file taking
+// the settings file's name. The settings file names a whole file all along:
+// the old settings after a failure, which is reported as what it is; a
+// backup that cannot be made leaves the older backup and is no failure of
+// the rewrite. One write more than those fails nothing.
 TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
   const std::string oud = "[Gebruiker]\r\nLidnr=1\r\n";
   const int regels = static_cast<int>(aantalRegels(golden("MORIVANT_NIEUW.INI")));
-  const int schrijfacties = regels + 2;
-  for (int n = 1; n <= schrijfacties + 1; ++n) {
-    SCOPED_TRACE(n);
-    dir.write("MORIVANT.INI", oud);
-    dir.write("MV77_INI.BAK", "oudste");
-    HM() = Hoofdmodule{};
-    ini.IniLees();
-    ini.IniZet("Gebruiker", "Lidnr", "2");
-    backend.ClearRecords();
+  const struct {
+    int laatste;  // the last write of the step
+    bool fataal;
+    bool nieuw;  // the settings file holds the new settings
+    const char* backup;
+  } stappen[] = {
+      {regels, true, false, "oudste"},
+      {regels + 2, false, true, "oudste"},
+      {regels + 3, true, false, "[Gebruiker]\r\nLidnr=1\r\n"},
+      {regels + 4, false, true, "[Gebruiker]\r\nLidnr=1\r\n"},
+  };
+  int n = 1;
+  for (const auto& stap : stappen) {
+    for (; n <= stap.laatste; ++n) {
+      SCOPED_TRACE(n);
+      dir.write("MORIVANT.INI", oud);
+      dir.write("MV77_INI.BAK", "oudste");
+      HM() = Hoofdmodule{};
+      ini.IniLees();
+      ini.IniZet("Gebruiker", "Lidnr", "2");
+      backend.ClearRecords();
 
-    files::faults::FailNth(Op::Write, n, files::kDiskFull);
-    if (n <= schrijfacties) backend.AnswerMessage(forms::vbOK);
-    const bool geeindigd = eindigt([&] { ini.IniSchrijf(); });
-    files::faults::Clear();
-    if (n > schrijfacties) {
-      EXPECT_FALSE(geeindigd);
-      EXPECT_EQ(dir.read("MV77_INI.BAK"), oud);
-      continue;
-    }
+      files::faults::FailNth(Op::Write, n, files::kDiskFull);
+      if (stap.fataal) backend.AnswerMessage(forms::vbOK);
+      EXPECT_EQ(eindigt([&] { ini.IniSchrijf(); }), stap.fataal);
+      files::faults::Clear();
 
-    EXPECT_TRUE(geeindigd);
-    ASSERT_EQ(backend.Messages().size(), 1u);
-    EXPECT_EQ(backend.Messages()[0].text, "Fatale fout (Schijf vol)");
-    EXPECT_EQ(backend.Messages()[0].style, 16);
-    EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
-    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
-    // Up to the old file becoming the backup, the backup is as it was; after
-    // that the old file has gone through the backup's name and back.
-    if (n <= regels + 1) {
-      EXPECT_EQ(dir.read("MV77_INI.BAK"), "oudste");
+      std::vector<testsupport::Melding> verwacht;
+      if (stap.fataal) verwacht.push_back({"Fatale fout (Schijf vol)", 16});
+      EXPECT_EQ(meldingen(), verwacht);
+      if (stap.nieuw) {
+        EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=2\r\n"), std::string::npos);
+      } else {
+        EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
+      }
+      EXPECT_EQ(dir.read("MV77_INI.BAK"), stap.backup);
+      EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+      EXPECT_FALSE(files::Exists("MV77_BAK.TMP"));
     }
   }
 }

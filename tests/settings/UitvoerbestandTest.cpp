@@ -43,6 +43,7 @@ TEST_F(Uitvoer, TheProgramsOwnFilesAreRefusedUnderEveryNameAndOthersPass) {
       {"DATA/TEST/TEKST/../../../morivant.ini", true},
       {"Mv77_Ini.Bak", true},
       {"MV77_INI.TMP", true},                  // the settings' temporary file, absent between rewrites
+      {"MV77_BAK.TMP", true},                  // the backup's, likewise
       {"DATA/TEST/TEKST/../TEST.PRS", true},   // the open set's person file
       {"data/twee/twee.rlt", true},            // another set's, in other letters
       {"DATA/TEST/NIEUW.OPM", true},           // a record file that does not exist yet

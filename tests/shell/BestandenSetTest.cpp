@@ -161,19 +161,59 @@ TEST_F(Sets, OnlyAnExistingDirectoryPassesSilentlyWhenTheSetIsMade) {
   }
 }
 
-TEST_F(Sets, ASetWhosePlaceFileCannotBeOpenedUsesTheCentralPlaceFile) {
-  instellingen({"EIGEN,Met centraal plaatsbestand"}, "EIGEN");
-  map("DATA/EIGEN/EIGEN.PLT");  // cannot be opened as a file
+// The central place file stands in only for a set that has no place file of
+// its own and cannot get one; a file of its own that cannot be opened holds
+// the set's places and fails the opening as the other three files do.
+TEST_F(Sets, OnlyASetWithoutAPlaceFileOfItsOwnUsesTheCentralPlaceFile) {
+  std::string eigen(27, ' ');
+  eigen[0] = 3;
   std::string centraal(27, ' ');
   centraal[0] = 5;
-  dir.write("DATA/PLAATS.PLT", centraal);
-  speel({});
+  const std::string pad = "DATA/EIGEN/EIGEN.PLT";
+  const struct {
+    const char* wat;
+    bool bestaat;  // the set has a place file of its own
+    int fout;      // injected on every open of it; 0: none
+    const char* melding;
+    long lengte;  // of the place file opened; 0: the set is not opened
+  } gevallen[] = {
+      {"no file of its own, one is made", false, 0, "", 27},
+      {"no file of its own, none can be made", false, files::kPermissionDenied, "", 27},
+      {"its own refused", true, files::kPermissionDenied, "70 Toegang geweigerd", 0},
+      {"its own with a device error", true, files::kDeviceIoError, "57 I/O-fout in apparaat", 0},
+      {"a directory in its place", true, 0, "75 Fout bij toegang tot pad/bestand", 0},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    HM() = Hoofdmodule{};
+    forms::UnloadAll();
+    files::CloseAll();
+    fs::remove_all(dir / "DATA");
+    instellingen({"EIGEN,Met centraal plaatsbestand"}, "EIGEN");
+    map("DATA/EIGEN");
+    dir.write("DATA/PLAATS.PLT", centraal);
+    if (geval.bestaat && geval.fout == 0) map(pad);
+    if (geval.bestaat && geval.fout != 0) dir.write(pad, eigen);
+    if (geval.fout != 0) files::faults::FailOnFile(pad, files::faults::Op::Open, geval.fout);
+    if (*geval.melding) backend.AnswerMessage(forms::vbOK);
+    speel({});
+    files::faults::Clear();
 
-  EXPECT_TRUE(meldingen().empty());
-  EXPECT_EQ(HM().ActieveSetNaam, "EIGEN");
-  EXPECT_TRUE(files::IsOpen(4));
-  EXPECT_EQ(files::Lof(4), 27);
-  EXPECT_EQ(dir.read("DATA/PLAATS.PLT"), centraal);
+    std::vector<Melding> verwacht;
+    if (*geval.melding)
+      verwacht.push_back({"Fout bij het openen van het Plaatsbestand (" + pad + ", " + geval.melding + ")", 16});
+    EXPECT_EQ(meldingen(), verwacht);
+    EXPECT_EQ(HM().ActieveSetNaam, geval.lengte != 0 ? "EIGEN" : kGeenSetActief);
+    EXPECT_EQ(files::Lof(4), geval.lengte);
+    if (geval.lengte == 0) {
+      EXPECT_TRUE(geenBestandOpen());
+    }
+    EXPECT_EQ(dir.read("DATA/PLAATS.PLT"), centraal);
+    if (geval.bestaat && geval.fout != 0) {
+      EXPECT_EQ(dir.read(pad), eigen);
+    }
+    EXPECT_EQ(fs::exists(dir / pad), geval.bestaat || geval.fout == 0);
+  }
 }
 
 TEST_F(Sets, DeletingNeverFollowsALinkOutOfTheDataDirectory) {
@@ -193,10 +233,10 @@ TEST_F(Sets, DeletingNeverFollowsALinkOutOfTheDataDirectory) {
   // it stay, each reported.
   speel({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "LINK,Gekoppeld"), Click("OKButton"), Answer(forms::vbOK),
          Click("CancelButton"), ChooseMenu("VerwijderSet"), Pick("SetPicklist", "TEKSTLNK,Tekst gekoppeld"),
-         Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK), Answer(forms::vbOK)});
+         Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK)});
 
   std::vector<Melding> getoond = meldingen();
-  ASSERT_EQ(getoond.size(), 4u);
+  ASSERT_EQ(getoond.size(), 3u);
   EXPECT_EQ(getoond[0], (Melding{"De directory van de bestandenset is een koppeling naar een andere plaats en wordt "
                                  "niet verwijderd (DATA/LINK).",
                                  48}));
@@ -218,7 +258,7 @@ TEST_F(Sets, DeletingReportsWhatItCouldNotRemoveAndGoesOn) {
   files::Close(4);
   fs::remove(dir / "DATA/VERBORG/VERBORG.PLT");  // as a set on the central place file
   backend.Queue({ChooseMenu("VerwijderSet"), Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK),
-                 Answer(forms::vbOK), Answer(forms::vbOK), Answer(forms::vbOK)});
+                 Answer(forms::vbOK), Answer(forms::vbOK)});
   backend.Run();
 
   auto verwijderen = [](const std::string& wat, const std::string& pad) {
@@ -232,13 +272,60 @@ TEST_F(Sets, DeletingReportsWhatItCouldNotRemoveAndGoesOn) {
           {"Verwijderen gaat nog even niet uit van het gebruik van een centraal plaatsbestand.", 48},
           {"Fout bij het verwijderen van het Plaatsbestand (DATA/VERBORG/VERBORG.PLT, 53 Bestand niet gevonden)", 16},
           verwijderen("TEKST-directory", "DATA/VERBORG/TEKST"),
-          verwijderen("INDEX-directory", "DATA/VERBORG/INDEX"),
           verwijderen("data-directory", "DATA/VERBORG"),
       }));
   EXPECT_FALSE(fs::exists(dir / "DATA/VERBORG/VERBORG.PRS"));
   EXPECT_FALSE(fs::exists(dir / "DATA/VERBORG/TEKST/GEDCOM.LOG"));
   EXPECT_TRUE(fs::exists(dir / "DATA/VERBORG/TEKST/.verborgen"));
   EXPECT_EQ(hoofd().Statusbalk.Text(), "Actieve bestandenset: <geen bestandenset actief>");
+}
+
+// A directory that is not there is removed already: the INDEX directory,
+// which nothing makes, and a text directory a set never got. Only a
+// directory that stays is reported.
+TEST_F(Sets, DeletingReportsADirectoryOnlyWhenItStays) {
+  const auto verwijderen = [](const std::string& wat, const std::string& pad) {
+    return Melding{"Verwijderen van de " + wat + " voor bestandenset is niet gelukt (" + pad +
+                       ").\r\n Verwijder de directory zelf via de Windows Verkenner.",
+                   48};
+  };
+  const Melding dataMap = verwijderen("data-directory", "DATA/WEG");
+  const Melding indexMap = verwijderen("INDEX-directory", "DATA/WEG/INDEX");
+  const struct {
+    const char* wat;
+    std::vector<std::string> mappen;  // under the set directory
+    const char* geweigerd;            // a directory whose removal is refused
+    std::vector<Melding> meldingen;
+  } gevallen[] = {
+      {"a set made here, without INDEX", {"TEKST"}, "", {}},
+      {"neither TEKST nor INDEX", {}, "", {}},
+      {"an INDEX holding a directory", {"TEKST", "INDEX/SUB"}, "", {indexMap, dataMap}},
+      {"an INDEX whose removal is refused", {"TEKST", "INDEX"}, "WEG/INDEX", {indexMap, dataMap}},
+      {"a TEKST whose removal is refused",
+       {"TEKST"},
+       "WEG/TEKST",
+       {verwijderen("TEKST-directory", "DATA/WEG/TEKST"), dataMap}},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    HM() = Hoofdmodule{};
+    forms::UnloadAll();
+    fs::remove_all(dir / "DATA");
+    instellingen({"WEG,Weg ermee"}, "WEG");
+    map("DATA/WEG");
+    for (const std::string& sub : geval.mappen) map("DATA/WEG/" + sub);
+    if (*geval.geweigerd)
+      files::faults::FailOnFile(geval.geweigerd, files::faults::Op::Write, files::kPermissionDenied);
+    std::vector<headless::Step> stappen = {ChooseMenu("VerwijderSet"), Click("OKButton")};
+    for (size_t i = 0; i < geval.meldingen.size(); ++i) stappen.push_back(Answer(forms::vbOK));
+    speel(stappen);
+    files::faults::Clear();
+
+    EXPECT_EQ(meldingen(), geval.meldingen);
+    EXPECT_EQ(fs::exists(dir / "DATA/WEG"), !geval.meldingen.empty());
+    EXPECT_FALSE(fs::exists(dir / "DATA/WEG/WEG.PRS"));
+    EXPECT_FALSE(iniHeeftRegel("Set1=WEG,Weg ermee"));
+  }
 }
 
 TEST_F(Sets, NinetyNineListedSetsAreListedWithoutAskingForAHundredth) {

@@ -182,6 +182,12 @@ bool IsSymbolicLink(const std::string& path) {
   return ::lstat(SystemPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool NotThere(const Error& error, const std::string& path) {
+  if (error.number != kFileNotFound && error.number != kPathNotFound) return false;
+  struct stat st {};
+  return ::lstat(SystemPath(path).c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 std::string ProgramDir() { return programDirectory(); }
 
 void SetProgramDir(const std::string& path) {

@@ -34,6 +34,10 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 // True for a symbolic link itself (not followed).
 bool IsSymbolicLink(const std::string& path);
+// Whether an operation on the path failed because nothing is there, not even
+// a link: a refusal or a device error on an entry that is there is not, nor
+// is a failure where the system cannot tell.
+bool NotThere(const Error& error, const std::string& path);
 
 // The directory of the running program; tests and the scenario runner set
 // their own. Setting it also makes it the current directory.
