@@ -21,6 +21,13 @@ void MeldLeesfout(const std::string& melding, std::string_view record, int16_t n
 
 BeperkLeesfoutMeldingen::BeperkLeesfoutMeldingen(int aantal) : grens_(aantal), vorige_(actief) { actief = this; }
 
-BeperkLeesfoutMeldingen::~BeperkLeesfoutMeldingen() { actief = vorige_; }
+BeperkLeesfoutMeldingen::~BeperkLeesfoutMeldingen() {
+  // Limits end in the reverse order of their start, unless one is kept by
+  // an object that outlives a later one: it then leaves the chain without
+  // ending the later one.
+  BeperkLeesfoutMeldingen** plek = &actief;
+  while (*plek && *plek != this) plek = &(*plek)->vorige_;
+  if (*plek) *plek = vorige_;
+}
 
 }  // namespace records

@@ -1,6 +1,6 @@
 // The runs that go through a whole set (the four file checks, the GEDCOM
-// and ASCII exports, the four record dumps, the person and relation cards
-// and the GEDCOM import) with the disk gone from each file operation on:
+// and ASCII exports, the four record dumps, the person and relation cards,
+// the four selections, the surname count and the GEDCOM import) with the disk gone from each file operation on:
 // from there every open, read and write fails. Whatever the point, the user
 // sees at most a few messages, not one a record; nothing is lost (the set's
 // files stay byte for byte what they were where the run only reads, the
@@ -25,6 +25,11 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Clock.h"
 #include "reports/lists/PrsKrtn.h"
+#include "reports/lists/RptFamilies.h"
+#include "reports/lists/SelectOpm.h"
+#include "reports/lists/SelectPlts.h"
+#include "reports/lists/SelectPrs.h"
+#include "reports/lists/SelectRel.h"
 #include "reports/lists/RelKrtn.h"
 #include "repair/ControleOpm.h"
 #include "repair/ControlePlts.h"
@@ -72,12 +77,28 @@ Werk Knop(const char* naam, bool controle) {
           controle};
 }
 
+template <class Venster>
+Werk Kies(const char* naam, void (*kies)(Venster&)) {
+  return {naam, {}, [kies](const std::string&) -> forms::CommandButton& {
+            Venster& venster = forms::get<Venster>();
+            kies(venster);
+            return venster.OKButton;
+          }};
+}
+
 std::vector<Werk> AlleWerk() {
   std::vector<Werk> werk = {Knop<ControlePrs>("person check", true), Knop<ControleRel>("relation check", true),
                             Knop<ControlePlts>("place check", true), Knop<ControleOpm>("remark check", true)};
   for (const sweep::Export& e : sweep::Exports()) werk.push_back({e.naam, e.doelen, e.bereid});
   werk.push_back(Knop<PrsKrtn>("person cards", false));
   werk.push_back(Knop<RelKrtn>("relation cards", false));
+  // The selections and the surname count, each with criteria that every
+  // record is compared with.
+  werk.push_back(Kies<SelectPrs>("person selection", [](SelectPrs& v) { v.AchterNm.SetText("Jansen"); }));
+  werk.push_back(Kies<SelectRel>("relation selection", [](SelectRel& v) { v.AchterNm.SetText("Jansen"); }));
+  werk.push_back(Kies<SelectOpm>("remark selection", [](SelectOpm& v) { v.ZoekTekst.SetText("hoeve"); }));
+  werk.push_back(Kies<SelectPlts>("place selection", [](SelectPlts& v) { v.PltsNr.SetCaption("2"); }));
+  werk.push_back(Kies<RptFamilies>("surname count", [](RptFamilies& v) { v.MinimumAantal.SetText("1"); }));
   werk.push_back({"GEDCOM import",
                   {},
                   [](const std::string& dir) -> forms::CommandButton& {

@@ -2,16 +2,11 @@
 
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "records/LeesfoutMelding.h"
 #include "reports/common/RapportUitvoer.h"
 #include "reports/lists/Kaarten.h"
 #include "viewer/ToonBestand.h"
 
 namespace {
-
-// On a disk that is gone every card's record fails: the user is told a few
-// times, not once a card.
-constexpr int kLeesfoutMeldingen = 3;
 
 int16_t Grens(const forms::TextBox& box) {
   const std::string tekst = rt::Trim(box.Text());
@@ -36,10 +31,7 @@ void MaakKaarten(forms::Form& dialoog, forms::TextBox& vanBox, forms::TextBox& t
     bijFout = -1;
     return forms::Unload(dialoog);
   }
-  {
-    const records::BeperkLeesfoutMeldingen beperkt(kLeesfoutMeldingen);
-    for (int nr = van; nr <= tot; ++nr) schrijf(static_cast<int16_t>(nr));
-  }
+  for (int nr = van; nr <= tot; ++nr) schrijf(static_cast<int16_t>(nr));
   if (rapport.SluitGoed()) ToonBestand(rapport.Pad(), titel);
   forms::Unload(dialoog);
 }
