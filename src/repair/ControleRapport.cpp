@@ -3,12 +3,9 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "records/LeesfoutMelding.h"
+#include "repair/Leesfout.h"
 
 namespace {
-
-// On a disk that is gone every record fails: the first read error is shown,
-// the others only counted at the end of the report.
-constexpr int kLeesfoutMeldingen = 1;
 
 // The report's lines, written one by one; the first failure is kept and
 // ends the writing.
@@ -39,7 +36,7 @@ RapportResultaat SchrijfControleRapport(const std::string& pad, const ControleSo
   files::Error open = files::OpenOutput(nummer, pad);
   if (open.failed()) return {RapportUitkomst::NietGeopend, open.description};
 
-  const records::BeperkLeesfoutMeldingen beperkt(kLeesfoutMeldingen);
+  const records::BeperkLeesfoutMeldingen beperkt(kGetoondeLeesfouten);
   int16_t aantal = regels.AantalRecords();
   if (aantal < 2) {
     files::Close(nummer);

@@ -35,6 +35,11 @@
 #include "repair/ControlePlts.h"
 #include "repair/ControlePrs.h"
 #include "repair/ControleRel.h"
+#include "repair/CorrOpmAdm.h"
+#include "repair/CorrPltsAdm.h"
+#include "repair/CorrPltsAlg.h"
+#include "repair/CorrPrsAdm.h"
+#include "repair/CorrRelAdm.h"
 #include "settings/IniClass.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
@@ -59,53 +64,76 @@ const char* const kGedcom =
 
 // One run over the set.
 struct Werk {
+  using Start = std::function<void()>;
   std::string naam;
   std::vector<std::string> uitvoer;  // the user's files it replaces, in the program directory
-  // Opens the window as the user leaves it before starting; answers the
-  // start button.
-  std::function<forms::CommandButton&(const std::string& dir)> bereid;
+  // Opens the window as the user leaves it before starting; answers what
+  // starts the run.
+  std::function<Start(const std::string& dir)> bereid;
   bool leestAlleen = true;  // whether the set's files stay as they are
   bool controle = false;    // a check, whose report must tell its read errors
 };
 
+Werk::Start Druk(forms::CommandButton& knop) {
+  return [&knop] { knop.Press(); };
+}
+
+// The window's start button, pressed after kies has filled the window in.
 template <class Venster>
-Werk Knop(const char* naam, bool controle) {
+Werk Knop(const char* naam, void (*kies)(Venster&) = nullptr, bool controle = false) {
   return {naam,
           {},
-          [](const std::string&) -> forms::CommandButton& { return forms::get<Venster>().OKButton; },
+          [kies](const std::string&) {
+            Venster& venster = forms::get<Venster>();
+            if (kies) kies(venster);
+            return Druk(venster.OKButton);
+          },
           true,
           controle};
 }
 
+// A window that does its work when it is shown.
 template <class Venster>
-Werk Kies(const char* naam, void (*kies)(Venster&)) {
-  return {naam, {}, [kies](const std::string&) -> forms::CommandButton& {
-            Venster& venster = forms::get<Venster>();
-            kies(venster);
-            return venster.OKButton;
-          }};
+Werk Toon(const char* naam) {
+  return {
+      naam, {}, [](const std::string&) -> Werk::Start { return [] { forms::get<Venster>().Show(forms::vbModal); }; }};
 }
 
 std::vector<Werk> AlleWerk() {
-  std::vector<Werk> werk = {Knop<ControlePrs>("person check", true), Knop<ControleRel>("relation check", true),
-                            Knop<ControlePlts>("place check", true), Knop<ControleOpm>("remark check", true)};
-  for (const sweep::Export& e : sweep::Exports()) werk.push_back({e.naam, e.doelen, e.bereid});
-  werk.push_back(Knop<PrsKrtn>("person cards", false));
-  werk.push_back(Knop<RelKrtn>("relation cards", false));
+  std::vector<Werk> werk = {
+      Knop<ControlePrs>("person check", nullptr, true), Knop<ControleRel>("relation check", nullptr, true),
+      Knop<ControlePlts>("place check", nullptr, true), Knop<ControleOpm>("remark check", nullptr, true)};
+  for (const sweep::Export& e : sweep::Exports()) {
+    werk.push_back({e.naam, e.doelen, [&e](const std::string& dir) { return Druk(e.bereid(dir)); }});
+  }
+  werk.push_back(Knop<PrsKrtn>("person cards"));
+  werk.push_back(Knop<RelKrtn>("relation cards"));
   // The selections and the surname count, each with criteria that every
   // record is compared with.
-  werk.push_back(Kies<SelectPrs>("person selection", [](SelectPrs& v) { v.AchterNm.SetText("Jansen"); }));
-  werk.push_back(Kies<SelectRel>("relation selection", [](SelectRel& v) { v.AchterNm.SetText("Jansen"); }));
-  werk.push_back(Kies<SelectOpm>("remark selection", [](SelectOpm& v) { v.ZoekTekst.SetText("hoeve"); }));
-  werk.push_back(Kies<SelectPlts>("place selection", [](SelectPlts& v) { v.PltsNr.SetCaption("2"); }));
-  werk.push_back(Kies<RptFamilies>("surname count", [](RptFamilies& v) { v.MinimumAantal.SetText("1"); }));
+  werk.push_back(Knop<SelectPrs>("person selection", [](SelectPrs& v) { v.AchterNm.SetText("Jansen"); }));
+  werk.push_back(Knop<SelectRel>("relation selection", [](SelectRel& v) { v.AchterNm.SetText("Jansen"); }));
+  werk.push_back(Knop<SelectOpm>("remark selection", [](SelectOpm& v) { v.ZoekTekst.SetText("hoeve"); }));
+  werk.push_back(Knop<SelectPlts>("place selection", [](SelectPlts& v) { v.PltsNr.SetCaption("2"); }));
+  werk.push_back(Knop<RptFamilies>("surname count", [](RptFamilies& v) { v.MinimumAantal.SetText("1"); }));
+  // The repairs' counts of each file, shown before anything is written.
+  werk.push_back(Toon<CorrPrsAdm>("person file count"));
+  werk.push_back(Toon<CorrRelAdm>("relation file count"));
+  werk.push_back(Toon<CorrPltsAdm>("place file count"));
+  werk.push_back(Toon<CorrOpmAdm>("remark file count"));
+  // The place code of place 2 replaced by 3 in every person and relation.
+  Werk vervang = Knop<CorrPltsAlg>("place code replacement", [](CorrPltsAlg& v) {
+    v.PlaatsNrOud.SetText("2");
+    v.PlaatsNrNieuw.SetText("3");
+  });
+  vervang.leestAlleen = false;
+  werk.push_back(vervang);
   werk.push_back({"GEDCOM import",
                   {},
-                  [](const std::string& dir) -> forms::CommandButton& {
+                  [](const std::string& dir) {
                     ImpGedcom& venster = forms::get<ImpGedcom>();
                     venster.Bestandsnaam.SetText(dir + "/IN.GED");
                     venster.OKButton.SetEnabled(true);
-                    return venster.OKButton;
+                    return Druk(venster.OKButton);
                   },
                   false});
   return werk;
@@ -123,18 +151,20 @@ bool RecordLeesfout(const std::string& melding) {
   return melding.starts_with("Fout bij het lezen van ") && !melding.starts_with("Fout bij het lezen van de tekst");
 }
 
-// Every record the set held in use is as it was: the import only adds
-// records, and takes a free remark record (one without a category) for a
-// new line.
-void GeenRecordVeranderd(const std::vector<std::string>& voor, const std::vector<std::string>& na,
-                         const std::string& waar, std::vector<std::string>& fout) {
+// Every record the set held in use is as it was or as the undisturbed run
+// left it: the import only adds records, and takes a free remark record (one
+// without a category) for a new line; the replacement rewrites whole records.
+void GeenRecordVerloren(const std::vector<std::string>& voor, const std::vector<std::string>& bedoeld,
+                        const std::vector<std::string>& na, const std::string& waar, std::vector<std::string>& fout) {
   for (size_t b = 0; b < voor.size(); ++b) {
     const size_t lengte = kRecordLengte[b];
     for (int nr = 2; nr <= sweep::aantalRecords(voor[b], lengte); ++nr) {
       const std::string oud = sweep::record(voor[b], lengte, nr);
       const bool vrij = std::string(kSetBestanden[b]) == "PROEF.OPM" && sweep::getal(oud, 0) == 0;
-      if (!vrij && sweep::record(na[b], lengte, nr) != oud) {
-        fout.push_back(waar + kSetBestanden[b] + " record " + std::to_string(nr) + " changed");
+      const std::string nu = sweep::record(na[b], lengte, nr);
+      if (!vrij && nu != oud && nu != sweep::record(bedoeld[b], lengte, nr)) {
+        fout.push_back(waar + kSetBestanden[b] + " record " + std::to_string(nr) +
+                       " is neither as it was nor as intended");
       }
     }
   }
@@ -178,7 +208,7 @@ TEST_F(SchijfWegSweep, AFewMessagesNothingLostAndNoPlainSuccessAfterAnError) {
   for (const Werk& w : AlleWerk()) {
     std::vector<std::string> eerder;
     for (const std::string& naam : w.uitvoer) eerder.push_back("eerder " + naam + "\r\n");
-    forms::CommandButton* start = nullptr;
+    Werk::Start start;
     const auto zetTerug = [&] {
       forms::UnloadAll();
       WisSelectie();
@@ -186,7 +216,7 @@ TEST_F(SchijfWegSweep, AFewMessagesNothingLostAndNoPlainSuccessAfterAnError) {
       proef::BouwProefSet();
       HM().TekstFile.clear();
       for (size_t i = 0; i < w.uitvoer.size(); ++i) dir.write(w.uitvoer[i], eerder[i]);
-      start = &w.bereid(dir.path());
+      start = w.bereid(dir.path());
     };
 
     // The run without failures.
@@ -194,7 +224,7 @@ TEST_F(SchijfWegSweep, AFewMessagesNothingLostAndNoPlainSuccessAfterAnError) {
     ASSERT_EQ(set(), begin) << "the set is built again as it was";
     testsupport::Bevestiger ongestoord;
     forms::SetBackend(&ongestoord);
-    start->Press();
+    start();
     forms::SetBackend(&backend);
     ASSERT_TRUE(std::none_of(ongestoord.meldingen.begin(), ongestoord.meldingen.end(),
                              [](const std::string& m) { return !Geslaagd(m); }))
@@ -203,7 +233,7 @@ TEST_F(SchijfWegSweep, AFewMessagesNothingLostAndNoPlainSuccessAfterAnError) {
     const std::vector<std::string> bedoeldeSet = set();
 
     testsupport::ElkeSchijfWeg(
-        backend, zetTerug, [&] { start->Press(); },
+        backend, zetTerug, [&] { start(); },
         [&](const std::string& wat, const testsupport::Bevestiger& gebruiker) {
           ++punten;
           const std::string waar = w.naam + ", the disk gone from " + wat + ": ";
@@ -219,7 +249,7 @@ TEST_F(SchijfWegSweep, AFewMessagesNothingLostAndNoPlainSuccessAfterAnError) {
             }
           }
           if (w.leestAlleen && nuSet != begin) fout.push_back(waar + "the set's files changed");
-          if (!w.leestAlleen) GeenRecordVeranderd(begin, nuSet, waar, fout);
+          if (!w.leestAlleen) GeenRecordVerloren(begin, bedoeldeSet, nuSet, waar, fout);
           const auto geslaagd = std::find_if(meldingen.begin(), meldingen.end(), Geslaagd);
           if (geslaagd != meldingen.end() && (geslaagd != meldingen.begin() || nu != bedoeld || nuSet != bedoeldeSet)) {
             fout.push_back(waar + "\"" + *geslaagd + "\" after " +
