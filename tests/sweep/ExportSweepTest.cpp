@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "support/ProefSetFixture.h"
 #include "support/Vervangen.h"
 #include "sweep/Exports.h"
+#include "sweep/Uitkomsten.h"
 
 namespace {
 
@@ -179,11 +179,7 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
       }
     }
   }
-  std::cout << "swept " << punten << " failing reads and writes\n";
-  for (const auto& [uitkomst, aantal] : uitkomsten) std::cout << "  " << uitkomst << ": " << aantal << "\n";
-  std::string lijst;
-  for (size_t i = 0; i < fout.size() && i < 30; ++i) lijst += fout[i] + "\n";
-  EXPECT_TRUE(fout.empty()) << fout.size() << " findings, the first ones:\n" << lijst;
+  sweep::SluitAf("swept " + std::to_string(punten) + " failing reads and writes", uitkomsten, fout);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +44,7 @@
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
 #include "sweep/Exports.h"
+#include "sweep/Uitkomsten.h"
 #include "sweep/RecordBytes.h"
 
 namespace {
@@ -268,11 +268,7 @@ TEST_F(SchijfWegSweep, AFewMessagesNothingLostAndNoPlainSuccessAfterAnError) {
                                                     : "")];
         });
   }
-  std::cout << "swept " << punten << " points with the disk gone\n";
-  for (const auto& [uitkomst, aantal] : uitkomsten) std::cout << "  " << uitkomst << ": " << aantal << "\n";
-  std::string lijst;
-  for (size_t i = 0; i < fout.size() && i < 4000; ++i) lijst += fout[i] + "\n";
-  EXPECT_TRUE(fout.empty()) << fout.size() << " findings, the first ones:\n" << lijst;
+  sweep::SluitAf("swept " + std::to_string(punten) + " points with the disk gone", uitkomsten, fout);
 }
 
 }  // namespace
