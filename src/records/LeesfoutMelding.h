@@ -39,4 +39,8 @@ class BeperkLeesfoutMeldingen {
   BeperkLeesfoutMeldingen* vorige_;
 };
 
+// What a run shows that itself tells of every record it could not read
+// (counted, listed, or shown as not read): the first read error.
+inline constexpr int kGetoondeLeesfouten = 1;
+
 }  // namespace records

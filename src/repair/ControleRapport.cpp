@@ -3,7 +3,6 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "records/LeesfoutMelding.h"
-#include "repair/Leesfout.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ RapportResultaat SchrijfControleRapport(const std::string& pad, const ControleSo
   files::Error open = files::OpenOutput(nummer, pad);
   if (open.failed()) return {RapportUitkomst::NietGeopend, open.description};
 
-  const records::BeperkLeesfoutMeldingen beperkt(kGetoondeLeesfouten);
+  const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
   int16_t aantal = regels.AantalRecords();
   if (aantal < 2) {
     files::Close(nummer);

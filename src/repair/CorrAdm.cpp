@@ -31,7 +31,7 @@ void CorrAdm::Form_Load() {
   aantal_in_rec1.SetText(rt::CStr(teller->InAdmin() + 1));
   std::vector<int16_t> onleesbaar;
   {
-    const records::BeperkLeesfoutMeldingen beperkt(kGetoondeLeesfouten);
+    const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
     gevonden_aantal.SetText(rt::CStr(teller->Gevonden(&onleesbaar)));
   }
   nieuw_aantal.SetText(gevonden_aantal.Text());

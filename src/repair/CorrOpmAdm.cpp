@@ -53,7 +53,7 @@ void CorrOpmAdm::Form_Activate() {
 }
 
 bool CorrOpmAdm::Tel() {
-  const records::BeperkLeesfoutMeldingen beperkt(kGetoondeLeesfouten);
+  const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
   OpmMV77 opm;
   HM().OpmNr = 1;
   if (!opm.LeesAdmin()) {

@@ -119,7 +119,7 @@ void CorrPltsTemp::Vervang() {
   std::vector<int16_t> relaties;
   bool geschreven;
   {
-    const records::BeperkLeesfoutMeldingen beperkt(kGetoondeLeesfouten);
+    const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
     geschreven = vervanging.Pas(kPersoonVelden, &Hoofdmodule::PersNr, PersoonsNr, personen) &&
                  vervanging.Pas(kRelatieVelden, &Hoofdmodule::RelNr, RelatieNr, relaties);
   }

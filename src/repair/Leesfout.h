@@ -10,8 +10,3 @@ bool DoorgaanNaLeesfout();
 
 // The record numbers after a blank, separated by commas.
 std::string RecordLijst(const std::vector<int16_t>& nummers);
-
-// The read errors a run over a whole file shows (records::BeperkLeesfout-
-// Meldingen): on a disk that is gone every record fails, so the first is
-// shown and the others are counted or listed at the run's end.
-inline constexpr int kGetoondeLeesfouten = 1;

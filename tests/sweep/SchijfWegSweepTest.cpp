@@ -1,12 +1,14 @@
 // The runs that go through a whole set (the four file checks, the GEDCOM
 // and ASCII exports, the four record dumps, the person and relation cards,
-// the four selections, the surname count and the GEDCOM import) with the disk gone from each file operation on:
+// the four selections, the surname count, a page of the place list, the
+// repairs' counts of the four files, the place-code replacement and the
+// GEDCOM import) with the disk gone from each file operation on:
 // from there every open, read and write fails. Whatever the point, the user
 // sees at most a few messages, not one a record; nothing is lost (the set's
-// files stay byte for byte what they were where the run only reads, the
-// import leaves every record the set held as it was, and a file the user
-// had is either the earlier one or the whole one an undisturbed run
-// writes); a run that met an error never ends with a plain "voltooid" or
+// files stay byte for byte what they were where the run only reads, every
+// record the set held is as it was or as an undisturbed run leaves it where
+// the run writes, and a file the user had is either the earlier one or the
+// whole one an undisturbed run writes); a run that met an error never ends with a plain "voltooid" or
 // "opgeslagen"; and a check report shown after a read error says how many
 // records it could not read.
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "base/Hoofdmodule.h"
+#include "browse/ToonPlaatsen.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/files/NumberedFiles.h"
@@ -115,6 +118,7 @@ std::vector<Werk> AlleWerk() {
   werk.push_back(Knop<SelectOpm>("remark selection", [](SelectOpm& v) { v.ZoekTekst.SetText("hoeve"); }));
   werk.push_back(Knop<SelectPlts>("place selection", [](SelectPlts& v) { v.PltsNr.SetCaption("2"); }));
   werk.push_back(Knop<RptFamilies>("surname count", [](RptFamilies& v) { v.MinimumAantal.SetText("1"); }));
+  werk.push_back(Toon<ToonPlaatsen>("place list page"));
   // The repairs' counts of each file, shown before anything is written.
   werk.push_back(Toon<CorrPrsAdm>("person file count"));
   werk.push_back(Toon<CorrRelAdm>("relation file count"));
