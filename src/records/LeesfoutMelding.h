@@ -1,8 +1,9 @@
 #pragma once
 // The message of a record that cannot be read. A run over many records (an
-// export, a dump, a check) limits how many of them it shows: on a disk that
-// is gone every read fails, and the user is told a few times, not once a
-// record; the run itself tells how many records it could not read.
+// export, a dump, a check, a report or list, a repair's count) limits how
+// many of them it shows: on a disk that is gone every read fails, and the
+// user is told a few times, not once a record; the run itself tells of the
+// records it could not read.
 #include <cstdint>
 #include <set>
 #include <string>
