@@ -7,6 +7,7 @@
 #include "browse/VraagPlaatsnr.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
 #include "records/RecordInhoud.h"
@@ -51,7 +52,10 @@ void ToonPlaatsen::Form_Activate() {
   VulPagina();
 }
 
+// A row not read stays empty: on a disk that is gone only the first read
+// error of the page is shown.
 void ToonPlaatsen::VulPagina() {
+  const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
   PlaatsMV77 plaats;
   int16_t n = plaats.AantalRecords();
   zonderAantal_ = records::AantalOnleesbaar(n, records::Bestand::Plaatsen);
@@ -138,6 +142,9 @@ bool ToonPlaatsen::BewaarZonderAantal() {
 }
 
 bool ToonPlaatsen::ControleerDubbelePlaats(const std::string& naam, const std::string& prov, int16_t nr) {
+  // Every place is compared: on a disk that is gone only the first read
+  // error is shown, not one a place.
+  const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
   std::string gezocht = OpgeslagenNaam(naam);
   std::string code = rt::Trim(prov);
   PlaatsMV77 plaats;

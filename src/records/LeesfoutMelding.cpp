@@ -6,25 +6,28 @@ namespace records {
 
 namespace {
 
-int grens = -1;  // -1: every message is shown
-int getoond = 0;
+BeperkLeesfoutMeldingen* actief = nullptr;  // none: every message is shown
 
 }  // namespace
 
-void MeldLeesfout(const std::string& melding) {
-  if (grens >= 0 && getoond >= grens) return;
-  ++getoond;
+void MeldLeesfout(const std::string& melding, std::string_view record, int16_t nr) {
+  if (actief) {
+    if (!record.empty()) actief->onleesbaar_.emplace(record, nr);
+    if (actief->getoond_ >= actief->grens_) return;
+    ++actief->getoond_;
+  }
   forms::MsgBox(melding, forms::vbCritical);
 }
 
-BeperkLeesfoutMeldingen::BeperkLeesfoutMeldingen(int aantal) : vorigeGrens_(grens), vorigGetoond_(getoond) {
-  grens = aantal;
-  getoond = 0;
-}
+BeperkLeesfoutMeldingen::BeperkLeesfoutMeldingen(int aantal) : grens_(aantal), vorige_(actief) { actief = this; }
 
 BeperkLeesfoutMeldingen::~BeperkLeesfoutMeldingen() {
-  grens = vorigeGrens_;
-  getoond = vorigGetoond_;
+  // Limits end in the reverse order of their start, unless one is kept by
+  // an object that outlives a later one: it then leaves the chain without
+  // ending the later one.
+  BeperkLeesfoutMeldingen** plek = &actief;
+  while (*plek && *plek != this) plek = &(*plek)->vorige_;
+  if (*plek) *plek = vorige_;
 }
 
 }  // namespace records

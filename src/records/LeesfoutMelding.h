@@ -1,16 +1,25 @@
 #pragma once
 // The message of a record that cannot be read. A run over many records (an
-// export, a dump) limits how many of them it shows: on a disk that is gone
-// every read fails, and the user is told a few times, not once a record; the
-// run itself logs and counts every record it could not read.
+// export, a dump, a check, a report or list, a repair's count) limits how
+// many of them it shows: on a disk that is gone every read fails, and the
+// user is told a few times, not once a record; the run itself tells of the
+// records it could not read.
+#include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace records {
 
-// Shows the message (critical) unless the limit in force is reached.
-void MeldLeesfout(const std::string& melding);
+// Shows the message (critical) unless the limit in force is reached. The
+// record that could not be read, record nr of the file whose records are
+// called `record` ("Persoonsrecord"), is counted by the limit in force; a
+// message without one tells more of a read already counted.
+void MeldLeesfout(const std::string& melding, std::string_view record = {}, int16_t nr = 0);
 
-// While it lives, at most `aantal` messages of MeldLeesfout are shown.
+// While it lives, at most `aantal` messages of MeldLeesfout are shown, and
+// the records that could not be read are counted.
 class BeperkLeesfoutMeldingen {
  public:
   explicit BeperkLeesfoutMeldingen(int aantal);
@@ -18,9 +27,21 @@ class BeperkLeesfoutMeldingen {
   BeperkLeesfoutMeldingen(const BeperkLeesfoutMeldingen&) = delete;
   BeperkLeesfoutMeldingen& operator=(const BeperkLeesfoutMeldingen&) = delete;
 
+  // How many records could not be read while it lived, each record once
+  // however often its read failed.
+  int Onleesbaar() const { return static_cast<int>(onleesbaar_.size()); }
+
  private:
-  int vorigeGrens_;
-  int vorigGetoond_;
+  friend void MeldLeesfout(const std::string& melding, std::string_view record, int16_t nr);
+
+  int grens_;
+  int getoond_ = 0;
+  std::set<std::pair<std::string, int16_t>> onleesbaar_;
+  BeperkLeesfoutMeldingen* vorige_;
 };
+
+// What a run shows that itself tells of every record it could not read
+// (counted, listed, or shown as not read): the first read error.
+inline constexpr int kGetoondeLeesfouten = 1;
 
 }  // namespace records

@@ -160,7 +160,7 @@ records::Gelezen OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
   if (nietsGelezen) std::memset(reserve, ' ', veld::ReserveBreedte);
   if (fout.failed()) {
     ++leesfouten_;
-    records::MeldLeesfout(records::MetFout("Fout bij het lezen van Opmrecord " + rt::CStr(nr), fout));
+    records::MeldLeesfout(records::MetFout("Fout bij het lezen van Opmrecord " + rt::CStr(nr), fout), "Opmrecord", nr);
     return records::Gelezen::Leesfout;
   }
   if (nietsGelezen) return records::Gelezen::Afwezig;

@@ -9,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "records/RecordBestand.h"
 #include "records/RecordBytes.h"
 #include "records/RecordDatum.h"
@@ -269,8 +270,9 @@ int16_t PersoonMV77::LeesAdmin() {
   // An administration record that was never written (NUL where the probe
   // is) while it counts no records is taken for a missing one.
   if (fout.failed() || proef == 'X' || (proef == '\0' && getal(veld::Teller) == 0)) {
-    forms::MsgBox(records::MetFout("Fout bij het lezen van het Administratierecord van het Persoonsbestand", fout),
-                  forms::vbCritical);
+    records::MeldLeesfout(
+        records::MetFout("Fout bij het lezen van het Administratierecord van het Persoonsbestand", fout),
+        fout.failed() ? bestand().record : std::string_view{}, 1);
     return Onwaar;
   }
   buffer_[veld::Geslacht] = ' ';

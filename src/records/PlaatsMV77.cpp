@@ -74,7 +74,8 @@ records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr, files::Error* fout) {
     if (fout) {
       *fout = gelezen;
     } else {
-      records::MeldLeesfout(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), gelezen));
+      records::MeldLeesfout(records::MetFout("Fout bij het lezen van Plaatsrecord " + rt::CStr(PltsNr), gelezen),
+                            "Plaatsrecord", PltsNr);
     }
     return records::Gelezen::Leesfout;
   }
@@ -117,8 +118,9 @@ int16_t PlaatsMV77::LeesAdmin() {
   HM().BufPltsNr = -1;
   files::Error fout = files::Get(kBestand, 1, buffer_.data());
   if (fout.failed() || isProef(buffer_.data() + kNaam)) {
-    forms::MsgBox(records::MetFout("Fout bij het lezen van het administratierecord van het Plaatsbestand", fout),
-                  forms::vbCritical);
+    records::MeldLeesfout(
+        records::MetFout("Fout bij het lezen van het administratierecord van het Plaatsbestand", fout),
+        fout.failed() ? "Plaatsrecord" : std::string_view{}, 1);
     return Onwaar;
   }
   if (isGat(buffer_)) return Onwaar;

@@ -27,7 +27,8 @@ Gelezen LeesRecordMetUitkomst(const RecordBestand& bestand, char* buffer, int16_
   buffer[bestand.proef] = 'X';
   files::Error fout = files::Get(bestand.nummer, nr, buffer);
   if (fout.failed()) {
-    MeldLeesfout(MetFout("Fout bij het lezen van " + std::string(bestand.record) + " " + rt::CStr(nr), fout));
+    MeldLeesfout(MetFout("Fout bij het lezen van " + std::string(bestand.record) + " " + rt::CStr(nr), fout),
+                 bestand.record, nr);
     sleutel = -1;
     return Gelezen::Leesfout;
   }

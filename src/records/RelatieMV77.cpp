@@ -7,6 +7,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "records/RecordBestand.h"
 #include "records/RecordBytes.h"
 #include "records/RecordDatum.h"
@@ -241,8 +242,9 @@ int16_t RelatieMV77::LeesAdmin() {
   buffer_[veld::HuwCorr] = 'X';
   files::Error fout = files::Get(kBestand, 1, buffer_.data());
   if (fout.failed()) {
-    forms::MsgBox(records::MetFout("Fout bij het lezen van het Administratierecord van het Relatiebestand", fout),
-                  forms::vbCritical);
+    records::MeldLeesfout(
+        records::MetFout("Fout bij het lezen van het Administratierecord van het Relatiebestand", fout),
+        bestand().record, 1);
     return Onwaar;
   }
   if (buffer_[veld::HuwCorr] == 'X') return Onwaar;

@@ -2,6 +2,7 @@
 
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
+#include "records/LeesfoutMelding.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ RapportResultaat SchrijfControleRapport(const std::string& pad, const ControleSo
   files::Error open = files::OpenOutput(nummer, pad);
   if (open.failed()) return {RapportUitkomst::NietGeopend, open.description};
 
+  const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
   int16_t aantal = regels.AantalRecords();
   if (aantal < 2) {
     files::Close(nummer);
@@ -63,6 +65,9 @@ RapportResultaat SchrijfControleRapport(const std::string& pad, const ControleSo
     voortgang(nr - 1);
   }
   if (!gevonden) rapport.Regel("Geen fouten gevonden");
+  // A record that could not be read was not checked (or not compared with):
+  // the report must not pass for one over the whole file.
+  if (beperkt.Onleesbaar() > 0) rapport.Regel("Aantal records met leesfout: " + rt::CStr(beperkt.Onleesbaar()));
   rapport.Regel("");
 
   files::Error fout = rapport.Sluit();

@@ -1,7 +1,9 @@
 #pragma once
 // The report of a check over one record file: a header with the options
-// chosen, one line per finding ("Persoon 17: Geboorte is na de doop"), and
-// "Geen fouten gevonden" when there was none. The rules of each file decide
+// chosen, one line per finding ("Persoon 17: Geboorte is na de doop"),
+// "Geen fouten gevonden" when there was none, and how many records could not
+// be read when there were any (only the first read error is shown to the
+// user while the report is made). The rules of each file decide
 // what a record's findings are; the report walks the data records 2 to the
 // file's count in order and writes them as they come.
 #include <cstdint>

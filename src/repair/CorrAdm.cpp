@@ -6,6 +6,7 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "repair/Leesfout.h"
 
 namespace {
@@ -29,7 +30,10 @@ void CorrAdm::Form_Load() {
   std::unique_ptr<AdminTeller> teller = soort_.teller();
   aantal_in_rec1.SetText(rt::CStr(teller->InAdmin() + 1));
   std::vector<int16_t> onleesbaar;
-  gevonden_aantal.SetText(rt::CStr(teller->Gevonden(&onleesbaar)));
+  {
+    const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
+    gevonden_aantal.SetText(rt::CStr(teller->Gevonden(&onleesbaar)));
+  }
   nieuw_aantal.SetText(gevonden_aantal.Text());
   // A record that could not be read may be in use: it is counted, so that no
   // new record is written over it, and named, so that the user can look.

@@ -9,6 +9,7 @@
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "records/OpmMV77.h"
 #include "records/RecordBestand.h"
 #include "records/RecordInhoud.h"
@@ -52,6 +53,7 @@ void CorrOpmAdm::Form_Activate() {
 }
 
 bool CorrOpmAdm::Tel() {
+  const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
   OpmMV77 opm;
   HM().OpmNr = 1;
   if (!opm.LeesAdmin()) {

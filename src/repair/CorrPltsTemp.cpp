@@ -6,6 +6,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/LeesfoutMelding.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
@@ -116,8 +117,12 @@ void CorrPltsTemp::Vervang() {
 
   std::vector<int16_t> personen;
   std::vector<int16_t> relaties;
-  bool geschreven = vervanging.Pas(kPersoonVelden, &Hoofdmodule::PersNr, PersoonsNr, personen) &&
-                    vervanging.Pas(kRelatieVelden, &Hoofdmodule::RelNr, RelatieNr, relaties);
+  bool geschreven;
+  {
+    const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
+    geschreven = vervanging.Pas(kPersoonVelden, &Hoofdmodule::PersNr, PersoonsNr, personen) &&
+                 vervanging.Pas(kRelatieVelden, &Hoofdmodule::RelNr, RelatieNr, relaties);
+  }
 
   vervanging.Toon();
   GeduldLabel.SetVisible(false);

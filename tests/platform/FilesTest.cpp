@@ -327,6 +327,16 @@ TEST_F(Files, InjectedFailuresReachTheCaller) {
   EXPECT_TRUE(files::Put(1, 2, "12345678").ok());
   for (long record : {3L, 4L, 2L}) EXPECT_EQ(files::Put(1, record, "12345678").number, 61) << record;
   EXPECT_FALSE(files::faults::Pending());
+  files::faults::Clear();
+
+  // The whole disk gone: counted over every kind, then every kind fails.
+  files::faults::FailAllFrom(3, files::kDeviceIoError);
+  EXPECT_TRUE(files::Put(1, 2, "12345678").ok());
+  EXPECT_TRUE(files::Get(1, 2, buffer).ok());
+  EXPECT_EQ(files::Get(1, 2, buffer).number, 57);
+  EXPECT_EQ(files::Put(1, 2, "12345678").number, 57);
+  EXPECT_EQ(files::OpenOutput(2, "OUT.TXT").number, 57);
+  EXPECT_FALSE(files::faults::Pending());
 }
 
 }  // namespace

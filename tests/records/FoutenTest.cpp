@@ -148,8 +148,9 @@ TEST_F(RecordsTest, ReadErrorsAreReportedWithTheSystemsDescription) {
 }
 
 // A run over many records shows only the first few read errors, so that a
-// disk that is gone is not told once a record; outside such a run, and
-// after it, every one is shown again.
+// disk that is gone is not told once a record, and counts the records it
+// could not read; outside such a run, and after it, every one is shown
+// again.
 TEST_F(RecordsTest, ARunShowsOnlyItsFirstFewReadErrors) {
   PersoonMV77 persoon;
   persoon.NieuwAdm();
@@ -166,6 +167,13 @@ TEST_F(RecordsTest, ARunShowsOnlyItsFirstFewReadErrors) {
       EXPECT_EQ(persoon.Lees(nr), 0) << nr;
     }
     EXPECT_EQ(meldingen(), (std::vector<Melding>{melding(2), melding(3)}));
+    // Each record that could not be read counts once, however often it
+    // failed; a record of another file is another record.
+    EXPECT_EQ(persoon.Lees(2), 0);
+    EXPECT_EQ(beperkt.Onleesbaar(), 4);
+    files::faults::FailOnFile(".RLT", files::faults::Op::Read, files::kDeviceIoError);
+    EXPECT_EQ(RelatieMV77().Lees(2), 0);
+    EXPECT_EQ(beperkt.Onleesbaar(), 5);
   }
   antwoord(forms::vbOK);
   EXPECT_EQ(persoon.Lees(4), 0);

@@ -3,6 +3,7 @@
 // records, a report that cannot be written, and the run from the window.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include <filesystem>
@@ -18,7 +19,10 @@
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "repair/ControleOpm.h"
 #include "repair/ControlePlts.h"
+#include "repair/ControleRel.h"
+#include "support/Bevestiger.h"
 #include "repair/ControlePrs.h"
 #include "repair/OpmRegels.h"
 #include "repair/PltsRegels.h"
@@ -316,6 +320,77 @@ TEST_F(ControleTest, ARemarkChainThatRunsInACircleEnds) {
   for (int16_t regel : {2, 3, 9}) EXPECT_TRUE(ControleerOpmVerwijzing('P', 2, 1, regel)) << regel;
   EXPECT_FALSE(ControleerOpmVerwijzing('P', 2, 1, 4));
   EXPECT_TRUE(backend.Messages().empty());
+}
+
+// On a failing disk a check tells the first read error only and reads on;
+// its report ends with how many records it could not read. One unreadable
+// record leaves the other records' findings as they were; with the disk gone
+// from that record on, the report holds no finding of records it never read.
+TEST_F(ControleTest, ACheckOnAFailingDiskShowsOneReadErrorAndCountsTheRecordsItCouldNotRead) {
+  struct Check {
+    std::function<forms::CommandButton&()> start;
+    const char* record;  // in the read error's message
+    const char* woord;   // that begins the record's findings
+    int eerste;          // the read of record 2, the first data record, after those of the count
+    int onleesbaar;      // the records a run cannot read with the disk gone from there
+  };
+  const Check checks[] = {
+      {[]() -> forms::CommandButton& { return forms::get<ControlePrs>().OKButton; }, "Persoonsrecord", "Persoon ", 3,
+       13},
+      {[]() -> forms::CommandButton& { return forms::get<ControleRel>().OKButton; }, "Relatierecord", "Relatie ", 3, 6},
+      {[]() -> forms::CommandButton& { return forms::get<ControlePlts>().OKButton; }, "Plaatsrecord", "Plaats ", 3,
+       10},  // with the counts of the persons and relations
+      {[]() -> forms::CommandButton& { return forms::get<ControleOpm>().OKButton; }, "Opmrecord", "Opmerking ", 2,
+       7},  // the count kept from the undisturbed run
+  };
+  // The run as the user sees it: the messages, and the report in the viewer.
+  const auto run = [this](const Check& check, std::vector<std::string>& meldingen) {
+    testsupport::Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    HM().TekstFile.clear();
+    check.start().Press();
+    files::faults::Clear();
+    meldingen = gebruiker.meldingen;
+    return HM().TekstFile.empty() ? std::string() : dir.read(HM().TekstFile);
+  };
+  const std::string io = files::Description(files::kDeviceIoError);
+  for (const Check& check : checks) {
+    std::vector<std::string> meldingen;
+    const std::string gewoon = run(check, meldingen);
+    forms::SetBackend(&backend);
+    ASSERT_TRUE(meldingen.empty()) << check.record;
+    const std::string resultaat = "):\r\n\r\n";
+    const std::string kop = gewoon.substr(0, gewoon.find(resultaat) + resultaat.size());
+    // The undisturbed report without the lines of record 2.
+    std::string zonderEerste;
+    for (size_t begin = 0, eind; begin < gewoon.size(); begin = eind) {
+      eind = gewoon.find("\r\n", begin) + 2;
+      const std::string regel = gewoon.substr(begin, eind - begin);
+      if (regel.rfind(check.woord + std::string("2"), 0) != 0 || isdigit(regel[std::strlen(check.woord) + 1])) {
+        zonderEerste += regel;
+      }
+    }
+    zonderEerste.insert(zonderEerste.size() - 2, "Aantal records met leesfout: 1\r\n");
+
+    struct Storing {
+      const char* naam;
+      void (*zet)(files::faults::Op, int, int);
+      std::string rapport;
+    } storingen[] = {
+        {"one record", &files::faults::FailNth, zonderEerste},
+        {"disk gone", &files::faults::FailFrom,
+         kop + "Geen fouten gevonden\r\nAantal records met leesfout: " + std::to_string(check.onleesbaar) + "\r\n\r\n"},
+    };
+    for (const Storing& storing : storingen) {
+      storing.zet(files::faults::Op::Read, check.eerste, files::kDeviceIoError);
+      const std::string rapport = run(check, meldingen);
+      forms::SetBackend(&backend);
+      EXPECT_EQ(meldingen,
+                std::vector<std::string>{"Fout bij het lezen van " + std::string(check.record) + " 2\r" + io})
+          << check.record << ", " << storing.naam;
+      EXPECT_EQ(rapport, storing.rapport) << check.record << ", " << storing.naam;
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // A step run once for every open, read or write it makes, with that one
 // failing (or, blijvend, that one and every one after it, as on a disk that
-// is gone), for a user who confirms every question and acknowledges every
-// message: what each failure leaves behind can then be checked.
+// is gone), or once for every file operation with every open, read and
+// write failing from there on, for a user who confirms every question and
+// acknowledges every message: what each failure leaves behind can then be
+// checked.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +26,30 @@ inline std::string Naam(files::faults::Op op) {
   return {};
 }
 
+namespace detail {
+
+// The runs of ElkeFout and ElkeSchijfWeg: zet(n) arms the failure of run n,
+// soort names what fails in the words told to na ("read ").
+inline void ElkeStoring(const std::function<void(int n)>& zet, const std::string& soort, forms::Backend& terug,
+                        const std::function<void()>& zetTerug, const std::function<void()>& stap,
+                        const std::function<void(const std::string& wat, const Bevestiger& gebruiker)>& na) {
+  for (int n = 1;; ++n) {
+    zetTerug();
+    Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    zet(n);
+    stap();
+    const bool gefaald = !files::faults::Pending();
+    files::faults::Clear();
+    if (gefaald) na(soort + std::to_string(n), gebruiker);
+    forms::SetBackend(&terug);
+    if (!gefaald) break;
+    ASSERT_LT(n, 5000) << "the step never ends";
+  }
+}
+
+}  // namespace detail
+
 // zetTerug puts the files back as they were before each run; na checks a
 // run in which the failure came, told what failed ("read 3") and the
 // messages the user saw; it runs with nothing failing any more and the
@@ -34,24 +60,19 @@ inline void ElkeFout(files::faults::Op op, forms::Backend& terug, const std::fun
                      const std::function<void()>& stap,
                      const std::function<void(const std::string& wat, const Bevestiger& gebruiker)>& na,
                      bool blijvend = false) {
-  for (int n = 1;; ++n) {
-    zetTerug();
-    Bevestiger gebruiker;
-    forms::SetBackend(&gebruiker);
-    const int fout = op == files::faults::Op::Write ? files::kDiskFull : files::kDeviceIoError;
-    if (blijvend) {
-      files::faults::FailFrom(op, n, fout);
-    } else {
-      files::faults::FailNth(op, n, fout);
-    }
-    stap();
-    const bool gefaald = !files::faults::Pending();
-    files::faults::Clear();
-    if (gefaald) na(Naam(op) + " " + std::to_string(n), gebruiker);
-    forms::SetBackend(&terug);
-    if (!gefaald) break;
-    ASSERT_LT(n, 1000) << "the step never ends";
-  }
+  const int fout = op == files::faults::Op::Write ? files::kDiskFull : files::kDeviceIoError;
+  detail::ElkeStoring(
+      [&](int n) { blijvend ? files::faults::FailFrom(op, n, fout) : files::faults::FailNth(op, n, fout); },
+      Naam(op) + " ", terug, zetTerug, stap, na);
+}
+
+// As ElkeFout, with the whole disk gone from the n-th file operation on:
+// from there every open, read and write fails ("operation 3").
+inline void ElkeSchijfWeg(forms::Backend& terug, const std::function<void()>& zetTerug,
+                          const std::function<void()>& stap,
+                          const std::function<void(const std::string& wat, const Bevestiger& gebruiker)>& na) {
+  detail::ElkeStoring([](int n) { files::faults::FailAllFrom(n, files::kDeviceIoError); }, "operation ", terug,
+                      zetTerug, stap, na);
 }
 
 }  // namespace testsupport

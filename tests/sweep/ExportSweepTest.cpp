@@ -17,92 +17,32 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "exchange/ExpAscii.h"
-#include "exchange/ExpDumpOpm.h"
-#include "exchange/ExpDumpPers.h"
-#include "exchange/ExpDumpPlts.h"
-#include "exchange/ExpDumpRel.h"
-#include "exchange/ExpGedcom.h"
+#include "base/Hoofdmodule.h"
 #include "exchange/ExpSelectie.h"
 #include "platform/files/Faults.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Number.h"
-#include "records/PersoonMV77.h"
-#include "records/RelatieMV77.h"
-#include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
 #include "support/Vervangen.h"
+#include "sweep/Exports.h"
+#include "sweep/Uitkomsten.h"
 
 namespace {
 
 using files::faults::Op;
+using sweep::Export;
+using sweep::Exports;
 
 const std::string kVoltooid = "Exporteren voltooid";
 const std::string kOnvolledig = "Exporteren onvolledig: ";
 // The log of an earlier run that went well.
 const std::string kEerderLog = "Start export (20261201080000)\r\nExporteren voltooid\r\n";
-
-struct Export {
-  const char* naam;
-  std::vector<std::string> doelen;  // in the program directory
-  const char* log;                  // in the text directory
-  // Opens the window with its names and selection, as the user leaves it
-  // before pressing start; answers the start button.
-  std::function<forms::CommandButton&(const std::string& dir)> bereid;
-};
-
-template <class Dump>
-Export DumpExport(const char* naam) {
-  return {naam, {"UIT.TXT"}, "UITDRAAI.LOG", [](const std::string& dir) -> forms::CommandButton& {
-            Dump& venster = forms::get<Dump>();
-            venster.Bestandsnaam.SetText(dir + "/UIT.TXT");
-            return venster.OKButton;
-          }};
-}
-
-void KiesAlles(ExpVenster& venster) {
-  VoegReeksToe(GeselecteerdePersonen(), 2, PersoonMV77().AantalRecords());
-  VoegReeksToe(GeselecteerdeRelaties(), 2, RelatieMV77().AantalRecords());
-  venster.AantalPersonen.SetText(rt::CStr(TelSelectie(GeselecteerdePersonen())));
-  venster.AantalRelaties.SetText(rt::CStr(TelSelectie(GeselecteerdeRelaties())));
-}
-
-const std::vector<Export>& Exports() {
-  static const std::vector<Export> exports = {
-      {"GEDCOM",
-       {"UIT.GED"},
-       "GEDCOM.LOG",
-       [](const std::string& dir) -> forms::CommandButton& {
-         ExpGedcom& venster = forms::get<ExpGedcom>();
-         KiesAlles(venster);
-         venster.Bestandsnaam.SetText(dir + "/UIT.GED");
-         return venster.OKButton;
-       }},
-      {"ASCII",
-       {"P.TXT", "R.TXT", "O.TXT"},
-       "EXPORT.LOG",
-       [](const std::string& dir) -> forms::CommandButton& {
-         ExpAscii& venster = forms::get<ExpAscii>();
-         KiesAlles(venster);
-         const char* namen[] = {"P.TXT", "R.TXT", "O.TXT"};
-         for (int i = 0; i <= 2; ++i) venster.Bestandsnaam(i).SetText(dir + "/" + namen[i]);
-         return venster.StartExportButton;
-       }},
-      DumpExport<ExpDumpPers>("person dump"),
-      DumpExport<ExpDumpRel>("relation dump"),
-      DumpExport<ExpDumpOpm>("remark dump"),
-      DumpExport<ExpDumpPlts>("place dump"),
-  };
-  return exports;
-}
 
 class ExportSweep : public testsupport::ProefSetTest {
  protected:
@@ -252,11 +192,7 @@ TEST_F(ExportSweep, EarlierFilesStayOrAreReplacedWholeAndTheUserIsTold) {
       }
     }
   }
-  std::cout << "swept " << punten << " failing reads and writes\n";
-  for (const auto& [uitkomst, aantal] : uitkomsten) std::cout << "  " << uitkomst << ": " << aantal << "\n";
-  std::string lijst;
-  for (size_t i = 0; i < fout.size() && i < 30; ++i) lijst += fout[i] + "\n";
-  EXPECT_TRUE(fout.empty()) << fout.size() << " findings, the first ones:\n" << lijst;
+  sweep::SluitAf("swept " + std::to_string(punten) + " failing reads and writes", uitkomsten, fout);
 }
 
 }  // namespace

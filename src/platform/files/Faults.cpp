@@ -16,6 +16,7 @@ struct Rule {
   std::string suffix;
   int errorNumber;
   bool lasting = false;  // once come, every operation fails
+  bool anyOp = false;    // counts and fails opens, reads and writes alike
 };
 
 std::vector<Rule>& rules() {
@@ -52,6 +53,11 @@ void FailFrom(Op op, int n, int errorNumber) {
   detail::armed = true;
 }
 
+void FailAllFrom(int n, int errorNumber) {
+  rules().push_back({Op::Read, n < 1 ? 1 : n, {}, errorNumber, true, true});
+  detail::armed = true;
+}
+
 bool Pending() {
   return std::any_of(rules().begin(), rules().end(), [](const Rule& rule) { return rule.countdown > 0; });
 }
@@ -70,9 +76,10 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {
-    if (it->op == op && it->countdown == 0 && matches(upper, it->suffix)) {
+    const bool ofKind = it->op == op || it->anyOp;
+    if (ofKind && it->countdown == 0 && matches(upper, it->suffix)) {
       if (!result) result = MakeError(it->errorNumber);
-    } else if (it->op == op && it->countdown > 0 && --it->countdown == 0) {
+    } else if (ofKind && it->countdown > 0 && --it->countdown == 0) {
       if (!result) result = MakeError(it->errorNumber);
       // A lasting failure goes on as one on every file (every path ends
       // with the empty name).

@@ -16,7 +16,10 @@ void FailNth(Op op, int n, int errorNumber);
 // The n-th operation of the kind from now and every one after it fail, as
 // on a disk that is gone, until Clear().
 void FailFrom(Op op, int n, int errorNumber);
-// Whether a failure set up by FailNth or FailFrom has yet to come.
+// The n-th open, read or write from now, whichever kind, and every one after
+// it fail: the whole disk is gone from that point on, until Clear().
+void FailAllFrom(int n, int errorNumber);
+// Whether a failure set up by FailNth, FailFrom or FailAllFrom has yet to come.
 bool Pending();
 // Every operation of the kind on a file whose path ends with the given name
 // (letter case ignored) fails until Clear(). One "*" in the name stands for

@@ -3,10 +3,14 @@
 // opening the file takes over the text writer, and every way out (the normal
 // end, a stop, a read failure) closes the file and gives the text writer
 // back as the caller left it. A file that cannot be opened or written has
-// been reported and leaves PersNr -1, which stops a report's chain.
+// been reported and leaves PersNr -1, which stops a report's chain. While it
+// is open only the first few read errors of the records it is made from are
+// shown: on a disk that is gone every record fails, and the user is told a
+// few times, not once a record.
 #include <string>
 
 #include "platform/files/Error.h"
+#include "records/LeesfoutMelding.h"
 
 // The report file named bestand in the temporary directory.
 std::string TijdelijkPad(const std::string& bestand);
@@ -46,6 +50,8 @@ class RapportUitvoer {
     int16_t nr, kolom, breedte, inspr, vorige;
     std::string rest;
   };
+  static constexpr int kLeesfoutMeldingen = 3;
+  records::BeperkLeesfoutMeldingen leesfouten_{kLeesfoutMeldingen};
   std::string pad_;
   Soort soort_;
   int nummer_ = 0;

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"
+#include "records/LeesfoutMelding.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "reports/lists/Kaarten.h"
@@ -33,7 +33,7 @@ void SchrijfPersoonsKaart(int16_t nr) {
     if (v.Lees(vervolg)) {
       for (int16_t i = 1; i <= 3; ++i) relaties[static_cast<size_t>(i + 2)] = v.RelatieNr(i);
     } else {
-      forms::MsgBox("Leesfout bij persoonsrecord " + rt::Str(vervolg), forms::vbCritical);
+      records::MeldLeesfout("Leesfout bij persoonsrecord " + rt::Str(vervolg));
       relaties[3] = 0;
     }
   }

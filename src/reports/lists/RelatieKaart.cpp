@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/forms/Forms.h"
 #include "platform/runtime/Number.h"
+#include "records/LeesfoutMelding.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
@@ -65,7 +65,7 @@ void SchrijfRelatieKaart(int16_t nr) {
     if (r.Lees(vervolg)) {
       for (int16_t i = 1; i <= 15; ++i) kind[static_cast<size_t>(14 + i)] = r.KindNr(i);
     } else {
-      forms::MsgBox("Leesfout bij relatierecord " + rt::Str(vervolg), forms::vbCritical);
+      records::MeldLeesfout("Leesfout bij relatierecord " + rt::Str(vervolg));
     }
   }
 
