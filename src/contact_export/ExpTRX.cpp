@@ -11,6 +11,7 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "settings/IniClass.h"
+#include "settings/OudLog.h"
 #include "viewer/ToonBestand.h"
 
 namespace {
@@ -96,6 +97,12 @@ void ExpTRX::OKButton_Click() {
   Refresh();
   TRX().Leeg();
   tabel.Leeg();
+  const std::string logPad = IniClass().TekstDir() + "/TRX.LOG";
+  // A run that fails before its log is written leaves no earlier log behind.
+  auto mislukt = [&](const files::Error& logOpenFout = {}) {
+    VerwijderOudLog(logPad, logOpenFout);
+    BackButton_Click();
+  };
 
   struct Tabelpass {
     TRXTabel tabel;
@@ -111,7 +118,7 @@ void ExpTRX::OKButton_Click() {
     t.label->SetVisible(true);
     if (nr > 1) VinkAf(nr - 1);
     ToonPass(nr);
-    if (LeesTRXTabel(t.tabel, [this, &t](int32_t n) { ToonGetal(*t.teller, n); }) == 0) return BackButton_Click();
+    if (LeesTRXTabel(t.tabel, [this, &t](int32_t n) { ToonGetal(*t.teller, n); }) == 0) return mislukt();
   }
 
   VinkAf(3);
@@ -137,7 +144,7 @@ void ExpTRX::OKButton_Click() {
   if (tabel.AantalReeksen() < 0) {
     forms::MsgBox(std::string("Verwerking afgebroken.") + kCR + "Geen uitvoerbestanden aangemaakt.",
                   forms::vbExclamation);
-    return BackButton_Click();
+    return mislukt();
   }
 
   VinkAf(4);
@@ -145,17 +152,16 @@ void ExpTRX::OKButton_Click() {
   std::string inzender = SchrijfInzender();
   if (isFout(inzender)) {
     forms::MsgBox(inzender, forms::vbCritical);
-    return BackButton_Click();
+    return mislukt();
   }
 
   VinkAf(5);
   ToonPass(6);
-  std::string logPad = IniClass().TekstDir() + "/TRX.LOG";
   int log = files::FreeFile();
   if (files::Error fout = files::OpenOutput(log, logPad); fout.failed()) {
     RuimContactBestandenOp();
     forms::MsgBox("Kan " + logPad + " niet openen" + kCR + fout.description, forms::vbCritical);
-    return BackButton_Click();
+    return mislukt(fout);
   }
   // The first failure to write the log; the run reports it.
   files::Error logFout;

@@ -4,19 +4,8 @@
 #include "exchange/ExpLog.h"
 #include "exchange/ExpVerslag.h"
 #include "platform/forms/Forms.h"
-#include "platform/files/FileSystem.h"
 #include "platform/files/StagedFiles.h"
-
-namespace {
-
-// A run that did not open its log leaves no earlier run's log that ends
-// in "Exporteren voltooid" under its name, unless the log was refused to
-// it: a log the user protected stays as it is.
-void VerwijderOudLog(const std::string& logPad, const files::Error& logFout) {
-  if (logFout.number != files::kPermissionDenied) files::Kill(logPad);
-}
-
-}  // namespace
+#include "settings/OudLog.h"
 
 bool RondExpAf(const ExpAfronding& run) {
   ExpVerslag& log = run.log;

@@ -107,10 +107,6 @@ Rubriek rubriekVan(const std::string& ouder) {
   return {ouder, 0};
 }
 
-// A value that begins with an "@" is written with a second one before it, so
-// that it is not read as a pointer.
-std::string alsTekst(const std::string& waarde) { return waarde.starts_with("@@") ? waarde.substr(1) : waarde; }
-
 }  // namespace
 
 bool IsVerwijzing(std::string_view waarde) {
@@ -123,12 +119,12 @@ void NotitieRecords::Regel(const GedcomRegel& regel) {
     huidig_ = nullptr;
     // The first record of a cross-reference keeps it, as for persons.
     if (regel.tag != "NOTE" || regel.xref.empty()) return;
-    auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{alsTekst(regel.waarde)});
+    auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{AlsTekst(regel.waarde)});
     if (nieuw) huidig_ = &plek->second;
     return;
   }
   if (huidig_ == nullptr || regel.niveau != 1 || (regel.tag != "CONT" && regel.tag != "CONC")) return;
-  huidig_->tekst += (regel.tag == "CONT" ? " " : "") + alsTekst(regel.waarde);
+  huidig_->tekst += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
 }
 
 const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const {
@@ -171,7 +167,7 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   const std::string ouder = staat_.pad[static_cast<int16_t>(niveau - 1)];
   if (regel.tag == "CONT" || regel.tag == "CONC") {
     if (ouder.ends_with("NOTE")) {
-      tekst_ += (regel.tag == "CONT" ? " " : "") + alsTekst(regel.waarde);
+      tekst_ += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
     } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
       log("Vervolgregels worden alleen voor NOTES ondersteund...");
       log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
@@ -217,7 +213,7 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
 
 bool GedcomNotities::notitieTekst(const std::string& ouder, GedcomRegel& regel) {
   if (!IsVerwijzing(regel.waarde)) {
-    regel.waarde = alsTekst(regel.waarde);
+    regel.waarde = AlsTekst(regel.waarde);
     return true;
   }
   const NotitieTekst* notitie = notitieRecords_.Zoek(regel.waarde);

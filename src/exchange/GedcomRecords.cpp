@@ -130,6 +130,7 @@ void GedcomRecords::Regel(GedcomRegel& regel) {
   // Notes and their continuation lines belong to the third pass.
   if (isEenVan(regel.tag, {"CONT", "CONC", "NOTE"})) return;
   if (ouder.starts_with("SUBM-SCHEMA") || ouder.ends_with("INDI-ADDR")) return;
+  regel.waarde = AlsTekst(regel.waarde);
 
   if (ouder.starts_with('I')) return persoon(ouder + "-" + regel.tag, regel);
   if (ouder.starts_with('F')) return familie(ouder + "-" + regel.tag, regel);

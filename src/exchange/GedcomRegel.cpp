@@ -42,6 +42,8 @@ std::string_view zonderSpatiesAchter(std::string_view tekst) {
 
 }  // namespace
 
+std::string AlsTekst(const std::string& waarde) { return waarde.starts_with("@@") ? waarde.substr(1) : waarde; }
+
 GedcomRegel LeesGedcomRegel(std::string_view regel) {
   GedcomRegel r;
   while (!regel.empty() && regel.front() == ' ') regel.remove_prefix(1);

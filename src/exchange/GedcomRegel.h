@@ -26,6 +26,10 @@ struct GedcomRegel {
 // Splits one line; leading spaces are skipped.
 GedcomRegel LeesGedcomRegel(std::string_view regel);
 
+// A value taken as text: one that begins with an "@" is written with a
+// second one before it, so that it is not read as a pointer.
+std::string AlsTekst(const std::string& waarde);
+
 // The deepest level the tag path holds.
 inline constexpr int16_t kHoogsteNiveau = 10;
 

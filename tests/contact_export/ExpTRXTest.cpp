@@ -116,9 +116,14 @@ TEST_F(ExpTRXTest, AWholeRunWritesTheSenderAndSeriesFilesAndItsLog) {
   EXPECT_FALSE(forms::isLoaded<ExpTRX>());
 }
 
+// A run that fails before its log is written leaves no earlier run's log
+// that ends "Export voltooid"; a run that finds nothing to send, and one
+// refused its log, leave it.
 TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
   vulSet();
   dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
+  const std::string eerderLog = "Start export (20260101000000)\r\nExport voltooid\r\n";
+  dir.write("DATA/TEST/TEKST/TRX.LOG", eerderLog);
   // Cancel in the place question stops the run.
   antwoord(forms::vbOK);
   antwoord(forms::vbYes);
@@ -129,6 +134,16 @@ TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
             (Melding{"Verwerking afgebroken.\rGeen uitvoerbestanden aangemaakt.", forms::vbExclamation}));
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
   EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/TRX.LOG"));
+
+  // A log the run may not open is the user's to keep.
+  dir.write("DATA/TEST/TEKST/TRX.LOG", eerderLog);
+  files::faults::FailOnFile("TRX.LOG", files::faults::Op::Open, files::kPermissionDenied);
+  for (int knop : {forms::vbOK, forms::vbYes, forms::vbNo, forms::vbNo, forms::vbOK}) antwoord(knop);
+  exporteer({Click("StartExportButton")});
+  files::faults::Clear();
+  EXPECT_EQ(meldingen().back().first.rfind("Kan " + dir.path() + "/DATA/TEST/TEKST/TRX.LOG niet openen", 0), 0u);
+  EXPECT_EQ(tekst("TRX.LOG"), eerderLog);
+  EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
 
   // No series left after the selection.
   IniClass().IniZet("TRX", "MaxJaartal", "1800");
@@ -141,6 +156,7 @@ TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
   exporteer({Click("StartExportButton")});
   EXPECT_EQ(meldingen().back(), (Melding{"Geen reeksen gevonden.", forms::vbInformation}));
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+  EXPECT_EQ(tekst("TRX.LOG"), eerderLog);
 
   // A missing place table ends the run after its message.
   files::Kill(dir / "TRXDATA/TRXPLT!!.DBF");
@@ -150,6 +166,7 @@ TEST_F(ExpTRXTest, RunsThatEndEarlyWriteNothing) {
             (std::vector<Melding>{
                 {"Kan TRX-plaatsenbestand " + (dir / "TRXDATA") + "/TRXPLT!!.DBF niet openen", forms::vbCritical}}));
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
+  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/TRX.LOG"));
 }
 
 // A person file without even its administration record holds no series; a

@@ -338,6 +338,8 @@ TEST_F(GedcomImport, VoorvoegselVoorDeAchternaam) {
       {{"1 NAME Kees /Ancona/", "2 SPFX d'"}, "d' Ancona"},
       {{"1 NAME Kees /d'Ancona/", "2 SPFX d'"}, "d'Ancona"},
       {{"1 NAME Kees /Horst/", "2 SPFX"}, "Horst"},
+      // A surname that begins with "@" is written with that sign doubled.
+      {{"1 NAME Kees /@Horst/", "2 SURN @@Horst"}, "@Horst"},
   };
   for (const auto& [regels, achternaam] : gevallen) {
     nieuweSet();
