@@ -1,7 +1,10 @@
 #include "exchange/GedcomNotities.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomDatum.h"
 #include "exchange/GedcomNaam.h"
@@ -144,15 +147,40 @@ void AlsNotitie(GedcomRegel& regel) {
   }
 }
 
-VerdeeldeNotitie VerdeelNotitie(const std::string& tekst) {
+namespace {
+
+// How many characters of the text from pos on fill at most 80 places of a
+// stored line: the record files write a few letters as two characters ("`A").
+size_t pastOpRegel(const std::string& tekst, size_t pos) {
   constexpr size_t kBreedte = 80;
+  static const std::array<uint8_t, 256> kDosBreedte = [] {
+    std::array<uint8_t, 256> tabel{};
+    for (int code = 0; code < 256; ++code) {
+      tabel[code] = static_cast<uint8_t>(WindowsNaarDos(std::string(1, static_cast<char>(code))).size());
+    }
+    return tabel;
+  }();
+  size_t breedte = 0;
+  size_t n = 0;
+  while (pos + n < tekst.size()) {
+    breedte += kDosBreedte[static_cast<unsigned char>(tekst[pos + n])];
+    if (breedte > kBreedte) break;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+VerdeeldeNotitie VerdeelNotitie(const std::string& tekst) {
   VerdeeldeNotitie notitie;
   size_t pos = 0;
   for (std::string& regel : notitie.regels) {
     while (pos < tekst.size() && tekst[pos] == ' ') ++pos;
     if (pos >= tekst.size()) break;
-    regel = tekst.substr(pos, kBreedte);
-    bool heel = pos + kBreedte >= tekst.size() || regel.back() == ' ' || tekst[pos + kBreedte] == ' ';
+    const size_t past = pastOpRegel(tekst, pos);
+    regel = tekst.substr(pos, past);
+    bool heel = pos + past >= tekst.size() || regel.back() == ' ' || tekst[pos + past] == ' ';
     size_t spatie = regel.rfind(' ');
     if (!heel && spatie != std::string::npos) regel.erase(spatie);
     regel = rt::RTrim(regel);

@@ -17,6 +17,7 @@
 #include "settings/IniClass.h"
 #include "exchange/GedcomImport.h"
 #include "exchange/GedcomLezer.h"
+#include "exchange/GedcomNotities.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
@@ -392,6 +393,29 @@ TEST_F(GedcomImport, NotitierecordsGevenHunTekst) {
                            }));
   // The note in the source record is dropped, as any note there is.
   EXPECT_EQ(log(), logRegels({"P-I1 - Verwijzing niet gevonden: INDI-NOTE : @N9@"}));
+}
+
+// A line is measured as the record file stores it: a letter written there
+// as two characters ("`A") leaves room for one less, so nothing is cut.
+TEST(VerdeelNotitie, EenRegelPastZoalsHijWordtOpgeslagen) {
+  const std::string x79(79, 'x');
+  const struct {
+    std::string tekst;
+    std::vector<std::string> regels;
+  } gevallen[] = {
+      {x79 + "x eind", {x79 + "x", "eind"}},
+      {"\xC0" + x79 + " eind", {"\xC0" + x79.substr(1), "x eind"}},
+      {"\xC0" + x79.substr(1) + " eind", {"\xC0" + x79.substr(1), "eind"}},
+  };
+  for (const auto& g : gevallen) {
+    const gedcom::VerdeeldeNotitie notitie = gedcom::VerdeelNotitie(g.tekst);
+    std::vector<std::string> regels;
+    for (const std::string& r : notitie.regels) {
+      if (!r.empty()) regels.push_back(r);
+    }
+    EXPECT_EQ(regels, g.regels) << g.tekst;
+    EXPECT_EQ(notitie.rest, "");
+  }
 }
 
 TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
