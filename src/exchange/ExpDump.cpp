@@ -70,7 +70,7 @@ void ExpDump::OKButton_Click() {
   std::string onvolledig;
   std::string afgebroken;
   if (dump.OpenVoor(naam) && log.Open(logPad) && log.Regel(ExpStartRegel())) {
-    const records::BeperkLeesfoutMeldingen beperkt(kExpLeesfoutMeldingen);
+    const records::BeperkLeesfoutMeldingen beperkt(records::kEersteLeesfouten);
     afgebroken = forms::Attempt([&] { onvolledig = Schrijf(dump, log, geschreven); });
   }
   dump.Sluit();

@@ -13,9 +13,6 @@ std::string ExpStartRegel();
 inline constexpr const char* kExpVoltooid = "Exporteren voltooid";
 // Before the cause of a fault that ended the writing of the records.
 inline const std::string kExpAfgebroken = "Exporteren afgebroken: ";
-// The records a run cannot read are each shown up to this many; the log
-// names every one and the run's end says how many are missing.
-inline constexpr int kExpLeesfoutMeldingen = 3;
 
 // What a run that could not read all it was to export says in place of
 // kExpVoltooid: "Exporteren onvolledig: " and why.

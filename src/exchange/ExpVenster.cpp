@@ -133,7 +133,7 @@ void ExpVenster::Exporteer(const std::vector<std::string>& namen, const std::str
   // does: the output left unfinished, the log saying so.
   std::string afgebroken;
   if (geopend && log.Open(logPad) && log.Regel(ExpStartRegel())) {
-    const records::BeperkLeesfoutMeldingen beperkt(kExpLeesfoutMeldingen);
+    const records::BeperkLeesfoutMeldingen beperkt(records::kEersteLeesfouten);
     afgebroken = forms::Attempt([&] { Schrijf(uit, log); });
   }
   for (auto& bestand : uit) bestand->Sluit();

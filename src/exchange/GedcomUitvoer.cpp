@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "exchange/Ansel.h"
 #include "exchange/ExpBestand.h"
@@ -36,20 +38,14 @@ std::string Vandaag() {
 
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
 
-// A remark line without a break at its start and one at its end: those fall
-// where the remark's lines meet, which start a CONT line anyway.
-std::string_view ZonderRandbreuk(std::string_view tekst) {
-  if (tekst.starts_with("\r\n")) {
-    tekst.remove_prefix(2);
-  } else if (tekst.starts_with('\r') || tekst.starts_with('\n')) {
-    tekst.remove_prefix(1);
-  }
-  if (tekst.ends_with("\r\n")) {
-    tekst.remove_suffix(2);
-  } else if (tekst.ends_with('\r') || tekst.ends_with('\n')) {
-    tekst.remove_suffix(1);
-  }
-  return tekst;
+// The pieces of a remark line between its breaks, without the empty piece
+// of a break at its start or end: the remark's lines meet there, which
+// starts a CONT line anyway.
+std::vector<std::string_view> NoteStukken(std::string_view tekst) {
+  std::vector<std::string_view> stukken = Regelstukken(tekst);
+  if (stukken.size() > 1 && stukken.front().empty()) stukken.erase(stukken.begin());
+  if (stukken.size() > 1 && stukken.back().empty()) stukken.pop_back();
+  return stukken;
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
   std::string tag = "NOTE";
   int huidig = niveau;
   const std::string breuk = VoorElkeOpmRegel(opmerkingen, rubriek, [&](int16_t, const std::string& tekst) {
-    for (const std::string_view stuk : Regelstukken(ZonderRandbreuk(tekst))) {
+    for (const std::string_view stuk : NoteStukken(tekst)) {
       if (!ged.Regel(GedcomWaardeRegel(rt::CStr(huidig) + " " + tag, GedcomTekst(stuk)))) return false;
       tag = "CONT";
       huidig = niveau + 1;

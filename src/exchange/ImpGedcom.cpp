@@ -56,9 +56,9 @@ void ImpGedcom::OKButton_Click() {
       if (uitkomst.logFout) {
         // What lies under the log's name is an earlier run's, which must
         // not pass for this one's.
-        return (void)forms::MsgBox(
-            "Het logbestand " + uitkomst.logPad + " kan niet worden aangemaakt: " + uitkomst.fout.description,
-            forms::vbCritical);
+        forms::MsgBox("Het logbestand " + uitkomst.logPad + " kan niet worden aangemaakt: " + uitkomst.fout.description,
+                      forms::vbCritical);
+        return;
       }
       if (uitkomst.fout.number == files::kFileNotFound) {
         forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);

@@ -43,5 +43,8 @@ class BeperkLeesfoutMeldingen {
 // What a run shows that itself tells of every record it could not read
 // (counted, listed, or shown as not read): the first read error.
 inline constexpr int kGetoondeLeesfouten = 1;
+// What a run shows whose output tells of its unreadable records only in
+// part (an export's log, a list that leaves them out): the first few.
+inline constexpr int kEersteLeesfouten = 3;
 
 }  // namespace records

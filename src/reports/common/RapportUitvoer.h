@@ -50,8 +50,7 @@ class RapportUitvoer {
     int16_t nr, kolom, breedte, inspr, vorige;
     std::string rest;
   };
-  static constexpr int kLeesfoutMeldingen = 3;
-  records::BeperkLeesfoutMeldingen leesfouten_{kLeesfoutMeldingen};
+  records::BeperkLeesfoutMeldingen leesfouten_{records::kEersteLeesfouten};
   std::string pad_;
   Soort soort_;
   int nummer_ = 0;
