@@ -206,6 +206,26 @@ TEST_F(Files, NamesAreFoundRegardlessOfLetterCase) {
   EXPECT_TRUE(std::filesystem::exists(dir / "Tekst/Nieuw.TXT"));
 }
 
+// A ".." leads where the system takes it: after a link to a folder, above
+// the folder linked to. Under a folder that is not there it is taken by its
+// text; a way the system refuses (through a file) stays in the name, so
+// that using the name fails.
+TEST_F(Files, DotDotIsTheSystemsOwn) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "ECHT/SUB");
+  fs::create_directory_symlink("ECHT/SUB", dir / "A");
+  dir.write("B.TXT", "b");
+  const std::string echt = fs::canonical(dir.path()).string();
+  EXPECT_EQ(files::SystemPath("A/../X.TXT"), echt + "/ECHT/X.TXT");
+  EXPECT_EQ(files::SystemPath("a/../SUB/./Y.TXT"), echt + "/ECHT/SUB/Y.TXT");
+  EXPECT_EQ(files::SystemPath("NIETS/../X.TXT"), dir / "X.TXT");
+  EXPECT_EQ(files::SystemPath("B.TXT/../X.TXT"), dir / "B.TXT/../X.TXT");
+  ASSERT_TRUE(files::OpenOutput(1, "A/../X.TXT").ok());
+  files::Close(1);
+  EXPECT_TRUE(fs::exists(dir / "ECHT/X.TXT"));
+  EXPECT_EQ(files::OpenOutput(1, "B.TXT/../X.TXT").number, files::kPathNotFound);
+}
+
 TEST_F(Files, ErrorsCarryTheRuntimeNumberAndDescription) {
   struct Case {
     files::Error error;
@@ -280,6 +300,13 @@ TEST_F(Files, FileSystemOperations) {
   EXPECT_FALSE(files::Exists("DATA/C.TXT"));
   EXPECT_EQ(files::Replace("DATA/C.TXT", "DATA/B.TXT").number, 53);
   EXPECT_EQ(dir.read("DATA/B.TXT"), "c");
+  // A file whose bytes cannot be put on the disk does not take the name.
+  dir.write("DATA/D.TXT", "d");
+  files::faults::FailOnFile("DATA/D.TXT", files::faults::Op::Write, files::kDeviceIoError);
+  EXPECT_EQ(files::Replace("DATA/D.TXT", "DATA/B.TXT").number, files::kDeviceIoError);
+  files::faults::Clear();
+  EXPECT_EQ(dir.read("DATA/B.TXT"), "c");
+  ASSERT_TRUE(files::Kill("DATA/D.TXT").ok());
   ASSERT_TRUE(files::ChDir("DATA").ok());
   EXPECT_TRUE(files::Exists("B.TXT"));
   ASSERT_TRUE(files::Kill("B.TXT").ok());

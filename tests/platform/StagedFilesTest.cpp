@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 using files::Placement;
 using files::faults::Op;
+
+// Whether a name the run made has the form given as the file faults name it
+// ("A.TXT.*.OUD": six signs in place of the star).
+bool vanVorm(const std::string& naam, const std::string& vorm) {
+  const size_t ster = vorm.find('*');
+  return naam.size() == vorm.size() + 5 && naam.starts_with(vorm.substr(0, ster)) &&
+         naam.ends_with(vorm.substr(ster + 1));
+}
 
 class StagedFiles : public ::testing::Test {
  protected:
@@ -57,6 +66,20 @@ class StagedFiles : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(dir.path())) alle.push_back(entry.path().filename().string());
     std::sort(alle.begin(), alle.end());
     return alle;
+  }
+
+  // Every name under the test's folder, links not followed.
+  std::vector<std::string> boom() const {
+    std::vector<std::string> alle;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+      alle.push_back(entry.path().lexically_relative(dir.path()).string());
+    }
+    std::sort(alle.begin(), alle.end());
+    return alle;
+  }
+
+  void leegMap() const {
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
   }
 
   testsupport::TempDir dir;
@@ -134,7 +157,7 @@ TEST_F(StagedFiles, ReplacingAFileKeepsWhatTheUserHad) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.wat);
-    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+    leegMap();
     testsupport::AlsGewoneGebruiker(dir.path(), [&] {
       dir.write("T.TXT", "oud");
       g.bereid(dir);
@@ -142,13 +165,106 @@ TEST_F(StagedFiles, ReplacingAFileKeepsWhatTheUserHad) {
       if (g.fout == 0) {
         EXPECT_TRUE(files::PlaceStaged({"T.TXT"}).ok());
       }
-      files::RemoveStaged({"T.TXT"});
+      EXPECT_TRUE(files::RemoveStaged({"T.TXT"}).empty());
       files::faults::Clear();
       EXPECT_EQ(dir.read("T.TXT"), g.doel);
       EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
       g.ook(dir);
     });
   }
+}
+
+// A link is followed by the system: its ".." leads above the folder the
+// link lies in, also when that folder was reached through a link, and so
+// does a ".." in the name given. The layout: A is a link to ECHT/SUB, in
+// which LINK.TXT is a link to ../GEDEELD/UIT.TXT, so that A/LINK.TXT is
+// ECHT/GEDEELD/UIT.TXT; GEDEELD/UIT.TXT beside A is another file of the
+// user's. Only the file the system names is written, and nothing is made
+// anywhere else.
+TEST_F(StagedFiles, ALinkLeadsWhereTheSystemSays) {
+  struct Geval {
+    const char* wat;
+    const char* doel;
+    const char* eerder;  // what ECHT/GEDEELD/UIT.TXT holds before; nullptr: not there
+    bool vol;            // ECHT/GEDEELD takes no new file, UIT.TXT may be written
+  };
+  const Geval gevallen[] = {
+      {"the link's folder reached through a linked folder", "A/LINK.TXT", "oud", false},
+      {"the same, where the real folder takes no new file", "A/LINK.TXT", "oud", true},
+      {"the same, to a file still to be made", "A/LINK.TXT", nullptr, false},
+      {"a \"..\" given after a linked folder", "A/../GEDEELD/UIT.TXT", "oud", false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    leegMap();
+    testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+      for (const char* map : {"ECHT", "ECHT/SUB", "ECHT/GEDEELD", "GEDEELD"}) fs::create_directory(dir / map);
+      fs::create_directory_symlink("ECHT/SUB", dir / "A");
+      fs::create_symlink("../GEDEELD/UIT.TXT", dir / "ECHT/SUB/LINK.TXT");
+      dir.write("GEDEELD/UIT.TXT", "ander");
+      if (g.eerder != nullptr) dir.write("ECHT/GEDEELD/UIT.TXT", g.eerder);
+      if (g.vol) {
+        ::chmod((dir / "ECHT/GEDEELD/UIT.TXT").c_str(), 0666);
+        ::chmod((dir / "ECHT/GEDEELD").c_str(), 0555);
+      }
+      ASSERT_TRUE(schrijf(g.doel, "nieuw").ok());
+      EXPECT_TRUE(files::PlaceStaged({g.doel}).ok());
+      ::chmod((dir / "ECHT/GEDEELD").c_str(), 0755);
+      EXPECT_EQ(dir.read("ECHT/GEDEELD/UIT.TXT"), "nieuw");
+      EXPECT_EQ(dir.read("GEDEELD/UIT.TXT"), "ander");
+      EXPECT_EQ(fs::read_symlink(dir / "ECHT/SUB/LINK.TXT"), "../GEDEELD/UIT.TXT");
+      EXPECT_EQ(boom(), (std::vector<std::string>{"A", "ECHT", "ECHT/GEDEELD", "ECHT/GEDEELD/UIT.TXT", "ECHT/SUB",
+                                                  "ECHT/SUB/LINK.TXT", "GEDEELD", "GEDEELD/UIT.TXT"}));
+    });
+  }
+}
+
+// Where the system protects links (fs.protected_symlinks), a link that
+// another user left in a shared folder such as /tmp is not followed: the
+// output is refused as a direct write would be, and the file the link
+// leads to, or would make, stays as it was.
+TEST_F(StagedFiles, ALinkAnotherUserLeftInASharedFolderIsRefusedWhereTheSystemProtectsLinks) {
+  std::ifstream instelling("/proc/sys/fs/protected_symlinks");
+  int beschermd = 0;
+  if (!(instelling >> beschermd) || beschermd == 0) {
+    GTEST_SKIP() << "the system follows every link here (/proc/sys/fs/protected_symlinks is 0 or unreadable)";
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a link of another user";
+  fs::create_directory(dir / "GEDEELD");
+  ::chmod((dir / "GEDEELD").c_str(), 01777);
+  dir.write("ANDER.TXT", "van een ander");
+  ::chmod((dir / "ANDER.TXT").c_str(), 0666);
+  fs::create_symlink("../ANDER.TXT", dir / "GEDEELD/T.TXT");
+  fs::create_symlink("../NIEUW.TXT", dir / "GEDEELD/N.TXT");
+  constexpr uid_t kAndereGebruiker = 1234;
+  for (const char* link : {"GEDEELD/T.TXT", "GEDEELD/N.TXT"}) {
+    ASSERT_EQ(::lchown((dir / link).c_str(), kAndereGebruiker, kAndereGebruiker), 0);
+  }
+  testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+    for (const char* link : {"GEDEELD/T.TXT", "GEDEELD/N.TXT"}) {
+      SCOPED_TRACE(link);
+      EXPECT_EQ(schrijf(link, "nieuw").number, files::kPermissionDenied);
+      EXPECT_TRUE(files::RemoveStaged({link}).empty());
+    }
+    EXPECT_EQ(dir.read("ANDER.TXT"), "van een ander");
+    EXPECT_EQ(boom(), (std::vector<std::string>{"ANDER.TXT", "GEDEELD", "GEDEELD/N.TXT", "GEDEELD/T.TXT"}));
+  });
+}
+
+// A pipe, a device or a folder takes no output that is to replace a file:
+// refused before anything is written to it or made beside it.
+TEST_F(StagedFiles, AnythingButAPlainFileIsRefusedBeforeAnythingIsWritten) {
+  ASSERT_EQ(::mkfifo((dir / "PIJP").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", dir / "NIETS");
+  fs::create_directory(dir / "MAP");
+  for (const char* doel : {"PIJP", "NIETS", "MAP"}) {
+    SCOPED_TRACE(doel);
+    EXPECT_EQ(files::OpenStaged(1, doel).number, files::kPathFileAccessError);
+    EXPECT_FALSE(files::IsOpen(1));
+    EXPECT_TRUE(files::RemoveStaged({doel}).empty());
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "PIJP"));
+  EXPECT_EQ(boom(), (std::vector<std::string>{"MAP", "NIETS", "PIJP"}));
 }
 
 TEST_F(StagedFiles, ANewFileIsMadeAndAFolderThatTakesNoneRefusesIt) {
@@ -217,39 +333,81 @@ TEST_F(StagedFiles, AGroupIsPutInPlaceWholeOrPutBackByRenaming) {
     std::vector<const char*> na;    // A, B and C afterwards; nullptr: not there
     std::vector<bool> zelfdeInode;  // A and C: still the earlier file itself
     std::vector<size_t> nietTerug;  // the targets that did not get their earlier file back
+    std::string blijft;             // what the run could not remove ("A.TXT.*.OUD"); empty: nothing
+    const char* blijftHoudt;        // what that file holds
   };
+  // The writes of a placement: A's bytes put on the disk, A set aside, A
+  // renamed; B's bytes, B renamed (it had no earlier file); C's bytes, C
+  // renamed; then A's earlier file removed.
   const Geval gevallen[] = {
-      {"all placed", [] {}, true, 0, {"nieuw A", "nieuw B", "nieuw C"}, {false, false}, {}},
+      {"all placed", [] {}, true, 0, {"nieuw A", "nieuw B", "nieuw C"}, {false, false}, {}, {}, nullptr},
       {"the last cannot take its place",
        [] { files::faults::FailOnFile("C.TXT", Op::Write, files::kDiskFull); },
        false,
        2,
        {"oud A", nullptr, "oud C"},
        {true, true},
-       {}},
+       {},
+       {},
+       nullptr},
+      {"the first's bytes cannot be put on the disk",
+       [] { files::faults::FailNth(Op::Write, 1, files::kDeviceIoError); },
+       false,
+       0,
+       {"oud A", nullptr, "oud C"},
+       {true, true},
+       {},
+       {},
+       nullptr},
       {"the first cannot be set aside",
        [] { files::faults::FailOnFile(std::string("A.TXT.*.OUD"), Op::Write, files::kDiskFull); },
        false,
        0,
        {"oud A", nullptr, "oud C"},
        {true, true},
-       {}},
+       {},
+       {},
+       nullptr},
       {"the first cannot be put back",
        [] {
          files::faults::FailOnFile("C.TXT", Op::Write, files::kDiskFull);
-         // The writes: A set aside, A, B, C (fails), then A put back; B had
-         // no earlier file and is removed.
-         files::faults::FailNth(Op::Write, 5, files::kDiskFull);
+         // After C fails, B is removed, then A put back.
+         files::faults::FailNth(Op::Write, 9, files::kDiskFull);
        },
        false,
        2,
        {"nieuw A", nullptr, "oud C"},
        {false, true},
-       {0}},
+       {0},
+       {},
+       nullptr},
+      {"the last's staged file cannot be removed after the group is put back",
+       [] {
+         // C's bytes fail; B is removed, A put back, then C's staged file
+         // cannot be removed.
+         files::faults::FailOnFile(testsupport::Gestaged("C.TXT"), Op::Write, files::kDeviceIoError);
+         files::faults::FailNth(Op::Write, 9, files::kDeviceIoError);
+       },
+       false,
+       2,
+       {"oud A", nullptr, "oud C"},
+       {true, true},
+       {},
+       testsupport::Gestaged("C.TXT"),
+       "nieuw C"},
+      {"the first's earlier file cannot be removed once all are placed",
+       [] { files::faults::FailNth(Op::Write, 8, files::kDeviceIoError); },
+       true,
+       0,
+       {"nieuw A", "nieuw B", "nieuw C"},
+       {false, false},
+       {},
+       "A.TXT.*.OUD",
+       "oud A"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.wat);
-    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+    leegMap();
     // A has an earlier version, B none, C one.
     dir.write("A.TXT", "oud A");
     dir.write("C.TXT", "oud C");
@@ -277,8 +435,9 @@ TEST_F(StagedFiles, AGroupIsPutInPlaceWholeOrPutBackByRenaming) {
     std::vector<size_t> nietTerug;
     for (const Placement::NotRestored& n : p.notRestored) nietTerug.push_back(n.target);
     EXPECT_EQ(nietTerug, g.nietTerug);
-    // Nothing of the run is left but an earlier file that could not go back:
-    // the result names where it is, and it is that file itself.
+    // Nothing of the run is left but an earlier file that could not go back
+    // and a file that could not be removed: the result names where each
+    // is, and the earlier file is that file itself.
     std::vector<std::string> verwacht;
     for (const Placement::NotRestored& n : p.notRestored) {
       EXPECT_TRUE(n.holdsNew);
@@ -286,8 +445,57 @@ TEST_F(StagedFiles, AGroupIsPutInPlaceWholeOrPutBackByRenaming) {
       EXPECT_EQ(inode(n.earlier), inodeA);
       verwacht.push_back(fs::path(n.earlier).filename());
     }
+    EXPECT_EQ(p.leftBehind.size(), g.blijft.empty() ? 0u : 1u);
+    for (const fs::path blijft : p.leftBehind) {
+      EXPECT_EQ(blijft.parent_path(), dir.path());
+      EXPECT_TRUE(vanVorm(blijft.filename(), g.blijft)) << blijft;
+      EXPECT_EQ(dir.read(blijft.filename()), g.blijftHoudt);
+      if (g.blijftHoudt == std::string("oud A")) {
+        EXPECT_EQ(inode(blijft), inodeA);
+      }
+      verwacht.push_back(blijft.filename());
+    }
     EXPECT_EQ(testsupport::Achtergelaten(dir.path()), verwacht);
   }
+}
+
+// The new file gets the protection the earlier file had when the run began,
+// also when that file is gone by the time the new one takes its place; the
+// settings' own replacement is refused an earlier file whose protection
+// cannot be read, rather than keeping the protection it was made with.
+TEST_F(StagedFiles, TheProtectionGivenIsTheEarlierFilesOrTheFailureIsTold) {
+  dir.write("T.TXT", "oud");
+  ::chmod((dir / "T.TXT").c_str(), 0640);
+  ASSERT_TRUE(schrijf("T.TXT", "nieuw").ok());
+  fs::remove(dir / "T.TXT");
+  ASSERT_TRUE(files::PlaceStaged({"T.TXT"}).ok());
+  EXPECT_EQ(dir.read("T.TXT"), "nieuw");
+  EXPECT_EQ(rechten("T.TXT"), 0640u);
+
+  fs::create_symlink("RONDJE", dir / "RONDJE");
+  dir.write("NIEUW.INI", "nieuw");
+  ::chmod((dir / "NIEUW.INI").c_str(), 0600);
+  EXPECT_EQ(files::KeepProtection("RONDJE", "NIEUW.INI").number, files::kPathFileAccessError);
+  EXPECT_EQ(rechten("NIEUW.INI"), 0600u);
+  // No earlier file: nothing to keep.
+  EXPECT_TRUE(files::KeepProtection("NIETS.INI", "NIEUW.INI").ok());
+}
+
+// A staged file the system does not let the run remove stays, and is named
+// to the caller.
+TEST_F(StagedFiles, AStagedFileThatCannotBeRemovedIsNamed) {
+  testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+    dir.write("T.TXT", "oud");
+    ASSERT_TRUE(schrijf("T.TXT", "nieuw").ok());
+    ::chmod(dir.path().c_str(), 0555);
+    const std::vector<std::string> over = files::RemoveStaged({"T.TXT"});
+    ::chmod(dir.path().c_str(), 0755);
+    const std::vector<std::string> gestaged = testsupport::Achtergelaten(dir.path());
+    ASSERT_EQ(gestaged.size(), 1u);
+    EXPECT_EQ(over, std::vector<std::string>{dir / gestaged[0]});
+    EXPECT_EQ(dir.read(gestaged[0]), "nieuw");
+    EXPECT_EQ(dir.read("T.TXT"), "oud");
+  });
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ TEST_F(IniSchrijf, APrivateSettingsFileStaysPrivate) {
 }
 
 // Every write of a rewrite fails in turn: the lines of the new file, the
-// copy of the old file and its taking the backup's name, the new file taking
-// the settings file's name. The settings file names a whole file all along:
+// copy of the old file and its taking the backup's name (the name, then the
+// copy's bytes put on the disk), the new file taking the settings file's
+// name (likewise). The settings file names a whole file all along:
 // the old settings after a failure, which is reported as what it is; a
 // backup that cannot be made leaves the older backup and is no failure of
 // the rewrite. One write more than those fails nothing.
@@ -144,9 +145,9 @@ TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
     const char* backup;
   } stappen[] = {
       {regels, true, false, "oudste"},
-      {regels + 2, false, true, "oudste"},
-      {regels + 3, true, false, "[Gebruiker]\r\nLidnr=1\r\n"},
-      {regels + 4, false, true, "[Gebruiker]\r\nLidnr=1\r\n"},
+      {regels + 3, false, true, "oudste"},
+      {regels + 5, true, false, "[Gebruiker]\r\nLidnr=1\r\n"},
+      {regels + 6, false, true, "[Gebruiker]\r\nLidnr=1\r\n"},
   };
   int n = 1;
   for (const auto& stap : stappen) {

@@ -52,9 +52,15 @@ inline void AlsGewoneGebruiker(const std::string& map, const std::function<void(
                         ::setgid(kGewoneGebruiker) == 0 && ::setuid(kGewoneGebruiker) == 0 &&
                         ::access(map.c_str(), W_OK | X_OK) == 0;
     if (!gewoon) ::_exit(kOnbereikbaar);
+    // Only what fails here counts: the child inherits the failures the test
+    // met before.
+    const ::testing::TestResult& uitslag = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int eerder = uitslag.total_part_count();
     werk();
     std::fflush(nullptr);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    bool gefaald = false;
+    for (int i = eerder; i < uitslag.total_part_count(); ++i) gefaald |= uitslag.GetTestPartResult(i).failed();
+    ::_exit(gefaald ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(kind, &status, 0), kind);

@@ -1,6 +1,7 @@
 #include "platform/files/FileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,7 +77,20 @@ std::string SystemPath(const std::string& path) {
     std::string part = absolute.substr(pos, next - pos);
     pos = next + 1;
     if (part.empty() || part == ".") continue;
+    if (part == ".." && exists) {
+      // The system's "..": above the folder a link leads to, not above the
+      // link. Where the system refuses the way, the name keeps it, so that
+      // using the name fails as the system makes it fail.
+      const std::string up = resolved + "/..";
+      const int fd = ::open(up.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      const std::string real = fd >= 0 ? RealPath(fd) : std::string();
+      if (fd >= 0) ::close(fd);
+      if (real.empty()) return up + absolute.substr(next);
+      resolved = real == "/" ? std::string() : real;
+      continue;
+    }
     if (part == "..") {
+      // Below a folder that is not there: no link can be on the way.
       auto slash = resolved.find_last_of('/');
       resolved = slash == std::string::npos ? std::string() : resolved.substr(0, slash);
       continue;
@@ -96,6 +110,34 @@ std::string SystemPath(const std::string& path) {
 }
 
 std::string ProgramName(const std::string& systemName) { return rt::Utf8ToCp1252(systemName); }
+
+std::string RealPath(int fd) {
+  char buffer[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+  if (n <= 0 || static_cast<size_t>(n) == sizeof buffer || buffer[0] != '/') return {};
+  std::string real(buffer, static_cast<size_t>(n));
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) != 0 || ::lstat(real.c_str(), &named) != 0) return {};
+  if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) return {};
+  return real;
+}
+
+Error SyncFile(int fd, const std::string& systemPath) {
+  if (auto fault = faults::Check(faults::Op::Write, systemPath)) return *fault;
+  if (::fsync(fd) != 0) return systemError(systemPath);
+  return Ok();
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // The rename is made whatever this answers: a failure can only mean that
+  // it may not outlast a power loss, which nothing here could mend.
+  [[maybe_unused]] const int synced = ::fsync(fd);
+  ::close(fd);
+}
 
 Error ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
   entries.clear();
@@ -146,7 +188,17 @@ Error move(const std::string& from, const std::string& to, bool overTakenName) {
   if (auto fault = faults::Check(faults::Op::Write, sysTo)) return *fault;
   if (!lexists(sysFrom)) return MakeError(NumberOfSystemError(ENOENT, sysFrom));
   if (!overTakenName && lexists(sysTo)) return MakeError(kFileAlreadyExists);
+  if (overTakenName) {
+    // The file's bytes first: renamed over a whole file before they are on
+    // the disk, a power loss could leave the name on an empty file.
+    const int fd = ::open(sysFrom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return systemError(sysFrom);
+    const Error synced = SyncFile(fd, sysFrom);
+    ::close(fd);
+    if (synced.failed()) return synced;
+  }
   if (::rename(sysFrom.c_str(), sysTo.c_str()) != 0) return systemError(sysTo);
+  if (overTakenName) SyncFolder(sysTo.substr(0, sysTo.find_last_of('/')));
   return Ok();
 }
 

@@ -25,7 +25,8 @@ Error Kill(const std::string& path);  // deletes a file
 // Refuses a name that is taken (error 58), as the original runtime did.
 Error Rename(const std::string& from, const std::string& to);
 // Gives the file `from` the name `to` in one step, replacing a file of that
-// name: at every moment `to` names either the old file or the new one.
+// name: at every moment `to` names either the old file or the new one, also
+// after a power loss (the file's bytes are on the disk before it is named).
 Error Replace(const std::string& from, const std::string& to);
 Error ChDir(const std::string& path);
 std::string CurDir();
@@ -45,8 +46,20 @@ std::string ProgramDir();
 void SetProgramDir(const std::string& path);
 
 // The absolute name in the system's form (UTF-8) that a path stands for, after
-// the letter-case resolution.
+// the letter-case resolution. A ".." is applied as the system applies it:
+// after a link to a folder it leads above the folder linked to.
 std::string SystemPath(const std::string& path);
+// The name the system gives the file or folder open on fd (system form),
+// checked to name that very file still: absolute, without links, "." or
+// "..". Empty when there is none (the file was removed, or lies outside
+// what the process sees of the file system).
+std::string RealPath(int fd);
+// Puts the bytes written to the file open on fd on the disk.
+Error SyncFile(int fd, const std::string& systemPath);
+// Puts the names in a folder (system form) on the disk, so that a file just
+// renamed there keeps its new name after a power loss. Where the system
+// cannot, the names are as safe as the system keeps them anyway.
+void SyncFolder(const std::string& folder);
 // A system name (UTF-8) as a text of the program's character set.
 std::string ProgramName(const std::string& systemName);
 

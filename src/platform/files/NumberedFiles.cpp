@@ -42,9 +42,14 @@ bool validNumber(int number) { return number >= 1 && number <= kMaxFileNumber; }
 
 OpenFile* find(int number) { return validNumber(number) ? table()[number].get() : nullptr; }
 
-Error open(int number, const std::string& path, Mode mode, int flags, int recordLength, int permissions = 0666) {
+Error takeNumber(int number) {
   if (!validNumber(number)) return MakeError(kBadFileNameOrNumber);
   if (table()[number]) return MakeError(kFileAlreadyOpen);
+  return Ok();
+}
+
+Error open(int number, const std::string& path, Mode mode, int flags, int recordLength) {
+  if (Error error = takeNumber(number); error.failed()) return error;
   if (path.empty()) return MakeError(kBadFileNameOrNumber);
   std::string sys = SystemPath(path);
   if (auto fault = faults::Check(faults::Op::Open, sys)) return *fault;
@@ -52,13 +57,12 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
   struct stat st {};
   if (::stat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return MakeError(kPathFileAccessError);
 
-  int fd = ::open(sys.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(permissions));
+  int fd = ::open(sys.c_str(), flags | O_CLOEXEC, 0666);
   // Random and binary files fall back to read-only access, as the runtime did
   // when no access was named.
   if (fd < 0 && (errno == EACCES || errno == EROFS) && (mode == Mode::Random || mode == Mode::Binary)) {
     fd = ::open(sys.c_str(), O_RDONLY | O_CLOEXEC);
   }
-  if (fd < 0 && errno == EEXIST && (flags & O_EXCL) != 0) return MakeError(kFileAlreadyExists);
   if (fd < 0) return systemError(sys);
 
   auto file = std::make_unique<OpenFile>();
@@ -126,8 +130,14 @@ Error OpenOutput(int number, const std::string& path) {
   return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_TRUNC, 0);
 }
 
-Error OpenNewOutput(int number, const std::string& path, int permissions) {
-  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, permissions);
+Error AdoptOutput(int number, int fd, const std::string& systemPath) {
+  if (Error error = takeNumber(number); error.failed()) return error;
+  auto file = std::make_unique<OpenFile>();
+  file->mode = Mode::Output;
+  file->fd = fd;
+  file->systemPath = systemPath;
+  table()[number] = std::move(file);
+  return Ok();
 }
 
 Error OpenAppend(int number, const std::string& path) {

@@ -20,10 +20,10 @@ Error OpenRandom(int number, const std::string& path, int recordLength);
 Error OpenInput(int number, const std::string& path);
 // Sequential output; the file is created or emptied.
 Error OpenOutput(int number, const std::string& path);
-// Sequential output to a file made now: a name that is taken, also by a
-// link, is error 58 and nothing is opened. The file gets the permission
-// bits given, less those the process masks.
-Error OpenNewOutput(int number, const std::string& path, int permissions);
+// Sequential output on fd, a file the caller opened for writing, which the
+// layer owns from now on; systemPath (the system's form) names it in errors.
+// A number that cannot take it leaves fd to the caller.
+Error AdoptOutput(int number, int fd, const std::string& systemPath);
 // Sequential output at the end; a missing file is created.
 Error OpenAppend(int number, const std::string& path);
 // Byte access for reading and writing; a missing file is created.

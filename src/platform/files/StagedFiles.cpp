@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <functional>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
@@ -19,7 +21,7 @@ namespace files {
 
 namespace {
 
-// More links in a row than this are a loop.
+// More links in a row than this are a loop, as the system counts them.
 constexpr int kMaxLinks = 40;
 // Names already taken, by chance, before a free one is found.
 constexpr int kNameAttempts = 100;
@@ -27,10 +29,11 @@ constexpr int kNameAttempts = 100;
 // The file a run made for one target, known by its identity so that a file
 // put in its name by anyone else is never renamed or removed.
 struct Staged {
-  std::string target;  // the file replaced, every link followed (system form)
+  std::string target;  // the file replaced, as the system names it (system form)
   std::string path;    // the staged file (system form); empty: written in place
   dev_t device = 0;
   ino_t inode = 0;
+  std::optional<struct stat> earlier;  // the file replaced, as the run found it; none: a new file
 };
 
 std::map<std::string, Staged>& stagedFiles() {
@@ -40,35 +43,94 @@ std::map<std::string, Staged>& stagedFiles() {
 
 Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
 
-std::string directoryOf(const std::string& systemPath) {
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool isOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The folder and the name of an absolute path in the system's form.
+std::pair<std::string, std::string> split(const std::string& systemPath) {
   const size_t slash = systemPath.find_last_of('/');
-  return slash == 0 ? "/" : systemPath.substr(0, slash);
+  return {slash == 0 ? "/" : systemPath.substr(0, slash), systemPath.substr(slash + 1)};
 }
 
-// The file a name stands for: every link at its end followed, also to a file
-// that does not exist yet.
-Error followLinks(std::string& systemPath) {
-  for (int i = 0; i < kMaxLinks; ++i) {
+// Where the system puts what is written to a name: the file it opens, every
+// link on the way followed by the system under its own rules (its "..", its
+// refusal of a link another user left in a shared folder); or, where there
+// is no file yet, the folder the system makes it in and its name there.
+struct Destination {
+  std::string folder;  // the real path of the folder
+  std::string name;
+  Descriptor file;  // the file, opened for nothing but knowing it; not open: still to be made
+  struct stat st {};
+};
+
+Error locate(const std::string& systemPath, Destination& where) {
+  auto [folderPath, name] = split(systemPath);
+  Descriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.isOpen()) return systemError(systemPath);
+  for (int link = 0; link < kMaxLinks; ++link) {
+    if (name.empty()) return MakeError(kPathFileAccessError);
+    Descriptor file(::openat(folder.get(), name.c_str(), O_PATH | O_CLOEXEC));
+    if (file.isOpen()) {
+      const std::string real = RealPath(file.get());
+      if (real.empty() || ::fstat(file.get(), &where.st) != 0) return MakeError(kPathFileAccessError);
+      std::tie(where.folder, where.name) = split(real);
+      where.file = std::move(file);
+      return Ok();
+    }
+    if (errno != ENOENT) return systemError(systemPath);
     struct stat st {};
-    if (::lstat(systemPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return Ok();
+    if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return systemError(systemPath);
+      where.folder = RealPath(folder.get());
+      if (where.folder.empty()) return MakeError(kPathFileAccessError);
+      where.name = name;
+      return Ok();
+    }
+    // Made in the meantime: looked at again.
+    if (!S_ISLNK(st.st_mode)) continue;
+    // A link to a file still to be made, which a write makes where the
+    // link leads: the way there is the system's, from the link's folder.
     char to[PATH_MAX];
-    const ssize_t n = ::readlink(systemPath.c_str(), to, sizeof to);
+    const ssize_t n = ::readlinkat(folder.get(), name.c_str(), to, sizeof to);
     if (n < 0) return systemError(systemPath);
+    if (static_cast<size_t>(n) == sizeof to) return MakeError(kBadFileNameOrNumber);
     const std::string linked(to, static_cast<size_t>(n));
-    systemPath = linked.front() == '/' ? linked : directoryOf(systemPath) + "/" + linked;
+    const size_t slash = linked.find_last_of('/');
+    name = linked.substr(slash + 1);
+    if (slash == std::string::npos) continue;
+    const std::string way = slash == 0 ? "/" : linked.substr(0, slash);
+    Descriptor next(::openat(folder.get(), way.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!next.isOpen()) return systemError(systemPath);
+    folder = std::move(next);
   }
   return MakeError(kPathFileAccessError);
 }
 
 // A name beside the file that no one else uses: the file's own name, six
 // letters or digits drawn at random, and the extension.
-std::string ownName(const std::string& systemPath, const char* extension) {
+std::string ownName(const std::string& name, const char* extension) {
   static std::mt19937 generator{std::random_device{}()};
   static constexpr char kSigns[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::uniform_int_distribution<size_t> pick(0, sizeof kSigns - 2);
   std::string drawn(6, ' ');
   for (char& sign : drawn) sign = kSigns[pick(generator)];
-  return systemPath + "." + drawn + "." + extension;
+  return name + "." + drawn + "." + extension;
 }
 
 bool lexists(const std::string& systemPath) {
@@ -82,17 +144,27 @@ bool isMade(const struct stat& st, const Staged& staged) {
   return S_ISREG(st.st_mode) && st.st_dev == staged.device && st.st_ino == staged.inode;
 }
 
-// Removes the file at systemPath when it is still the one this run made.
-bool removeOwn(const std::string& systemPath, const Staged& staged) {
-  struct stat st {};
-  return ::lstat(systemPath.c_str(), &st) == 0 && isMade(st, staged) && ::unlink(systemPath.c_str()) == 0;
-}
-
-// A rename that may be made to fail, as every write of the layer.
+// A rename and a removal that may be made to fail, as every write of the
+// layer. A removal writes the folder, not the file: a file whose own writes
+// fail is removed all the same, unless the folder's fail too (a disk that
+// is gone).
 Error moveTo(const std::string& from, const std::string& to) {
   if (auto fault = faults::Check(faults::Op::Write, to)) return *fault;
   if (::rename(from.c_str(), to.c_str()) != 0) return systemError(to);
   return Ok();
+}
+
+bool removed(const std::string& systemPath) {
+  if (faults::Check(faults::Op::Write, split(systemPath).first)) return false;
+  return ::unlink(systemPath.c_str()) == 0;
+}
+
+// Removes the file at systemPath when it is still the one this run made.
+// False when a file of the run may be left there.
+bool removeOwn(const std::string& systemPath, const Staged& staged) {
+  struct stat st {};
+  if (::lstat(systemPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+  return !isMade(st, staged) || removed(systemPath);
 }
 
 // Where an earlier file is kept while its replacement takes its name.
@@ -131,38 +203,40 @@ bool isAside(const Aside& aside) {
          st.st_ino == aside.file.st_ino;
 }
 
-// Gives the file open on fd the earlier file's permission bits, owner and
-// group (the owner only where the system allows); nothing when there is no
-// earlier file. check: whether the file on fd may be changed.
-Error copyProtection(const std::string& earlierPath, const std::string& path,
-                     const std::function<bool(const struct stat&)>& check) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return systemError(path);
-  Error error = Ok();
-  struct stat made {};
-  struct stat earlier {};
-  if (::fstat(fd, &made) != 0 || !check(made)) {
-    error = MakeError(kPathFileAccessError);
-  } else if (::stat(earlierPath.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
-    if ((made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) &&
-        ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
-      [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
-    }
-    if (::fchmod(fd, earlier.st_mode & 07777) != 0) error = systemError(path);
+// Removes the second name of an earlier file that is back in its place or
+// replaced for good. False when it is left there.
+bool removeAside(const Aside& aside) { return !isAside(aside) || removed(aside.path); }
+
+// Gives the file open on fd the earlier file's permission bits, and its
+// owner and group where the system allows (an ordinary user cannot give a
+// file away, and keeps the group only when a member of it).
+Error giveProtection(int fd, const struct stat& made, const struct stat& earlier, const std::string& path) {
+  if ((made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) &&
+      ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
   }
-  ::close(fd);
-  return error;
+  if (::fchmod(fd, earlier.st_mode & 07777) != 0) return systemError(path);
+  return Ok();
 }
 
-// The same for a staged file, after making sure it is still the file this
-// run made.
-Error keepProtection(const Staged& staged) {
-  return copyProtection(staged.target, staged.path, [&](const struct stat& st) { return isMade(st, staged); });
+// Readies a complete staged file to take its target's place: still the
+// file this run made, with the earlier file's protection, and its bytes on
+// the disk, so that a power loss after the rename cannot leave the name on
+// an empty file.
+Error ready(const Staged& staged) {
+  const Descriptor fd(::open(staged.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.isOpen()) return systemError(staged.path);
+  struct stat made {};
+  if (::fstat(fd.get(), &made) != 0 || !isMade(made, staged)) return MakeError(kPathFileAccessError);
+  if (staged.earlier) {
+    if (Error error = giveProtection(fd.get(), made, *staged.earlier, staged.path); error.failed()) return error;
+  }
+  return SyncFile(fd.get(), staged.path);
 }
 
-Error openInPlace(int number, const std::string& target, const std::string& systemPath) {
-  Error error = OpenOutput(number, ProgramName(systemPath));
-  if (error.ok()) stagedFiles()[target] = {systemPath, {}, 0, 0};
+Error openInPlace(int number, const std::string& target, const std::string& real) {
+  Error error = OpenOutput(number, target);
+  if (error.ok()) stagedFiles()[target] = {real, {}, 0, 0, {}};
   return error;
 }
 
@@ -181,34 +255,49 @@ bool mayReplace(const std::string& folder, const struct stat& st) {
 
 Error OpenStaged(int number, const std::string& target) {
   if (target.empty()) return MakeError(kBadFileNameOrNumber);
+  // A run that never ended: its file goes, as far as the system lets it.
   RemoveStaged({target});
-  std::string file = SystemPath(target);
-  if (Error error = followLinks(file); error.failed()) return error;
-  if (auto fault = faults::Check(faults::Op::Open, file)) return *fault;
+  Destination where;
+  if (Error error = locate(SystemPath(target), where); error.failed()) return error;
+  const std::string real = JoinPath(where.folder, where.name);
+  if (auto fault = faults::Check(faults::Op::Open, real)) return *fault;
 
-  struct stat st {};
-  const bool exists = ::stat(file.c_str(), &st) == 0;
+  const bool exists = where.file.isOpen();
   if (exists) {
-    if (S_ISDIR(st.st_mode)) return MakeError(kPathFileAccessError);
-    // A device or a pipe takes the output as it comes.
-    if (!S_ISREG(st.st_mode)) return openInPlace(number, target, file);
-    // A file the user may not write is not replaced either: the same refusal
-    // as a direct write, before anything is written.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return systemError(file);
-    ::close(fd);
-    if (!mayReplace(directoryOf(file), st)) return openInPlace(number, target, file);
+    // Only a plain file is replaced: a folder, a pipe or a device is
+    // refused before anything is written to it.
+    if (!S_ISREG(where.st.st_mode)) return MakeError(kPathFileAccessError);
+    // A file the user may not write is not replaced either: the same
+    // refusal as a direct write, before anything is written.
+    const std::string reopen = "/proc/self/fd/" + std::to_string(where.file.get());
+    if (!Descriptor(::open(reopen.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)).isOpen()) return systemError(real);
+    if (!mayReplace(where.folder, where.st)) return openInPlace(number, target, real);
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string path = ownName(file, "TMP");
+    const std::string path = JoinPath(where.folder, ownName(where.name, "TMP"));
+    if (auto fault = faults::Check(faults::Op::Open, path)) return *fault;
     // Private while it is written when it replaces a file: it gets that
-    // file's permissions when it takes its place.
-    const Error error = OpenNewOutput(number, ProgramName(path), exists ? 0600 : 0666);
-    if (error.number == kFileAlreadyExists) continue;
-    if (error.failed()) return error;
+    // file's protection when it takes its place.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return systemError(path);
     struct stat made {};
-    ::lstat(path.c_str(), &made);
-    stagedFiles()[target] = {file, path, made.st_dev, made.st_ino};
+    if (::fstat(fd, &made) != 0) {
+      const Error error = systemError(path);
+      ::close(fd);
+      // Made a moment ago, under a name no one else uses.
+      ::unlink(path.c_str());
+      return error;
+    }
+    std::optional<struct stat> earlier;
+    if (exists) earlier = where.st;
+    stagedFiles()[target] = {real, path, made.st_dev, made.st_ino, earlier};
+    // A number that cannot take the file leaves it to RemoveStaged, as
+    // every file of a run that failed.
+    if (Error error = AdoptOutput(number, fd, path); error.failed()) {
+      ::close(fd);
+      return error;
+    }
     return Ok();
   }
   return MakeError(kFileAlreadyExists);
@@ -232,7 +321,7 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
     Step& step = steps[i];
     step.staged = &found->second;
     if (step.staged->path.empty()) continue;
-    if (placement.error = keepProtection(*step.staged); placement.error.failed()) break;
+    if (placement.error = ready(*step.staged); placement.error.failed()) break;
     // The last target is never put back: nothing can fail after it.
     const bool last = i + 1 == targets.size();
     if (!last && lexists(step.staged->target)) {
@@ -245,6 +334,9 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
     step.replaced = true;
   }
 
+  const auto leftBehind = [&](const std::string& systemPath) {
+    placement.leftBehind.push_back(ProgramName(systemPath));
+  };
   if (!placement.ok()) {
     placement.failed = i;
     for (size_t j = i + 1; j-- > 0;) {
@@ -254,7 +346,7 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
       const Aside& aside = step.aside;
       if (!step.replaced && aside.linked) {
         // The target still is the earlier file.
-        if (isAside(aside)) ::unlink(aside.path.c_str());
+        if (!removeAside(aside)) leftBehind(aside.path);
       } else if (!aside.path.empty()) {
         if (!isAside(aside) || moveTo(aside.path, target).failed()) {
           placement.notRestored.insert(placement.notRestored.begin(), {j, step.replaced, ProgramName(aside.path)});
@@ -265,26 +357,42 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
     }
   } else {
     for (const Step& step : steps) {
-      if (isAside(step.aside)) ::unlink(step.aside.path.c_str());
+      if (!removeAside(step.aside)) leftBehind(step.aside.path);
     }
   }
-  RemoveStaged(targets);
+  std::set<std::string> folders;
+  for (const Step& step : steps) {
+    if (step.staged != nullptr && !step.staged->path.empty()) folders.insert(split(step.staged->target).first);
+  }
+  for (const std::string& folder : folders) SyncFolder(folder);
+  const std::vector<std::string> staged = RemoveStaged(targets);
+  placement.leftBehind.insert(placement.leftBehind.end(), staged.begin(), staged.end());
   return placement;
 }
 
 Error KeepProtection(const std::string& earlier, const std::string& replacement) {
-  return copyProtection(SystemPath(earlier), SystemPath(replacement),
-                        [](const struct stat& st) { return S_ISREG(st.st_mode); });
+  const std::string path = SystemPath(replacement);
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.isOpen()) return systemError(path);
+  struct stat made {};
+  if (::fstat(fd.get(), &made) != 0 || !S_ISREG(made.st_mode)) return MakeError(kPathFileAccessError);
+  const std::string earlierPath = SystemPath(earlier);
+  struct stat was {};
+  if (::stat(earlierPath.c_str(), &was) != 0) return errno == ENOENT ? Ok() : systemError(earlierPath);
+  if (!S_ISREG(was.st_mode)) return Ok();
+  return giveProtection(fd.get(), made, was, path);
 }
 
-void RemoveStaged(const std::vector<std::string>& targets) {
+std::vector<std::string> RemoveStaged(const std::vector<std::string>& targets) {
+  std::vector<std::string> left;
   for (const std::string& target : targets) {
     const auto found = stagedFiles().find(target);
     if (found == stagedFiles().end()) continue;
     const Staged& staged = found->second;
-    if (!staged.path.empty()) removeOwn(staged.path, staged);
+    if (!staged.path.empty() && !removeOwn(staged.path, staged)) left.push_back(ProgramName(staged.path));
     stagedFiles().erase(found);
   }
+  return left;
 }
 
 }  // namespace files

@@ -6,15 +6,22 @@
 // files puts them in place together: all of them, or none.
 //
 // What the user had stays theirs:
+// - the file replaced is the one the system opens for the name: every link
+//   on the way is followed by the system, under its own rules (its "..",
+//   its refusal to follow a link another user left in a shared folder), and
+//   the output is made beside that file;
 // - a file the user may not write is refused before anything is written, as
-//   a direct write would be;
+//   a direct write would be, and so is anything but a plain file (a folder,
+//   a pipe, a device);
 // - the new file keeps the earlier one's permission bits, and its owner and
-//   group where the system allows;
+//   group where the system allows; its bytes are on the disk before it
+//   takes the earlier file's name;
 // - a symbolic link is written through: the file it names is replaced and
 //   the link stays (a file with several hard links is split from its other
 //   names);
 // - only files this run made are renamed or removed, never a file that
-//   merely has a name like them;
+//   merely has a name like them; what cannot be removed is named to the
+//   caller;
 // - where the folder takes no new file, or keeps others from replacing the
 //   file (a sticky folder), but the file itself may be written, the output
 //   is written into the file directly, as a direct write would, and a
@@ -29,7 +36,7 @@ namespace files {
 
 // Opens number for sequential output that is to replace target (which need
 // not exist yet). Until PlaceStaged or RemoveStaged, the layer remembers the
-// file it made for target.
+// file it made for target, also when the open failed after making it.
 Error OpenStaged(int number, const std::string& target);
 
 struct Placement {
@@ -45,6 +52,10 @@ struct Placement {
   };
   std::vector<NotRestored> notRestored;
 
+  // Files this run made, or earlier files it set aside and no longer needs,
+  // that it could not remove (their full names).
+  std::vector<std::string> leftBehind;
+
   bool ok() const { return error.ok(); }
   bool restored() const { return notRestored.empty(); }
 };
@@ -55,16 +66,19 @@ struct Placement {
 // their earlier files back by renaming: the targets are then the earlier
 // group or the new one.
 // The staged files and the earlier files set aside are gone afterwards,
-// whatever happened, but for an earlier file that could not be put back.
+// whatever happened, but for an earlier file that could not be put back
+// and the files named in leftBehind.
 Placement PlaceStaged(const std::vector<std::string>& targets);
 
-// Removes what a run that stopped made for its targets.
-void RemoveStaged(const std::vector<std::string>& targets);
+// Removes what a run that stopped made for its targets; answers the full
+// names of the files it could not remove.
+std::vector<std::string> RemoveStaged(const std::vector<std::string>& targets);
 
 // Gives the file at replacement, about to take earlier's name by a rename of
 // the caller's own, earlier's permission bits, and its owner and group where
 // the system allows; nothing when there is no earlier file. A replacement
-// that is a link is refused.
+// that is a link is refused, and so is an earlier file whose protection
+// cannot be read.
 Error KeepProtection(const std::string& earlier, const std::string& replacement);
 
 }  // namespace files
