@@ -21,20 +21,22 @@ std::string veld(const std::string& waarde, size_t breedte) {
 struct Resultaat {
   bool geopend = false;
   files::Error fout;
+  std::string nietVerwijderd;  // what of the failed file could not be removed
 };
 
 // Writes the file that is to replace pad through the given lines; on any
-// failure it is gone and pad is as it was.
+// failure it is gone, or named in nietVerwijderd, and pad is as it was.
 Resultaat schrijf(const std::string& pad, const std::function<files::Error(int)>& inhoud) {
   int nr = files::FreeFile();
   Resultaat r;
   r.fout = files::OpenStaged(nr, pad);
-  if (r.fout.failed()) return r;
-  r.geopend = true;
-  r.fout = inhoud(nr);
-  files::Error sluiten = files::Close(nr);
-  if (r.fout.ok()) r.fout = sluiten;
-  if (r.fout.failed()) files::RemoveStaged({pad});
+  if (r.fout.ok()) {
+    r.geopend = true;
+    r.fout = inhoud(nr);
+    files::Error sluiten = files::Close(nr);
+    if (r.fout.ok()) r.fout = sluiten;
+  }
+  if (r.fout.failed()) r.nietVerwijderd = NietVerwijderd(files::RemoveStaged({pad}));
   return r;
 }
 
@@ -45,8 +47,8 @@ std::string nietAangemaakt(const std::string& pad, const files::Error& fout) {
 // The answer of a writer: the final path, or the error text.
 std::string antwoord(const Resultaat& r, const std::string& pad, const std::string& openFout) {
   if (r.fout.ok()) return pad;
-  if (!r.geopend) return openFout;
-  return "Fout bij het schrijven van " + pad + kCR + r.fout.description;
+  if (!r.geopend) return openFout + r.nietVerwijderd;
+  return "Fout bij het schrijven van " + pad + kCR + r.fout.description + r.nietVerwijderd;
 }
 
 }  // namespace
@@ -97,13 +99,16 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
   return antwoord(r, pad, "Fout: Kan uitvoerbestand voor reeksen " + pad + " niet openen");
 }
 
-std::string ZetContactBestandenNeer() {
+std::string ZetContactBestandenNeer(std::string& nietVerwijderd) {
   const std::string inzender = InzenderPad();
   const std::string reeksen = ReeksenPad();
   const std::vector<std::string> doelen{inzender, reeksen};
   const files::Placement plaatsing = files::PlaceStaged(doelen);
-  if (plaatsing.ok()) return {};
-  return PlaatsingMelding(plaatsing, doelen, nietAangemaakt(doelen[plaatsing.failed], plaatsing.error));
+  if (!plaatsing.ok()) {
+    return PlaatsingMelding(plaatsing, doelen, nietAangemaakt(doelen[plaatsing.failed], plaatsing.error));
+  }
+  nietVerwijderd = NietVerwijderd(plaatsing.leftBehind);
+  return {};
 }
 
-void RuimContactBestandenOp() { files::RemoveStaged({InzenderPad(), ReeksenPad()}); }
+std::string RuimContactBestandenOp() { return NietVerwijderd(files::RemoveStaged({InzenderPad(), ReeksenPad()})); }

@@ -24,10 +24,12 @@ std::string SchrijfReeksen(const Reekstabel& tabel, const std::function<void(int
 // file: empty when done, else an error text starting with "Fout". When the
 // series file cannot take its name, the old sender file goes back, so that
 // the two files are always the old pair or the new one. The temporary files
-// are gone afterwards in either case.
-std::string ZetContactBestandenNeer();
-// Removes what a stopped run wrote.
-void RuimContactBestandenOp();
+// are gone afterwards in either case, but for those the error text names,
+// or, when done, nietVerwijderd (lines for the end of a message).
+std::string ZetContactBestandenNeer(std::string& nietVerwijderd);
+// Removes what a stopped run wrote; answers lines for the end of a message
+// that name what could not be removed, empty when all is gone.
+std::string RuimContactBestandenOp();
 
 // One line of each file, as written.
 std::string InzenderRegel();

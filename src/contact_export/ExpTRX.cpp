@@ -159,8 +159,8 @@ void ExpTRX::OKButton_Click() {
   ToonPass(6);
   int log = files::FreeFile();
   if (files::Error fout = files::OpenOutput(log, logPad); fout.failed()) {
-    RuimContactBestandenOp();
-    forms::MsgBox("Kan " + logPad + " niet openen" + kCR + fout.description, forms::vbCritical);
+    const std::string nietVerwijderd = RuimContactBestandenOp();
+    forms::MsgBox("Kan " + logPad + " niet openen" + kCR + fout.description + nietVerwijderd, forms::vbCritical);
     return mislukt(fout);
   }
   // The first failure to write the log; the run reports it.
@@ -180,8 +180,9 @@ void ExpTRX::OKButton_Click() {
     for (const std::string& regel : Verslag()) logRegel(regel);
     if (logFout.failed()) fout = logMelding();
   }
-  if (fout.empty()) fout = ZetContactBestandenNeer();
-  if (!fout.empty()) RuimContactBestandenOp();
+  std::string nietVerwijderd;
+  if (fout.empty()) fout = ZetContactBestandenNeer(nietVerwijderd);
+  if (!fout.empty()) fout += RuimContactBestandenOp();
 
   VinkAf(6);
   Refresh();
@@ -190,6 +191,9 @@ void ExpTRX::OKButton_Click() {
   files::Error sluiten = files::Close(log);
   if (logFout.ok()) logFout = sluiten;
   if (geplaatst && logFout.failed()) fout = logMelding() + kCR + "De uitvoerbestanden zijn wel aangemaakt.";
+  // Placed, but not all the run made beside them is gone: no plain "Export
+  // voltooid".
+  if (!nietVerwijderd.empty()) fout = (fout.empty() ? "Export voltooid" : fout) + nietVerwijderd;
   if (fout.empty()) {
     forms::MsgBox("Export voltooid", forms::vbInformation);
   } else {

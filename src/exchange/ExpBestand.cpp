@@ -39,8 +39,9 @@ bool ExpBestand::Sluit() {
   return houd(files::Close(nummer));
 }
 
-std::string ExpZetNeer(const std::vector<std::string>& doelen) {
+std::string ExpZetNeer(const std::vector<std::string>& doelen, std::string& nietVerwijderd) {
   const files::Placement plaatsing = files::PlaceStaged(doelen);
-  if (plaatsing.ok()) return {};
-  return PlaatsingMelding(plaatsing, doelen, "Schrijffout: " + plaatsing.error.description);
+  if (!plaatsing.ok()) return PlaatsingMelding(plaatsing, doelen, "Schrijffout: " + plaatsing.error.description);
+  nietVerwijderd = NietVerwijderd(plaatsing.leftBehind);
+  return {};
 }

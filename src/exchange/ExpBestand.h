@@ -39,7 +39,8 @@ class ExpBestand {
 };
 
 // Gives a run's complete outputs the names of their targets, all of them or
-// none; what the run wrote beside them is gone afterwards either way.
-// Answers the message for the user when they could not be put in place,
-// else the empty text.
-std::string ExpZetNeer(const std::vector<std::string>& doelen);
+// none; what the run wrote beside them is gone afterwards either way, or
+// named to the user. Answers the message for the user when they could not
+// be put in place, else the empty text, and then gives nietVerwijderd the
+// lines that name what could not be removed.
+std::string ExpZetNeer(const std::vector<std::string>& doelen, std::string& nietVerwijderd);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Text.h"
 #include "records/LeesfoutMelding.h"
 #include "settings/IniClass.h"
+#include "settings/UitvoerPlaatsing.h"
 #include "settings/Uitvoerbestand.h"
 
 ExpDump::ExpDump(const ExpDumpSoort& soort) : Form(soort.venster), soort_(soort) {
@@ -78,8 +79,9 @@ void ExpDump::OKButton_Click() {
   if (!afgebroken.empty()) return BreekExpAf(doelen, log, logPad, afgebroken);
   // Without a count nothing was read: an empty dump must not take the place
   // of the file of that name.
+  std::string nietVerwijderd;
   if (!onvolledig.empty()) {
-    files::RemoveStaged(doelen);
+    nietVerwijderd = NietVerwijderd(files::RemoveStaged(doelen));
     doelen.clear();
   }
   const std::string totaal = "Totaal " + rt::CStr(geschreven) + soort_.totaal;
@@ -92,7 +94,7 @@ void ExpDump::OKButton_Click() {
                                      }
                                      log.Regel(totaal);
                                    },
-                                   [&] { return totaal; }});
+                                   [&] { return totaal; }, nietVerwijderd});
   if (!voltooid) return;
   OKButton.SetEnabled(false);
   ToonExpLog(logPad);

@@ -30,19 +30,19 @@ std::string ExpSlotregel(const std::string& onvolledig) {
   return onvolledig.empty() ? std::string(kExpVoltooid) : ExpOnvolledig(onvolledig);
 }
 
-void MeldExpFout(const files::Error& fout) {
+void MeldExpFout(const files::Error& fout, const std::string& nietVerwijderd) {
   if (fout.number == files::kFileNotFound) {
-    forms::MsgBox("Bestand niet gevonden", forms::vbExclamation);
+    forms::MsgBox("Bestand niet gevonden" + nietVerwijderd, forms::vbExclamation);
   } else {
-    forms::MsgBox("Schrijffout: " + fout.description, forms::vbCritical);
+    forms::MsgBox("Schrijffout: " + fout.description + nietVerwijderd, forms::vbCritical);
   }
 }
 
-void MeldExpLogFout(const files::Error& fout, size_t uitvoer) {
+void MeldExpLogFout(const files::Error& fout, size_t uitvoer, const std::string& nietVerwijderd) {
   std::string melding = "Schrijffout: " + fout.description;
   if (uitvoer == 1) melding += "\rHet exportbestand is wel aangemaakt.";
   if (uitvoer > 1) melding += "\rDe exportbestanden zijn wel aangemaakt.";
-  forms::MsgBox(melding, forms::vbCritical);
+  forms::MsgBox(melding + nietVerwijderd, forms::vbCritical);
 }
 
 void ToonExpLog(const std::string& logPad) { ToonBestand(logPad, "Exporteren - Resultaat"); }

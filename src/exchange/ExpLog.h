@@ -25,11 +25,12 @@ std::string ExpRedenen(std::initializer_list<std::string> redenen);
 std::string ExpSlotregel(const std::string& onvolledig);
 
 // "Bestand niet gevonden" for a missing file, else "Schrijffout: " with the
-// error's description.
-void MeldExpFout(const files::Error& fout);
+// error's description; then nietVerwijderd, the lines that name what the
+// run could not remove.
+void MeldExpFout(const files::Error& fout, const std::string& nietVerwijderd);
 // The same for a log whose closing lines could not be written after the
 // outputs (how many) were put in place, saying that they were.
-void MeldExpLogFout(const files::Error& fout, size_t uitvoer);
+void MeldExpLogFout(const files::Error& fout, size_t uitvoer, const std::string& nietVerwijderd);
 
 // Shows the log in the text viewer with the caption "Exporteren - Resultaat",
 // modally.

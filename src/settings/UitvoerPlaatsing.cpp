@@ -16,5 +16,11 @@ std::string PlaatsingMelding(const files::Placement& plaatsing, const std::vecto
     melding += "\r" + naam;
     if (!doel.earlier.empty()) melding += " (het eerdere bestand staat in " + doel.earlier + ")";
   }
-  return melding + ontbreekt;
+  return melding + ontbreekt + NietVerwijderd(plaatsing.leftBehind);
+}
+
+std::string NietVerwijderd(const std::vector<std::string>& namen) {
+  std::string regels;
+  for (const std::string& naam : namen) regels += "\rKan " + naam + " niet verwijderen";
+  return regels;
 }

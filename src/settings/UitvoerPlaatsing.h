@@ -9,6 +9,11 @@
 // kop, the failure as the caller words it; then, when the files already
 // replaced could not all get their earlier contents back, which of doelen
 // holds what and where each earlier file is now, so that the user can put
-// the group together again.
+// the group together again; then what the run could not remove.
 std::string PlaatsingMelding(const files::Placement& plaatsing, const std::vector<std::string>& doelen,
                              const std::string& kop);
+
+// The files a run made beside those it replaces and could not remove, each
+// on a line of its own after a line end, for the end of a message; empty
+// when there are none.
+std::string NietVerwijderd(const std::vector<std::string>& namen);

@@ -6,6 +6,7 @@
 #include "platform/files/StagedFiles.h"
 #include "platform/runtime/Number.h"
 #include "settings/IniClass.h"
+#include "settings/UitvoerPlaatsing.h"
 #include "settings/Uitvoerbestand.h"
 #include "viewer/TekstPagina.h"
 #include "viewer/TekstPrinter.h"
@@ -181,12 +182,16 @@ std::string ToonTekst::KopieerNaar(const std::string& doel) {
     Sluit(in, fout);
   }
   Sluit(uit, fout);
+  std::vector<std::string> achtergelaten;
   if (fout.ok()) {
-    fout = files::PlaceStaged({doel}).error;
+    const files::Placement plaatsing = files::PlaceStaged({doel});
+    fout = plaatsing.error;
+    achtergelaten = plaatsing.leftBehind;
   } else {
-    files::RemoveStaged({doel});
+    achtergelaten = files::RemoveStaged({doel});
   }
-  return fout.failed() ? "Fout bij het schrijven van de tekst.\r" + fout.description : std::string();
+  if (fout.ok()) return {};
+  return "Fout bij het schrijven van de tekst.\r" + fout.description + NietVerwijderd(achtergelaten);
 }
 
 void ToonTekst::BackButton_Click() { forms::Unload(*this); }

@@ -4,7 +4,8 @@
 // readable by its owner and group only, with a file of the user's beside
 // the link named like a staged one; after any run the link, the
 // permissions and that file must be as they were, and nothing of the run
-// left beside either.
+// left beside either that the user was not told of (a disk that is gone
+// takes no removal either).
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,15 +33,21 @@ class GebruikersBestand {
     dir_.write(naam_ + ".TMP", "eigen");
   }
   std::string Inhoud() const { return dir_.read("ECHT/" + naam_); }
-  // What is not as it was, each finding starting with waar.
-  void Controleer(const std::string& waar, std::vector<std::string>& fout) const {
+  // What is not as it was, each finding starting with waar; meldingen, what
+  // the user was told.
+  void Controleer(const std::string& waar, const std::vector<std::string>& meldingen,
+                  std::vector<std::string>& fout) const {
     if (!std::filesystem::is_symlink(Pad())) fout.push_back(waar + "the link is gone");
     if ((std::filesystem::status(echt()).permissions() & std::filesystem::perms::all) != kRechten) {
       fout.push_back(waar + "the file lost its permissions");
     }
     if (dir_.read(naam_ + ".TMP") != "eigen") fout.push_back(waar + "the user's " + naam_ + ".TMP changed");
+    std::string gezegd;
+    for (const std::string& melding : meldingen) gezegd += melding + "\r";
     for (const std::string& plaats : {dir_.path(), map()}) {
-      for (const std::string& naam : testsupport::Achtergelaten(plaats)) fout.push_back(waar + naam + " left behind");
+      for (const std::string& naam : testsupport::Achtergelaten(plaats)) {
+        if (gezegd.find(plaats + "/" + naam) == std::string::npos) fout.push_back(waar + naam + " left behind");
+      }
     }
   }
 

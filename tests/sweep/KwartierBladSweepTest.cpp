@@ -5,7 +5,8 @@
 // Whatever fails, the file is as it was or the whole sheet, and keeps its
 // link and permissions; "De tekst is opgeslagen." comes only after a run
 // that met no failure and saved the whole sheet; a run that did not save
-// says so, a few times at most; nothing of the run is left.
+// says so, a few times at most; nothing of the run is left that the user
+// was not told of.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ TEST_F(KwartierBladSweep, TheFileIsAsItWasOrTheWholeSheetAndOnlyAWholeOneIsCalle
               fout.push_back(waar + "the sheet was saved, but the user was told it failed");
             if (meldingen.empty()) fout.push_back(waar + "the user was not told");
             if (meldingen.size() > 5) fout.push_back(waar + std::to_string(meldingen.size()) + " messages");
-            blad.Controleer(waar, fout);
+            blad.Controleer(waar, meldingen, fout);
           },
           weg);
     }

@@ -5,7 +5,7 @@
 // fails, the file is as it was or the whole copy, with its permissions and
 // its link; the user is told once and never "De tekst is opgeslagen." after
 // a failure; the file shown and the user's neighbouring file stay, and
-// nothing of the run is left.
+// nothing of the run is left that the user was not told of.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,7 +69,7 @@ TEST_F(OpslaanAlsSweep, TheFileIsAsItWasOrTheWholeCopyAndKeepsWhatTheUserHad) {
             } else if (meldingen[0] != kOpgeslagen && nu != eerder) {
               fout.push_back(waar + "the copy was made, but the user was told it failed");
             }
-            kopie.Controleer(waar, fout);
+            kopie.Controleer(waar, meldingen, fout);
             if (dir.read("T.TXT") != getoond) fout.push_back(waar + "the file shown changed");
           },
           weg);

@@ -15,6 +15,7 @@
 #include "reports/ahnentafel/KwstProbandKop.h"
 #include "reports/common/OptieTeksten.h"
 #include "settings/IniClass.h"
+#include "settings/UitvoerPlaatsing.h"
 #include "settings/Uitvoerbestand.h"
 #include "viewer/TekstPrinter.h"
 
@@ -161,10 +162,11 @@ void KwstBldParam::OpslaanBlad(int layout) {
   forms::SetMousePointer(forms::vbHourglass);
   std::string melding = SchrijfBladBestand(doel, layout, files::OpenStaged);
   if (melding.empty()) {
-    if (files::Error fout = files::PlaceStaged({doel}).error; fout.failed())
-      melding = records::MetFout(kSchrijfFout, fout);
+    const files::Placement plaatsing = files::PlaceStaged({doel});
+    if (plaatsing.error.failed())
+      melding = records::MetFout(kSchrijfFout, plaatsing.error) + NietVerwijderd(plaatsing.leftBehind);
   } else {
-    files::RemoveStaged({doel});
+    melding += NietVerwijderd(files::RemoveStaged({doel}));
   }
   forms::SetMousePointer(forms::vbDefault);
   if (!melding.empty()) return (void)forms::MsgBox(melding, forms::vbExclamation);
