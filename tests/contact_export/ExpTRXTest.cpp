@@ -89,6 +89,10 @@ class ExpTRXTest : public ContactTest {
 
 TEST_F(ExpTRXTest, AWholeRunWritesTheSenderAndSeriesFilesAndItsLog) {
   vulSet();
+  // An earlier pair, which the new one replaces: nothing of the old sender
+  // file, set aside meanwhile, is left beside the new pair.
+  dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
+  dir.write("DATA/TEST/TEKST/CONTACT.FAM", "oud");
   std::string nergens = "Nergenshuizen,UT,\ris niet een juiste combinatie voor de Contactdienst\rCorrigeren ?";
   antwoord(forms::vbOK);   // Vos{x} is skipped
   antwoord(forms::vbYes);  // Den Haag is 's-Gravenhage
@@ -112,7 +116,7 @@ TEST_F(ExpTRXTest, AWholeRunWritesTheSenderAndSeriesFilesAndItsLog) {
   testsupport::ExpectGoldenText(rest, "contact_export/golden/TRX.LOG");
   EXPECT_EQ(HM().TekstFile, dir.path() + "/DATA/TEST/TEKST/TRX.LOG");
   EXPECT_EQ(InzenderRegel().size(), 152u);
-  EXPECT_FALSE(files::Exists(dir / "DATA/TEST/TEKST/CONTACT.INZ.TMP"));
+  EXPECT_TRUE(testsupport::Achtergelaten(dir / "DATA/TEST/TEKST").empty());
   EXPECT_FALSE(forms::isLoaded<ExpTRX>());
 }
 
@@ -205,7 +209,9 @@ TEST_F(ExpTRXTest, APersonFileWithoutRecordsHasNoSeriesAndAnUnreadableCountBreak
 TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
   vulSet();
   dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oud");
-  files::MkDir(dir / "DATA/TEST/TEKST/CONTACT.FAM.TMP");  // the user's own, with a name like the run's
+  // The user's own, with a name of the form the run gives its files.
+  const std::string eigen = "CONTACT.FAM.EIGEN1.TMP";
+  files::MkDir(dir / ("DATA/TEST/TEKST/" + eigen));
   files::faults::FailOnFile(testsupport::Gestaged("CONTACT.FAM"), files::faults::Op::Open, files::kPermissionDenied);
   for (int knop : {forms::vbOK, forms::vbYes, forms::vbNo, forms::vbNo, forms::vbOK}) antwoord(knop);
   exporteer({Click("StartExportButton"), Click("BackButton")});
@@ -214,8 +220,8 @@ TEST_F(ExpTRXTest, ASeriesFileThatCannotBeWrittenKeepsTheOldFiles) {
             (Melding{"Fout: Kan uitvoerbestand voor reeksen " + dir.path() + "/DATA/TEST/TEKST/CONTACT.FAM niet openen",
                      forms::vbCritical}));
   EXPECT_EQ(tekst("CONTACT.INZ"), "oud");
-  EXPECT_TRUE(files::IsDirectory(dir / "DATA/TEST/TEKST/CONTACT.FAM.TMP"));
-  EXPECT_TRUE(testsupport::Achtergelaten(dir / "DATA/TEST/TEKST").empty());
+  EXPECT_TRUE(files::IsDirectory(dir / ("DATA/TEST/TEKST/" + eigen)));
+  EXPECT_EQ(testsupport::Achtergelaten(dir / "DATA/TEST/TEKST"), std::vector<std::string>{eigen});
   std::string log = tekst("TRX.LOG");
   EXPECT_NE(log.find("Start export (20260304050607)\r\nGeen uitvoerbestanden aangemaakt.\r\n"), std::string::npos)
       << log;
