@@ -261,6 +261,30 @@ TEST_F(ExpTRXTest, TheNewFilesReplaceTheOldPairWholeOrNotAtAll) {
   }
 }
 
+// A file of the run that the system does not let it remove (here the
+// earlier sender file, set aside while the pair took its place) is named to
+// the user, and the run does not end with a plain "Export voltooid"; the
+// new pair is in place.
+TEST_F(ExpTRXTest, AFileTheRunCannotRemoveIsNamed) {
+  vulSet();
+  const std::string tekstDir = dir.path() + "/DATA/TEST/TEKST";
+  dir.write("DATA/TEST/TEKST/CONTACT.INZ", "oude inzender\r\n");
+  dir.write("DATA/TEST/TEKST/CONTACT.FAM", "oude reeksen\r\n");
+  // A removal is a write of the folder.
+  files::faults::FailOnFile("DATA/TEST/TEKST", files::faults::Op::Write, files::kDeviceIoError);
+  for (int knop : {forms::vbOK, forms::vbYes, forms::vbNo, forms::vbNo, forms::vbOK}) antwoord(knop);
+  exporteer({Click("StartExportButton"), Click("BackButton")});
+  files::faults::Clear();
+  const std::vector<std::string> over = testsupport::Achtergelaten(tekstDir);
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_TRUE(over[0].starts_with("CONTACT.INZ.") && over[0].ends_with(".OUD")) << over[0];
+  EXPECT_EQ(tekst(over[0]), "oude inzender\r\n");
+  EXPECT_EQ(meldingen().back(),
+            (Melding{"Export voltooid\rKan " + tekstDir + "/" + over[0] + " niet verwijderen", forms::vbCritical}));
+  testsupport::ExpectGoldenText(tekst("CONTACT.INZ"), "contact_export/golden/CONTACT.INZ");
+  testsupport::ExpectGoldenText(tekst("CONTACT.FAM"), "contact_export/golden/CONTACT.FAM");
+}
+
 // A place that cannot be read has no name to match or to send: after the
 // read's message the run stops as for a person it cannot read, and writes
 // nothing.
