@@ -39,6 +39,7 @@
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 #include "support/Vervangen.h"
+#include "platform/runtime/Text.h"
 
 namespace {
 
@@ -781,25 +782,33 @@ Inhoud LeesInhoud() {
   Inhoud inhoud;
   OpmMV77 opm;
   // The import joins the lines of a note into one text, as GEDCOM means
-  // them; a remark is compared as that text.
-  const auto opmerkingen = [&](char soort, int16_t nr, int16_t code, int16_t eerste,
-                               std::initializer_list<int16_t> rubrieken) {
-    for (int16_t rubriek : rubrieken) {
-      std::string tekst;
-      for (int16_t r = 1; r <= 10; ++r) {
-        const std::string regel = opm.OpmerkingTekst(code, eerste, rubriek, r, 0);
-        if (regel.empty()) break;
-        tekst += (tekst.empty() ? "" : " ") + regel;
+  // them; a remark is compared as that text. A line break in a remark is a
+  // line of its own in the file, and a tab a blank: both come back as one.
+  const auto tekst = [](std::string regels) {
+    std::replace(regels.begin(), regels.end(), '\t', ' ');
+    std::string eenRegel;
+    for (char c : OpEenRegel(regels)) {
+      if (c != ' ' || (!eenRegel.empty() && !eenRegel.ends_with(' '))) eenRegel += c;
+    }
+    return rt::RTrim(eenRegel);
+  };
+  // Every remark of the category in the owner's chain: line 1 to 10 of the
+  // k-th remark are numbers 10 (k - 1) + 1 to 10 k, as far as the remark
+  // class finds a record for them.
+  const auto opmerkingen = [&](int16_t code, int16_t eerste, int16_t rubriek) {
+    std::vector<std::string> teksten;
+    for (int k = 0;; ++k) {
+      std::string regels;
+      int16_t regel = 1;
+      for (; regel <= 10; ++regel) {
+        const auto nummer = static_cast<int16_t>(10 * k + regel);
+        int16_t record = 0, vorige = 0;
+        opm.OpmRecordNr(code, eerste, rubriek, nummer, record, vorige, 0);
+        if (record <= 0) break;
+        regels += " " + opm.OpmerkingTekst(code, eerste, rubriek, nummer, 0);
       }
-      // A line break in a remark is a line of its own in the file, which
-      // the import joins with a blank as it joins the remark's lines.
-      std::string eenRegel;
-      for (char c : OpEenRegel(tekst)) {
-        if (c != ' ' || !eenRegel.ends_with(' ')) eenRegel += c;
-      }
-      if (!eenRegel.empty()) {
-        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + eenRegel);
-      }
+      if (regel == 1) return teksten;
+      teksten.push_back(tekst(regels));
     }
   };
   PersoonMV77 p;
@@ -813,7 +822,11 @@ Inhoud LeesInhoud() {
                               p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) +
                               " " + p.beroep() + " ouders " + rt::CStr(p.RelNrOuders()) + " rel " +
                               Lijst(PersoonMV77().VulHuwtab(nr, huwtab) ? huwtab : Huwtab{}));
-    opmerkingen('P', nr, p.OpmCode(), p.OpmRecord(), {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096});
+    for (int16_t rubriek : {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096}) {
+      for (const std::string& t : opmerkingen(p.OpmCode(), p.OpmRecord(), rubriek)) {
+        inhoud.opmerkingen.push_back("P" + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + t);
+      }
+    }
   }
   RelatieMV77 r;
   for (int16_t nr = 2; nr <= r.AantalRecords(); ++nr) {
@@ -825,7 +838,15 @@ Inhoud LeesInhoud() {
                               r.HuwCorr() + r.WetHuwDatum10() + " " + Plaats(r.WetHuwPlaatsNr()) + " " + r.HuwSoort() +
                               " khuw " + rt::CStr(r.KHuwSch()) + " " + r.KHuwDatum10() + " " +
                               Plaats(r.KHuwPlaatsNr()) + " " + r.Religie() + " kind " + kinderen);
-    opmerkingen('R', nr, r.OpmCode(), r.OpmRecord(), {-1, -2, -4, -8, -32, -64});
+    // The import gives a note of a family the category of the line it
+    // stands under as it reads it: a relation's remarks are compared by
+    // their texts.
+    std::vector<std::string> teksten;
+    for (int16_t rubriek : {-1, -2, -4, -8, -16, -32, -64, -128, -256}) {
+      for (const std::string& t : opmerkingen(r.OpmCode(), r.OpmRecord(), rubriek)) teksten.push_back(t);
+    }
+    std::sort(teksten.begin(), teksten.end());
+    for (const std::string& t : teksten) inhoud.opmerkingen.push_back("R" + rt::CStr(nr) + " " + t);
   }
   PlaatsMV77 plaats;
   for (int16_t nr = 2; nr <= plaats.AantalRecords(); ++nr) inhoud.plaatsen.push_back(plaats.Naam(nr));
@@ -833,29 +854,60 @@ Inhoud LeesInhoud() {
   return inhoud;
 }
 
-// The file read back by the import into an empty set gives the same
-// persons, relations, places and remarks, also for prefixed surnames,
-// remarks with line breaks, accented places, and persons and relations
-// that continue in a continuation record. Left out of the set here is what
-// one side does not carry by design: a baptism or burial place under a birth
-// or death between two dates (not exported, as it would read as the birth's
-// or death's), a cremation and a union without a date (the import takes no
+// The set of the round trip: the export set with prefixed surnames, remarks
+// with line breaks, accented places and persons and relations that continue
+// in a continuation record, and with what the exports once lost or garbled:
+// two remarks on one field, a remark of two pages, an empty line in a
+// remark, the three relation remarks that have no line of their own in
+// GEDCOM or none always, letters that the record files hold as two
+// characters, the caret, tilde, bar, slash, degree sign and a tab in text, a
+// divorce without date, a capitalised prefix. Left out is what one side does
+// not carry by design: a baptism or burial place under a birth or death
+// between two dates (not exported, as it would read as the birth's or
+// death's), a cremation and a union without a date (the import takes no
 // CREM, and a MARC only with its date), and a note on the banns, which the
 // import takes only under the marriage.
-TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
-  ZetPersoon(3, {{"BegrCrem", "0"}});
+void RondreisSet() {
+  ZetPersoon(2, {{"Voornaam", "Jan/Johannes"}});
+  ZetPersoon(3, {{"BegrCrem", "0"}, {"Achternaam", "De Hiemois"}});
   ZetPersoon(4, {{"DoopPlaats", "0"}});
-  ZetPersoon(6, {{"BegrPlaats", "0"}});
+  ZetPersoon(6, {{"BegrPlaats", "0"}, {"Beroep", "timmerman/smid"}});
+  ZetPersoon(7, {{"Achternaam",
+                  "Plantagen\xCA"
+                  "t"}});
   ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
   ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
+  ZetRelatie(5, {{"KHuwDatum", "  -  -    "}, {"KHuwPlaats", "0"}});
   MetVervolgrecords();
   exportset::Opmerking(3, 0, 4096, {"Eerste\r\nTweede", "Derde\r\n", "Vierde"});
+  std::vector<std::string> bladzijde;
+  for (int i = 1; i <= 10; ++i) bladzijde.push_back("Regel " + rt::CStr(i) + " van de eerste bladzijde");
+  exportset::Opmerking(3, 0, 4096, bladzijde);
+  exportset::Opmerking(3, 0, 4096, {"De tweede bladzijde"});
+  exportset::Opmerking(2, 0, 2048, {"Ook hoefsmid"});
+  exportset::Opmerking(5, 0, 4096, {"Een", "", "Drie"});
+  exportset::Opmerking(6, 0, 4096,
+                       {"a ~ b ^ c | d", "https://example.org/a/b", "een\ttab",
+                        "\xB0 1850 in \xC2"
+                        "ge"});
+  for (auto [rubriek, regel] :
+       {std::pair<int16_t, const char*>{-256, "Algemeen"}, {-16, "Soort"}, {-128, "Gezindte"}}) {
+    exportset::Opmerking(0, 2, rubriek, {regel});
+  }
   PlaatsMV77 plaats;
-  ASSERT_TRUE(plaats.Lees(2));
-  plaats.Zet("Plaatsnaam", "Besan\xE7on");
-  ASSERT_TRUE(plaats.Schrijf(2));
-  const Inhoud voor = LeesInhoud();
+  for (const auto& [nr, naam] : {std::pair<int16_t, const char*>{2, "Besan\xE7on"}, {4, "S\xE3o Paulo"}}) {
+    ASSERT_TRUE(plaats.Lees(nr));
+    plaats.Zet("Plaatsnaam", naam);
+    ASSERT_TRUE(plaats.Schrijf(nr));
+  }
   KiesTot(22, 9);
+}
+
+// The file read back by the import into an empty set gives the same
+// persons, relations, places and remarks.
+TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
+  RondreisSet();
+  const Inhoud voor = LeesInhoud();
   draai({});
   meldingen();
 
@@ -871,6 +923,14 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   EXPECT_EQ(na.relaties, voor.relaties);
   EXPECT_EQ(na.opmerkingen, voor.opmerkingen);
   EXPECT_EQ(na.plaatsen, voor.plaatsen);
+}
+
+// Every byte of the round trip set's export after the CHAR line is ANSEL.
+TEST_F(ExpGedcomTest, EveryByteOfTheExportIsAnsel) {
+  RondreisSet();
+  draai({});
+  meldingen();
+  EXPECT_EQ(anseltest::EersteNietAnsel(dir / "UIT.GED"), "");
 }
 
 }  // namespace
