@@ -37,6 +37,16 @@ std::string Vandaag() {
   return Cijfers("%04d%02d%02d", nu.year, nu.month, nu.day);
 }
 
+// A set's name as part of a cross-reference, which holds no "@", no blank
+// and nothing outside ASCII: its ASCII letters, digits and underscores.
+std::string XrefDeel(std::string_view naam) {
+  std::string deel;
+  for (char c : naam) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') deel += c;
+  }
+  return deel;
+}
+
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
 
 // The pieces of a remark line between its breaks, without the empty piece
@@ -150,7 +160,7 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
         "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second), waarde("1 FILE", rt::Trim(bestandsnaam)),
         waarde("1 COPR", naam), std::string("1 GEDC"), std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"),
         std::string("1 CHAR ANSEL"), std::string("1 LANG DUTCH"),
-        "0 @" + rt::Trim(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
+        "0 @" + XrefDeel(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
             "@ SUBN",
         std::string("1 SUBM @SUBM0001@"), std::string("0 @SUBM0001@ SUBM"), waarde("1 NAME", naam)}) {
     ged.Regel(regel);

@@ -516,6 +516,20 @@ TEST_F(ExpGedcomTest, TextsKeepTheirCharactersInAnsel) {
   EXPECT_EQ(anseltest::EersteNietAnsel(dir / "UIT.GED"), "");
 }
 
+// The submission's cross-reference holds the set's name as far as a
+// cross-reference can: its ASCII letters, digits and underscores.
+TEST_F(ExpGedcomTest, TheSubmissionsCrossReferenceIsAnsel) {
+  IniClass().IniZet("Systeem", "Set", "G\xF6tz @ 2_a");
+  ExpBestand ged;
+  ASSERT_TRUE(ged.Open(dir / "UIT.GED"));
+  SchrijfGedcomKop(ged, "UIT.GED");
+  ASSERT_TRUE(ged.Sluit());
+  const auto kop = records();
+  EXPECT_NE(std::find(kop.begin(), kop.end(), "0 @GTZ2_A20261214090507@ SUBN"), kop.end());
+  EXPECT_EQ(anseltest::EersteNietAnsel(dir / "UIT.GED"), "");
+  IniClass().IniZet("Systeem", "Set", "PROEF");
+}
+
 // GEDCOM reads a value that begins with "@" as a cross-reference: such a
 // value is written with the "@" doubled, wherever it stands. Only the
 // references begin with a single one.
