@@ -135,6 +135,7 @@ std::string AsciiDatum(int32_t datum) {
 
 void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std::string& eigenaar, int16_t rubriek,
                              OpmEigenaar& bron) {
+  if (!bron.Heeft(rubriek)) return;  // most fields have none
   std::string regel;
   VoorElkeOpmRegel(
       bron, rubriek, log, [&](int) { return eigenaar; },

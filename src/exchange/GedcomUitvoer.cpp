@@ -129,17 +129,18 @@ void GedcomGebeurtenis::Regel(const std::string& regel) {
 
 void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen) {
+  if (!opmerkingen.Heeft(rubriek)) return;  // most fields have none
   // Each remark is a note of its own; its lines are the note's lines.
-  const auto kop = [niveau](int nummer) {
-    return IsEersteOpmRegel(nummer) ? rt::CStr(niveau) + " NOTE" : rt::CStr(niveau + 1) + " CONT";
-  };
+  const std::string note = rt::CStr(niveau) + " NOTE";
+  const std::string cont = rt::CStr(niveau + 1) + " CONT";
+  const auto kop = [&](int nummer) -> const std::string& { return IsEersteOpmRegel(nummer) ? note : cont; };
   VoorElkeOpmRegel(
       opmerkingen, rubriek, log, [&](int nummer) { return kop(nummer) + " " + label; },
       [&](int nummer, const std::string& tekst) {
-        std::string regelKop = kop(nummer);
+        const std::string* regelKop = &kop(nummer);
         for (const std::string_view stuk : NoteStukken(tekst)) {
-          if (!ged.Regel(GedcomWaardeRegel(regelKop, GedcomTekst(stuk)))) return false;
-          regelKop = rt::CStr(niveau + 1) + " CONT";
+          if (!ged.Regel(GedcomWaardeRegel(*regelKop, GedcomTekst(stuk)))) return false;
+          regelKop = &cont;
         }
         return true;
       });
