@@ -14,6 +14,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
+#include "records/AllesOfNiets.h"
 #include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 const char* const kVoltooid = "Importeren voltooid";
 const char* const kMislukt = "Importeren mislukt: er is niets toegevoegd";
+// A failed import that could not be taken out of the set whole.
+const char* const kMisluktMetResten = "Importeren mislukt: de bestandenset kon niet worden teruggezet";
 // Something of the file is not in the set.
 const char* const kMetFouten = "Importeren voltooid met fouten: niet alles is overgenomen";
 // Everything is in the set, but a read or write failed on the way.
@@ -368,6 +371,13 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
   return run.Slotregels();
 }
 
+// The lines of a message.
+std::string samen(const std::vector<std::string>& regels) {
+  std::string tekst;
+  for (const std::string& regel : regels) tekst += (tekst.empty() ? "" : "\r\n") + regel;
+  return tekst;
+}
+
 // The log could not be written whole (the set's disk is full, most likely):
 // the whole log goes to the temporary directory, where the user can still
 // read it, and the closing lines say so.
@@ -401,8 +411,17 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
   const int16_t laatsteRelNr = RelatieMV77().AantalRecords();
   if (laatstePersNr < 1 || laatsteRelNr < 1) {
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+    uitkomst.melding = kMislukt;
+    uitkomst.stijl = forms::vbCritical;
     return uitkomst;
   }
+  // A write that fails, in any pass, takes the whole import out again.
+  records::AllesOfNiets heel;
+  const auto terugzetten = [&heel] {
+    std::vector<std::string> over = heel.Terugzetten();
+    over.push_back(over.empty() ? kMislukt : kMisluktMetResten);
+    return over;
+  };
   try {
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
@@ -414,13 +433,18 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
       return uitkomst;
     }
     std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
+    if (heel.SchrijfFout()) {
+      slot = terugzetten();
+    } else if (const std::vector<std::string> niet = heel.Vastleggen(); !niet.empty()) {
+      slot.insert(slot.end() - 1, niet.begin(), niet.end());
+      if (slot.back() == kVoltooid) slot.back() = kMetFoutenOvergenomen;
+    }
     voortgang.PassKlaar(3);
     if (const files::Error fout = log.Sluit(slot); fout.failed()) schrijfLogInTemp(log, fout, slot, uitkomst.logPad);
     if (uitkomst.soort != GedcomUitkomst::Soort::Geweigerd && slot.back() != kVoltooid) {
       uitkomst.soort = GedcomUitkomst::Soort::Onvolledig;
     }
-    uitkomst.melding.clear();
-    for (const std::string& regel : slot) uitkomst.melding += (uitkomst.melding.empty() ? "" : "\r\n") + regel;
+    uitkomst.melding = samen(slot);
     uitkomst.stijl = uitkomst.soort == GedcomUitkomst::Soort::Onvolledig                     ? forms::vbCritical
                      : uitkomst.soort == GedcomUitkomst::Soort::Geweigerd || slot.size() > 1 ? forms::vbExclamation
                                                                                              : forms::vbInformation;
@@ -429,6 +453,8 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     uitkomst.fout = f.fout;
   } catch (const ImportGestopt&) {
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+    uitkomst.melding = samen(terugzetten());
+    uitkomst.stijl = forms::vbCritical;
   }
   return uitkomst;
 }

@@ -879,8 +879,8 @@ class SchijfVolVanaf : public gedcom::GedcomVoortgang {
 };
 
 // A place file that cannot be written (a full disk) is not asked again for
-// every new name: one message, each place left out logged and counted, and
-// the places already in the file still found.
+// every new name: one message, each place left out logged; the write that
+// failed takes the whole import out of the set again.
 TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Epe", "0 @I2@ INDI",
@@ -891,20 +891,16 @@ TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
   files::faults::Clear();
   EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error, once";
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
-  EXPECT_EQ(persoon(2), "");
-  EXPECT_EQ(persoon(3), "gebplaats=2");
+  EXPECT_EQ(personen(), 0);
   EXPECT_EQ(plaatsen(), 1);
-  const std::string fout =
-      "Plaats niet ingevuld bij 2 personen of relaties (3 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
-      "opgeslagen";
-  const std::string slot = "Importeren voltooid met fouten: niet alles is overgenomen";
-  EXPECT_EQ(uitkomst.melding, fout + "\r\n" + slot);
+  const std::string slot = "Importeren mislukt: er is niets toegevoegd";
+  EXPECT_EQ(uitkomst.melding, slot);
   EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
   EXPECT_EQ(log(),
             "P-I1 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-BIRT-PLAC : Ede\r\n"
             "P-I1 - Plaats niet ingevuld (\"Epe\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Epe\r\n"
             "P-I2 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Ede\r\n" +
-                fout + "\r\n" + slot + "\r\n");
+                slot + "\r\n");
 }
 
 // A note whose person cannot be read ends the third pass; the run ends
@@ -954,18 +950,15 @@ TEST_F(GedcomImport, EenVolPlaatsbestandWordtGemeld) {
 }
 
 // A full disk in the third pass ends the writing of notes at the first
-// remark that cannot be written: one message, the notes before it kept, the
-// rest counted, and a closing message that says the import is not whole.
-// When the log cannot be written either, the whole log goes to the
-// temporary directory and is shown from there.
+// remark that cannot be written: one message, and the whole import taken
+// out of the set again, persons and relations too, which the closing
+// message says. When the log cannot be written either, the whole log goes
+// to the temporary directory and is shown from there.
 TEST_F(GedcomImport, EenVolleSchijfStoptHetSchrijvenVanOpmerkingen) {
   const std::string tempDir = dir.path() + "/TEMP";
   std::filesystem::create_directories(tempDir);
   HM().TempDirNaam = tempDir;
-  const std::string slot =
-      "Fout bij het schrijven van een opmerking bij Persoon 3\r\n"
-      "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel 7 (P-I2)\r\n"
-      "Toegevoegd: 2 personen, 1 relatie en 1 opmerking; niet toegevoegd: 3 opmerkingen\r\n";
+  const std::string slot;
   const std::string logVol = "Het logbestand " + tekstDir_ +
                              "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) +
                              "; het staat in " + tempDir + "/GEDCOM.LOG\r\n";
@@ -989,22 +982,21 @@ TEST_F(GedcomImport, EenVolleSchijfStoptHetSchrijvenVanOpmerkingen) {
     EXPECT_EQ(meldingen().size(), 1u) << "the remark file's write error, once";
     EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
     EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
-    EXPECT_EQ(uitkomst.melding, g.melding + kMetFouten);
+    EXPECT_EQ(uitkomst.melding, g.melding + "Importeren mislukt: er is niets toegevoegd");
     EXPECT_EQ(uitkomst.logPad, g.logPad);
     std::ifstream in(uitkomst.logPad, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
               uitkomst.melding + "\r\n");
-    EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
-    EXPECT_EQ(persoon(3), "");
-    EXPECT_EQ(relatie(2), "");
-    EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=een"}));
+    EXPECT_EQ(personen(), 0);
+    EXPECT_EQ(relaties(), 0);
+    EXPECT_TRUE(opmerkingen().empty());
   }
 }
 
 // A file of 30,000 persons in 10,000 families, a note on every third person
 // and on every family, whose third pass meets a full disk half-way (the
-// remark file and the log both full): one message, and a log, read from the
-// temporary directory, that says what was added and what was not.
+// remark file and the log both full): one message, nothing of the file left
+// in the set, and a log, read from the temporary directory, that says so.
 TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   const std::string tempDir = dir.path() + "/TEMP";
   std::filesystem::create_directories(tempDir);
@@ -1014,7 +1006,6 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   std::string bestand = "0 HEAD\n1 CHAR ANSI\n";
   int32_t regels = 2;
   int32_t halverwege = 0;
-  int notities = 0;
   auto regel = [&](const std::string& r) {
     bestand += r + "\n";
     ++regels;
@@ -1028,10 +1019,7 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
     regel("2 DATE " + std::to_string(1700 + i % 200));
     regel("2 PLAC Plaats" + std::to_string(i % 50));
     regel(i % 3 == 0 ? "1 FAMC @F" + std::to_string(gezin) + "@" : "1 FAMS @F" + std::to_string(gezin) + "@");
-    if (i % 3 == 0) {
-      regel("1 NOTE opmerking bij persoon " + std::to_string(i));
-      ++notities;
-    }
+    if (i % 3 == 0) regel("1 NOTE opmerking bij persoon " + std::to_string(i));
   }
   for (int f = 1; f <= kGezinnen; ++f) {
     regel("0 @F" + std::to_string(f) + "@ FAM");
@@ -1039,7 +1027,6 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
     regel("1 WIFE @I" + std::to_string(3 * f - 1) + "@");
     regel("1 CHIL @I" + std::to_string(3 * f) + "@");
     regel("1 NOTE gezin " + std::to_string(f));
-    ++notities;
   }
   regel("0 TRLR");
   dir.write("IN.GED", bestand);
@@ -1051,23 +1038,15 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   EXPECT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
   EXPECT_EQ(uitkomst.logPad, tempDir + "/GEDCOM.LOG");
-  const int geschreven = kPersonen / 2 / 3 - 1;
-  const std::string melding =
-      // The note of person I15000 (record 15001) is the first that fails,
-      // at the line of the next person.
-      "Fout bij het schrijven van een opmerking bij Persoon 15001\r\n"
-      "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel " +
-      std::to_string(halverwege + 7) + " (P-I15000)\r\nToegevoegd: 30000 personen, 10000 relaties en " +
-      std::to_string(geschreven) + " opmerkingen; niet toegevoegd: " + std::to_string(notities - geschreven) +
-      " opmerkingen\r\nHet logbestand " + tekstDir_ +
-      "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) + "; het staat in " + tempDir +
-      "/GEDCOM.LOG\r\n" + kMetFouten;
+  const std::string melding = "Het logbestand " + tekstDir_ + "/GEDCOM.LOG kon niet worden geschreven: " +
+                              files::Description(files::kDiskFull) + "; het staat in " + tempDir +
+                              "/GEDCOM.LOG\r\nImporteren mislukt: er is niets toegevoegd";
   EXPECT_EQ(uitkomst.melding, melding);
   std::ifstream in(uitkomst.logPad, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), melding + "\r\n");
-  EXPECT_EQ(personen(), kPersonen);
-  // Each note is one remark line.
-  EXPECT_EQ(gedcomtest::Aantal(dir / kOpm, 96) - 1, geschreven);
+  EXPECT_EQ(personen(), 0);
+  EXPECT_EQ(relaties(), 0);
+  EXPECT_TRUE(opmerkingen().empty());
 }
 
 struct StilVerlies {
