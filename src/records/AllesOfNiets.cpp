@@ -70,9 +70,9 @@ std::vector<std::string> AllesOfNiets::Terugzetten() {
     if (fout.ok()) continue;
     const long eerste = recordVan(lengte + b.lengte - 1, b.lengte);
     const long laatste = recordVan(files::Lof(b.nummer) - 1, b.lengte);
-    const std::string records = eerste == laatste ? "het nieuwe record " + rt::CStr(eerste)
-                                                  : "de nieuwe records " + rt::CStr(eerste) + " tot en met " +
-                                                        rt::CStr(laatste);
+    const std::string records = eerste == laatste
+                                    ? "het nieuwe record " + rt::CStr(eerste)
+                                    : "de nieuwe records " + rt::CStr(eerste) + " tot en met " + rt::CStr(laatste);
     over.push_back("In het " + std::string(b.naam) + " staan nog " + records +
                    ": het bestand kon niet worden ingekort (" + fout.description + ")");
   }

@@ -1038,9 +1038,9 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   EXPECT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
   EXPECT_EQ(uitkomst.logPad, tempDir + "/GEDCOM.LOG");
-  const std::string melding = "Het logbestand " + tekstDir_ + "/GEDCOM.LOG kon niet worden geschreven: " +
-                              files::Description(files::kDiskFull) + "; het staat in " + tempDir +
-                              "/GEDCOM.LOG\r\nImporteren mislukt: er is niets toegevoegd";
+  const std::string melding = "Het logbestand " + tekstDir_ +
+                              "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) +
+                              "; het staat in " + tempDir + "/GEDCOM.LOG\r\nImporteren mislukt: er is niets toegevoegd";
   EXPECT_EQ(uitkomst.melding, melding);
   std::ifstream in(uitkomst.logPad, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), melding + "\r\n");

@@ -127,7 +127,8 @@ class SetInGebruik : public testsupport::ShellTest {
   }
   std::string meldingenTekst() {
     std::string tekst;
-    for (const Melding& m : meldingen()) tekst += (tekst.empty() ? "" : " | ") + m.first + " (" + std::to_string(m.second) + ")";
+    for (const Melding& m : meldingen())
+      tekst += (tekst.empty() ? "" : " | ") + m.first + " (" + std::to_string(m.second) + ")";
     return tekst;
   }
   std::string inGebruik(const char* bestand) {
@@ -160,8 +161,8 @@ TEST_F(SetInGebruik, ASecondProgramIsRefusedAndWritesNothingUntilTheFirstHasEnde
     EXPECT_FALSE(hoofd().MenuInvoer.Enabled());
     EXPECT_TRUE(hoofd().OpenSet.Enabled());
     for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
-    backend.Queue({ChooseMenu("OpenSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"),
-                   Answer(forms::vbOK)});
+    backend.Queue(
+        {ChooseMenu("OpenSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"), Answer(forms::vbOK)});
     backend.Run();
     EXPECT_EQ(meldingen(), (std::vector<Melding>{{inGebruik("DATA/PROEF/PROEF.PRS"), forms::vbCritical}}));
     EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
@@ -210,13 +211,14 @@ TEST_F(SetInGebruik, TheCentralPlaceFileIsLockedWithTheSetThatUsesIt) {
   ASSERT_EQ(HM().ActieveSetNaam, "PROEF");
   ASSERT_TRUE(files::LockedElsewhere("DATA/PLAATS.PLT"));
   AnderProgramma tweede([this] {
-    backend.Queue({ChooseMenu("OpenSet"), Pick("SetPicklist", "ANDER,Een andere"), Click("OKButton"),
-                   Answer(forms::vbOK)});
+    backend.Queue(
+        {ChooseMenu("OpenSet"), Pick("SetPicklist", "ANDER,Een andere"), Click("OKButton"), Answer(forms::vbOK)});
     backend.Run();
     return startElders();
   });
-  EXPECT_EQ(tweede.Verslag(), "actief=" + std::string(kGeenSetActief) +
-                                  "; De bestandenset ANDER is in gebruik in een ander programma (DATA/PLAATS.PLT) (16)");
+  EXPECT_EQ(tweede.Verslag(),
+            "actief=" + std::string(kGeenSetActief) +
+                "; De bestandenset ANDER is in gebruik in een ander programma (DATA/PLAATS.PLT) (16)");
 }
 
 TEST_F(SetInGebruik, ASetOpenInAnotherProgramIsNotDeleted) {
@@ -225,8 +227,9 @@ TEST_F(SetInGebruik, ASetOpenInAnotherProgramIsNotDeleted) {
     return HM().ActieveSetNaam;
   });
   ASSERT_EQ(eerste.Verslag(), "PROEF");
-  dir.write("MORIVANT.INI", "[Systeem]\r\nSet=ANDER\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n"
-                            "Set1=PROEF,Proefset\r\nSet2=ANDER,Een andere\r\n");
+  dir.write("MORIVANT.INI",
+            "[Systeem]\r\nSet=ANDER\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n"
+            "Set1=PROEF,Proefset\r\nSet2=ANDER,Een andere\r\n");
   start();
   ASSERT_EQ(HM().ActieveSetNaam, "ANDER");
   std::vector<std::string> voor = bestanden();

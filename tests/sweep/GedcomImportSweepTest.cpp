@@ -164,8 +164,8 @@ TEST_F(GedcomImportSweep, EveryFailingWriteLeavesTheSetAsItWasOrTheWholeImport) 
             }
           }
           if (gebruiker.meldingen.size() > 5) {
-            fout.push_back(waar + std::to_string(gebruiker.meldingen.size()) + " messages, the first: " +
-                           gebruiker.meldingen.front());
+            fout.push_back(waar + std::to_string(gebruiker.meldingen.size()) +
+                           " messages, the first: " + gebruiker.meldingen.front());
           }
           ++uitkomsten[std::string(blijvend ? "every write from one on" : "one write") + " failing, " + uitkomst +
                        ", " + std::to_string(gebruiker.meldingen.size()) + " message(s): " + laatsteRegel(melding)];

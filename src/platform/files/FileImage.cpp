@@ -130,7 +130,8 @@ Error FileImage::WriteHeld(int fd, const std::string& systemPath) {
     }
     size_t written = 0;
     while (written < end - start) {
-      ssize_t n = ::pwrite(fd, data_.get() + start + written, end - start - written, static_cast<off_t>(start + written));
+      ssize_t n =
+          ::pwrite(fd, data_.get() + start + written, end - start - written, static_cast<off_t>(start + written));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         if (n == 0) errno = EIO;

@@ -76,8 +76,8 @@ class FileImage {
   bool holding_ = false;
   bool failedWhileHeld_ = false;
   size_t heldLength_ = 0;
-  std::unique_ptr<char[]> before_;     // the first heldLength_ bytes at Hold
-  std::map<size_t, size_t> held_;      // ranges written to memory only: start, end
+  std::unique_ptr<char[]> before_;  // the first heldLength_ bytes at Hold
+  std::map<size_t, size_t> held_;   // ranges written to memory only: start, end
   void holdRange(size_t start, size_t end);
   void restoreHeld();
 };
