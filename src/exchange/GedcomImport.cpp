@@ -13,8 +13,8 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
-#include "records/PersoonMV77.h"
 #include "records/AllesOfNiets.h"
+#include "records/PersoonMV77.h"
 #include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 
