@@ -28,6 +28,8 @@
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
+#include "repair/PrsRegels.h"
+#include "repair/RelRegels.h"
 #include "support/RecordsTest.h"
 
 namespace {
@@ -1244,6 +1246,75 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "R-F1 - Bovengrens overschreven door FAM-DIV-DATE: FAM-MARR-DATE : BET 1871 AND 1872",
         "R-F1 - Bovengrens niet opgeslagen: FAM-ENGA-DATE : BET 1869 AND 1870"},
        {kVoltooid}},
+      {"a later fact of a kind; an empty one wipes nothing",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 DATE 2 MAY 1802", "2 PLAC Utrecht", "1 BIRT", "2 DATE 1802", "1 BIRT",
+        "2 PLAC Utrecht", "1 OCCU Smid", "1 OCCU", "1 DEAT Y", "1 DEAT", "2 DATE 1850", "1 RELI RK", "1 RELI"},
+       "geb=02-05-1802 gebplaats=2 religie=RK ovl=00-00-1850 beroep=Smid",
+       "<geen record>",
+       {"P-I1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: INDI-BIRT : ; DATE 1802"},
+       {kVoltooid}},
+      {"a later union, and an empty burial or name part before a full one",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Jan /Jansen/", "2 GIVN", "1 BURI", "2 DATE", "1 BURI", "2 DATE 1850", "0 @F1@ FAM",
+        "1 MARR", "2 DATE 1 MAY 1825", "1 MARC", "2 DATE 1826", "2 PLAC Ede"},
+       "achternaam=Jansen voornaam=Jan begr=00-00-1850",
+       "whuw=01-05-1825",
+       {"R-F1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: FAM-MARC : ; DATE 1826; "
+        "PLAC Ede"},
+       {kVoltooid}},
+      {"a divorce with the value N, which did not happen",
+       {},
+       0,
+       {"0 @F1@ FAM", "1 MARR", "2 DATE 1825", "1 DIV N", "2 DATE 1850"},
+       "<geen record>",
+       "whuw=00-00-1825",
+       {"R-F1 - Niet opgeslagen, bij een scheiding met de waarde N: FAM-DIV-DATE : 1850"},
+       {kVoltooid}},
+      {"a religion and a kind of marriage the religion table does not name",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 RELI Roman Catholic", "0 @F1@ FAM", "1 MARR", "2 LMAR Civil"},
+       "religie=Ro",
+       "huwsoort=Ci",
+       {"P-I1 - Niet in de tabel van gezindten, opgeslagen als \"Ro\": INDI-RELI : Roman Catholic",
+        "R-F1 - Niet in de tabel van gezindten, opgeslagen als \"Ci\": FAM-MARR-LMAR : Civil"},
+       {kVoltooid}},
+      {"UTF-8 without a character set in the header",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME C\xC3\xA9line /Dupr\xC3\xA9/"},
+       "achternaam=Dupr\x82 voornaam=C\x82line",
+       "<geen record>",
+       {"H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen"},
+       {kVoltooid}},
+      {"Windows letters without a character set in the header, read as they are",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME C\xE9line /Dupr\xE9/"},
+       "achternaam=Dupr\x82 voornaam=C\x82line",
+       "<geen record>",
+       {},
+       {kVoltooid}},
+      {"an ANSEL value quoted in the log in the program's letters",
+       {},
+       0,
+       {"1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Karl /W\xE8urttemberg/", "1 TITL Graaf van W\xE8urttemberg \xA1\xF0c"},
+       "achternaam=W\x81rttemberg voornaam=Karl",
+       "<geen record>",
+       {"P-I1 - Onbekende tag: INDI-TITL : Graaf van W\xFCrttemberg -L\xE7"},
+       {kVoltooid}},
+      {"lines of the program's own export where nothing is lost",
+       {},
+       0,
+       {"0 @SUBN1@ SUBN", "1 SUBM @SUBM0001@", "0 @I1@ INDI", "1 BIRT", "2 DATE", "2 PLAC", "1 DEAT", "2 DATE ABT ",
+        "0 @F1@ FAM", "1 MARC", "2 LMAR RK", "1 MARB", "2 DATE ", "1 DIVF Y"},
+       "",
+       "huwsoort=RK sch=S swps=S",
+       {},
+       {kVoltooid}},
   };
   for (const StilVerlies& g : gevallen) {
     nieuweSet();
@@ -1284,6 +1355,110 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
     for (const std::string& r : alles) verwacht += r + "\r\n";
     EXPECT_EQ(log(), verwacht) << g.naam;
   }
+}
+
+// The findings of the program's own person and relation checks over the set.
+Regels controle() {
+  Regels bevindingen;
+  PrsRegels personen{PrsOpties{}};
+  RelRegels relaties{RelOpties{}};
+  for (ControleRegels* regels : {static_cast<ControleRegels*>(&personen), static_cast<ControleRegels*>(&relaties)}) {
+    for (int16_t nr = 2; nr <= regels->AantalRecords(); ++nr) {
+      std::vector<std::string> gevonden;
+      regels->Controleer(nr, gevonden);
+      for (const std::string& b : gevonden) bevindingen.push_back(rt::CStr(nr) + b);
+    }
+  }
+  return bevindingen;
+}
+
+// The first of two facts of a kind stands, the first FAMC gives the
+// parents, a divorce N is none, an unknown religion is stored as the table
+// lookup gives it, and a source citation gives its source's title, before or
+// after its record; each thing not stored is one log line. Every family link
+// goes both ways afterwards: the program's checks find nothing.
+TEST_F(GedcomImport, EersteFeitEnTweezijdigeKoppelingen) {
+  const GedcomUitkomst uitkomst = importeer(ged({"0 HEAD",
+                                                 "0 @S1@ SOUR",
+                                                 "1 TITL Doopboek Utrecht",
+                                                 "2 CONC  1800-1810",
+                                                 "0 @I1@ INDI",
+                                                 "1 NAME Jan /Jansen/",
+                                                 "1 SEX M",
+                                                 "1 BIRT",
+                                                 "2 DATE 2 MAY 1802",
+                                                 "2 PLAC Utrecht",
+                                                 "2 SOUR @S1@",
+                                                 "3 PAGE 12",
+                                                 "1 BIRT",
+                                                 "2 DATE 1802",
+                                                 "1 CHR",
+                                                 "2 DATE 5 MAY 1802",
+                                                 "1 BAPM",
+                                                 "2 DATE 6 MAY 1802",
+                                                 "1 OCCU Smid",
+                                                 "1 OCCU",
+                                                 "1 RELI Roman Catholic",
+                                                 "1 SOUR @S2@",
+                                                 "1 SOUR @S9@",
+                                                 "1 FAMS @F1@",
+                                                 "0 @I2@ INDI",
+                                                 "1 NAME Anna /Smit/",
+                                                 "1 SEX F",
+                                                 "1 FAMS @F1@",
+                                                 "1 FAMS @F2@",
+                                                 "0 @I3@ INDI",
+                                                 "1 NAME Piet /Jansen/",
+                                                 "1 FAMC @F1@",
+                                                 "1 FAMC @F2@",
+                                                 "0 @I4@ INDI",
+                                                 "1 NAME Kees /Jansen/",
+                                                 "1 SEX M",
+                                                 "1 FAMC @F1@",
+                                                 "1 FAMS @F2@",
+                                                 "0 @I5@ INDI",
+                                                 "1 NAME Mien /Jansen/",
+                                                 "0 @F1@ FAM",
+                                                 "1 HUSB @I1@",
+                                                 "1 WIFE @I2@",
+                                                 "1 CHIL @I3@",
+                                                 "1 CHIL @I5@",
+                                                 "1 DIV N",
+                                                 "0 @F2@ FAM",
+                                                 "1 HUSB @I5@",
+                                                 "1 CHIL @I3@",
+                                                 "1 CHIL @I4@",
+                                                 "0 @S2@ SOUR",
+                                                 "1 TITL Bevolkingsregister",
+                                                 "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Voltooid);
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(persoon(2),
+            "achternaam=Jansen voornaam=Jan geslacht=M geb=02-05-1802 gebplaats=2 doop=05-05-1802 religie=Ro rel1=2 "
+            "beroep=Smid opm=2 opmcode=4104");
+  // A FAMS takes an empty place of its family, a HUSB or WIFE a free place of
+  // the partner; a family that names another partner is let go of.
+  EXPECT_EQ(persoon(3), "achternaam=Smit voornaam=Anna geslacht=V rel1=2 rel2=3");
+  EXPECT_EQ(persoon(4), "achternaam=Jansen voornaam=Piet ouders=2");
+  EXPECT_EQ(persoon(5), "achternaam=Jansen voornaam=Kees geslacht=M ouders=2");
+  EXPECT_EQ(persoon(6), "achternaam=Jansen voornaam=Mien rel1=3 ouders=2");
+  EXPECT_EQ(relatie(2), "man=2 vrouw=3 kind1=4 kind2=6 kind3=5");
+  EXPECT_EQ(relatie(3), "man=6 vrouw=3");
+  EXPECT_EQ(opmerkingen(), (Regels{"rubriek=8 bij=2 prog=23 volg=0 zelfde=3 tekst=Bron: Doopboek Utrecht 1800-1810",
+                                   "rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=Bron: Bevolkingsregister"}));
+  const std::string later = " - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: ";
+  EXPECT_EQ(log(), logRegels({
+                       "P-I1" + later + "INDI-BIRT : ; DATE 1802",
+                       "P-I1 - Onbekende tag: INDI-BIRT-SOUR-PAGE : 12",
+                       "P-I1" + later + "INDI-BAPM : ; DATE 6 MAY 1802",
+                       "P-I1 - Niet in de tabel van gezindten, opgeslagen als \"Ro\": INDI-RELI : Roman Catholic",
+                       "P-I3" + later + "INDI-FAMC : @F2@",
+                       "R-F2 - Kind niet opgeslagen, het heeft andere ouders (R-F1): FAM-CHIL : @I3@",
+                       "R-F2 - Kind niet opgeslagen, het heeft andere ouders (R-F1): FAM-CHIL : @I4@",
+                       "P-I4 - Relatie niet opgeslagen, de relatie heeft andere partners: INDI-FAMS : @F2@",
+                       "P-I1 - Verwijzing niet gevonden: INDI-SOUR : @S9@",
+                   }));
+  EXPECT_EQ(controle(), Regels{});
 }
 
 }  // namespace
