@@ -223,9 +223,11 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   const auto niveau = regel.niveau;
   const std::string ouder = staat_.pad[static_cast<int16_t>(niveau - 1)];
   if (regel.tag == "CONT" || regel.tag == "CONC") {
+    // A source's title was taken whole in the second pass.
+    const bool bronTitel = staat_.recordCode.starts_with("A-") && ouder == "NOTE-TITL";
     if (ouder.ends_with("NOTE")) {
       tekst_ += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
-    } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
+    } else if (ouder != "SUBM" && ouder != "SUBM-ADDR" && !bronTitel) {
       log("Vervolgregels worden alleen voor NOTES ondersteund...");
       log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
     }

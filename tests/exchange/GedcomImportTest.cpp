@@ -22,6 +22,7 @@
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Forms.h"
+#include "platform/runtime/Number.h"
 #include "platform/runtime/Unicode.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
@@ -306,8 +307,9 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-34");
   EXPECT_EQ(persoon(34), "gebcorr=Z rel1=4 rel2=5 rel3=6");
   EXPECT_EQ(relaties(), 7);
+  // The person who lists the family without a partner is its man.
   EXPECT_EQ(relatie(2),
-            "whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 kind10=12 "
+            "man=2 whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 kind10=12 "
             "kind11=13 kind12=14 kind13=15 kind14=16 kind15=-8");
   EXPECT_EQ(relatie(8),
             "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
@@ -451,6 +453,7 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
                  "2 DATE 1900",
                  "3 NOTE datum",
                  "0 @S1@ SOUR",
+                 "1 TITL Doopboek",
                  "1 NOTE in bron",
                  "0 @I2@ INDI",
                  "1 NOTE " + stuk}));
@@ -458,7 +461,7 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   Regels verwacht = {
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=abc defghi",
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=4 tekst=Adres: Kerkstraat 1 Amsterdam",
-      "rubriek=8 bij=2 prog=23 volg=0 zelfde=5 tekst=Bron: @S1@",
+      "rubriek=8 bij=2 prog=23 volg=0 zelfde=5 tekst=Bron: Doopboek",
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=6 tekst=Onder begrafenis",
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=7 tekst=Adoptie: C 00-00-1850",
   };
@@ -477,7 +480,8 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=20 zelfde=0 tekst=" + stuk.substr(0, 80));
   verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=0 zelfde=0 tekst=" + stuk.substr(80));
   EXPECT_EQ(opmerkingen(), verwacht);
-  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 beroep=Bakker opm=2 opmcode=6152");
+  // The family that names him as its man is his.
+  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 rel1=2 beroep=Bakker opm=2 opmcode=6152");
   EXPECT_EQ(persoon(3), "opm=19 opmcode=4096");
   EXPECT_EQ(relatie(2), "man=2 khuw=00-00-1900 opm=17 opmcode=-256 sch=S");
   std::string weg;
@@ -787,7 +791,9 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
       "komt niet voor\r\nImporteren voltooid met fouten: niet alles is overgenomen";
   EXPECT_EQ(uitkomst.melding, slot);
   EXPECT_EQ(log(),
-            "P-I4 - Plaats niet ingevuld (Plaatscode 99 komt niet voor): INDI-BAPM-PLAC : 99\r\n" + slot + "\r\n");
+            "P-I3 - Niet in de tabel van gezindten, opgeslagen als \"Lu\": INDI-RELI : Lutheraans\r\n"
+            "P-I4 - Plaats niet ingevuld (Plaatscode 99 komt niet voor): INDI-BAPM-PLAC : 99\r\n" +
+                slot + "\r\n");
 }
 
 // Every place is found as the place lookup finds it (the first place of the
@@ -1196,7 +1202,8 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "1 FAMC @F1@", "2 PEDI Birth", "0 @I3@ INDI", "1 FAMC @F1@", "2 PEDI adopted", "0 @F1@ FAM", "1 CHAN",
         "2 DATE 1 JAN 2020", "3 TIME 12:00:00"},
        "ouders=2",
-       "",
+       // The children name the family, which so lists them.
+       "kind1=2 kind2=3 kind3=4",
        {"P-I3 - Onbekende tag: INDI-FAMC-PEDI : adopted"},
        {kVoltooid}},
       {"a place name cut to its field, once per place",
@@ -1301,7 +1308,9 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
       {"an ANSEL value quoted in the log in the program's letters",
        {},
        0,
-       {"1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Karl /W\xE8urttemberg/", "1 TITL Graaf van W\xE8urttemberg \xA1\xF0c"},
+       {"1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Karl /W\xE8urttemberg/",
+        "1 TITL Graaf van W\xE8urttemberg \xA1\xF0"
+        "c"},
        "achternaam=W\x81rttemberg voornaam=Karl",
        "<geen record>",
        {"P-I1 - Onbekende tag: INDI-TITL : Graaf van W\xFCrttemberg -L\xE7"},
@@ -1448,8 +1457,8 @@ TEST_F(GedcomImport, EersteFeitEnTweezijdigeKoppelingen) {
                                    "rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=Bron: Bevolkingsregister"}));
   const std::string later = " - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: ";
   EXPECT_EQ(log(), logRegels({
-                       "P-I1" + later + "INDI-BIRT : ; DATE 1802",
                        "P-I1 - Onbekende tag: INDI-BIRT-SOUR-PAGE : 12",
+                       "P-I1" + later + "INDI-BIRT : ; DATE 1802",
                        "P-I1" + later + "INDI-BAPM : ; DATE 6 MAY 1802",
                        "P-I1 - Niet in de tabel van gezindten, opgeslagen als \"Ro\": INDI-RELI : Roman Catholic",
                        "P-I3" + later + "INDI-FAMC : @F2@",

@@ -77,7 +77,7 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
   EXPECT_EQ(importeer(),
             "P-I3 - Onbekende tag: INDI-CREM : \r\n"
             "P-I3 - Onbekende tag: INDI-CREM-DATE : 05 MAY 2000\r\n"
-            "P-I3 - Onbekende tag: INDI-CREM-PLAC : verm. Amsterdam\r\n"
+            "P-I3 - Onbekende tag: INDI-CREM-PLAC : Amsterdam\r\n"
             "Importeren voltooid\r\n");
 }
 
