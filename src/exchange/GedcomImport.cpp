@@ -62,8 +62,14 @@ class Import {
 
   GedcomStaat& staat() { return staat_; }
 
-  void Voer() {
+  void Voer(bool utf8) {
     eerstePass();
+    // A file whose header names no character set, in UTF-8 throughout.
+    if (utf8 && !tekensetGenoemd_ && !staat_.tekensetVast) {
+      staat_.tekenset = Tekenset::Utf8;
+      staat_.tekensetVast = true;
+      staat_.log("H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen");
+    }
     if (staat_.fout.empty()) tweedePass();
     staat_.voortgang.PassKlaar(2);
     if (staat_.fout.empty()) derdePass();
@@ -175,6 +181,8 @@ class Import {
         if (r.niveau == 1 && r.tag == "FAMS") ++fams;
         if (r.niveau == 1 && r.tag == "CHIL") ++chil;
         staat_.pad.Zet(r.niveau, r.tag);
+        tekensetGenoemd_ =
+            tekensetGenoemd_ || staat_.pad[r.niveau] == "HEAD-CHAR" || staat_.pad[r.niveau] == "SUBM-CHAR";
         continue;
       }
       sluitRecordAf();
@@ -288,13 +296,13 @@ class Import {
       stopRegel_ = regelNr_;
     };
     while (volgende(i, r)) {
-      const GedcomRegel gelezen = r;
-      AlsNotitie(r);
       if (r.niveau > 0) {
         notities.Regel(r);
         noteerNotitiesStop();
         continue;
       }
+      const GedcomRegel gelezen = r;
+      AlsNotitie(r);
       notities.SchrijfOpenstaande();
       noteerNotitiesStop();
       notities.BeginRecord();
@@ -326,7 +334,8 @@ class Import {
   int16_t relaties_ = 0;
   int16_t bronnen_ = 0;
   bool geweigerd_ = false;
-  int aantalPersonen_ = 0;  // INDI and FAM records of the file
+  bool tekensetGenoemd_ = false;  // a CHAR line in the header or a submitter record
+  int aantalPersonen_ = 0;        // INDI and FAM records of the file
   int aantalRelaties_ = 0;
   // Where and why the writing of notes stopped, and the notes written and
   // left out.
@@ -366,7 +375,7 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
     run.staat().tekenset = Tekenset::Utf8;
     run.staat().tekensetVast = true;
   }
-  run.Voer();
+  run.Voer(codering == Codering::Onbekend && IsUtf8MetLetters(bytes));
   soort = run.Geweigerd() ? GedcomUitkomst::Soort::Geweigerd : GedcomUitkomst::Soort::Voltooid;
   return run.Slotregels();
 }
