@@ -67,7 +67,8 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   }
 
   const std::string whuwPlaatsNaam = ExpPlaatsNaam(whuwPlaats, log);
-  GedcomGebeurtenis huwelijk(ged, soortVerbintenis == 0 ? "1 MARR" : "1 MARC");
+  // A registered partnership is MARS, which the import reads back as one.
+  GedcomGebeurtenis huwelijk(ged, soortVerbintenis == 0 ? "1 MARR" : soortVerbintenis == 1 ? "1 MARC" : "1 MARS");
   if (soortVerbintenis != 0) huwelijk.Kop();
   if (GedcomHeeftDatum(huwCorr, whuw, khuw) || heeft(-8)) {
     huwelijk.Regel("2 DATE " + GedcomDatumMet(huwCorr, whuw, khuw));
@@ -77,10 +78,13 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     huwelijk.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(whuwPlaatsNaam)));
     notes(3, -4);
   }
-  // A remark whose line is not written is one of the relation itself.
+  // The remarks on the kind of marriage and on the denomination are notes
+  // of the event they belong to, beside their line: LMAR is no GEDCOM tag,
+  // and readers that skip it, or RELI under ORDI, skip what stands under
+  // it. A remark whose line is not written is one of the relation itself.
   if (!huwSoort.empty()) {
     huwelijk.Regel(GedcomWaardeRegel("2 LMAR", GedcomTekst(huwSoort)));
-    notes(3, -16);
+    notes(2, -16);
   } else {
     notes(1, -16);
   }
@@ -110,7 +114,7 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   }
   if (!religie.empty() && !scheiding) {
     kerk.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
-    notes(3, -128);
+    notes(2, -128);
   } else {
     notes(1, -128);
   }

@@ -52,12 +52,13 @@ struct Feitsoort {
   bool waarde = false;
 };
 constexpr Feitsoort kFeiten[] = {
-    {"INDI-BIRT", "INDI-BIRT"}, {"INDI-CHR", "INDI-BAPM"},        {"INDI-BAPM", "INDI-BAPM"},
-    {"INDI-BAPT", "INDI-BAPM"}, {"INDI-DEAT", "INDI-DEAT"},       {"INDI-BURI", "INDI-BURI"},
-    {"INDI-BURR", "INDI-BURI"}, {"INDI-OCCU", "INDI-OCCU", true}, {"FAM-ENGA", "FAM-MARB"},
-    {"FAM-MARB", "FAM-MARB"},   {"FAM-MARL", "FAM-MARB"},         {"FAM-MARR", "FAM-MARR"},
-    {"FAM-MARC", "FAM-MARR"},   {"FAM-MARS", "FAM-MARR"},         {"FAM-ORDI", "FAM-ORDI"},
-    {"FAM-DIV", "FAM-DIV"},     {"FAM-DIVF", "FAM-DIV"},          {"FAM-ANUL", "FAM-DIV"},
+    {"INDI-BIRT", "INDI-BIRT"}, {"INDI-CHR", "INDI-BAPM"},  {"INDI-BAPM", "INDI-BAPM"},
+    {"INDI-BAPT", "INDI-BAPM"}, {"INDI-DEAT", "INDI-DEAT"}, {"INDI-BURI", "INDI-BURI"},
+    {"INDI-BURR", "INDI-BURI"}, {"INDI-CREM", "INDI-BURI"}, {"INDI-OCCU", "INDI-OCCU", true},
+    {"FAM-ENGA", "FAM-MARB"},   {"FAM-MARB", "FAM-MARB"},   {"FAM-MARL", "FAM-MARB"},
+    {"FAM-MARR", "FAM-MARR"},   {"FAM-MARC", "FAM-MARR"},   {"FAM-MARS", "FAM-MARR"},
+    {"FAM-ORDI", "FAM-ORDI"},   {"FAM-DIV", "FAM-DIV"},     {"FAM-DIVF", "FAM-DIV"},
+    {"FAM-ANUL", "FAM-DIV"},
 };
 
 // The lines under a fact whose value the record keeps.
@@ -319,11 +320,14 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     if (ovlCorr_ == "T") gedeeldeDatum(persoon_, "BegrDatum", begr_, {"DEAT", pad, w, true}, d2_);
   } else if (pad == "INDI-DEAT-PLAC") {
     zetPlaats(persoon_, "OvlPlaats", pad, regel);
-  } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE"})) {
+  } else if (pad == "INDI-CREM") {
+    // A cremation fills the burial's fields and marks them as a cremation.
+    if (rt::UCase(rt::Trim(w)) != "N") persoon_.Zet("BegrCrem", "1");
+  } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE", "INDI-CREM-DATE"})) {
     datum(w, ovlCorr_);
     zonderBovengrens(ovlCorr_, pad, w);
     gedeeldeDatum(persoon_, "BegrDatum", begr_, {"BURI", pad, w}, d1_);
-  } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC"})) {
+  } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC", "INDI-CREM-PLAC"})) {
     if (ovlCorr_ != "T") {
       zetPlaats(persoon_, "BegrPlaats", pad, regel);
     } else {

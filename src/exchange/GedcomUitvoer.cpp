@@ -289,17 +289,23 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   }
   // The same for a death between two dates and the burial; its place is
   // left out with it, as it would stand under the death.
+  // A cremation is always written, "Y" when nothing follows it, as a
+  // divorce is.
   if (ovlCorr == "T") {
+    if (gecremeerd) ged.Regel("1 CREM Y");
     notes(1, 1024);
     notes(1, 512);
   } else {
     const std::string begrPlaatsNaam = ExpPlaatsNaam(begrPlaats, log);
-    GedcomGebeurtenis begrafenis(ged, gecremeerd ? "1 CREM" : "1 BURI");
-    if (begr != 0 || heeft(1024)) {
+    const bool begrDatum = begr != 0 || heeft(1024);
+    const bool begrPlaatsRegel = !begrPlaatsNaam.empty() || heeft(512);
+    GedcomGebeurtenis begrafenis(ged, !gecremeerd ? "1 BURI" : begrDatum || begrPlaatsRegel ? "1 CREM" : "1 CREM Y");
+    if (gecremeerd) begrafenis.Kop();
+    if (begrDatum) {
       begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
       notes(3, 1024);
     }
-    if (!begrPlaatsNaam.empty() || heeft(512)) {
+    if (begrPlaatsRegel) {
       begrafenis.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(begrPlaatsNaam)));
       notes(3, 512);
     }

@@ -403,8 +403,9 @@ TEST_F(ExpGedcomTest, EveryRemarkOfAFieldIsANoteOfItsOwn) {
 }
 
 // The remarks of a relation go with the lines of their fields: the general
-// remark is a note of the record, the kind of marriage's stands under LMAR,
-// the denomination's under RELI, and each is a note of the record where its
+// remark is a note of the record, the kind of marriage's is a note of the
+// marriage beside LMAR, the denomination's one of the church marriage beside
+// RELI, and each is a note of the record where its
 // line is not written, as the church's are under a civil marriage between
 // two dates. A divorce is always written, "Y" when nothing follows it; a
 // range without its upper bound is written as what is known of it.
@@ -423,8 +424,8 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
        {{-256, "Algemeen"}, {-16, "Soort"}, {-128, "Gezindte"}},
        {"0 @F2@ FAM", "1 HUSB @I2@", "1 WIFE @I3@", "1 CHIL @I4@", "1 CHIL @I5@", "1 NOTE Algemeen", "1 MARB",
         "2 DATE ", "3 NOTE Ondertrouw niet gevonden.", "1 MARR", "2 DATE 01 MAY 1974", "2 PLAC Delft",
-        "2 LMAR Burgerlijk", "3 NOTE Soort", "1 ORDI", "2 DATE 02 MAY 1974", "2 PLAC Delft", "2 RELI Rooms-Katholiek",
-        "3 NOTE Gezindte"}},
+        "2 LMAR Burgerlijk", "2 NOTE Soort", "1 ORDI", "2 DATE 02 MAY 1974", "2 PLAC Delft", "2 RELI Rooms-Katholiek",
+        "2 NOTE Gezindte"}},
       {"kind and denomination without their lines",
        5,
        {},
@@ -883,14 +884,16 @@ Inhoud LeesInhoud() {
 // import takes only under the marriage.
 void RondreisSet() {
   ZetPersoon(2, {{"Voornaam", "Jan/Johannes"}});
-  ZetPersoon(3, {{"BegrCrem", "0"}, {"Achternaam", "De Hiemois"}});
+  ZetPersoon(3, {{"Achternaam", "De Hiemois"}});
   ZetPersoon(4, {{"DoopPlaats", "0"}});
-  ZetPersoon(6, {{"BegrPlaats", "0"}, {"Beroep", "timmerman/smid"}});
+  ZetPersoon(5, {{"BegrCrem", "1"}});
+  ZetPersoon(6, {{"BegrPlaats", "0"}, {"BegrCrem", "1"}, {"Beroep", "timmerman/smid"}});
   ZetPersoon(7, {{"Achternaam",
                   "Plantagen\xCA"
                   "t"}});
   ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
   ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
+  ZetRelatie(4, {{"HuwSwPs", "2"}});
   ZetRelatie(5, {{"KHuwDatum", "  -  -    "}, {"KHuwPlaats", "0"}});
   MetVervolgrecords();
   exportset::Opmerking(3, 0, 4096, {"Eerste\r\nTweede", "Derde\r\n", "Vierde"});
@@ -918,7 +921,8 @@ void RondreisSet() {
 }
 
 // The file read back by the import into an empty set gives the same
-// persons, relations, places and remarks.
+// persons, relations, places and remarks, and a log that says nothing was
+// left out.
 TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   RondreisSet();
   const Inhoud voor = LeesInhoud();
@@ -931,6 +935,7 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   gedcom::GedcomVoortgang stil;
   const gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(dir / "UIT.GED", stil);
   EXPECT_EQ(uitkomst.soort, gedcom::GedcomUitkomst::Soort::Voltooid);
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"), "Importeren voltooid\r\n");
   meldingen();
   const Inhoud na = LeesInhoud();
   EXPECT_EQ(na.personen, voor.personen);

@@ -58,8 +58,8 @@ class GedcomTerug : public exporttest::ExportTest {
 
 // The export set with a remark on every field of a person and a relation, a
 // kind of union under living together, a remark on an empty date and an
-// empty place, and a religion the table does not name: the log holds only
-// the cremation, which the import does not take.
+// empty place, and a religion the table does not name: the log says only
+// that the import is done.
 TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
   for (int16_t rubriek = 1; rubriek <= 4096; rubriek *= 2) {
     exportset::Opmerking(2, 0, rubriek, {"Opmerking " + std::to_string(rubriek)});
@@ -74,11 +74,7 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
   zetRelatie(4, {{"Religie", "XY"}});
   exporteer();
 
-  EXPECT_EQ(importeer(),
-            "P-I3 - Onbekende tag: INDI-CREM : \r\n"
-            "P-I3 - Onbekende tag: INDI-CREM-DATE : 05 MAY 2000\r\n"
-            "P-I3 - Onbekende tag: INDI-CREM-PLAC : Amsterdam\r\n"
-            "Importeren voltooid\r\n");
+  EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
 }
 
 }  // namespace

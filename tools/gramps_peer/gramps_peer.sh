@@ -27,7 +27,7 @@ fi
 tel() {
   python3 - "$1" <<'PY'
 import collections, sys
-events = {"BIRT", "CHR", "BAPM", "DEAT", "BURI", "CREM", "MARR", "MARC", "MARB", "ORDI", "DIVF", "DIV",
+events = {"BIRT", "CHR", "BAPM", "DEAT", "BURI", "CREM", "MARR", "MARC", "MARS", "MARB", "ORDI", "DIVF", "DIV",
           "ENGA", "OCCU", "RELI", "EVEN", "RESI"}
 tel = collections.Counter()
 with open(sys.argv[1], "rb") as f:
