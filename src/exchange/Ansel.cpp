@@ -23,24 +23,67 @@ constexpr Accent kAccenten[] = {
     {0xE2, "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD", "AEIOUYaeiouy"},  // acute
     {0xE3, "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB", "AEIOUaeiou"},            // circumflex
     {0xE4, "\xC3\xD1\xD5\xE3\xF1\xF5", "ANOano"},                                // tilde
-    {0xE8, "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC", "AEIOUaeiou"},            // diaeresis
+    {0xE8, "\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC\x9F\xFF", "AEIOUaeiouYy"},  // diaeresis
     {0xEA, "\xC5\xE5", "Aa"},                                                    // ring above
     {0xF0, "\xC7\xE7", "Cc"},                                                    // cedilla
-    {0xE9, "\x8A\x9A", "Ss"},                                                    // caron
+    {0xE9, "\x8A\x9A\x8E\x9E", "SsZz"},                                          // caron
 };
 
-// Code page 1252 characters that ANSEL holds as one code of its own.
+// Code page 1252 characters that ANSEL holds as one code of its own. The
+// degree sign and the code page 437 masculine ordinal (which the record
+// files' text reads as 167) have ANSEL's degree sign, the bullet its middle
+// dot.
 constexpr std::pair<int, int> kEnkeleTekens[] = {
-    {'/', 0x7C}, {'#', 0xC4}, {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9}, {169, 0xC3},
-    {174, 0xAA}, {177, 0xAB}, {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3},
-    {240, 0xB3}, {216, 0xA2}, {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF},
+    {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9}, {169, 0xC3}, {174, 0xAA}, {177, 0xAB},
+    {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3}, {240, 0xB3}, {216, 0xA2},
+    {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF}, {176, 0xC0}, {167, 0xC0}, {149, 0xA8},
 };
+
+// Code page 1252 characters that ANSEL lacks, as the nearest text of its
+// ASCII half. The caret, the tilde and the bar come from the record files,
+// which hold them as 94, 126 and 124 (see the two-character letters below).
+constexpr std::pair<int, std::string_view> kBenaderingen[] = {
+    {128, "EUR"}, {129, "?"},    {130, ","},   {131, "f"},   {132, ",,"},  {133, "..."}, {134, "+"},  {135, "+"},
+    {136, "^"},   {137, "0/00"}, {139, "<"},   {141, "?"},   {143, "?"},   {144, "?"},   {145, "'"},  {146, "'"},
+    {147, "\""},  {150, "-"},    {151, "-"},   {152, "~"},   {153, "TM"},  {155, ">"},   {157, "?"},  {160, " "},
+    {162, "c"},   {164, "o"},    {165, "Y"},   {166, "|"},   {168, "\""},  {170, "a"},   {171, "<<"}, {172, "-"},
+    {173, "-"},   {175, "-"},    {178, "2"},   {179, "3"},   {180, "'"},   {181, "u"},   {182, "P"},  {184, ","},
+    {185, "1"},   {187, ">>"},   {188, "1/4"}, {189, "1/2"}, {190, "3/4"}, {215, "x"},   {247, "/"},
+};
+
+// A letter that code page 437 lacks is stored as two characters, which the
+// record files' text reads as 136 (for "^") or 152 (for "~") followed by
+// the letter: "^E" is E with circumflex, "^S" S with caron, "~a" a with
+// tilde. Those are ANSEL's mark before the letter. Before any other
+// character the two stand for themselves.
+struct TweeTekens {
+  int eerste;
+  int teken;
+  std::string_view letters;
+};
+constexpr TweeTekens kTweeTekens[] = {
+    {136, 0xE3, "AEIOU"},
+    {136, 0xE9, "SZsz"},
+    {152, 0xE4, "AOao"},
+};
+
+std::string tweeTekens(int eerste, char letter) {
+  for (const TweeTekens& t : kTweeTekens) {
+    if (t.eerste == eerste && t.letters.find(letter) != std::string_view::npos) return byte(t.teken) + letter;
+  }
+  return {};
+}
 
 const std::array<std::string, 256>& naarAnsel() {
   static const std::array<std::string, 256> tabel = [] {
     std::array<std::string, 256> t;
     for (int code = 0; code < 256; ++code) t[code] = byte(code);
+    // A tab and every other control character would be read as a command
+    // (ESC switches the character set): each is a blank.
+    for (int code = 0; code < 32; ++code) t[code] = " ";
+    t[127] = " ";
     for (auto [windows, ansel] : kEnkeleTekens) t[windows] = byte(ansel);
+    for (auto [windows, tekst] : kBenaderingen) t[windows] = std::string(tekst);
     for (const Accent& accent : kAccenten) {
       for (size_t i = 0; i < accent.letters.size(); ++i) {
         t[static_cast<unsigned char>(accent.letters[i])] = byte(accent.teken) + accent.basis[i];
@@ -153,7 +196,7 @@ std::string enkelTeken(int code) {
     case 0xB9: return byte(163);
     case 0xBC: return "o'";
     case 0xBD: return "u'";
-    case 0xC0: return byte(186);
+    case 0xC0: return byte(176);
     case 0xC1: return "l";
     case 0xC2: return "(p)";
     case 0xC3: return byte(169);
@@ -190,7 +233,18 @@ std::string WindowsNaarAnsel(std::string_view tekst) {
   }
   std::string result;
   result.reserve(tekst.size() + 8);
-  for (char c : tekst) result += tabel[static_cast<unsigned char>(c)];
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    const auto code = static_cast<unsigned char>(tekst[i]);
+    if (i + 1 < tekst.size()) {
+      const std::string letter = tweeTekens(code, tekst[i + 1]);
+      if (!letter.empty()) {
+        result += letter;
+        ++i;
+        continue;
+      }
+    }
+    result += tabel[code];
+  }
   return result;
 }
 

@@ -135,19 +135,18 @@ std::string AsciiDatum(int32_t datum) {
 
 void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std::string& eigenaar, int16_t rubriek,
                              OpmEigenaar& bron) {
-  if (!bron.Heeft(rubriek)) return;
+  if (!bron.Heeft(rubriek)) return;  // most fields have none
   std::string regel;
-  const std::string breuk = VoorElkeOpmRegel(bron, rubriek, [&](int16_t r, const std::string& tekst) {
-    regel.clear();
-    VoegRechts5Toe(regel, eigenaar);
-    VoegNummerToe(regel, rubriek);
-    VoegNummerToe(regel, r);
-    VoegOpEenRegelToe(regel, tekst);
-    return opmerkingen.Regel(regel);
-  });
-  if (breuk.empty()) return;
-  log.Regel(OpmKettingBreuk(eigenaar, breuk, bron.Eerste()));
-  if (bron.Leesfout() != 0) log.NietGelezen(kLeesfoutOpmerking, bron.Leesfout());
+  VoorElkeOpmRegel(
+      bron, rubriek, log, [&](int) { return eigenaar; },
+      [&](int r, const std::string& tekst) {
+        regel.clear();
+        VoegRechts5Toe(regel, eigenaar);
+        VoegNummerToe(regel, rubriek);
+        VoegNummerToe(regel, r);
+        VoegOpEenRegelToe(regel, tekst);
+        return opmerkingen.Regel(regel);
+      });
 }
 
 void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit) {
@@ -210,9 +209,10 @@ void AsciiRelatieregel(int16_t nr, AsciiUitvoer& uit) {
   r << (soort == 1 ? "1" : soort == 2 ? "2" : "0");
   r.kwalificatie(rel.HuwCorr()).datum(rel.WHuwDatum()).opm({-8});
   r.plaats(rel.WetHuwPlaatsNr()).opm({-4});
-  r.tekst(GezindteNaam(rel.HuwSoort()), 40) << (rel.KHuwSch() == 1 ? "1" : "0");
+  r.tekst(GezindteNaam(rel.HuwSoort()), 40).opm({-16}) << (rel.KHuwSch() == 1 ? "1" : "0");
   r.datum(rel.KHuwDatum()).opm({-64});
   r.plaats(rel.KHuwPlaatsNr()).opm({-32});
-  r.tekst(GezindteNaam(rel.Religie()), 40);
+  // The general remark has no field of its own: it follows the last one.
+  r.tekst(GezindteNaam(rel.Religie()), 40).opm({-128, -256});
   uit.relaties.Regel(r.Tekst());
 }

@@ -26,8 +26,10 @@ void AsciiPersoonsregel(int16_t nr, AsciiUitvoer& uit);
 // One line for a selected relation, the same way.
 void AsciiRelatieregel(int16_t nr, AsciiUitvoer& uit);
 
-// The remark lines of one category of one owner ("P12", "R88"); a broken
-// chain ends them with a line in the log.
+// The remark lines of one category of one owner ("P12", "R88"): the lines
+// of each of its remarks in turn, numbered 1 to 10 for the first remark,
+// 11 to 20 for the second, and so on; a broken chain ends them with a line
+// in the log.
 void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std::string& eigenaar, int16_t rubriek,
                              OpmEigenaar& bron);
 

@@ -1,21 +1,27 @@
 #pragma once
 // The remark lines of one field of one record, as the GEDCOM and the ASCII
-// export take them: line 1, 2, ... of the owner's remark of that category
-// (HTML-only remarks included) up to the first empty line, or up to a broken
-// chain, which is logged instead of exported. The owner's remarks come from
-// one OpmEigenaar for all its fields, so that its chain is read once.
+// export take them: every remark of that category in the owner's chain
+// order, each with all its lines (HTML-only remarks included, empty lines
+// too), numbered as OpmMV77::OpmerkingTekst numbers them: 1 to 10 for the
+// first remark, 11 to 20 for the second, and so on. A broken chain is
+// logged instead of exported. The owner's remarks come from one OpmEigenaar
+// for all its fields, so that its chain is read once.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "records/OpmEigenaar.h"
 
-// Hands each line with its number to `regel`, which answers false to stop
-// (a write failed). Answers the text of a broken chain (beginning with
-// ">> "), or the empty text.
-std::string VoorElkeOpmRegel(OpmEigenaar& eigenaar, int16_t rubriek,
-                             const std::function<bool(int16_t, const std::string&)>& regel);
+class ExpVerslag;
 
-// The log line of a broken chain: what names the field, the chain's text and
-// the owner's first remark record.
-std::string OpmKettingBreuk(const std::string& wie, const std::string& tekst, int16_t eerste);
+// Whether line `nummer` is the first line of a remark.
+inline bool IsEersteOpmRegel(int nummer) { return nummer % 10 == 1; }
+
+// Hands each line with its number to `regel`, which answers false to stop
+// (a write failed). A broken chain ends the lines with a log line: what
+// `wie` says of the line that was to come (given its number), the chain's
+// text and the owner's first remark record; and with the line of the
+// record not read, when a read failed.
+void VoorElkeOpmRegel(OpmEigenaar& eigenaar, int16_t rubriek, ExpVerslag& log,
+                      const std::function<std::string(int)>& wie,
+                      const std::function<bool(int, const std::string&)>& regel);

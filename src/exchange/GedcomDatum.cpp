@@ -1,5 +1,7 @@
 #include "exchange/GedcomDatum.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/runtime/Text.h"
@@ -141,6 +143,25 @@ bool getallenOvergenomen(const std::string& datum, const Datum& d1, const Datum&
   return true;
 }
 
+// A value that holds no date: empty, or only a qualifier ("ABT", "BET AND"),
+// as a date without its day, month and year is written.
+bool zonderDatum(const std::string& datum) {
+  std::string woord;
+  for (char c : datum + " ") {
+    if (c != ' ' && c != '.') {
+      woord += c;
+      continue;
+    }
+    constexpr std::string_view kZonderDatum[] = {"ABT", "EST", "CAL", "AFT", "BEF", "BET", "AND"};
+    if (!woord.empty() &&
+        std::find(std::begin(kZonderDatum), std::end(kZonderDatum), woord) == std::end(kZonderDatum)) {
+      return false;
+    }
+    woord.clear();
+  }
+  return true;
+}
+
 void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                 const std::string& context) {
   corr = " ";
@@ -148,6 +169,8 @@ void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d
   const std::string onbekend = context + " - Onbekende datum: " + datum;
   try {
     std::string t = rt::UCase(rt::Trim(datum));
+    // Nothing is lost where there was no date.
+    if (zonderDatum(t)) return;
     // A value without any digit is no date at all.
     size_t laatste = t.find_last_of("0123456789");
     if (laatste == std::string::npos) throw std::invalid_argument("geen cijfer");

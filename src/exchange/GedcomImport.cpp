@@ -13,6 +13,7 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "records/AllesOfNiets.h"
 #include "records/PersoonMV77.h"
 #include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
@@ -23,6 +24,8 @@ namespace {
 
 const char* const kVoltooid = "Importeren voltooid";
 const char* const kMislukt = "Importeren mislukt: er is niets toegevoegd";
+// A failed import that could not be taken out of the set whole.
+const char* const kMisluktMetResten = "Importeren mislukt: de bestandenset kon niet worden teruggezet";
 // Something of the file is not in the set.
 const char* const kMetFouten = "Importeren voltooid met fouten: niet alles is overgenomen";
 // Everything is in the set, but a read or write failed on the way.
@@ -59,8 +62,14 @@ class Import {
 
   GedcomStaat& staat() { return staat_; }
 
-  void Voer() {
+  void Voer(bool utf8) {
     eerstePass();
+    // A file whose header names no character set, in UTF-8 throughout.
+    if (utf8 && !tekensetGenoemd_ && !staat_.tekensetVast) {
+      staat_.tekenset = Tekenset::Utf8;
+      staat_.tekensetVast = true;
+      staat_.log("H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen");
+    }
     if (staat_.fout.empty()) tweedePass();
     staat_.voortgang.PassKlaar(2);
     if (staat_.fout.empty()) derdePass();
@@ -172,6 +181,8 @@ class Import {
         if (r.niveau == 1 && r.tag == "FAMS") ++fams;
         if (r.niveau == 1 && r.tag == "CHIL") ++chil;
         staat_.pad.Zet(r.niveau, r.tag);
+        tekensetGenoemd_ =
+            tekensetGenoemd_ || staat_.pad[r.niveau] == "HEAD-CHAR" || staat_.pad[r.niveau] == "SUBM-CHAR";
         continue;
       }
       sluitRecordAf();
@@ -285,13 +296,13 @@ class Import {
       stopRegel_ = regelNr_;
     };
     while (volgende(i, r)) {
-      const GedcomRegel gelezen = r;
-      AlsNotitie(r);
       if (r.niveau > 0) {
         notities.Regel(r);
         noteerNotitiesStop();
         continue;
       }
+      const GedcomRegel gelezen = r;
+      AlsNotitie(r);
       notities.SchrijfOpenstaande();
       noteerNotitiesStop();
       notities.BeginRecord();
@@ -323,7 +334,8 @@ class Import {
   int16_t relaties_ = 0;
   int16_t bronnen_ = 0;
   bool geweigerd_ = false;
-  int aantalPersonen_ = 0;  // INDI and FAM records of the file
+  bool tekensetGenoemd_ = false;  // a CHAR line in the header or a submitter record
+  int aantalPersonen_ = 0;        // INDI and FAM records of the file
   int aantalRelaties_ = 0;
   // Where and why the writing of notes stopped, and the notes written and
   // left out.
@@ -363,9 +375,16 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
     run.staat().tekenset = Tekenset::Utf8;
     run.staat().tekensetVast = true;
   }
-  run.Voer();
+  run.Voer(codering == Codering::Onbekend && IsUtf8MetLetters(bytes));
   soort = run.Geweigerd() ? GedcomUitkomst::Soort::Geweigerd : GedcomUitkomst::Soort::Voltooid;
   return run.Slotregels();
+}
+
+// The lines of a message.
+std::string samen(const std::vector<std::string>& regels) {
+  std::string tekst;
+  for (const std::string& regel : regels) tekst += (tekst.empty() ? "" : "\r\n") + regel;
+  return tekst;
 }
 
 // The log could not be written whole (the set's disk is full, most likely):
@@ -401,8 +420,17 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
   const int16_t laatsteRelNr = RelatieMV77().AantalRecords();
   if (laatstePersNr < 1 || laatsteRelNr < 1) {
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+    uitkomst.melding = kMislukt;
+    uitkomst.stijl = forms::vbCritical;
     return uitkomst;
   }
+  // A write that fails, in any pass, takes the whole import out again.
+  records::AllesOfNiets heel;
+  const auto terugzetten = [&heel] {
+    std::vector<std::string> over = heel.Terugzetten();
+    over.push_back(over.empty() ? kMislukt : kMisluktMetResten);
+    return over;
+  };
   try {
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
@@ -414,13 +442,18 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
       return uitkomst;
     }
     std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
+    if (heel.SchrijfFout()) {
+      slot = terugzetten();
+    } else if (const std::vector<std::string> niet = heel.Vastleggen(); !niet.empty()) {
+      slot.insert(slot.end() - 1, niet.begin(), niet.end());
+      if (slot.back() == kVoltooid) slot.back() = kMetFoutenOvergenomen;
+    }
     voortgang.PassKlaar(3);
     if (const files::Error fout = log.Sluit(slot); fout.failed()) schrijfLogInTemp(log, fout, slot, uitkomst.logPad);
     if (uitkomst.soort != GedcomUitkomst::Soort::Geweigerd && slot.back() != kVoltooid) {
       uitkomst.soort = GedcomUitkomst::Soort::Onvolledig;
     }
-    uitkomst.melding.clear();
-    for (const std::string& regel : slot) uitkomst.melding += (uitkomst.melding.empty() ? "" : "\r\n") + regel;
+    uitkomst.melding = samen(slot);
     uitkomst.stijl = uitkomst.soort == GedcomUitkomst::Soort::Onvolledig                     ? forms::vbCritical
                      : uitkomst.soort == GedcomUitkomst::Soort::Geweigerd || slot.size() > 1 ? forms::vbExclamation
                                                                                              : forms::vbInformation;
@@ -429,6 +462,8 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     uitkomst.fout = f.fout;
   } catch (const ImportGestopt&) {
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+    uitkomst.melding = samen(terugzetten());
+    uitkomst.stijl = forms::vbCritical;
   }
   return uitkomst;
 }

@@ -17,7 +17,7 @@ struct GedcomUitkomst {
     Voltooid,    // everything was taken over
     Geweigerd,   // a file it cannot take (a format error): nothing was added
     Onvolledig,  // ran to its end, but a read or write failed on the way
-    Gestopt,     // a record operation failed and showed why
+    Gestopt,     // a record operation failed and showed why; `melding` says what the set holds
     Fout,        // ended through `fout`, not shown yet
   };
   Soort soort = Soort::Voltooid;

@@ -44,11 +44,15 @@ VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte) {
   return {opgeslagen.size() > breedte, VervangtTekens(tekst)};
 }
 
-std::string ZoekGedcomCode(Tekenset tekenset, const std::string& tekst) {
-  std::string waarde = ConverteerTekenset(tekenset, rt::Trim(tekst));
-  std::string code = waarde.size() <= 2 ? waarde : GezindteCode(waarde);
+GezindteCodeUitGedcom ZoekGedcomCode(const std::string& tekst) {
+  const std::string waarde = rt::Trim(tekst);
+  GezindteCodeUitGedcom gezindte;
+  gezindte.code = waarde.size() <= 2 ? waarde : GezindteCode(waarde);
+  // The table has the name when the code found gives it back.
+  gezindte.nietInTabel = waarde.size() > 2 && rt::UCase(rt::Trim(GezindteNaam(gezindte.code))) != rt::UCase(waarde);
   // An empty value stores blanks like an unknown code does.
-  return code.size() < 2 ? "  " : code;
+  if (gezindte.code.size() < 2) gezindte.code = "  ";
+  return gezindte;
 }
 
 }  // namespace gedcom

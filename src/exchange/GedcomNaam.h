@@ -43,7 +43,13 @@ struct VeldVerlies {
 VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte);
 
 // A text of at most two characters is the code itself; a longer one is
-// looked up by name. Blanks for an empty value or a code of one character.
-std::string ZoekGedcomCode(Tekenset tekenset, const std::string& tekst);
+// looked up by name, and a name the table lacks gives its first two
+// characters. Blanks for an empty value or a code of one character. The text
+// is in the program's character set.
+struct GezindteCodeUitGedcom {
+  std::string code;
+  bool nietInTabel = false;  // a name the table lacks: the code is its first two characters
+};
+GezindteCodeUitGedcom ZoekGedcomCode(const std::string& tekst);
 
 }  // namespace gedcom

@@ -72,8 +72,10 @@ constexpr Rubriek kRubrieken[] = {
     {"INDI-DEAT-PLAC", 128},
     {"INDI-BURI-DATE", 1024},
     {"INDI-BURR-DATE", 1024},
+    {"INDI-CREM-DATE", 1024},
     {"INDI-BURI-PLAC", 512},
     {"INDI-BURR-PLAC", 512},
+    {"INDI-CREM-PLAC", 512},
     {"INDI-OCCU", 2048},
     {"INDI-FAMC", 4096},
     {"FAM", -256},
@@ -117,25 +119,51 @@ bool IsVerwijzing(std::string_view waarde) {
   return w.size() >= 3 && w.front() == '@' && w.back() == '@' && w.find_first_of("@ ", 1) == w.size() - 1;
 }
 
-void NotitieRecords::Regel(const GedcomRegel& regel) {
-  if (regel.niveau == 0) {
-    huidig_ = nullptr;
-    // The first record of a cross-reference keeps it, as for persons.
-    if (regel.tag != "NOTE" || regel.xref.empty()) return;
-    auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{AlsTekst(regel.waarde)});
-    if (nieuw) huidig_ = &plek->second;
-    return;
-  }
-  if (huidig_ == nullptr || regel.niveau != 1 || (regel.tag != "CONT" && regel.tag != "CONC")) return;
-  huidig_->tekst += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
+namespace {
+
+bool isVervolg(const GedcomRegel& regel) { return regel.tag == "CONT" || regel.tag == "CONC"; }
+
+void voegToe(NotitieTekst& tekst, const GedcomRegel& regel) {
+  tekst.tekst += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
 }
 
-const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const {
+const NotitieTekst* zoek(const std::unordered_map<std::string, NotitieTekst>& teksten, std::string_view verwijzing) {
   if (!IsVerwijzing(verwijzing)) return nullptr;
   const std::string w = rt::Trim(verwijzing);
-  auto gevonden = teksten_.find(w.substr(1, w.size() - 2));
-  return gevonden == teksten_.end() ? nullptr : &gevonden->second;
+  auto gevonden = teksten.find(w.substr(1, w.size() - 2));
+  return gevonden == teksten.end() ? nullptr : &gevonden->second;
 }
+
+}  // namespace
+
+void NotitieRecords::Regel(const GedcomRegel& regel) {
+  if (regel.niveau == 0) {
+    huidig_ = bron_ = nullptr;
+    // The first record of a cross-reference keeps it, as for persons.
+    if (regel.xref.empty()) return;
+    if (regel.tag == "NOTE") {
+      auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{AlsTekst(regel.waarde)});
+      if (nieuw) huidig_ = &plek->second;
+    } else if (regel.tag == "SOUR") {
+      auto [plek, nieuw] = bronnen_.try_emplace(regel.xref);
+      if (nieuw) bron_ = &plek->second;
+    }
+    return;
+  }
+  if (huidig_ != nullptr && regel.niveau == 1 && isVervolg(regel)) voegToe(*huidig_, regel);
+  if (bron_ == nullptr) return;
+  if (regel.niveau == 1) {
+    // The first title counts.
+    titel_ = regel.tag == "TITL" && bron_->tekst.empty();
+    if (titel_) bron_->tekst = AlsTekst(rt::Trim(regel.waarde));
+  } else if (titel_ && regel.niveau == 2 && isVervolg(regel)) {
+    voegToe(*bron_, regel);
+  }
+}
+
+const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const { return zoek(teksten_, verwijzing); }
+
+const NotitieTekst* NotitieRecords::ZoekBron(std::string_view verwijzing) const { return zoek(bronnen_, verwijzing); }
 
 void AlsNotitie(GedcomRegel& regel) {
   for (const Notitietag& n : kNotitietags) {
@@ -191,12 +219,17 @@ VerdeeldeNotitie VerdeelNotitie(const std::string& tekst) {
 }
 
 void GedcomNotities::Regel(GedcomRegel& regel) {
+  const bool bron = regel.tag == "SOUR";
+  const std::string gelezen = bron ? regel.waarde : std::string();
+  AlsNotitie(regel);
   const auto niveau = regel.niveau;
   const std::string ouder = staat_.pad[static_cast<int16_t>(niveau - 1)];
   if (regel.tag == "CONT" || regel.tag == "CONC") {
+    // A source's title was taken whole in the second pass.
+    const bool bronTitel = staat_.recordCode.starts_with("A-") && ouder == "NOTE-TITL";
     if (ouder.ends_with("NOTE")) {
       tekst_ += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
-    } else if (ouder != "SUBM" && ouder != "SUBM-ADDR") {
+    } else if (ouder != "SUBM" && ouder != "SUBM-ADDR" && !bronTitel) {
       log("Vervolgregels worden alleen voor NOTES ondersteund...");
       log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
     }
@@ -205,13 +238,13 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
 
   if (ouder + "-" + regel.tag == "INDI-NAME" && ++namen_ == 1) {
     GedcomNaam naam = SplitsGedcomNaam(regel.waarde);
-    staat_.voortgang.Naam(staat_.Converteer(naam.voornaam), staat_.Converteer(naam.achternaam));
+    staat_.voortgang.Naam(naam.voornaam, naam.achternaam);
   }
   staat_.pad.Zet(niveau, regel.tag);
   SchrijfOpenstaande();
   // A later NAME was not taken over; the log holds it with all its lines.
   if (namen_ > 1 && ouder.starts_with("INDI-NAME")) return;
-  if (regel.tag == "NOTE" && !notitieTekst(ouder, regel)) return;
+  if (regel.tag == "NOTE" && !(bron ? bronTekst(ouder, gelezen, regel) : notitieTekst(ouder, regel))) return;
 
   // Every line under an event becomes a note of its own.
   if (ouder.ends_with("EVEN")) {
@@ -246,15 +279,33 @@ bool GedcomNotities::notitieTekst(const std::string& ouder, GedcomRegel& regel) 
   }
   const NotitieTekst* notitie = notitieRecords_.Zoek(regel.waarde);
   if (notitie == nullptr) {
-    // A note where nothing is kept is dropped without a word, as one written
-    // out would be.
-    if (rubriekVan(ouder).rubriek != 0) {
-      log(staat_.recordCode + " - Verwijzing niet gevonden: " + ouder + "-NOTE : " + regel.waarde);
-    }
+    nietGevonden(ouder, " - Verwijzing niet gevonden: " + ouder + "-NOTE : " + regel.waarde);
     return false;
   }
   regel.waarde = notitie->tekst;
   return true;
+}
+
+bool GedcomNotities::bronTekst(const std::string& ouder, const std::string& gelezen, GedcomRegel& regel) {
+  if (!IsVerwijzing(gelezen)) {
+    regel.waarde = "Bron: " + AlsTekst(gelezen);
+    return true;
+  }
+  const NotitieTekst* bron = notitieRecords_.ZoekBron(gelezen);
+  if (bron == nullptr || bron->tekst.empty()) {
+    nietGevonden(
+        ouder, (bron == nullptr ? " - Verwijzing niet gevonden: " : " - Bron zonder titel, niet opgeslagen: ") + ouder +
+                   "-SOUR : " + gelezen);
+    return false;
+  }
+  regel.waarde = "Bron: " + bron->tekst;
+  return true;
+}
+
+void GedcomNotities::nietGevonden(const std::string& ouder, const std::string& regel) {
+  // A note where nothing is kept is dropped without a word, as one written
+  // out would be.
+  if (rubriekVan(ouder).rubriek != 0) log(staat_.recordCode + regel);
 }
 
 void GedcomNotities::log(const std::string& regel) {
@@ -276,7 +327,7 @@ void GedcomNotities::SchrijfOpenstaande() {
     ++nietGeschreven_;
     return;
   }
-  const std::string tekst = staat_.Converteer(tekst_);
+  const std::string& tekst = tekst_;
   VerdeeldeNotitie notitie = VerdeelNotitie(tekst);
   OpmTekstRegels& regels = notitie.regels;
   OpmRegelRecords records{};

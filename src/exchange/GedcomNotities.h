@@ -33,9 +33,10 @@ struct NotitieTekst {
   std::string tekst;
 };
 
-// The note records of the file ("0 @N1@ NOTE" with its CONT and CONC lines),
-// gathered in the second pass, so that the third finds each one by its
-// cross-reference, also where it is used before its record.
+// The note records of the file ("0 @N1@ NOTE" with its CONT and CONC lines)
+// and the titles of its source records ("1 TITL" of "0 @S1@ SOUR", with its
+// CONT and CONC lines), gathered in the second pass, so that the third finds
+// each one by its cross-reference, also where it is used before its record.
 class NotitieRecords {
  public:
   // Every line of the second pass.
@@ -43,10 +44,17 @@ class NotitieRecords {
   // The note record a value such as "@N1@" points at; nothing for another
   // value or one that points at no note record.
   const NotitieTekst* Zoek(std::string_view verwijzing) const;
+  // The title of the source record a value such as "@S1@" points at;
+  // nothing for another value or one that points at no source record. A
+  // source record without a title has an empty one.
+  const NotitieTekst* ZoekBron(std::string_view verwijzing) const;
 
  private:
   std::unordered_map<std::string, NotitieTekst> teksten_;
+  std::unordered_map<std::string, NotitieTekst> bronnen_;
   NotitieTekst* huidig_ = nullptr;  // the record being read
+  NotitieTekst* bron_ = nullptr;    // the source record being read
+  bool titel_ = false;              // in its title
 };
 
 // Whether a value is a pointer to a record ("@N1@"), not text.
@@ -83,6 +91,13 @@ class GedcomNotities {
   // The text of a NOTE line, that of the note record it points at; false for
   // a pointer to no note record, which is logged.
   bool notitieTekst(const std::string& ouder, GedcomRegel& regel);
+  // The text of a source citation, as read: "Bron: " and the title of the
+  // source record a pointer points at; false for a pointer to no source
+  // record or to one without a title, which is logged.
+  bool bronTekst(const std::string& ouder, const std::string& gelezen, GedcomRegel& regel);
+  // A pointer to nothing this import keeps, logged where the note would be
+  // kept.
+  void nietGevonden(const std::string& ouder, const std::string& regel);
 
   GedcomStaat& staat_;
   const NotitieRecords& notitieRecords_;

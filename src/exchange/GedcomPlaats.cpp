@@ -23,10 +23,9 @@ bool isGetal(const std::string& tekst) {
 
 }  // namespace
 
-std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats,
-                                                           const LogRegel& log) {
+std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log) {
   const PlaatsCode geen{"0", ""};
-  std::string naam = ConverteerTekenset(tekenset, rt::Trim(plaats));
+  std::string naam = rt::Trim(plaats);
   if (naam.empty()) return geen;
   int offset = 0;
   if (naam.size() > 6 && naam.starts_with("verm. ")) {

@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "exchange/GedcomDatum.h"
-#include "exchange/GedcomTekenset.h"
 
 namespace gedcom {
 
@@ -31,7 +30,8 @@ class GedcomPlaatsen {
   // With both marks the uncertain one is kept, so that the code stays a
   // place code. The first call reads the place file whole; each of its
   // records that is empty or cannot be read goes to `log`.
-  std::optional<PlaatsCode> ZoekGedcomPlaats(Tekenset tekenset, const std::string& plaats, const LogRegel& log);
+  // The value is in the program's character set.
+  std::optional<PlaatsCode> ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log);
 
   // The lookups that failed, the first of them (why), and why the last one.
   int Mislukt() const { return mislukt_; }

@@ -30,7 +30,8 @@ constexpr std::string_view kOverigGenegeerd[] = {
     "SUBM-ADDR",           "SUBM-ADDR-CONT",      "SUBM-ADDR-CONC", "SUBM-ADDR-ADR1",     "SUBM-ADDR-ADR2",
     "SUBM-ADDR-POST",      "SUBM-ADDR-CITY",      "SUBM-ADDR-CTRY", "SUBM-PHON",          "SUBM-LANG",
     "SUBM-CHAN",           "SUBM-CHAN-DATE",      "SUBM-FILE",      "SUBN-DESC",          "SUBN-ORDI",
-    "SOUR-AUTH",           "SOUR-PUBL",           "SOUR-REPO",      "REPO-NAME",          "REPO-ADDR",
+    "SUBN-SUBM",           "SOUR-AUTH",           "SOUR-PUBL",      "SOUR-REPO",          "REPO-NAME",
+    "REPO-ADDR",
 };
 
 std::string nr(int16_t getal) { return rt::CStr(getal); }
@@ -41,7 +42,29 @@ constexpr size_t kAchternaam = 25;
 constexpr size_t kBeroep = 30;
 constexpr size_t kPlaatsnaam = 25;
 
-int32_t koppeling(int16_t een, int16_t ander) { return static_cast<int32_t>(een) << 16 | static_cast<uint16_t>(ander); }
+const char* const kLater = " - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: ";
+
+// The facts of a record that fill the same fields, by the path of their
+// level-1 line; `waarde`: the line's own value is the fact.
+struct Feitsoort {
+  std::string_view pad;
+  std::string_view soort;
+  bool waarde = false;
+};
+constexpr Feitsoort kFeiten[] = {
+    {"INDI-BIRT", "INDI-BIRT"}, {"INDI-CHR", "INDI-BAPM"},  {"INDI-BAPM", "INDI-BAPM"},
+    {"INDI-BAPT", "INDI-BAPM"}, {"INDI-DEAT", "INDI-DEAT"}, {"INDI-BURI", "INDI-BURI"},
+    {"INDI-BURR", "INDI-BURI"}, {"INDI-CREM", "INDI-BURI"}, {"INDI-OCCU", "INDI-OCCU", true},
+    {"FAM-ENGA", "FAM-MARB"},   {"FAM-MARB", "FAM-MARB"},   {"FAM-MARL", "FAM-MARB"},
+    {"FAM-MARR", "FAM-MARR"},   {"FAM-MARC", "FAM-MARR"},   {"FAM-MARS", "FAM-MARR"},
+    {"FAM-ORDI", "FAM-ORDI"},   {"FAM-DIV", "FAM-DIV"},     {"FAM-DIVF", "FAM-DIV"},
+    {"FAM-ANUL", "FAM-DIV"},
+};
+
+// The lines under a fact whose value the record keeps.
+bool isBewaard(std::string_view tag) { return isEenVan(tag, {"DATE", "PLAC", "RELI", "AGNC", "LMAR"}); }
+
+bool isLeeg(const std::string& waarde) { return rt::Trim(waarde).empty(); }
 
 // A child by birth: the link that FAMC stores says all there is.
 bool isGeboorte(const std::string& pedi) { return rt::UCase(rt::Trim(pedi)) == "BIRTH"; }
@@ -70,6 +93,7 @@ void GedcomRecords::schrijfRelatie(int16_t nr) {
 
 void GedcomRecords::SchrijfHuidig() {
   sluitNaam();
+  sluitFeit();
   if (staat_.recordCode.starts_with('P')) schrijfPersoon(staat_.persoon);
   if (staat_.recordCode.starts_with('R')) schrijfRelatie(staat_.relatie);
 }
@@ -79,38 +103,32 @@ void GedcomRecords::BeginPersoon() {
   relaties_ = derde_ = vierde_ = 0;
   namen_ = 0;
   doop_ = begr_ = {};
+  feiten_.clear();
+  eerste_.clear();
+  ouders_ = 0;
+  koppelingen_.Persoon(staat_.persoon, staat_.recordCode);
 }
 
 void GedcomRecords::BeginRelatie() {
   leesRelatie(staat_.relatie);
   kinderen_ = 0;
   kerk_ = {};
+  feiten_.clear();
+  eerste_.clear();
+  man_ = vrouw_ = 0;
+  koppelingen_.Relatie(staat_.relatie, staat_.recordCode);
 }
 
-void GedcomRecords::Afronden() {
-  for (const auto& [relatie, kind] : kindTeVeel_) {
-    if (kindGezet_.contains(koppeling(relatie, kind))) continue;
-    leesPersoon(kind);
-    if (persoon_.RelNrOuders() != relatie) continue;
-    persoon_.Zet("Ouders", "0");
-    schrijfPersoon(kind);
-  }
-  for (const auto& [persoon, relatie] : relatieTeVeel_) {
-    if (relatieGezet_.contains(koppeling(persoon, relatie))) continue;
-    leesRelatie(relatie);
-    const bool man = relatie_.ManNr() == persoon;
-    const bool vrouw = relatie_.VrouwNr() == persoon;
-    if (man) relatie_.Zet("ManNr", "0");
-    if (vrouw) relatie_.Zet("VrouwNr", "0");
-    if (man || vrouw) schrijfRelatie(relatie);
-  }
-}
+void GedcomRecords::Afronden() { koppelingen_.MaakTweezijdig(staat_.log); }
 
 void GedcomRecords::NieuwRecord() { gebCorr_ = ovlCorr_ = relCorr_ = " "; }
 
 void GedcomRecords::Regel(GedcomRegel& regel) {
-  // A NAME ends at the next line of its level.
-  if (regel.niveau <= 1) sluitNaam();
+  // A NAME or a fact ends at the next line of its level.
+  if (regel.niveau <= 1) {
+    sluitNaam();
+    sluitFeit();
+  }
   std::string& ouder = staat_.pad[static_cast<int16_t>(regel.niveau - 1)];
   if (!latereNaam_.empty()) {
     latereNaam_ += "; " + regel.tag + " " + regel.waarde;
@@ -131,10 +149,79 @@ void GedcomRecords::Regel(GedcomRegel& regel) {
   if (isEenVan(regel.tag, {"CONT", "CONC", "NOTE"})) return;
   if (ouder.starts_with("SUBM-SCHEMA") || ouder.ends_with("INDI-ADDR")) return;
   regel.waarde = AlsTekst(regel.waarde);
+  if (!later_.empty()) {
+    later_ += "; " + regel.tag + " " + regel.waarde;
+    const auto eerste = feiten_.find(feit_);
+    laterAnders_ =
+        laterAnders_ || (!isLeeg(regel.waarde) && !eerste->second.contains(regel.tag + " " + rt::Trim(regel.waarde)));
+    return;
+  }
+  if (regel.niveau == 1 && beginFeit(ouder + "-" + regel.tag, regel)) return;
+  if (!feit_.empty() && !isLeeg(regel.waarde)) {
+    regels_.insert(regel.tag + " " + rt::Trim(regel.waarde));
+    bewaard_ = bewaard_ || isBewaard(regel.tag);
+  }
+  // An empty date or place stores nothing, and wipes out nothing either.
+  if (regel.niveau > 1 && isEenVan(regel.tag, {"DATE", "PLAC"}) && isLeeg(regel.waarde)) return;
 
   if (ouder.starts_with('I')) return persoon(ouder + "-" + regel.tag, regel);
   if (ouder.starts_with('F')) return familie(ouder + "-" + regel.tag, regel);
   overig(ouder, regel);
+}
+
+bool GedcomRecords::beginFeit(const std::string& pad, const GedcomRegel& regel) {
+  const Feitsoort* soort = nullptr;
+  for (const Feitsoort& f : kFeiten) {
+    if (f.pad == pad) soort = &f;
+  }
+  if (soort == nullptr) return false;
+  const std::string waarde = rt::Trim(regel.waarde);
+  feit_ = soort->soort;
+  regels_.clear();
+  bewaard_ = false;
+  const std::string eigen = soort->waarde && !waarde.empty() ? regel.tag + " " + waarde : std::string();
+  const auto eerste = feiten_.find(feit_);
+  if (eerste == feiten_.end()) {
+    geenScheiding_ = feit_ == "FAM-DIV" && rt::UCase(waarde) == "N";
+    if (!eigen.empty()) {
+      regels_.insert(eigen);
+      bewaard_ = true;
+    }
+    return false;
+  }
+  later_ = staat_.recordCode + kLater + pad + " : " + regel.waarde;
+  laterAnders_ = !eigen.empty() && !eerste->second.contains(eigen);
+  return true;
+}
+
+void GedcomRecords::sluitFeit() {
+  if (!later_.empty() && laterAnders_) staat_.log(later_);
+  later_.clear();
+  laterAnders_ = false;
+  if (!feit_.empty() && bewaard_ && !geenScheiding_) feiten_.emplace(feit_, std::move(regels_));
+  feit_.clear();
+  regels_.clear();
+  bewaard_ = geenScheiding_ = false;
+}
+
+void GedcomRecords::latereWaarde(const std::string& pad, const std::string& waarde) {
+  staat_.log(staat_.recordCode + kLater + pad + " : " + waarde);
+}
+
+template <class Record>
+void GedcomRecords::zetCode(Record& record, const char* veld, const std::string& pad, const std::string& waarde) {
+  if (isLeeg(waarde)) return;
+  const GezindteCodeUitGedcom gezindte = ZoekGedcomCode(waarde);
+  const auto [eerste, nieuw] = eerste_.try_emplace(veld, gezindte.code);
+  if (!nieuw) {
+    if (eerste->second != gezindte.code) latereWaarde(pad, waarde);
+    return;
+  }
+  record.Zet(veld, gezindte.code);
+  if (gezindte.nietInTabel) {
+    staat_.log(staat_.recordCode + " - Niet in de tabel van gezindten, opgeslagen als \"" + gezindte.code +
+               "\": " + pad + " : " + waarde);
+  }
 }
 
 void GedcomRecords::datum(const std::string& waarde, std::string& corr) {
@@ -149,12 +236,14 @@ void GedcomRecords::zonderBovengrens(const std::string& corr, const std::string&
 
 template <class Record>
 void GedcomRecords::gedeeldeDatum(Record& record, const char* veld, DatumBron& bron, DatumBron nieuw, const Datum& d) {
+  const std::string datum = MaakDatum10(d);
+  // A date that gives nothing leaves the other event's date as it is.
+  if (datum == MaakDatum10({}) && !bron.leeg) return;
   if (!bron.leeg && bron.soort != nieuw.soort) {
     staat_.log(staat_.recordCode +
                (bron.bovengrens ? " - Bovengrens overschreven door " : " - Datum overschreven door ") + nieuw.pad +
                ": " + bron.pad + " : " + bron.waarde);
   }
-  const std::string datum = MaakDatum10(d);
   record.Zet(veld, datum);
   nieuw.leeg = datum == MaakDatum10({});
   bron = std::move(nieuw);
@@ -167,7 +256,7 @@ void GedcomRecords::plaatsBijBovengrens(const std::string& pad, const std::strin
 template <class Record>
 void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel) {
   const std::string& waarde = regel.waarde;
-  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(staat_.tekenset, waarde, staat_.log)) {
+  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(waarde, staat_.log)) {
     record.Zet(veld, plaats->code);
     if (gemeldePlaatsen_.insert(rt::Trim(waarde)).second) {
       meldVerlies({plaats->naam, pad, waarde}, kPlaatsnaam);
@@ -184,10 +273,12 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
   if (pad == "INDI-NAME") {
     GedcomNaam naam = SplitsGedcomNaam(w);
     naamOpen_ = true;
-    voornaam_ = {staat_.Converteer(naam.voornaam), pad, w};
-    achternaam_ = {staat_.Converteer(naam.achternaam), pad, w};
+    voornaam_ = {naam.voornaam, pad, w};
+    achternaam_ = {naam.achternaam, pad, w};
     voorvoegsel_ = {};
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
+  } else if (isEenVan(pad, {"INDI-NAME-GIVN", "INDI-NAME-SURN", "INDI-NAME-SPFX"}) && isLeeg(w)) {
+    // An empty part leaves the name as it is.
   } else if (pad == "INDI-NAME-GIVN") {
     naamOpen_ = true;
     voornaam_ = tekst(pad, regel);
@@ -221,7 +312,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
       plaatsBijBovengrens(pad, w);
     }
   } else if (isEenVan(pad, {"INDI-CHR-RELI", "INDI-BAPM-RELI", "INDI-BAPT-RELI", "INDI-RELI"})) {
-    persoon_.Zet("DoopReligie", ZoekGedcomCode(staat_.tekenset, w));
+    zetCode(persoon_, "DoopReligie", pad, w);
   } else if (pad == "INDI-DEAT-DATE") {
     datum(w, ovlCorr_);
     persoon_.Zet("OvlCorr", ovlCorr_);
@@ -229,11 +320,14 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     if (ovlCorr_ == "T") gedeeldeDatum(persoon_, "BegrDatum", begr_, {"DEAT", pad, w, true}, d2_);
   } else if (pad == "INDI-DEAT-PLAC") {
     zetPlaats(persoon_, "OvlPlaats", pad, regel);
-  } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE"})) {
+  } else if (pad == "INDI-CREM") {
+    // A cremation fills the burial's fields and marks them as a cremation.
+    if (rt::UCase(rt::Trim(w)) != "N") persoon_.Zet("BegrCrem", "1");
+  } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE", "INDI-CREM-DATE"})) {
     datum(w, ovlCorr_);
     zonderBovengrens(ovlCorr_, pad, w);
     gedeeldeDatum(persoon_, "BegrDatum", begr_, {"BURI", pad, w}, d1_);
-  } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC"})) {
+  } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC", "INDI-CREM-PLAC"})) {
     if (ovlCorr_ != "T") {
       zetPlaats(persoon_, "BegrPlaats", pad, regel);
     } else {
@@ -244,7 +338,10 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     persoon_.Zet("Beroep", beroep.tekst);
     meldVerlies(beroep, kBeroep);
   } else if (pad == "INDI-FAMC") {
-    verwijzing(persoon_, "Ouders", staat_.relaties, pad, w);
+    // The first family of a child gives its parents.
+    if (const int16_t nr = verwijzing(persoon_, "Ouders", ouders_, staat_.relaties, pad, w)) {
+      koppelingen_.ZetOuders(staat_.persoon, nr);
+    }
   } else if (pad == "INDI-FAMS") {
     relatieVanPersoon(w);
   } else if (!(pad == "INDI-FAMC-PEDI" && isGeboorte(w)) &&
@@ -271,9 +368,15 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     gedeeldeDatum(relatie_, "KHuwDatum", kerk_, {soort, pad, w}, d1_);
   };
   if (pad == "FAM-HUSB") {
-    verwijzing(relatie_, "ManNr", staat_.personen, pad, w);
+    if (const int16_t nr = verwijzing(relatie_, "ManNr", man_, staat_.personen, pad, w))
+      koppelingen_.Man(staat_.relatie, nr);
   } else if (pad == "FAM-WIFE") {
-    verwijzing(relatie_, "VrouwNr", staat_.personen, pad, w);
+    if (const int16_t nr = verwijzing(relatie_, "VrouwNr", vrouw_, staat_.personen, pad, w)) {
+      koppelingen_.Vrouw(staat_.relatie, nr);
+    }
+  } else if (isEenVan(pad, {"FAM-MARR", "FAM-MARC", "FAM-MARS"})) {
+    // The tag gives the kind of union, also without a date.
+    relatie_.Zet("HuwSwPs", pad == "FAM-MARR" ? "0" : pad == "FAM-MARC" ? "1" : "2");
   } else if (isEenVan(pad, {"FAM-ENGA-DATE", "FAM-MARB-DATE", "FAM-MARL-DATE"})) {
     datum(w, relCorr_);
     zonderBovengrens(relCorr_, pad, w);
@@ -291,25 +394,29 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     zetPlaats(relatie_, "WHuwPlaats", pad, regel);
   } else if (isEenVan(pad, {"FAM-MARC-PLAC", "FAM-MARR-PLAC"})) {
     zetPlaats(relatie_, "WHuwPlaats", pad, regel);
-  } else if (isEenVan(pad, {"FAM-MARC-AGNC", "FAM-MARC-TYPE", "FAM-MARS-AGNC", "FAM-MARS-TYPE", "FAM-MARR-LMAR",
-                            "FAM-MARR-AGNC", "FAM-MARR-TYPE"})) {
-    relatie_.Zet("HuwSoort", ZoekGedcomCode(staat_.tekenset, w));
+  } else if (isEenVan(pad, {"FAM-MARC-AGNC", "FAM-MARC-TYPE", "FAM-MARC-LMAR", "FAM-MARS-AGNC", "FAM-MARS-TYPE",
+                            "FAM-MARS-LMAR", "FAM-MARR-LMAR", "FAM-MARR-AGNC", "FAM-MARR-TYPE"})) {
+    zetCode(relatie_, "HuwSoort", pad, w);
   } else if (isEenVan(pad, {"FAM-MARR-RELI", "FAM-ORDI-RELI", "FAM-ORDI-AGNC", "FAM-ORDI-TYPE"})) {
-    relatie_.Zet("Religie", ZoekGedcomCode(staat_.tekenset, w));
+    zetCode(relatie_, "Religie", pad, w);
   } else if (pad == "FAM-ORDI-DATE") {
     kerkDatum("ORDI");
+  } else if (geenScheiding_ && isEenVan(pad, {"FAM-ANUL-DATE", "FAM-DIV-DATE", "FAM-DIVF-DATE", "FAM-ANUL-PLAC",
+                                              "FAM-DIV-PLAC", "FAM-DIVF-PLAC"})) {
+    staat_.log(staat_.recordCode + " - Niet opgeslagen, bij een scheiding met de waarde N: " + pad + " : " + w);
   } else if (isEenVan(pad, {"FAM-ORDI-PLAC", "FAM-ANUL-PLAC", "FAM-DIV-PLAC", "FAM-DIVF-PLAC"})) {
     zetPlaats(relatie_, "KHuwPlaats", pad, regel);
   } else if (isEenVan(pad, {"FAM-ANUL", "FAM-DIV", "FAM-DIVF"})) {
-    relatie_.Zet("KHuwSch", "1");
+    // "N": there was no divorce.
+    if (!geenScheiding_) relatie_.Zet("KHuwSch", "1");
   } else if (isEenVan(pad, {"FAM-ANUL-DATE", "FAM-DIV-DATE", "FAM-DIVF-DATE"})) {
     relatie_.Zet("KHuwSch", "1");
     kerkDatum("DIV");
   } else if (pad == "FAM-CHIL") {
     kindVanFamilie(w);
   } else if (!isEenVan(pad, {"FAM-ENGA", "FAM-MARB", "FAM-MARL", "FAM-ENGA-AGNC", "FAM-ENGA-TYPE", "FAM-MARB-AGNC",
-                             "FAM-MARB-TYPE", "FAM-MARL-AGNC", "FAM-MARL-TYPE", "FAM-MARC", "FAM-MARS", "FAM-MARR",
-                             "FAM-ORDI", "FAM-EVEN", "FAM-CHAN", "FAM-CHAN-DATE", "FAM-CHAN-DATE-TIME"})) {
+                             "FAM-MARB-TYPE", "FAM-MARL-AGNC", "FAM-MARL-TYPE", "FAM-ORDI", "FAM-EVEN", "FAM-CHAN",
+                             "FAM-CHAN-DATE", "FAM-CHAN-DATE-TIME"})) {
     onbekend(Soort::Familie, staat_.pad[static_cast<int16_t>(regel.niveau - 1)], regel);
   }
 }
@@ -333,7 +440,7 @@ void GedcomRecords::overig(std::string ouder, const GedcomRegel& regel) {
   for (std::string_view genegeerd : kOverigGenegeerd) {
     if (pad == genegeerd) return;
   }
-  if (pad == "SOUR-NAME" || pad == "SOUR-TITL") return staat_.voortgang.Bron(staat_.Converteer(regel.waarde));
+  if (pad == "SOUR-NAME" || pad == "SOUR-TITL") return staat_.voortgang.Bron(regel.waarde);
   onbekend(Soort::Overig, ouder, regel);
 }
 
@@ -362,7 +469,7 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
 }
 
 GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& regel) const {
-  return {staat_.Converteer(rt::Trim(regel.waarde)), pad, regel.waarde};
+  return {rt::Trim(regel.waarde), pad, regel.waarde};
 }
 
 std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
@@ -404,11 +511,20 @@ void GedcomRecords::onbekendeVerwijzing(const std::string& pad, const std::strin
 }
 
 template <class Record>
-void GedcomRecords::verwijzing(Record& record, const char* veld, const GedcomXrefs& xrefs, const std::string& pad,
-                               const std::string& waarde) {
+int16_t GedcomRecords::verwijzing(Record& record, const char* veld, int16_t& huidig, const GedcomXrefs& xrefs,
+                                  const std::string& pad, const std::string& waarde) {
   const int16_t gevonden = xrefs.Zoek(waarde);
-  if (gevonden == 0) return onbekendeVerwijzing(pad, waarde);
+  if (gevonden == 0) {
+    onbekendeVerwijzing(pad, waarde);
+    return 0;
+  }
+  if (huidig != 0) {
+    if (huidig != gevonden) latereWaarde(pad, waarde);
+    return 0;
+  }
+  huidig = gevonden;
   record.Zet(veld, nr(gevonden));
+  return gevonden;
 }
 
 // Relations 1 and 2 stand in the person's record, 3 to 5 in a continuation
@@ -418,7 +534,7 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
   const int16_t relatie = staat_.relaties.Zoek(waarde);
   // A family that is not in the file takes no slot.
   if (relatie == 0 && relaties_ < 5) return onbekendeVerwijzing("INDI-FAMS", waarde);
-  if (relaties_ < 5) relatieGezet_.insert(koppeling(eigenaar, relatie));
+  if (relaties_ < 5) koppelingen_.RelatieVan(eigenaar, relatie);
   switch (relaties_) {
     case 0: persoon_.Zet("Relatie1", nr(relatie)); break;
     case 1: persoon_.Zet("Relatie2", nr(relatie)); break;
@@ -463,7 +579,7 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
                  " - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in de relatie: "
                  "INDI-FAMS : " +
                  waarde);
-      if (relatie != 0) relatieTeVeel_.emplace_back(eigenaar, relatie);
+      if (relatie != 0) koppelingen_.Gemeld(eigenaar, relatie);
       return;
   }
   ++relaties_;
@@ -476,7 +592,7 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
   const int16_t kind = staat_.personen.Zoek(waarde);
   // A person who is not in the file takes no slot.
   if (kind == 0 && kinderen_ < 29) return onbekendeVerwijzing("FAM-CHIL", waarde);
-  if (kinderen_ < 29) kindGezet_.insert(koppeling(eigenaar, kind));
+  if (kinderen_ < 29) koppelingen_.Kind(eigenaar, kind);
   if (kinderen_ < 15) {
     relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ + 1)), nr(kind));
     ++kinderen_;
@@ -513,7 +629,7 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
         staat_.recordCode +
         " - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van het kind: FAM-CHIL : " +
         waarde);
-    if (kind != 0) kindTeVeel_.emplace_back(eigenaar, kind);
+    if (kind != 0) koppelingen_.Gemeld(kind, eigenaar);
   }
 }
 

@@ -4,12 +4,14 @@
 // person with more than two relations and a family with more than fifteen
 // children get a continuation record; what cannot be mapped is logged.
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "exchange/GedcomDatum.h"
+#include "exchange/GedcomKoppelingen.h"
 #include "exchange/GedcomNaam.h"
 #include "exchange/GedcomStaat.h"
 #include "records/PersoonMV77.h"
@@ -30,9 +32,8 @@ class GedcomRecords {
   void NieuwRecord();
   // A line of a level above 0, after the tag path took it.
   void Regel(GedcomRegel& regel);
-  // At the end of the pass: a child that did not fit in its relation no
-  // longer names that relation as its parents, and a relation that did not
-  // fit in a person no longer names that person as a partner.
+  // At the end of the pass: every family link is made to go both ways
+  // (GedcomKoppelingen).
   void Afronden();
 
  private:
@@ -60,12 +61,28 @@ class GedcomRecords {
   // The first NAME of the person gives the names, when it ends; a later one
   // is logged with its lines as not taken over.
   void sluitNaam();
+  // A fact of the record (an event, the occupation) ends at the next line of
+  // its level: the first one that stored something claims its kind; a later
+  // one of that kind is logged with its lines, unless it holds nothing the
+  // first did not.
+  void sluitFeit();
+  // A line of level 1 under INDI or FAM that begins a fact; true when it is
+  // a later one of a kind already claimed, whose lines are then gathered.
+  bool beginFeit(const std::string& pad, const GedcomRegel& regel);
+  // A later value of a field that keeps its first (a religion, a partner, the
+  // parents): logged unless it is the same.
+  void latereWaarde(const std::string& pad, const std::string& waarde);
   void onbekendeVerwijzing(const std::string& pad, const std::string& waarde);
-  // The record number of a cross-reference into the field; one that is not
-  // in the file leaves the field as it is and is logged.
+  // The record number of a cross-reference into a link field that keeps its
+  // first value; one that is not in the file leaves the field as it is and
+  // is logged. The number stored, or 0.
   template <class Record>
-  void verwijzing(Record& record, const char* veld, const GedcomXrefs& xrefs, const std::string& pad,
-                  const std::string& waarde);
+  int16_t verwijzing(Record& record, const char* veld, int16_t& huidig, const GedcomXrefs& xrefs,
+                     const std::string& pad, const std::string& waarde);
+  // A religion or marriage-kind code into a field that keeps its first; a
+  // name the religion table lacks is logged with what was stored.
+  template <class Record>
+  void zetCode(Record& record, const char* veld, const std::string& pad, const std::string& waarde);
   void relatieVanPersoon(const std::string& waarde);
   void kindVanFamilie(const std::string& waarde);
 
@@ -97,11 +114,7 @@ class GedcomRecords {
   int16_t derde_ = 0;
   int16_t vierde_ = 0;
   int16_t kinderen_ = 0;  // CHIL lines of the family; 99 after the thirtieth
-  // The links stored, as relation and person, and the ones that did not fit.
-  std::unordered_set<int32_t> kindGezet_;
-  std::unordered_set<int32_t> relatieGezet_;
-  std::vector<std::pair<int16_t, int16_t>> kindTeVeel_;
-  std::vector<std::pair<int16_t, int16_t>> relatieTeVeel_;
+  GedcomKoppelingen koppelingen_;
 
   int namen_ = 0;  // NAME lines of the person
   bool naamOpen_ = false;
@@ -110,6 +123,23 @@ class GedcomRecords {
   GedcomTekst voorvoegsel_;
   // The log line of a later NAME, gathering the lines under it.
   std::string latereNaam_;
+
+  // The kinds of fact the record's first facts claimed ("INDI-BIRT"), each
+  // with the lines that fact held ("DATE 1802").
+  std::map<std::string, std::set<std::string>> feiten_;
+  std::string feit_;              // the kind of the fact being read
+  std::set<std::string> regels_;  // the lines of the first fact being read
+  // The log line of a later fact, gathering its lines, and whether it holds
+  // a line its kind's first fact did not.
+  std::string later_;
+  bool laterAnders_ = false;
+  bool bewaard_ = false;        // the first fact being read holds a value the record keeps
+  bool geenScheiding_ = false;  // the divorce being read has the value N
+  // The first values of fields that keep them, by field.
+  std::map<std::string, std::string> eerste_;
+  int16_t ouders_ = 0;
+  int16_t man_ = 0;
+  int16_t vrouw_ = 0;
 
   DatumBron doop_;  // the baptism date, or the upper bound of the birth
   DatumBron begr_;  // the burial date, or the upper bound of the death

@@ -54,8 +54,6 @@ struct GedcomStaat {
   // Each of these log lines is written once per import.
   bool eigenTagsGemeld = false;
   bool evenGemeld = false;
-
-  std::string Converteer(std::string_view tekst) const { return ConverteerTekenset(tekenset, tekst); }
 };
 
 }  // namespace gedcom

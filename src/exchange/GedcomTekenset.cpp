@@ -50,11 +50,44 @@ std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst) {
   }
 }
 
-std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
-  if (tekenset != Tekenset::Utf8 ||
-      std::all_of(waarde.begin(), waarde.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return waarde;
+bool IsUtf8MetLetters(std::string_view bytes) {
+  bool meerdereBytes = false;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The lead byte says how many continuation bytes follow; the shortest
+    // form only, as UTF-8 allows.
+    const size_t volgend = lead >= 0xC2 && lead <= 0xDF   ? 1
+                           : lead >= 0xE0 && lead <= 0xEF ? 2
+                           : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                          : 0;
+    if (volgend == 0 || i + volgend >= bytes.size()) return false;
+    for (size_t j = 1; j <= volgend; ++j) {
+      if ((static_cast<unsigned char>(bytes[i + j]) & 0xC0) != 0x80) return false;
+    }
+    const auto tweede = static_cast<unsigned char>(bytes[i + 1]);
+    if ((lead == 0xE0 && tweede < 0xA0) || (lead == 0xED && tweede > 0x9F) || (lead == 0xF0 && tweede < 0x90) ||
+        (lead == 0xF4 && tweede > 0x8F)) {
+      return false;
+    }
+    meerdereBytes = true;
+    i += volgend + 1;
   }
+  return meerdereBytes;
+}
+
+std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
+  const bool ascii =
+      std::all_of(waarde.begin(), waarde.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // ANSEL also reads "^" and "~" as marks over the letter after them.
+  if (tekenset == Tekenset::Ansel) {
+    return ascii && waarde.find_first_of("^~") == std::string::npos ? waarde : AnselNaarWindows(waarde);
+  }
+  if (tekenset != Tekenset::Utf8) return ascii ? waarde : ConverteerTekenset(tekenset, waarde);
+  if (ascii) return waarde;
   std::string gelezen;
   gelezen.reserve(waarde.size());
   size_t i = 0;

@@ -25,18 +25,24 @@ bool IsBekendeTekenset(std::string_view waarde);
 enum class Codering { Onbekend, Utf8Bom, Utf16 };
 Codering CoderingVan(std::string_view bytes);
 
-// A text of a single-byte set converted; ASCII, WIN, UTF-8 (whose values are
-// decoded as they are read, see DecodeerWaarde) and no set leave it as it is.
+// A text of a single-byte set converted; ASCII, WIN, UTF-8 and no set leave
+// it as it is.
 std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst);
+
+// Whether the bytes are UTF-8 throughout and hold at least one character of
+// more than one byte: a file that names no character set is then UTF-8.
+bool IsUtf8MetLetters(std::string_view bytes);
 
 // A character the program lacks: a byte that code page 1252 leaves
 // undefined, so that it is not taken for a "?" the file holds (which marks
 // an uncertain place), and that the record files store as "?".
 inline constexpr char kOnbekendTeken = '\x81';
 
-// A line's value as the import works with it: a UTF-8 file's values are
-// decoded at once, so that names are cut to their fields by characters, not
-// bytes; a character the program lacks becomes kOnbekendTeken.
+// A line's value as the import works with it, in the program's character
+// set: every value is converted as it is read, so that names are cut to
+// their fields by characters, not bytes, and a log line quotes the letters
+// the user reads. A character of a UTF-8 file that the program lacks becomes
+// kOnbekendTeken.
 std::string DecodeerWaarde(Tekenset tekenset, std::string waarde);
 
 // A log line as the user reads it: kOnbekendTeken shown as "?".

@@ -1,5 +1,6 @@
 #include "exchange/GedcomUitvoer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -36,6 +37,16 @@ std::string Vandaag() {
   return Cijfers("%04d%02d%02d", nu.year, nu.month, nu.day);
 }
 
+// A set's name as part of a cross-reference, which holds no "@", no blank
+// and nothing outside ASCII: its ASCII letters, digits and underscores.
+std::string XrefDeel(std::string_view naam) {
+  std::string deel;
+  for (char c : naam) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') deel += c;
+  }
+  return deel;
+}
+
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
 
 // The pieces of a remark line between its breaks, without the empty piece
@@ -52,16 +63,10 @@ std::vector<std::string_view> NoteStukken(std::string_view tekst) {
 
 std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(OpEenRegel(tekst)); }
 
-std::string GedcomWaarde(std::string_view tekst) {
-  const std::string regel = OpEenRegel(tekst);
-  std::string uit;
-  for (size_t begin = 0;;) {
-    const size_t streep = regel.find('/', begin);
-    uit += WindowsNaarAnsel(std::string_view(regel).substr(begin, streep - begin));
-    if (streep == std::string::npos) return uit;
-    uit += '/';
-    begin = streep + 1;
-  }
+std::string GedcomNaamTekst(std::string_view tekst) {
+  std::string naam = GedcomTekst(tekst);
+  std::replace(naam.begin(), naam.end(), '/', '|');
+  return naam;
 }
 
 std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
@@ -89,15 +94,25 @@ std::string GedcomDatumPrefix(const std::string& corr) {
 }
 
 std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens) {
+  if (corr == "T" && (datum == 0 || bovengrens == 0)) {
+    return bovengrens == 0 ? GedcomDatumMet("N", datum, 0) : GedcomDatumMet("V", bovengrens, 0);
+  }
   std::string tekst = GedcomDatumPrefix(corr) + GedcomDatum(DatumTekst(datum));
   if (corr == "T") tekst += " AND " + GedcomDatum(rt::CStr(bovengrens));
   return tekst;
 }
 
-GedcomNaamDelen SplitsGedcomAchternaam(const std::string& vvc) {
+bool GedcomHeeftDatum(const std::string& corr, int32_t datum, int32_t bovengrens) {
+  return datum != 0 || (corr == "T" && bovengrens != 0);
+}
+
+GedcomNaamDelen SplitsGedcomAchternaam(const std::string& achternaam, const std::string& vvc) {
   const size_t komma = vvc.rfind(", ");
-  if (komma == std::string::npos) return {vvc, {}};
-  return {vvc.substr(0, komma), rt::RTrim(vvc.substr(komma + 2))};
+  if (vvc == achternaam || komma == std::string::npos) return {achternaam, {}};
+  std::string naamdeel = vvc.substr(0, komma);
+  if (!achternaam.ends_with(naamdeel)) return {achternaam, {}};
+  std::string voorvoegsel = rt::RTrim(achternaam.substr(0, achternaam.size() - naamdeel.size()));
+  return {std::move(naamdeel), std::move(voorvoegsel)};
 }
 
 bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek) { return (std::abs(code) & std::abs(rubriek)) != 0; }
@@ -114,21 +129,21 @@ void GedcomGebeurtenis::Regel(const std::string& regel) {
 
 void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen) {
-  if (!opmerkingen.Heeft(rubriek)) return;
-  std::string tag = "NOTE";
-  int huidig = niveau;
-  const std::string breuk = VoorElkeOpmRegel(opmerkingen, rubriek, [&](int16_t, const std::string& tekst) {
-    for (const std::string_view stuk : NoteStukken(tekst)) {
-      if (!ged.Regel(GedcomWaardeRegel(rt::CStr(huidig) + " " + tag, GedcomTekst(stuk)))) return false;
-      tag = "CONT";
-      huidig = niveau + 1;
-    }
-    return true;
-  });
-  if (!breuk.empty()) {
-    log.Regel(OpmKettingBreuk(rt::CStr(huidig) + " " + tag + " " + label, breuk, opmerkingen.Eerste()));
-    if (opmerkingen.Leesfout() != 0) log.NietGelezen(kLeesfoutOpmerking, opmerkingen.Leesfout());
-  }
+  if (!opmerkingen.Heeft(rubriek)) return;  // most fields have none
+  // Each remark is a note of its own; its lines are the note's lines.
+  const std::string note = rt::CStr(niveau) + " NOTE";
+  const std::string cont = rt::CStr(niveau + 1) + " CONT";
+  const auto kop = [&](int nummer) -> const std::string& { return IsEersteOpmRegel(nummer) ? note : cont; };
+  VoorElkeOpmRegel(
+      opmerkingen, rubriek, log, [&](int nummer) { return kop(nummer) + " " + label; },
+      [&](int nummer, const std::string& tekst) {
+        const std::string* regelKop = &kop(nummer);
+        for (const std::string_view stuk : NoteStukken(tekst)) {
+          if (!ged.Regel(GedcomWaardeRegel(*regelKop, GedcomTekst(stuk)))) return false;
+          regelKop = &cont;
+        }
+        return true;
+      });
 }
 
 void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
@@ -138,7 +153,7 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
   const auto gebruiker = [&](const char* sleutel) { return rt::Trim(ini.IniWaarde("Gebruiker", sleutel)); };
   const std::string naam = rt::LTrim(ini.IniWaarde("Gebruiker", "Voornaam") + " " + ini.IniWaarde("Gebruiker", "Naam"));
   const auto waarde = [](const char* kop, const std::string& tekst) {
-    return GedcomWaardeRegel(kop, GedcomWaarde(tekst));
+    return GedcomWaardeRegel(kop, GedcomTekst(tekst));
   };
   for (const std::string& regel :
        {std::string("0 HEAD"), std::string("1 SOUR MV77_voor_Windows"), std::string("2 VERS 2.2.2"),
@@ -146,7 +161,7 @@ void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
         "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second), waarde("1 FILE", rt::Trim(bestandsnaam)),
         waarde("1 COPR", naam), std::string("1 GEDC"), std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"),
         std::string("1 CHAR ANSEL"), std::string("1 LANG DUTCH"),
-        "0 @" + rt::Trim(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
+        "0 @" + XrefDeel(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
             "@ SUBN",
         std::string("1 SUBM @SUBM0001@"), std::string("0 @SUBM0001@ SUBM"), waarde("1 NAME", naam)}) {
     ged.Regel(regel);
@@ -196,7 +211,7 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
 
   const std::string voornaam = p.VoorNaamTrue();
   const std::string achternaam = p.AchterNaamTrue();
-  const auto [naamdeel, voorvoegsel] = SplitsGedcomAchternaam(p.AchterNaamVVC());
+  const auto [naamdeel, voorvoegsel] = SplitsGedcomAchternaam(achternaam, p.AchterNaamVVC());
   const std::string geslacht = p.Geslacht();
   const std::string gebCorr = p.GebCorr();
   const std::string ovlCorr = p.OvlCorr();
@@ -210,8 +225,8 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   const std::array<int16_t, 6> relaties = ExpRelaties(p, log);
 
   GedcomGebeurtenis naam(
-      ged, GedcomWaardeRegel("1 NAME", (voornaam.empty() ? std::string() : GedcomTekst(voornaam) + " ") +
-                                           (achternaam.empty() ? "//" : "/" + GedcomTekst(achternaam) + "/")));
+      ged, GedcomWaardeRegel("1 NAME", (voornaam.empty() ? std::string() : GedcomNaamTekst(voornaam) + " ") +
+                                           (achternaam.empty() ? "//" : "/" + GedcomNaamTekst(achternaam) + "/")));
   if (!voornaam.empty() || !achternaam.empty()) naam.Kop();
   if (!voornaam.empty() || heeft(2)) {
     naam.Regel(GedcomWaardeRegel("2 GIVN", GedcomTekst(voornaam)));
@@ -222,24 +237,28 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   if (!naamdeel.empty() || heeft(1)) {
     naam.Regel(GedcomWaardeRegel("2 SURN", GedcomTekst(naamdeel)));
     notes(3, 1);
-    if (!voorvoegsel.empty()) ged.Regel(GedcomWaardeRegel("2 SPFX", GedcomWaarde(voorvoegsel)));
+    if (!voorvoegsel.empty()) ged.Regel(GedcomWaardeRegel("2 SPFX", GedcomTekst(voorvoegsel)));
   }
   if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
   notes(1, 4096);
 
   const std::string gebPlaatsNaam = ExpPlaatsNaam(gebPlaats, log);
   GedcomGebeurtenis geboorte(ged, "1 BIRT");
-  if (geb != 0 || heeft(8)) {
+  if (GedcomHeeftDatum(gebCorr, geb, doop) || heeft(8)) {
     geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
     notes(3, 8);
   }
   if (!gebPlaatsNaam.empty() || heeft(4)) {
-    geboorte.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(gebPlaatsNaam)));
+    geboorte.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(gebPlaatsNaam)));
     notes(3, 4);
   }
   // With a birth between two dates the baptism date is the upper bound: the
-  // baptism itself is not an event of its own then.
-  if (gebCorr != "T") {
+  // baptism itself is not an event of its own then, and the remarks on its
+  // fields are the person's.
+  if (gebCorr == "T") {
+    notes(1, 32);
+    notes(1, 16);
+  } else {
     const std::string doopPlaatsNaam = ExpPlaatsNaam(doopPlaats, log);
     GedcomGebeurtenis doopsel(ged, "1 BAPM");
     if (doop != 0 || heeft(32)) {
@@ -247,13 +266,11 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
       notes(3, 32);
     }
     if (!doopPlaatsNaam.empty() || heeft(16)) {
-      doopsel.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(doopPlaatsNaam)));
+      doopsel.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(doopPlaatsNaam)));
       notes(3, 16);
     }
-    if (!religie.empty() || heeft(64)) {
-      doopsel.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
-      notes(3, 64);
-    }
+    // The religion's remarks follow its own line below, once.
+    if (!religie.empty() || heeft(64)) doopsel.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
   }
   if (!religie.empty() || heeft(64)) {
     ged.Regel(GedcomWaardeRegel("1 RELI", GedcomTekst(religie)));
@@ -262,25 +279,34 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
 
   const std::string ovlPlaatsNaam = ExpPlaatsNaam(ovlPlaats, log);
   GedcomGebeurtenis overlijden(ged, "1 DEAT");
-  if (ovl != 0 || heeft(256)) {
+  if (GedcomHeeftDatum(ovlCorr, ovl, begr) || heeft(256)) {
     overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
     notes(3, 256);
   }
   if (!ovlPlaatsNaam.empty() || heeft(128)) {
-    overlijden.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(ovlPlaatsNaam)));
+    overlijden.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(ovlPlaatsNaam)));
     notes(3, 128);
   }
   // The same for a death between two dates and the burial; its place is
   // left out with it, as it would stand under the death.
-  if (ovlCorr != "T") {
+  // A cremation is always written, "Y" when nothing follows it, as a
+  // divorce is.
+  if (ovlCorr == "T") {
+    if (gecremeerd) ged.Regel("1 CREM Y");
+    notes(1, 1024);
+    notes(1, 512);
+  } else {
     const std::string begrPlaatsNaam = ExpPlaatsNaam(begrPlaats, log);
-    GedcomGebeurtenis begrafenis(ged, gecremeerd ? "1 CREM" : "1 BURI");
-    if (begr != 0 || heeft(1024)) {
+    const bool begrDatum = begr != 0 || heeft(1024);
+    const bool begrPlaatsRegel = !begrPlaatsNaam.empty() || heeft(512);
+    GedcomGebeurtenis begrafenis(ged, !gecremeerd ? "1 BURI" : begrDatum || begrPlaatsRegel ? "1 CREM" : "1 CREM Y");
+    if (gecremeerd) begrafenis.Kop();
+    if (begrDatum) {
       begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
       notes(3, 1024);
     }
-    if (!begrPlaatsNaam.empty() || heeft(512)) {
-      begrafenis.Regel(GedcomWaardeRegel("2 PLAC", GedcomWaarde(begrPlaatsNaam)));
+    if (begrPlaatsRegel) {
+      begrafenis.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(begrPlaatsNaam)));
       notes(3, 512);
     }
   }

@@ -12,13 +12,11 @@ class ExpBestand;
 class ExpVerslag;
 class OpmEigenaar;
 
-// A text value in ANSEL and on one line (a break becomes a blank); a slash
-// becomes a bar, as a name may not hold one.
+// A text value in ANSEL and on one line (a break becomes a blank).
 std::string GedcomTekst(std::string_view tekst);
-// The same for the values in which a slash means nothing to GEDCOM (places,
-// the surname prefix, the kind of marriage, the header and the submitter):
-// the slash stays.
-std::string GedcomWaarde(std::string_view tekst);
+// The same for a name in the NAME line, where a slash marks the surname:
+// the name's own slash becomes a bar there.
+std::string GedcomNaamTekst(std::string_view tekst);
 // A line of a tag and a text value. A value that begins with "@" gets a
 // second one, as GEDCOM writes it, so that no reader takes it for a
 // cross-reference.
@@ -29,26 +27,33 @@ std::string GedcomDatum(const std::string& datum);
 // "BEF ", "ABT ", "AFT " or "BET " for the qualifiers V, C, N and T.
 std::string GedcomDatumPrefix(const std::string& corr);
 // A dated event's DATE value with its qualifier; the date 0 counts as none,
-// and between (T) takes its upper bound from the next event's date.
+// and between (T) takes its upper bound from the next event's date. A range
+// with one bound unknown is written as what is known of it: after its lower
+// bound, or before its upper bound.
 std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens);
+// Whether that DATE value holds a date.
+bool GedcomHeeftDatum(const std::string& corr, int32_t datum, int32_t bovengrens);
 
-// The name part and the prefix of a surname in the sorted form that
-// PersoonMV77::AchterNaamVVC gives ("Berg, van den"): split at the last
-// comma followed by a blank, which is where a recognised prefix was put; a
-// surname without one ("Spencer,", ",", "van") is the name part whole.
+// The name part and the prefix of a surname, from the surname as stored and
+// the sorted form that PersoonMV77::AchterNaamVVC gives ("Berg, van den"):
+// the name part is the text before the last comma followed by a blank,
+// where a recognised prefix was put, and the prefix is what stands before
+// the name part in the surname ("Van den"). A surname whose sorted form is
+// the surname itself has no prefix ("Spencer,", "Dijk, van", "van").
 struct GedcomNaamDelen {
   std::string naamdeel;
   std::string voorvoegsel;
 };
-GedcomNaamDelen SplitsGedcomAchternaam(const std::string& vvc);
+GedcomNaamDelen SplitsGedcomAchternaam(const std::string& achternaam, const std::string& vvc);
 
 // Whether the owner's remark code holds the category (relations use
 // negative ones).
 bool GedcomRubriekAanwezig(int16_t code, int16_t rubriek);
 
-// The remark of one category of one owner (label "P12", "R7") as a NOTE line
-// at the level and CONT lines one deeper: one per remark line, and one more
-// for each line break inside a remark line. A broken chain goes to the log.
+// The remarks of one category of one owner (label "P12", "R7"): each remark
+// a NOTE line at the level with CONT lines one deeper, one per further
+// remark line (an empty line an empty CONT), and one more for each line
+// break inside a remark line. A broken chain goes to the log.
 void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& label, int niveau, int16_t rubriek,
                         OpmEigenaar& opmerkingen);
 

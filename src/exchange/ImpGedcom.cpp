@@ -51,7 +51,10 @@ void ImpGedcom::OKButton_Click() {
   gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(Bestandsnaam.Text(), *this);
   forms::SetMousePointer(forms::vbDefault);
   switch (uitkomst.soort) {
-    case gedcom::GedcomUitkomst::Soort::Gestopt: return;
+    case gedcom::GedcomUitkomst::Soort::Gestopt:
+      // The record class has said what failed; this says what the set holds.
+      forms::MsgBox(uitkomst.melding, uitkomst.stijl);
+      return;
     case gedcom::GedcomUitkomst::Soort::Fout:
       if (uitkomst.logFout) {
         // What lies under the log's name is an earlier run's, which must

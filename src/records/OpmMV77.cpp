@@ -70,7 +70,9 @@ int16_t OpmMV77::Nieuw(int16_t n) {
     hm.BufOpmNr = -1;
     return Onwaar;
   }
-  zetVeld(veld::AantalRecords, static_cast<int16_t>(veld(veld::AantalRecords) + 1));
+  // The counter is the last record number here; one that was too low
+  // (lines in use past it) becomes the new record's.
+  zetVeld(veld::AantalRecords, static_cast<int16_t>(std::max(veld(veld::AantalRecords) + 1, static_cast<int>(n))));
   if (veld(veld::EersteLege) >= n) zetVeld(veld::EersteLege, n);
   if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
@@ -164,6 +166,10 @@ records::Gelezen OpmMV77::leesRecord(int16_t nr, size_t eigenaar) {
     return records::Gelezen::Leesfout;
   }
   if (nietsGelezen) return records::Gelezen::Afwezig;
+  if (records::DeelsInBestand(kBestand, kLengte, nr)) {
+    std::memset(reserve, ' ', veld::ReserveBreedte);
+    return records::Gelezen::Afwezig;
+  }
   if (reserve[0] == '\0') {
     // A record whose reserve was written as NUL bytes still counts when it
     // has an owner; without one it is a gap that was never written.
@@ -200,7 +206,7 @@ int16_t OpmMV77::AantalRecords() {
   Hoofdmodule::OpmTellingen& telling = hm.OpmTelling;
   if (telling.lengte == lengte && telling.teller == laatste) return telling.aantal;
   int16_t aantal = records::GecontroleerdAantal(
-      laatste, 2,
+      laatste, 2, records::RecordsInBestand(kBestand, kLengte),
       [this, &hm](int16_t nr) {
         hm.OpmNr = nr;
         hm.BufPltsNr = 0;

@@ -299,7 +299,7 @@ int16_t PersoonMV77::Nieuw(int16_t PersNr) {
     hm.BufPersNr = -1;
     return Onwaar;
   }
-  records::ZetGetal(buffer_.data() + veld::Teller, static_cast<int16_t>(getal(veld::Teller) + 1));
+  records::ZetGetal(buffer_.data() + veld::Teller, records::TellerNaNieuw(getal(veld::Teller), PersNr));
   if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
     hm.BufPersNr = -1;
@@ -335,8 +335,8 @@ int16_t PersoonMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
   int laatste = getal(veld::Teller) + 1;
   return records::GecontroleerdAantal(
-      laatste, 1, [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); },
-      "persoonsrecords");
+      laatste, 1, records::RecordsInBestand(kBestand, kLengte),
+      [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, "persoonsrecords");
 }
 
 int16_t PersoonMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }

@@ -79,7 +79,9 @@ records::Gelezen PlaatsMV77::leesPlaats(int16_t PltsNr, files::Error* fout) {
     }
     return records::Gelezen::Leesfout;
   }
-  if (isProef(buffer_.data() + kProv) || isGat(buffer_)) return records::Gelezen::Afwezig;
+  if (isProef(buffer_.data() + kProv) || isGat(buffer_) || records::DeelsInBestand(kBestand, kLengte, PltsNr)) {
+    return records::Gelezen::Afwezig;
+  }
   HM().BufPltsNr = PltsNr;
   return records::Gelezen::Ja;
 }
@@ -135,7 +137,8 @@ int16_t PlaatsMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
   int laatste = teller() + 1;
   return records::GecontroleerdAantal(
-      laatste, 2, [this](int16_t nr) { return leesPlaats(nr); }, "plaatsrecords");
+      laatste, 2, records::RecordsInBestand(kBestand, kLengte), [this](int16_t nr) { return leesPlaats(nr); },
+      "plaatsrecords");
 }
 
 int16_t PlaatsMV77::MaxRecordNr(std::vector<int16_t>* onleesbaar) {
@@ -208,8 +211,9 @@ int16_t PlaatsMV77::Nieuw(int16_t PltsNr) {
     return Onwaar;
   }
   // Counted from the record just read: reading it again could fail and
-  // write a counter of 1 over the real one.
-  auto nieuwTeller = static_cast<uint16_t>(static_cast<uint16_t>(teller()) + 1);
+  // write a counter of 1 over the real one. A counter that was too low
+  // counts up to the new record.
+  auto nieuwTeller = static_cast<uint16_t>(std::max(static_cast<uint16_t>(teller()) + 1, PltsNr - 1));
   buffer_[kProv] = static_cast<char>(nieuwTeller % 256);
   buffer_[kProv + 1] = static_cast<char>(nieuwTeller / 256);
   if (!SchrijfAdmin()) {

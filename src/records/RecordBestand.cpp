@@ -1,5 +1,6 @@
 #include "records/RecordBestand.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/files/NumberedFiles.h"
@@ -34,7 +35,8 @@ Gelezen LeesRecordMetUitkomst(const RecordBestand& bestand, char* buffer, int16_
   }
   // A NUL byte: inside the file but never written (a gap the file system
   // filled when a later record was written).
-  if (buffer[bestand.proef] == 'X' || buffer[bestand.proef] == '\0') {
+  if (buffer[bestand.proef] == 'X' || buffer[bestand.proef] == '\0' ||
+      DeelsInBestand(bestand.nummer, bestand.lengte, nr)) {
     sleutel = -1;
     return Gelezen::Afwezig;
   }
@@ -74,11 +76,19 @@ bool NieuwGeweigerd(int16_t nr, std::string_view record) {
   return true;
 }
 
+int16_t TellerNaNieuw(int16_t teller, int16_t nr) { return static_cast<int16_t>(std::max(teller + 1, nr - 1)); }
+
 void MeldAdminNietGeschreven() { forms::MsgBox("Fout bij het schrijven van het Administratierecord", forms::vbOKOnly); }
 
 int RecordsInBestand(int nummer, size_t lengte) {
   long bytes = files::Lof(nummer);
   return static_cast<int>((bytes + static_cast<long>(lengte) - 1) / static_cast<long>(lengte));
+}
+
+bool DeelsInBestand(int nummer, size_t lengte, int16_t nr) {
+  const long einde = static_cast<long>(nr) * static_cast<long>(lengte);
+  const long bytes = files::Lof(nummer);
+  return bytes < einde && bytes > einde - static_cast<long>(lengte);
 }
 
 void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht) {

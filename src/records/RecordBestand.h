@@ -40,19 +40,27 @@ int16_t SchrijfAdminRecord(const RecordBestand& bestand, const char* buffer);
 // Data records start at 2: a new record below that is refused with a message
 // (it would overwrite the administration record or fail halfway).
 bool NieuwGeweigerd(int16_t nr, std::string_view record);
+// The counter of data records after a new record nr: one more, and when it
+// was too low (records in use past it), up to nr, so that the counter is
+// right again from the first new record on.
+int16_t TellerNaNieuw(int16_t teller, int16_t nr);
 void MeldAdminNietGeschreven();
 
 // The text of a failed file operation: what failed, a carriage return and
 // the system's description.
 std::string MetFout(std::string tekst, const files::Error& fout);
 
-// The verified count: from `verwacht` down to the first record that `lees`
-// finds (`lees` answers a Gelezen), scanning only when `verwacht` is at
-// least `ondergrens`; a different result is reported with the counter
-// message. A read error gives 0, no count: a count that skipped an
-// unreadable record would let a new record overwrite it.
+// The verified count, the last record in use: the last record that `lees`
+// finds (`lees` answers a Gelezen) among those the file holds past
+// `verwacht`, the record the counter names, when there is one (a counter
+// too low: a new record at the count + 1 would overwrite it); otherwise from
+// `verwacht` down to the first record found, scanning only when `verwacht`
+// is at least `ondergrens`. A result other than `verwacht` is reported with
+// the counter message. A read error gives 0, no count: a count that skipped
+// an unreadable record would let a new record overwrite it. `inBestand` is
+// how many records the file's length holds.
 template <class Lees>
-int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string_view soort);
+int16_t GecontroleerdAantal(int verwacht, int ondergrens, int inBestand, Lees lees, std::string_view soort);
 // The last record of the run that starts at `eerste` and ends before the
 // first record that is not there (past the end of the file, or a gap of
 // zero bytes); `lees` answers a Gelezen. A record that cannot be read is no
@@ -65,15 +73,27 @@ int16_t LaatsteRecord(int eerste, int inBestand, Lees lees, std::vector<int16_t>
 // How many records of its length the open file numbered `nummer` holds,
 // a partial last one included.
 int RecordsInBestand(int nummer, size_t lengte);
+// Whether the file ends inside record nr (a write that the disk took only
+// in part, a file cut short): such a record reads as absent in every file,
+// as a gap does, rather than as a record whose missing fields are made up.
+bool DeelsInBestand(int nummer, size_t lengte, int16_t nr);
 
 void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht);
 
 inline constexpr int kHoogsteRecordNr = 32767;
 
 template <class Lees>
-int16_t GecontroleerdAantal(int verwacht, int ondergrens, Lees lees, std::string_view soort) {
+int16_t GecontroleerdAantal(int verwacht, int ondergrens, int inBestand, Lees lees, std::string_view soort) {
   int r = verwacht;
-  if (r >= ondergrens) {
+  for (int nr = inBestand < kHoogsteRecordNr ? inBestand : kHoogsteRecordNr; nr > verwacht && nr >= 2; --nr) {
+    Gelezen gelezen = lees(static_cast<int16_t>(nr));
+    if (gelezen == Gelezen::Leesfout) return 0;
+    if (gelezen == Gelezen::Ja) {
+      r = nr;
+      break;
+    }
+  }
+  if (r == verwacht && r >= ondergrens) {
     do {
       if (r <= kHoogsteRecordNr) {
         Gelezen gelezen = lees(static_cast<int16_t>(r));

@@ -197,7 +197,7 @@ int16_t RelatieMV77::Nieuw(int16_t rel_nr) {
     hm.BufRelNr = -1;
     return Onwaar;
   }
-  records::ZetGetal(buffer_.data() + veld::Teller, static_cast<int16_t>(getal(veld::Teller) + 1));
+  records::ZetGetal(buffer_.data() + veld::Teller, records::TellerNaNieuw(getal(veld::Teller), rel_nr));
   if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
     hm.BufRelNr = -1;
@@ -225,8 +225,8 @@ int16_t RelatieMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
   int laatste = getal(veld::Teller) + 1;
   return records::GecontroleerdAantal(
-      laatste, 2, [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); },
-      "relatierecords");
+      laatste, 2, records::RecordsInBestand(kBestand, kLengte),
+      [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, "relatierecords");
 }
 
 int16_t RelatieMV77::AantalInAdmin() { return LeesAdmin() ? getal(veld::Teller) : 0; }

@@ -22,6 +22,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "records/AllesOfNiets.h"
 #include "records/OpmKetting.h"
 #include "records/OpmMV77.h"
 #include "records/OpmVelden.h"
@@ -301,7 +302,15 @@ class OpmSchrijver {
       return 0;
     }
     int16_t inGebruik = veld(veld::AantalInGebruik);
-    int16_t v = veld(veld::EersteLege);
+    const int16_t eersteLege = veld(veld::EersteLege);
+    const int16_t teller = veld(veld::AantalRecords);
+    int16_t v = eersteLege;
+    // No free record among those counted: the line goes after the last
+    // record in use, which lies past the counter when that is too low. A
+    // change that must go in whole or not at all takes no free record (see
+    // AllesOfNiets).
+    const bool achteraan = v > teller || records::AllesOfNiets::Bezig();
+    if (achteraan) v = static_cast<int16_t>(aantal + 1);
     if (v > aantal) {
       // A record that the administration record does not count must not be
       // linked: readers would take the link for a broken one.
@@ -316,7 +325,7 @@ class OpmSchrijver {
     // filled: should the filling fail, the count is one too high and v is
     // not offered again, which the check of the file mends; the other way
     // round a failure would leave a line in use that is counted as free.
-    int16_t vrij = volgendeVrije(v, aantal);
+    int16_t vrij = achteraan && eersteLege <= teller ? eersteLege : volgendeVrije(v, aantal);
     if (!leesAdmin()) {
       forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
       return 0;

@@ -2,6 +2,7 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
@@ -22,15 +23,26 @@ void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const
                 forms::vbCritical);
 }
 
-// Opens one record file, creating its administration record when the file
-// was not there; false after a failure, which has been shown.
-bool OpenEen(const RecordBestandSoort& soort, const std::string& pad, bool bestond, files::Error& fout) {
+// Opens one record file and locks it for this program, then creates its
+// administration record when the file was not there; false after a
+// failure, which has been shown when it is not in `fout`. A file another
+// program has open is not written at all.
+bool OpenEen(const RecordBestandSoort& soort, const std::string& set, const std::string& pad, bool bestond,
+             files::Error& fout) {
   fout = files::OpenRandom(soort.nummer, pad, soort.lengte);
   if (fout.failed()) return false;
+  if (files::LockOpenFile(soort.nummer) == files::LockResult::InUse) {
+    MeldInGebruik(set, pad);
+    return false;
+  }
   return bestond || soort.nieuwAdm() != 0;
 }
 
 }  // namespace
+
+void MeldInGebruik(const std::string& set, const std::string& pad) {
+  forms::MsgBox("De bestandenset " + set + " is in gebruik in een ander programma (" + pad + ")", forms::vbCritical);
+}
 
 bool IsPlaatshouder(const std::string& naam) { return naam == kGeenSetAanwezig || naam == kGeenSetActief; }
 
@@ -48,6 +60,7 @@ const std::array<RecordBestandSoort, 4>& RecordBestanden() {
 
 SetPaden PadenVanSet(const std::string& naam) {
   SetPaden paden;
+  paden.naam = naam;
   paden.map = files::JoinPath(IniClass().DataDir(), naam);
   paden.tekst = files::JoinPath(paden.map, "TEKST");
   paden.index = files::JoinPath(paden.map, "INDEX");
@@ -101,13 +114,13 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
     std::string pad = paden.bestanden[i];
     files::Error fout;
     bool bestond = files::Exists(pad);
-    bool gelukt = OpenEen(soort, pad, bestond, fout);
+    bool gelukt = OpenEen(soort, paden.naam, pad, bestond, fout);
     // Only a set without a place file of its own works on the central one: a
     // file of its own that cannot be opened now holds the set's places, and
     // the central file's names would stand for its place numbers.
     if (fout.failed() && !bestond && soort.nummer == 4 && plaats == Plaatsbestand::OfCentraal) {
       pad = files::JoinPath(IniClass().DataDir(), kCentraalPlaatsbestand);
-      gelukt = OpenEen(soort, pad, files::Exists(pad), fout);
+      gelukt = OpenEen(soort, paden.naam, pad, files::Exists(pad), fout);
     }
     if (!gelukt) {
       if (fout.failed()) MeldOpenFout(soort, pad, fout);
@@ -116,6 +129,16 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
     }
   }
   return true;
+}
+
+bool InGebruikElders(const SetPaden& paden) {
+  for (const std::string& pad : paden.bestanden) {
+    if (files::LockedElsewhere(pad)) {
+      MeldInGebruik(paden.naam, pad);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool MaakMap(const std::string& pad) {

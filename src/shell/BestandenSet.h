@@ -31,6 +31,7 @@ struct RecordBestandSoort {
 const std::array<RecordBestandSoort, 4>& RecordBestanden();
 
 struct SetPaden {
+  std::string naam;                      // NAME
   std::string map;                       // DataDir/NAME
   std::string tekst;                     // DataDir/NAME/TEKST
   std::string index;                     // DataDir/NAME/INDEX
@@ -54,7 +55,10 @@ void MeldTekensBuitenDos(const std::string& naam, const std::string& tekens);
 
 void SluitRecordBestanden();
 
-// Opens the set's four record files on their numbers, each closed first; a
+// Opens the set's four record files on their numbers, each closed first,
+// and locks them for this program until they are closed (or the program
+// ends, in any way): a file that another program has locked is refused with
+// a message that names the set, so that no two programs write one set. A
 // file that was missing is created with its administration record before
 // anything reads it. When asked, a set that has no place file of its own and
 // cannot get one works on the central PLAATS.PLT of the data directory; a
@@ -63,6 +67,13 @@ void SluitRecordBestanden();
 // another set stays open beside the new set's.
 enum class Plaatsbestand { AlleenEigen, OfCentraal };
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats);
+
+// The message of a set whose file at `pad` another program has open.
+void MeldInGebruik(const std::string& set, const std::string& pad);
+// Whether another program has one of the set's own record files open; the
+// first one found is shown with MeldInGebruik. The set open in this program
+// is not asked about: its files are locked by this program.
+bool InGebruikElders(const SetPaden& paden);
 
 // Makes a directory unless it exists as one; any other failure is shown as
 // the directory message and answered false.

@@ -98,6 +98,9 @@ void VerwijderSetForm::OKButton_Click() {
       forms::MsgBox(melding + "niet verwijderd (" + paden.map + ").", forms::vbExclamation);
       return;
     }
+    // Another program's set is not taken from under it; the set open here
+    // is locked by this program.
+    if (vanSchijf && naam != HM().ActieveSetNaam && InGebruikElders(paden)) return;
     SluitRecordBestanden();
     HM().ActieveSetNaam = kGeenSetActief;
     HaalUitLijst(idx);

@@ -1,23 +1,35 @@
-// The text viewer printing on a desktop without a printer: the PDF dialog
-// opens in the set's text folder; cancelling it prints nothing and shows
-// nothing, neither an error nor the word that the text was sent; a file that
-// exists is asked about before it is replaced; every cell of a
-// tab-separated line lies on the sheets and reads back from the file.
+// Printing on a desktop without a printer, into a PDF file: the text
+// viewer's PDF dialog opens in the set's text folder; cancelling it prints
+// nothing and shows nothing, neither an error nor the word that the text
+// was sent; a file that exists is asked about before it is replaced; every
+// cell of a tab-separated line lies on the sheets and reads back from the
+// file. A full page of the viewer and an ancestor sheet are each one sheet
+// of paper, the frame of the ancestor sheet whole.
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <string>
 #include <vector>
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
 #include "platform/forms/Forms.h"
+#include "platform/qt/QtText.h"
 #include "platform/runtime/Tabs.h"
+#include "reports/ahnentafel/Kwartiertabel.h"
+#include "reports/ahnentafel/KwstBladen.h"
+#include "reports/ahnentafel/KwstBldParam.h"
+#include "reports/ahnentafel/KwstParameters.h"
+#include "reports/common/Voortgang.h"
 #include "settings/IniClass.h"
 #include "support/DesktopAccess.h"
 #include "support/OffscreenDesktop.h"
 #include "support/PdfText.h"
+#include "support/ProefSet.h"
 #include "support/TempDir.h"
+#include "support/VolleKwartierstaat.h"
 #include "viewer/ToonTekst.h"
 
 namespace {
@@ -31,12 +43,14 @@ class AfdrukkenZonderPrinter : public testsupport::DesktopTest {
  protected:
   void SetUp() override {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
-    program.write("MORIVANT.INI", "[Systeem]\r\nData=DATA\r\nSet=DEMO\r\n");
+    program.write("MORIVANT.INI", "[Systeem]\r\nData=DATA\r\nSet=DEMO\r\nTempdir=TEMP\r\n");
     IniClass().IniLees();
-    for (const char* map : {"DATA", "DATA/DEMO", "DATA/DEMO/TEKST"}) files::MkDir(program / map);
+    for (const char* map : {"DATA", "DATA/DEMO", "DATA/DEMO/TEKST", "TEMP"}) files::MkDir(program / map);
     program.write("RAPPORT.TXT", "Kwartierstaat van Jan Stamboom\r\n");
     HM().TekstFile = program / "RAPPORT.TXT";
   }
+  // The set a test opened is closed before its folder goes.
+  void TearDown() override { files::CloseAll(); }
 
   // Clicks Print deze (or another print button) in the viewer, in one
   // action of the user each time.
@@ -105,6 +119,89 @@ TEST_F(AfdrukkenZonderPrinter, EveryCellOfATabSeparatedLineLiesOnTheSheet) {
   }
   EXPECT_EQ(kolomPaginas.size(), 3u);
   EXPECT_EQ(testsupport::PdfTextLines(program / "dump.pdf"), kolomPaginas);
+}
+
+// A page of the viewer full to its last line (the empty line it starts
+// with and 70 lines of 79 characters) is one sheet of paper, every line on
+// it.
+TEST_F(AfdrukkenZonderPrinter, AFullPageOfTheViewerIsOneSheet) {
+  std::string tekst;
+  std::vector<std::string> regels;
+  for (int i = 1; i <= 140; ++i) {
+    std::string regel = "Regel " + std::to_string(i) + " ";
+    regel += std::string(79 - regel.size(), i % 2 == 0 ? '-' : '=');
+    tekst += regel + "\r\n";
+    if (i <= 70) regels.push_back(regel);
+  }
+  program.write("RAPPORT.TXT", tekst);
+  screen.TypeNextFileName(program / "pagina.pdf");
+  screen.ClickNextMessage(forms::vbOK);
+  printTimes(1);
+
+  const std::vector<std::vector<std::string>> vellen = testsupport::PdfSheets(program / "pagina.pdf");
+  ASSERT_EQ(vellen.size(), 1u);
+  EXPECT_EQ(testsupport::PrintedLines(vellen[0]), regels);
+}
+
+// An ancestor sheet of layout 1 (63 lines) is printed on one sheet of
+// paper, every line of it as it was saved, one under the other: no empty
+// line between the blocks of 17 lines in which it is read, and every line
+// of the frame starting and ending where the others do.
+TEST_F(AfdrukkenZonderPrinter, AnAncestorSheetIsOneSheetWithItsFrameWhole) {
+  proef::OpenLegeSet();
+  testsupport::Familie familie;
+  KwstParameters& kp = KP();
+  kp = KwstParameters{};
+  kp.ProbandNr = testsupport::VolleKwartierstaat(familie, 4);
+  kp.KwNrProband = "1";
+  kp.KwMaxGen = 80;
+  KT() = Kwartiertabel{};
+  Voortgang stil;
+  bool maximum = false;
+  ASSERT_TRUE(BouwKwartierstaat(stil, maximum));
+
+  KwstBladen& bladen = forms::get<KwstBladen>();
+  bladen.Show();
+  screen.TypeNextFileName(program / "blad.pdf");
+  screen.ClickNextMessage(forms::vbOK);
+  Later([&bladen] {
+    desktoptest::Click(WidgetOf(bladen.UitvoerButton));
+    forms::Unload(bladen);
+  });
+  Later([] {
+    KwstBldParam& opties = forms::get<KwstBldParam>();
+    opties.PWR_CBG_Box.SetListIndex(0);
+    desktoptest::Click(WidgetOf(opties.OKButton(1)));
+  });
+  screen.Run();
+
+  std::vector<std::string> blad;
+  const std::string bestand = program.read("TEMP/KWSTBLAD.TMP");
+  for (size_t begin = 0, eind; (eind = bestand.find("\r\n", begin)) != std::string::npos; begin = eind + 2) {
+    blad.push_back(bestand.substr(begin, eind - begin));
+  }
+  ASSERT_EQ(blad.size(), 63u);
+  ASSERT_EQ(blad[0], "/" + std::string(75, '-') + "\\");
+
+  const std::vector<std::vector<std::string>> vellen = testsupport::PdfSheets(program / "blad.pdf");
+  ASSERT_EQ(vellen.size(), 1u);
+  // As a reader gives the lines back: in Unicode, each run of blanks one.
+  std::vector<QString> gelezen;
+  std::vector<std::string> enkel;
+  for (const std::string& regel : testsupport::PrintedLines(vellen[0])) {
+    gelezen.push_back(QString::fromStdString(regel));
+    enkel.push_back(testsupport::SingleBlanks(regel));
+  }
+  std::vector<std::string> verwacht;
+  for (const std::string& regel : blad) verwacht.push_back(testsupport::SingleBlanks(qtui::ToQt(regel).toStdString()));
+  EXPECT_EQ(enkel, verwacht);
+  // One under the other: the frame's first and last characters in the
+  // same columns on every line.
+  ASSERT_EQ(gelezen.size(), blad.size());
+  for (size_t i = 0; i < gelezen.size(); ++i) {
+    EXPECT_EQ(gelezen[i].indexOf(QRegularExpression("[^ ]")), gelezen[0].indexOf('/')) << "line " << i + 1;
+    EXPECT_EQ(gelezen[i].size(), gelezen[0].size()) << "line " << i + 1;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "browse/VraagPlaatsnr.h"
 #include "platform/files/Error.h"
 #include "platform/files/Faults.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/headless/Steps.h"
 #include "records/PlaatsMV77.h"
@@ -48,8 +49,11 @@ class ToonPlaatsenTest : public testsupport::ProgramTest {
   }
 
   // Places 2, 3, ... with their administration record, written as raw
-  // records.
+  // records into an empty file (a place added before would count as in use).
   static void Plaatsen(const std::vector<Plaats>& plaatsen) {
+    files::Close(kPlaatsbestand);
+    ASSERT_TRUE(files::Kill("PROEF.PLT").ok());
+    ASSERT_TRUE(files::OpenRandom(kPlaatsbestand, "PROEF.PLT", PlaatsMV77::kLengte).ok());
     std::string admin(PlaatsMV77::kLengte, ' ');
     admin[0] = static_cast<char>(plaatsen.size() % 256);
     admin[1] = static_cast<char>(plaatsen.size() / 256);

@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "exchange/Ansel.h"
+#include "exchange/AnselControle.h"
 
 namespace {
 
+using anseltest::IsAnsel;
+
 std::string byte(int code) { return std::string(1, static_cast<char>(code)); }
 
-// Code page 1252 characters that ANSEL writes otherwise, as the ANSEL text.
-std::map<int, std::string> windowsNaarAnsel() {
+// Code page 1252 characters that ANSEL has, as ANSEL writes them: one code
+// of its own, or a combining mark before the base letter. Each reads back
+// as itself.
+std::map<int, std::string> anselTekens() {
   std::map<int, std::string> t = {
-      {'/', byte(124)},  {'#', byte(0xC4)}, {140, byte(0xA6)}, {156, byte(0xB6)}, {148, byte(0xB7)}, {161, byte(0xC6)},
-      {163, byte(0xB9)}, {169, byte(0xC3)}, {174, byte(0xAA)}, {177, byte(0xAB)}, {183, byte(0xA8)}, {186, byte(0xC0)},
-      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xB3)}, {216, byte(0xA2)},
-      {248, byte(0xB2)}, {222, byte(0xA4)}, {254, byte(0xB4)}, {223, byte(0xCF)},
+      {140, byte(0xA6)}, {156, byte(0xB6)}, {148, byte(0xB7)}, {161, byte(0xC6)}, {163, byte(0xB9)},
+      {169, byte(0xC3)}, {174, byte(0xAA)}, {177, byte(0xAB)}, {183, byte(0xA8)}, {176, byte(0xC0)},
+      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xB3)},
+      {216, byte(0xA2)}, {248, byte(0xB2)}, {222, byte(0xA4)}, {254, byte(0xB4)}, {223, byte(0xCF)},
   };
   struct Groep {
     int teken;
@@ -71,7 +76,7 @@ std::map<int, std::string> windowsNaarAnsel() {
         {252, 'u'}}},
       {0xEA, {{197, 'A'}, {229, 'a'}}},
       {0xF0, {{199, 'C'}, {231, 'c'}}},
-      {0xE9, {{138, 'S'}, {154, 's'}}},
+      {0xE9, {{138, 'S'}, {154, 's'}, {142, 'Z'}, {158, 'z'}}},
   };
   for (const auto& groep : groepen) {
     for (auto [windows, basis] : groep.letters) t[windows] = byte(groep.teken) + basis;
@@ -79,26 +84,89 @@ std::map<int, std::string> windowsNaarAnsel() {
   return t;
 }
 
+// The other characters above the ASCII half: ANSEL lacks them, and writes
+// them as what comes nearest. A control character is a blank.
+std::map<int, std::string> benaderingen() {
+  std::map<int, std::string> t = {
+      {128, "EUR"}, {129, "?"}, {130, ","},        {131, "f"},        {132, ",,"},  {133, "..."}, {134, "+"},
+      {135, "+"},   {136, "^"}, {137, "0/00"},     {139, "<"},        {141, "?"},   {143, "?"},   {144, "?"},
+      {145, "'"},   {146, "'"}, {147, "\""},       {149, byte(0xA8)}, {150, "-"},   {151, "-"},   {152, "~"},
+      {153, "TM"},  {155, ">"}, {157, "?"},        {159, "\xE8Y"},    {160, " "},   {162, "c"},   {164, "o"},
+      {165, "Y"},   {166, "|"}, {167, byte(0xC0)}, {168, "\""},       {170, "a"},   {171, "<<"},  {172, "-"},
+      {173, "-"},   {175, "-"}, {178, "2"},        {179, "3"},        {180, "'"},   {181, "u"},   {182, "P"},
+      {184, ","},   {185, "1"}, {186, byte(0xC0)}, {187, ">>"},       {188, "1/4"}, {189, "1/2"}, {190, "3/4"},
+      {215, "x"},   {247, "/"}, {255, "\xE8y"},    {127, " "},
+  };
+  for (int code = 0; code < 32; ++code) t[code] = " ";
+  return t;
+}
+
+// Every character of code page 1252 has its ANSEL text; the ASCII half is
+// itself, the slash and the sharp sign too.
 TEST(WindowsNaarAnsel, ConvertsEveryCode) {
-  const auto tabel = windowsNaarAnsel();
+  const auto tekens = anselTekens();
+  const auto benaderd = benaderingen();
   for (int code = 0; code < 256; ++code) {
-    auto gevonden = tabel.find(code);
-    std::string verwacht = gevonden == tabel.end() ? byte(code) : gevonden->second;
+    std::string verwacht = byte(code);
+    if (tekens.contains(code)) verwacht = tekens.at(code);
+    if (benaderd.contains(code)) verwacht = benaderd.at(code);
     EXPECT_EQ(WindowsNaarAnsel(byte(code)), verwacht) << code;
+    EXPECT_TRUE(IsAnsel(WindowsNaarAnsel(byte(code)))) << code;
+    EXPECT_TRUE(code < 128 || tekens.contains(code) || benaderd.contains(code)) << code;
   }
-  EXPECT_EQ(WindowsNaarAnsel("Ren\xe9 d\xe4 1/2 #3"),
+  EXPECT_EQ(WindowsNaarAnsel("Ren\xe9 d\xe4 1/2 #3\t~^|"),
             "Ren\xE2"
             "e d\xE8"
-            "a 1|2 \xC4"
-            "3");
+            "a 1/2 #3 ~^|");
   EXPECT_EQ(WindowsNaarAnsel(""), "");
 }
 
-TEST(AnselNaarWindows, ReadsBackWhatWindowsNaarAnselWrites) {
-  for (const auto& [windows, ansel] : windowsNaarAnsel()) {
-    if (windows == '/') continue;  // ANSEL has no slash of its own: it reads as "|"
-    EXPECT_EQ(AnselNaarWindows(ansel), byte(windows)) << windows;
+// The record files hold a letter that code page 437 lacks as two
+// characters, which read as 136 or 152 and the letter: written as the
+// letter with its mark. Before anything else the two are the caret and the
+// tilde.
+TEST(WindowsNaarAnsel, LettersStoredAsTwoCharacters) {
+  const std::pair<std::string, std::string> gevallen[] = {
+      {"PLANTAGEN\x88"
+       "ET",
+       "PLANTAGEN\xE3"
+       "ET"},
+      {"S\x98"
+       "ao Paulo",
+       "S\xE4"
+       "ao Paulo"},
+      {"\x88Ile-de-France", "\xE3Ile-de-France"},
+      {"\x98O \x98"
+       "A \x98o",
+       "\xE4O \xE4"
+       "A \xE4o"},
+      {"\x88"
+       "A\x88"
+       "E\x88I\x88O\x88U",
+       "\xE3"
+       "A\xE3"
+       "E\xE3I\xE3O\xE3U"},
+      {"\x88S\x88Z\x88s\x88z", "\xE9S\xE9Z\xE9s\xE9z"},
+      // Code page 437 has the other letters of its own: these are text.
+      {"\x88"
+       "a \x98n \x88"
+       "2",
+       "^a ~n ^2"},
+      {"x \x88 y \x98", "x ^ y ~"},
+      {"\x88\x88"
+       "E",
+       "^\xE3"
+       "E"},
+      {"\x98\xA6", "~|"},
+  };
+  for (const auto& [windows, ansel] : gevallen) {
+    EXPECT_EQ(WindowsNaarAnsel(windows), ansel) << windows;
+    EXPECT_TRUE(IsAnsel(WindowsNaarAnsel(windows))) << windows;
   }
+}
+
+TEST(AnselNaarWindows, ReadsBackWhatWindowsNaarAnselWrites) {
+  for (const auto& [windows, ansel] : anselTekens()) EXPECT_EQ(AnselNaarWindows(ansel), byte(windows)) << windows;
 }
 
 TEST(AnselNaarWindows, ConvertsEverySingleCode) {
@@ -107,7 +175,7 @@ TEST(AnselNaarWindows, ConvertsEverySingleCode) {
       {0xA7, "'"},       {0xA8, byte(183)}, {0xA9, "b"},       {0xAA, byte(174)}, {0xAB, byte(177)}, {0xAC, "O'"},
       {0xAD, "U'"},      {0xAE, byte(184)}, {0xB0, "`"},       {0xB1, "-l"},      {0xB2, byte(248)}, {0xB3, byte(240)},
       {0xB4, byte(254)}, {0xBA, byte(254)}, {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},
-      {0xB9, byte(163)}, {0xBC, "o'"},      {0xBD, "u'"},      {0xC0, byte(186)}, {0xC1, "l"},       {0xC2, "(p)"},
+      {0xB9, byte(163)}, {0xBC, "o'"},      {0xBD, "u'"},      {0xC0, byte(176)}, {0xC1, "l"},       {0xC2, "(p)"},
       {0xC3, byte(169)}, {0xC4, "#"},       {0xC5, byte(191)}, {0xC6, byte(161)}, {0xCF, byte(223)},
   };
   for (int code = 0; code < 256; ++code) {
@@ -210,7 +278,7 @@ TEST(AnselNaarWindows, JoinsEveryMarkWithTheLetterAfterIt) {
       }
       // Anything but a letter or digit: the mark's text, then the character.
       EXPECT_EQ(AnselNaarWindows(byte(code) + " "), teken.tekst + " ") << code;
-      EXPECT_EQ(AnselNaarWindows(byte(code) + byte(0xC0)), teken.tekst + byte(186)) << code;
+      EXPECT_EQ(AnselNaarWindows(byte(code) + byte(0xC0)), teken.tekst + byte(176)) << code;
     }
   }
   EXPECT_EQ(gezien, 0xFB - 0xE0 + 1 + 3);  // every mark of E0..FB, FE, caret and tilde

@@ -14,6 +14,7 @@
 #include "exchange/ExportTest.h"
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
+#include "platform/runtime/Number.h"
 #include "records/PersoonMV77.h"
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
@@ -193,6 +194,76 @@ TEST_F(ExpAsciiTest, ALineBreakIsWrittenAsABlank) {
     ASSERT_EQ(personen.size(), 1u);
     EXPECT_EQ(personen[0].size(), 291u + 2 * 5);  // with her two relations
     EXPECT_EQ(personen[0].substr(256, 30), AsciiTekst("smid boer", 30));
+  }
+}
+
+// Every remark of a field is in the remark file, each line with the number
+// the remark class gives it: 1 to 10 for the first remark of the field, 11
+// to 20 for the second, and so on. An empty line keeps its number and the
+// lines after it follow; a line that begins as the text of a broken chain
+// does is text. A relation's remarks on its kind of marriage, its
+// denomination and the general one follow the fields they belong to, and
+// the relation line keeps its width.
+TEST_F(ExpAsciiTest, EveryRemarkOfAFieldWithItsLineNumbers) {
+  std::vector<std::string> bladzijde, bladzijdeRegels;
+  for (int i = 1; i <= 10; ++i) {
+    bladzijde.push_back("Regel " + rt::CStr(i));
+    bladzijdeRegels.push_back("000P702048" + AsciiNummer(i) + bladzijde.back());
+  }
+  bladzijdeRegels.push_back("000P70204800011Tweede bladzijde");
+  bladzijdeRegels.push_back("000P70204800021Derde bladzijde");
+  struct Geval {
+    const char* naam;
+    int16_t persoon, relatie;
+    std::vector<std::pair<int16_t, std::vector<std::string>>> opmerkingen;  // in chain order
+    std::vector<std::string> regels;                                        // the remark file
+  };
+  const Geval gevallen[] = {
+      {"two remarks on the occupation",
+       7,
+       0,
+       {{2048, {"Een", "Twee"}}, {2048, {"Drie"}}},
+       {"000P70204800001Een", "000P70204800002Twee", "000P70204800011Drie"}},
+      {"a page of ten lines and two pages after it",
+       7,
+       0,
+       {{2048, bladzijde}, {2048, {"Tweede bladzijde"}}, {2048, {"Derde bladzijde"}}},
+       bladzijdeRegels},
+      {"another field's remark in between",
+       7,
+       0,
+       {{4096, {"Een"}}, {2048, {"Smid"}}, {4096, {"Twee"}}},
+       {"000P70409600001Een", "000P70409600011Twee", "000P70204800001Smid"}},
+      {"an empty second line",
+       7,
+       0,
+       {{4096, {"Een", "", "Drie"}}},
+       {"000P70409600001Een", "000P70409600002", "000P70409600003Drie"}},
+      {"a line that begins like a broken chain", 7, 0, {{4096, {">> Zie ook"}}}, {"000P70409600001>> Zie ook"}},
+      {"the remarks of a relation",
+       0,
+       5,
+       {{-256, {"Algemeen"}}, {-128, {"Gezindte"}}, {-64, {"Datum"}}, {-16, {"Soort"}}},
+       {"000R500-1600001Soort", "000R500-6400001Datum", "000R50-12800001Gezindte", "000R50-25600001Algemeen"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    WisSelectie();
+    ExpAscii& venster = forms::get<ExpAscii>();
+    if (g.persoon != 0) {
+      exporttest::ZetPersoon(g.persoon, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+      VoegReeksToe(GeselecteerdePersonen(), g.persoon, g.persoon);
+      venster.AantalPersonen.SetText("1");
+    } else {
+      VoegReeksToe(GeselecteerdeRelaties(), g.relatie, g.relatie);
+      venster.AantalRelaties.SetText("1");
+    }
+    for (const auto& [rubriek, regels] : g.opmerkingen) exportset::Opmerking(g.persoon, g.relatie, rubriek, regels);
+    draai({});
+    meldingen();
+    EXPECT_EQ(exporttest::Regels(lees("O.TXT")), g.regels);
+    for (const std::string& regel : exporttest::Regels(lees("R.TXT"))) EXPECT_EQ(regel.size(), 357u);
+    EXPECT_EQ(exporttest::Regels(dir.read("DATA/PROEF/TEKST/EXPORT.LOG")).size(), 5u);
   }
 }
 

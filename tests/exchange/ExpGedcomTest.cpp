@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/ExpGedcom.h"
+#include "exchange/AnselControle.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpSelectie.h"
@@ -20,6 +21,7 @@
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExportSet.h"
 #include "exchange/ExportTest.h"
+#include "exchange/GedcomFam.h"
 #include "exchange/GedcomImport.h"
 #include "exchange/GedcomRegel.h"
 #include "exchange/GedcomUitvoer.h"
@@ -37,11 +39,13 @@
 #include "support/GoldenText.h"
 #include "support/ProefSet.h"
 #include "support/Vervangen.h"
+#include "platform/runtime/Text.h"
 
 namespace {
 
 using namespace headless;
 using exporttest::ZetPersoon;
+using exporttest::ZetRelatie;
 using testsupport::Melding;
 
 const std::string kVoltooid = "Exporteren voltooid";
@@ -79,12 +83,18 @@ class ExpGedcomTest : public exporttest::ExportTest {
     return getoond;
   }
 
-  // The INDI record of person nr, written by itself.
-  std::vector<std::string> persoon(int16_t nr) {
+  // The INDI record of person nr, or the FAM record of relation nr, written
+  // by itself with every record selected.
+  std::vector<std::string> persoon(int16_t nr) { return alleen(nr, SchrijfGedcomPersoon); }
+  std::vector<std::string> familie(int16_t nr) { return alleen(nr, SchrijfGedcomFamilie); }
+  std::vector<std::string> alleen(int16_t nr, bool (*schrijf)(int16_t, ExpBestand&, ExpVerslag&)) {
+    WisSelectie();
+    VoegReeksToe(GeselecteerdePersonen(), 2, PersoonMV77().AantalRecords());
+    VoegReeksToe(GeselecteerdeRelaties(), 2, RelatieMV77().AantalRecords());
     ExpBestand ged;
     ExpVerslag log;
     EXPECT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(logPad()));
-    SchrijfGedcomPersoon(nr, ged, log);
+    schrijf(nr, ged, log);
     EXPECT_TRUE(ged.Sluit() && log.Sluit());
     return records();
   }
@@ -114,9 +124,29 @@ TEST(GedcomDatum, DatesAndQualifiers) {
                                                                           {"N", "AFT 15 MAR 1950"},
                                                                           {"T", "BET 15 MAR 1950 AND 01 JUN 1951"}};
   for (const auto& [corr, tekst] : kwalificaties) EXPECT_EQ(GedcomDatumMet(corr, 19500315, 19510601), tekst) << corr;
-  // An unknown upper bound still gives a year.
-  EXPECT_EQ(GedcomDatumMet("T", 19500000, 0), "BET 1950 AND 0000");
   EXPECT_EQ(GedcomDatumMet("C", 0, 0), "ABT ");
+}
+
+// A range with an unknown bound is no GEDCOM range: it is written as what is
+// known of it, and a range with only its upper bound still has a DATE line.
+TEST(GedcomDatum, ARangeWithAnUnknownBound) {
+  struct Geval {
+    int32_t datum, bovengrens;
+    const char* tekst;
+    bool heeftDatum;
+  } gevallen[] = {
+      {19500000, 19510601, "BET 1950 AND 01 JUN 1951", true},
+      {19500000, 0, "AFT 1950", true},
+      {19500315, 0, "AFT 15 MAR 1950", true},
+      {0, 19510000, "BEF 1951", true},
+      {0, 0, "AFT ", false},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(GedcomDatumMet("T", g.datum, g.bovengrens), g.tekst) << g.datum << " " << g.bovengrens;
+    EXPECT_EQ(GedcomHeeftDatum("T", g.datum, g.bovengrens), g.heeftDatum) << g.datum << " " << g.bovengrens;
+  }
+  // Another qualifier has no upper bound.
+  EXPECT_FALSE(GedcomHeeftDatum("C", 0, 19510000));
 }
 
 TEST_F(ExpGedcomTest, TheWholeSetWithHeaderSubmitterPersonsAndFamilies) {
@@ -259,10 +289,11 @@ TEST_F(ExpGedcomTest, AWriteFailureIsReportedAndTheWindowStays) {
 
 // The surname as NAME, SURN and SPFX lines for every shape a stored surname
 // can have: NAME holds it as stored, SURN without the prefix and SPFX the
-// prefix, which is only what the prefix lists recognise; a comma that
-// belongs to the name stays in it.
+// prefix as it stands in the surname, which is only what the prefix lists
+// recognise at its start; a comma that belongs to the name stays in it. A
+// reader puts SPFX and SURN together again into the surname as stored.
 TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
-  HM().Voor1 = "van,ap";
+  HM().Voor1 = "van,ap,de";
   HM().Voor2 = "den";
   struct Geval {
     const char* achternaam;
@@ -272,7 +303,11 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
       {"Spencer,", {"1 NAME Jan /Spencer,/", "2 GIVN Jan", "2 SURN Spencer,"}},
       {",", {"1 NAME Jan /,/", "2 GIVN Jan", "2 SURN ,"}},
       {"ap Cadwgan,", {"1 NAME Jan /ap Cadwgan,/", "2 GIVN Jan", "2 SURN Cadwgan,", "2 SPFX ap"}},
-      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN Dijk", "2 SPFX van"}},
+      {"Dijk, van", {"1 NAME Jan /Dijk, van/", "2 GIVN Jan", "2 SURN Dijk, van"}},
+      {"Smith, Jr", {"1 NAME Jan /Smith, Jr/", "2 GIVN Jan", "2 SURN Smith, Jr"}},
+      {"De Hiemois", {"1 NAME Jan /De Hiemois/", "2 GIVN Jan", "2 SURN Hiemois", "2 SPFX De"}},
+      {"VAN DEN Berg", {"1 NAME Jan /VAN DEN Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX VAN DEN"}},
+      {"Van  den Berg", {"1 NAME Jan /Van  den Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX Van  den"}},
       {"van", {"1 NAME Jan /van/", "2 GIVN Jan", "2 SURN van"}},
       {"", {"1 NAME Jan //", "2 GIVN Jan"}},
       {"van den Berg", {"1 NAME Jan /van den Berg/", "2 GIVN Jan", "2 SURN Berg", "2 SPFX van den"}},
@@ -319,6 +354,181 @@ TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
     }
     EXPECT_EQ(notes, g.regels);
   }
+}
+
+// Every remark of a field is a note of its own with every one of its lines,
+// in the order of the owner's chain: two remarks on one field, a page of ten
+// lines and the page after it, five remarks, a remark of another field in
+// between. An empty line is an empty CONT line and the lines after it stay;
+// a line that begins as the text of a broken chain does is text.
+TEST_F(ExpGedcomTest, EveryRemarkOfAFieldIsANoteOfItsOwn) {
+  std::vector<std::string> bladzijde, bladzijdeNotes;
+  for (int i = 1; i <= 10; ++i) {
+    bladzijde.push_back("Regel " + rt::CStr(i));
+    bladzijdeNotes.push_back((i == 1 ? "2 NOTE " : "3 CONT ") + bladzijde.back());
+  }
+  bladzijdeNotes.push_back("2 NOTE Tweede bladzijde");
+  struct Geval {
+    const char* naam;
+    std::vector<std::pair<int16_t, std::vector<std::string>>> opmerkingen;  // in chain order
+    std::vector<std::string> regels;                                        // the record's NOTE and CONT lines
+  };
+  const Geval gevallen[] = {
+      {"two general remarks",
+       {{4096, {"Een", "Twee"}}, {4096, {"Drie"}}},
+       {"1 NOTE Een", "2 CONT Twee", "1 NOTE Drie"}},
+      {"a page of ten lines and the page after it", {{2048, bladzijde}, {2048, {"Tweede bladzijde"}}}, bladzijdeNotes},
+      {"five remarks on a date",
+       {{256, {"a"}}, {256, {"b"}}, {256, {"c"}}, {256, {"d"}}, {256, {"e"}}},
+       {"3 NOTE a", "3 NOTE b", "3 NOTE c", "3 NOTE d", "3 NOTE e"}},
+      {"another field's remark in between",
+       {{4096, {"Een"}}, {2048, {"Smid"}}, {4096, {"Twee"}}},
+       {"1 NOTE Een", "1 NOTE Twee", "2 NOTE Smid"}},
+      {"an empty second line", {{4096, {"Een", "", "Drie"}}}, {"1 NOTE Een", "2 CONT ", "2 CONT Drie"}},
+      {"a line that begins like a broken chain",
+       {{4096, {">> Zie ook", "boven"}}},
+       {"1 NOTE >> Zie ook", "2 CONT boven"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ZetPersoon(7, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+    for (const auto& [rubriek, regels] : g.opmerkingen) exportset::Opmerking(7, 0, rubriek, regels);
+    std::vector<std::string> notes;
+    for (const std::string& r : persoon(7)) {
+      if (r.substr(1, 6) == " NOTE " || r.substr(1, 6) == " CONT ") notes.push_back(r);
+    }
+    EXPECT_EQ(notes, g.regels);
+    EXPECT_EQ(log(), "");
+  }
+}
+
+// The remarks of a relation go with the lines of their fields: the general
+// remark is a note of the record, the kind of marriage's is a note of the
+// marriage beside LMAR, the denomination's one of the church marriage beside
+// RELI, and each is a note of the record where its
+// line is not written, as the church's are under a civil marriage between
+// two dates. A divorce is always written, "Y" when nothing follows it; a
+// range without its upper bound is written as what is known of it.
+TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
+  struct Geval {
+    const char* naam;
+    int16_t relatie;
+    std::vector<std::pair<std::string, std::string>> velden;
+    std::vector<std::pair<int16_t, std::string>> opmerkingen;
+    std::vector<std::string> regels;  // the whole record
+  };
+  const Geval gevallen[] = {
+      {"the three remarks beside the others",
+       2,
+       {},
+       {{-256, "Algemeen"}, {-16, "Soort"}, {-128, "Gezindte"}},
+       {"0 @F2@ FAM", "1 HUSB @I2@", "1 WIFE @I3@", "1 CHIL @I4@", "1 CHIL @I5@", "1 NOTE Algemeen", "1 MARB",
+        "2 DATE ", "3 NOTE Ondertrouw niet gevonden.", "1 MARR", "2 DATE 01 MAY 1974", "2 PLAC Delft",
+        "2 LMAR Burgerlijk", "2 NOTE Soort", "1 ORDI", "2 DATE 02 MAY 1974", "2 PLAC Delft", "2 RELI Rooms-Katholiek",
+        "2 NOTE Gezindte"}},
+      {"kind and denomination without their lines",
+       5,
+       {},
+       {{-128, "Gezindte"}, {-16, "Soort"}},
+       {"0 @F5@ FAM", "1 WIFE @I7@", "1 NOTE Soort", "1 DIVF", "2 DATE 03 JUN 1999", "2 PLAC Delft",
+        "1 NOTE Gezindte"}},
+      {"a divorce without date or place",
+       5,
+       {{"OpmRecord", "0"}, {"OpmCode", "0"}, {"KHuwDatum", "  -  -    "}, {"KHuwPlaats", "0"}},
+       {},
+       {"0 @F5@ FAM", "1 WIFE @I7@", "1 DIVF Y"}},
+      {"a divorce with a remark on its date only",
+       5,
+       {},
+       {{-64, "Datum onbekend"}},
+       {"0 @F5@ FAM", "1 WIFE @I7@", "1 DIVF", "2 DATE ", "3 NOTE Datum onbekend"}},
+      {"a range without its upper bound, divorced",
+       4,
+       {{"KHuwDatum", "  -  -    "}, {"KHuwSch", "1"}},
+       {{-64, "Kerk"}, {-32, "Kerkplaats"}},
+       {"0 @F4@ FAM", "1 HUSB @I6@", "1 MARR", "2 DATE AFT 1990", "1 DIVF Y", "1 NOTE Kerk", "1 NOTE Kerkplaats"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (!g.velden.empty()) ZetRelatie(g.relatie, g.velden);
+    for (const auto& [rubriek, tekst] : g.opmerkingen) exportset::Opmerking(0, g.relatie, rubriek, {tekst});
+    EXPECT_EQ(familie(g.relatie), g.regels);
+    EXPECT_EQ(log(), "");
+  }
+}
+
+// Under a birth between two dates no baptism is written: the remarks on the
+// baptism's fields are notes of the person, as those on the burial are
+// under a death between two dates. A remark on the religion is written once,
+// after the religion's own line.
+TEST_F(ExpGedcomTest, RemarksOfAPersonsFieldsWithoutTheirLines) {
+  exportset::Opmerking(4, 0, 32, {"Doop"});
+  exportset::Opmerking(4, 0, 16, {"Doopplaats"});
+  EXPECT_EQ(persoon(4),
+            (std::vector<std::string>{"0 @I4@ INDI", "1 NAME Kees /van den Berg/", "2 GIVN Kees", "2 SURN Berg",
+                                      "2 SPFX van den", "1 SEX M", "1 BIRT", "2 DATE BET 1975 AND 1976", "1 NOTE Doop",
+                                      "1 NOTE Doopplaats", "1 RELI Rooms-Katholiek", "1 FAMC @F2@"}));
+  exportset::Opmerking(6, 0, 1024, {"Begraven"});
+  exportset::Opmerking(6, 0, 512, {"Kerkhof"});
+  EXPECT_EQ(persoon(6),
+            (std::vector<std::string>{"0 @I6@ INDI", "1 NAME Piet /Bos/", "2 GIVN Piet", "2 SURN Bos", "1 SEX M",
+                                      "1 BIRT", "2 DATE 15 MAR 0000", "1 DEAT", "2 DATE BET 1990 AND 1991",
+                                      "1 NOTE Begraven", "1 NOTE Kerkhof", "1 FAMS @F3@", "1 FAMS @F4@"}));
+  exportset::Opmerking(2, 0, 64, {"Geloof"});
+  const auto jan = persoon(2);
+  EXPECT_EQ(std::count(jan.begin(), jan.end(), "2 NOTE Geloof"), 1);
+  const auto reli = std::find(jan.begin(), jan.end(), "1 RELI Rooms-Katholiek");
+  ASSERT_NE(reli, jan.end());
+  EXPECT_EQ(*std::next(reli), "2 NOTE Geloof");
+}
+
+// Every byte after the CHAR line is ANSEL. A letter that code page 437
+// lacks, which the record files hold as two characters, is the letter with
+// its mark; the caret, the tilde and the bar typed as text and the sharp
+// sign are themselves, the degree sign is ANSEL's, a tab is a blank. A
+// slash is kept out of the NAME line only, where it marks the surname.
+TEST_F(ExpGedcomTest, TextsKeepTheirCharactersInAnsel) {
+  ZetPersoon(2, {{"Voornaam", "Jan/Piet"},
+                 {"Achternaam",
+                  "PLANTAGEN\xCA"
+                  "T"},
+                 {"Beroep", "timmerman/smid"}});
+  PlaatsMV77 plaats;
+  for (const auto& [nr, naam] : {std::pair<int16_t, const char*>{2, "S\xE3o Paulo"}, {3, "\xCEle-de-France"}}) {
+    ASSERT_TRUE(plaats.Lees(nr));
+    plaats.Zet("Plaatsnaam", naam);
+    ASSERT_TRUE(plaats.Schrijf(nr));
+  }
+  exportset::Opmerking(2, 0, 4096, {"https://example.org/#1", "~ ^ | \xB0 1850", "een\ttab"});
+  draai(KiesAlles());
+  meldingen();
+  const auto jan = record("0 @I2@ INDI");
+  for (const std::string regel : {"1 NAME Jan|Piet /PLANTAGEN\xE3"
+                                  "ET/",
+                                  "2 GIVN Jan/Piet",
+                                  "2 SURN PLANTAGEN\xE3"
+                                  "ET",
+                                  "2 PLAC S\xE4"
+                                  "ao Paulo",
+                                  "2 PLAC \xE3Ile-de-France", "1 OCCU timmerman/smid", "1 NOTE https://example.org/#1",
+                                  "2 CONT ~ ^ | \xC0 1850", "2 CONT een tab"}) {
+    EXPECT_NE(std::find(jan.begin(), jan.end(), regel), jan.end()) << regel;
+  }
+  EXPECT_EQ(anseltest::EersteNietAnsel(dir / "UIT.GED"), "");
+}
+
+// The submission's cross-reference holds the set's name as far as a
+// cross-reference can: its ASCII letters, digits and underscores.
+TEST_F(ExpGedcomTest, TheSubmissionsCrossReferenceIsAnsel) {
+  IniClass().IniZet("Systeem", "Set", "G\xF6tz @ 2_a");
+  ExpBestand ged;
+  ASSERT_TRUE(ged.Open(dir / "UIT.GED"));
+  SchrijfGedcomKop(ged, "UIT.GED");
+  ASSERT_TRUE(ged.Sluit());
+  const auto kop = records();
+  EXPECT_NE(std::find(kop.begin(), kop.end(), "0 @GTZ2_A20261214090507@ SUBN"), kop.end());
+  EXPECT_EQ(anseltest::EersteNietAnsel(dir / "UIT.GED"), "");
+  IniClass().IniZet("Systeem", "Set", "PROEF");
 }
 
 // GEDCOM reads a value that begins with "@" as a cross-reference: such a
@@ -587,25 +797,33 @@ Inhoud LeesInhoud() {
   Inhoud inhoud;
   OpmMV77 opm;
   // The import joins the lines of a note into one text, as GEDCOM means
-  // them; a remark is compared as that text.
-  const auto opmerkingen = [&](char soort, int16_t nr, int16_t code, int16_t eerste,
-                               std::initializer_list<int16_t> rubrieken) {
-    for (int16_t rubriek : rubrieken) {
-      std::string tekst;
-      for (int16_t r = 1; r <= 10; ++r) {
-        const std::string regel = opm.OpmerkingTekst(code, eerste, rubriek, r, 0);
-        if (regel.empty()) break;
-        tekst += (tekst.empty() ? "" : " ") + regel;
+  // them; a remark is compared as that text. A line break in a remark is a
+  // line of its own in the file, and a tab a blank: both come back as one.
+  const auto tekst = [](std::string regels) {
+    std::replace(regels.begin(), regels.end(), '\t', ' ');
+    std::string eenRegel;
+    for (char c : OpEenRegel(regels)) {
+      if (c != ' ' || (!eenRegel.empty() && !eenRegel.ends_with(' '))) eenRegel += c;
+    }
+    return rt::RTrim(eenRegel);
+  };
+  // Every remark of the category in the owner's chain: line 1 to 10 of the
+  // k-th remark are numbers 10 (k - 1) + 1 to 10 k, as far as the remark
+  // class finds a record for them.
+  const auto opmerkingen = [&](int16_t code, int16_t eerste, int16_t rubriek) {
+    std::vector<std::string> teksten;
+    for (int k = 0;; ++k) {
+      std::string regels;
+      int16_t regel = 1;
+      for (; regel <= 10; ++regel) {
+        const auto nummer = static_cast<int16_t>(10 * k + regel);
+        int16_t record = 0, vorige = 0;
+        opm.OpmRecordNr(code, eerste, rubriek, nummer, record, vorige, 0);
+        if (record <= 0) break;
+        regels += " " + opm.OpmerkingTekst(code, eerste, rubriek, nummer, 0);
       }
-      // A line break in a remark is a line of its own in the file, which
-      // the import joins with a blank as it joins the remark's lines.
-      std::string eenRegel;
-      for (char c : OpEenRegel(tekst)) {
-        if (c != ' ' || !eenRegel.ends_with(' ')) eenRegel += c;
-      }
-      if (!eenRegel.empty()) {
-        inhoud.opmerkingen.push_back(std::string(1, soort) + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + eenRegel);
-      }
+      if (regel == 1) return teksten;
+      teksten.push_back(tekst(regels));
     }
   };
   PersoonMV77 p;
@@ -619,7 +837,11 @@ Inhoud LeesInhoud() {
                               p.BegrDatum10() + " " + Plaats(p.BegrPlaatsNr()) + " crem " + rt::CStr(p.BegrCrem()) +
                               " " + p.beroep() + " ouders " + rt::CStr(p.RelNrOuders()) + " rel " +
                               Lijst(PersoonMV77().VulHuwtab(nr, huwtab) ? huwtab : Huwtab{}));
-    opmerkingen('P', nr, p.OpmCode(), p.OpmRecord(), {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096});
+    for (int16_t rubriek : {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096}) {
+      for (const std::string& t : opmerkingen(p.OpmCode(), p.OpmRecord(), rubriek)) {
+        inhoud.opmerkingen.push_back("P" + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + t);
+      }
+    }
   }
   RelatieMV77 r;
   for (int16_t nr = 2; nr <= r.AantalRecords(); ++nr) {
@@ -631,7 +853,15 @@ Inhoud LeesInhoud() {
                               r.HuwCorr() + r.WetHuwDatum10() + " " + Plaats(r.WetHuwPlaatsNr()) + " " + r.HuwSoort() +
                               " khuw " + rt::CStr(r.KHuwSch()) + " " + r.KHuwDatum10() + " " +
                               Plaats(r.KHuwPlaatsNr()) + " " + r.Religie() + " kind " + kinderen);
-    opmerkingen('R', nr, r.OpmCode(), r.OpmRecord(), {-1, -2, -4, -8, -32, -64});
+    // The import gives a note of a family the category of the line it
+    // stands under as it reads it: a relation's remarks are compared by
+    // their texts.
+    std::vector<std::string> teksten;
+    for (int16_t rubriek : {-1, -2, -4, -8, -16, -32, -64, -128, -256}) {
+      for (const std::string& t : opmerkingen(r.OpmCode(), r.OpmRecord(), rubriek)) teksten.push_back(t);
+    }
+    std::sort(teksten.begin(), teksten.end());
+    for (const std::string& t : teksten) inhoud.opmerkingen.push_back("R" + rt::CStr(nr) + " " + t);
   }
   PlaatsMV77 plaats;
   for (int16_t nr = 2; nr <= plaats.AantalRecords(); ++nr) inhoud.plaatsen.push_back(plaats.Naam(nr));
@@ -639,37 +869,63 @@ Inhoud LeesInhoud() {
   return inhoud;
 }
 
-void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
-  RelatieMV77 r;
-  ASSERT_TRUE(r.Lees(nr));
-  for (const auto& [veld, waarde] : velden) r.Zet(veld, waarde);
-  HM().RelNr = nr;
-  ASSERT_TRUE(r.Schrijf());
+// The set of the round trip: the export set with prefixed surnames, remarks
+// with line breaks, accented places and persons and relations that continue
+// in a continuation record, and with what the exports once lost or garbled:
+// two remarks on one field, a remark of two pages, an empty line in a
+// remark, the three relation remarks that have no line of their own in
+// GEDCOM or none always, letters that the record files hold as two
+// characters, the caret, tilde, bar, slash, degree sign and a tab in text, a
+// divorce without date, a capitalised prefix. Left out is what one side does
+// not carry by design: a baptism or burial place under a birth or death
+// between two dates (not exported, as it would read as the birth's or
+// death's), a cremation and a union without a date (the import takes no
+// CREM, and a MARC only with its date), and a note on the banns, which the
+// import takes only under the marriage.
+void RondreisSet() {
+  ZetPersoon(2, {{"Voornaam", "Jan/Johannes"}});
+  ZetPersoon(3, {{"Achternaam", "De Hiemois"}});
+  ZetPersoon(4, {{"DoopPlaats", "0"}});
+  ZetPersoon(5, {{"BegrCrem", "1"}});
+  ZetPersoon(6, {{"BegrPlaats", "0"}, {"BegrCrem", "1"}, {"Beroep", "timmerman/smid"}});
+  ZetPersoon(7, {{"Achternaam",
+                  "Plantagen\xCA"
+                  "t"}});
+  ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+  ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
+  ZetRelatie(4, {{"HuwSwPs", "2"}});
+  ZetRelatie(5, {{"KHuwDatum", "  -  -    "}, {"KHuwPlaats", "0"}});
+  MetVervolgrecords();
+  exportset::Opmerking(3, 0, 4096, {"Eerste\r\nTweede", "Derde\r\n", "Vierde"});
+  std::vector<std::string> bladzijde;
+  for (int i = 1; i <= 10; ++i) bladzijde.push_back("Regel " + rt::CStr(i) + " van de eerste bladzijde");
+  exportset::Opmerking(3, 0, 4096, bladzijde);
+  exportset::Opmerking(3, 0, 4096, {"De tweede bladzijde"});
+  exportset::Opmerking(2, 0, 2048, {"Ook hoefsmid"});
+  exportset::Opmerking(5, 0, 4096, {"Een", "", "Drie"});
+  exportset::Opmerking(6, 0, 4096,
+                       {"a ~ b ^ c | d", "https://example.org/a/b", "een\ttab",
+                        "\xB0 1850 in \xC2"
+                        "ge"});
+  for (auto [rubriek, regel] :
+       {std::pair<int16_t, const char*>{-256, "Algemeen"}, {-16, "Soort"}, {-128, "Gezindte"}}) {
+    exportset::Opmerking(0, 2, rubriek, {regel});
+  }
+  PlaatsMV77 plaats;
+  for (const auto& [nr, naam] : {std::pair<int16_t, const char*>{2, "Besan\xE7on"}, {4, "S\xE3o Paulo"}}) {
+    ASSERT_TRUE(plaats.Lees(nr));
+    plaats.Zet("Plaatsnaam", naam);
+    ASSERT_TRUE(plaats.Schrijf(nr));
+  }
+  KiesTot(22, 9);
 }
 
 // The file read back by the import into an empty set gives the same
-// persons, relations, places and remarks, also for prefixed surnames,
-// remarks with line breaks, accented places, and persons and relations
-// that continue in a continuation record. Left out of the set here is what
-// one side does not carry by design: a baptism or burial place under a birth
-// or death between two dates (not exported, as it would read as the birth's
-// or death's), a cremation and a union without a date (the import takes no
-// CREM, and a MARC only with its date), and a note on the banns, which the
-// import takes only under the marriage.
+// persons, relations, places and remarks, and a log that says nothing was
+// left out.
 TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
-  ZetPersoon(3, {{"BegrCrem", "0"}});
-  ZetPersoon(4, {{"DoopPlaats", "0"}});
-  ZetPersoon(6, {{"BegrPlaats", "0"}});
-  ZetRelatie(2, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
-  ZetRelatie(3, {{"WHuwDatum", "  -  -1985"}});
-  MetVervolgrecords();
-  exportset::Opmerking(3, 0, 4096, {"Eerste\r\nTweede", "Derde\r\n", "Vierde"});
-  PlaatsMV77 plaats;
-  ASSERT_TRUE(plaats.Lees(2));
-  plaats.Zet("Plaatsnaam", "Besan\xE7on");
-  ASSERT_TRUE(plaats.Schrijf(2));
+  RondreisSet();
   const Inhoud voor = LeesInhoud();
-  KiesTot(22, 9);
   draai({});
   meldingen();
 
@@ -679,12 +935,21 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   gedcom::GedcomVoortgang stil;
   const gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(dir / "UIT.GED", stil);
   EXPECT_EQ(uitkomst.soort, gedcom::GedcomUitkomst::Soort::Voltooid);
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"), "Importeren voltooid\r\n");
   meldingen();
   const Inhoud na = LeesInhoud();
   EXPECT_EQ(na.personen, voor.personen);
   EXPECT_EQ(na.relaties, voor.relaties);
   EXPECT_EQ(na.opmerkingen, voor.opmerkingen);
   EXPECT_EQ(na.plaatsen, voor.plaatsen);
+}
+
+// Every byte of the round trip set's export after the CHAR line is ANSEL.
+TEST_F(ExpGedcomTest, EveryByteOfTheExportIsAnsel) {
+  RondreisSet();
+  draai({});
+  meldingen();
+  EXPECT_EQ(anseltest::EersteNietAnsel(dir / "UIT.GED"), "");
 }
 
 }  // namespace

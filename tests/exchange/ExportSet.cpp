@@ -1,13 +1,42 @@
 #include "exchange/ExportSet.h"
 
+#include <gtest/gtest.h>
+
 #include "base/Hoofdmodule.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/RelatieMV77.h"
 #include "platform/runtime/Number.h"
 #include "support/Familie.h"
 
 namespace exportset {
 
 void Opmerking(int16_t persoon, int16_t relatie, int16_t rubriek, const std::vector<std::string>& regels) {
-  testsupport::Familie().Opmerking(persoon, relatie, rubriek, 1, regels);
+  // The remark editor keeps no empty line inside a remark, while a file from
+  // elsewhere may hold one: such a line is written with a text first and
+  // emptied afterwards.
+  std::vector<std::string> geschreven = regels;
+  for (std::string& regel : geschreven) {
+    if (regel.empty()) regel = "-";
+  }
+  testsupport::Familie().Opmerking(persoon, relatie, rubriek, 1, geschreven);
+  if (geschreven == regels) return;
+  PersoonMV77 p;
+  RelatieMV77 r;
+  ASSERT_TRUE(persoon != 0 ? p.Lees(persoon) : r.Lees(relatie));
+  const int16_t eerste = persoon != 0 ? p.OpmRecord() : r.OpmRecord();
+  OpmMV77 opm;
+  int16_t nr = opm.RecordnrEindeKetting(eerste);  // the new remark is the last of the chain
+  for (const std::string& regel : regels) {
+    HM().OpmNr = nr;
+    ASSERT_TRUE(opm.Lees());
+    const int16_t volgende = opm.VolgRegel();
+    if (regel.empty()) {
+      opm.ZetTekst("");
+      ASSERT_TRUE(opm.Schrijf());
+    }
+    nr = volgende;
+  }
 }
 
 void Bouw() {

@@ -28,7 +28,8 @@ namespace exportset {
 void Bouw();
 
 // A remark of lines on a field of a person (relatie 0) or of a relation
-// (persoon 0; rubriek negative).
+// (persoon 0; rubriek negative), after the owner's other remarks; an empty
+// line is stored as an empty line.
 void Opmerking(int16_t persoon, int16_t relatie, int16_t rubriek, const std::vector<std::string>& regels);
 
 }  // namespace exportset

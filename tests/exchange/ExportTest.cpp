@@ -10,6 +10,7 @@
 #include "platform/headless/Steps.h"
 #include "platform/runtime/Clock.h"
 #include "records/PersoonMV77.h"
+#include "records/RelatieMV77.h"
 #include "settings/IniClass.h"
 #include "support/ProefSet.h"
 
@@ -51,6 +52,14 @@ void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string
   for (const auto& [veld, waarde] : velden) p.Zet(veld, waarde);
   HM().PersNr = nr;
   ASSERT_TRUE(p.Schrijf());
+}
+
+void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
+  RelatieMV77 r;
+  ASSERT_TRUE(r.Lees(nr));
+  for (const auto& [veld, waarde] : velden) r.Zet(veld, waarde);
+  HM().RelNr = nr;
+  ASSERT_TRUE(r.Schrijf());
 }
 
 std::vector<std::string> Regels(const std::string& tekst) {

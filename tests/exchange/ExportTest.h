@@ -24,6 +24,8 @@ class ExportTest : public testsupport::ProgramTest {
 
 // Sets fields of person nr ("Beroep", "OpmCode" ...) and writes it.
 void ZetPersoon(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden);
+// The same for relation nr.
+void ZetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden);
 
 // The lines of a file, each without its CR LF.
 std::vector<std::string> Regels(const std::string& tekst);

@@ -60,7 +60,11 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
       {"15 MARCH 1850", " ", {}, {}, {kOnbekend + "15 MARCH 1850"}},
       {"ABT 15 MARCH 1850", " ", {}, {}, {kOnbekend + "ABT 15 MARCH 1850"}},
       {"ABT 15 XYZ 1850", "C", {}, {}, {kOnbekend + "ABT 15 XYZ 1850"}},
-      {"", " ", {}, {}, {kOnbekend}},
+      // A value without a date loses nothing: an empty one, or a qualifier alone.
+      {"", " ", {}, {}, {}},
+      {"ABT ", " ", {}, {}, {}},
+      {"BET AND", " ", {}, {}, {}},
+      {"AFT.", " ", {}, {}, {}},
       {"ONBEKEND", " ", {}, {}, {kOnbekend + "ONBEKEND"}},
       {"@#DJULIAN@ 1 JAN 1700", " ", {}, {}, {kOnbekend + "@#DJULIAN@ 1 JAN 1700"}},
       {"15 XYZ 1850", " ", {}, {}, {kOnbekend + "15 XYZ 1850"}},

@@ -22,12 +22,15 @@
 #include "platform/files/Faults.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Forms.h"
+#include "platform/runtime/Number.h"
 #include "platform/runtime/Unicode.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
+#include "repair/PrsRegels.h"
+#include "repair/RelRegels.h"
 #include "support/RecordsTest.h"
 
 namespace {
@@ -304,8 +307,9 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-34");
   EXPECT_EQ(persoon(34), "gebcorr=Z rel1=4 rel2=5 rel3=6");
   EXPECT_EQ(relaties(), 7);
+  // The person who lists the family without a partner is its man.
   EXPECT_EQ(relatie(2),
-            "whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 kind10=12 "
+            "man=2 whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 kind10=12 "
             "kind11=13 kind12=14 kind13=15 kind14=16 kind15=-8");
   EXPECT_EQ(relatie(8),
             "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
@@ -449,6 +453,7 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
                  "2 DATE 1900",
                  "3 NOTE datum",
                  "0 @S1@ SOUR",
+                 "1 TITL Doopboek",
                  "1 NOTE in bron",
                  "0 @I2@ INDI",
                  "1 NOTE " + stuk}));
@@ -456,7 +461,7 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   Regels verwacht = {
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=abc defghi",
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=4 tekst=Adres: Kerkstraat 1 Amsterdam",
-      "rubriek=8 bij=2 prog=23 volg=0 zelfde=5 tekst=Bron: @S1@",
+      "rubriek=8 bij=2 prog=23 volg=0 zelfde=5 tekst=Bron: Doopboek",
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=6 tekst=Onder begrafenis",
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=7 tekst=Adoptie: C 00-00-1850",
   };
@@ -475,7 +480,8 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=20 zelfde=0 tekst=" + stuk.substr(0, 80));
   verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=0 zelfde=0 tekst=" + stuk.substr(80));
   EXPECT_EQ(opmerkingen(), verwacht);
-  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 beroep=Bakker opm=2 opmcode=6152");
+  // The family that names him as its man is his.
+  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan geb=00-00-1850 rel1=2 beroep=Bakker opm=2 opmcode=6152");
   EXPECT_EQ(persoon(3), "opm=19 opmcode=4096");
   EXPECT_EQ(relatie(2), "man=2 khuw=00-00-1900 opm=17 opmcode=-256 sch=S");
   std::string weg;
@@ -785,7 +791,9 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
       "komt niet voor\r\nImporteren voltooid met fouten: niet alles is overgenomen";
   EXPECT_EQ(uitkomst.melding, slot);
   EXPECT_EQ(log(),
-            "P-I4 - Plaats niet ingevuld (Plaatscode 99 komt niet voor): INDI-BAPM-PLAC : 99\r\n" + slot + "\r\n");
+            "P-I3 - Niet in de tabel van gezindten, opgeslagen als \"Lu\": INDI-RELI : Lutheraans\r\n"
+            "P-I4 - Plaats niet ingevuld (Plaatscode 99 komt niet voor): INDI-BAPM-PLAC : 99\r\n" +
+                slot + "\r\n");
 }
 
 // Every place is found as the place lookup finds it (the first place of the
@@ -879,8 +887,8 @@ class SchijfVolVanaf : public gedcom::GedcomVoortgang {
 };
 
 // A place file that cannot be written (a full disk) is not asked again for
-// every new name: one message, each place left out logged and counted, and
-// the places already in the file still found.
+// every new name: one message, each place left out logged; the write that
+// failed takes the whole import out of the set again.
 TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   dir.write("IN.GED", ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC Ede", "1 DEAT", "2 PLAC Epe", "0 @I2@ INDI",
@@ -891,20 +899,16 @@ TEST_F(GedcomImport, EenPlaatsDieNietKonWordenGeschrevenWordtGemeld) {
   files::faults::Clear();
   EXPECT_EQ(meldingen().size(), 1u) << "the place file's write error, once";
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
-  EXPECT_EQ(persoon(2), "");
-  EXPECT_EQ(persoon(3), "gebplaats=2");
+  EXPECT_EQ(personen(), 0);
   EXPECT_EQ(plaatsen(), 1);
-  const std::string fout =
-      "Plaats niet ingevuld bij 2 personen of relaties (3 keer); de eerste keer: \"Ede\" kon niet worden gelezen of "
-      "opgeslagen";
-  const std::string slot = "Importeren voltooid met fouten: niet alles is overgenomen";
-  EXPECT_EQ(uitkomst.melding, fout + "\r\n" + slot);
+  const std::string slot = "Importeren mislukt: er is niets toegevoegd";
+  EXPECT_EQ(uitkomst.melding, slot);
   EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
   EXPECT_EQ(log(),
             "P-I1 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-BIRT-PLAC : Ede\r\n"
             "P-I1 - Plaats niet ingevuld (\"Epe\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Epe\r\n"
             "P-I2 - Plaats niet ingevuld (\"Ede\" kon niet worden gelezen of opgeslagen): INDI-DEAT-PLAC : Ede\r\n" +
-                fout + "\r\n" + slot + "\r\n");
+                slot + "\r\n");
 }
 
 // A note whose person cannot be read ends the third pass; the run ends
@@ -954,18 +958,15 @@ TEST_F(GedcomImport, EenVolPlaatsbestandWordtGemeld) {
 }
 
 // A full disk in the third pass ends the writing of notes at the first
-// remark that cannot be written: one message, the notes before it kept, the
-// rest counted, and a closing message that says the import is not whole.
-// When the log cannot be written either, the whole log goes to the
-// temporary directory and is shown from there.
+// remark that cannot be written: one message, and the whole import taken
+// out of the set again, persons and relations too, which the closing
+// message says. When the log cannot be written either, the whole log goes
+// to the temporary directory and is shown from there.
 TEST_F(GedcomImport, EenVolleSchijfStoptHetSchrijvenVanOpmerkingen) {
   const std::string tempDir = dir.path() + "/TEMP";
   std::filesystem::create_directories(tempDir);
   HM().TempDirNaam = tempDir;
-  const std::string slot =
-      "Fout bij het schrijven van een opmerking bij Persoon 3\r\n"
-      "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel 7 (P-I2)\r\n"
-      "Toegevoegd: 2 personen, 1 relatie en 1 opmerking; niet toegevoegd: 3 opmerkingen\r\n";
+  const std::string slot;
   const std::string logVol = "Het logbestand " + tekstDir_ +
                              "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) +
                              "; het staat in " + tempDir + "/GEDCOM.LOG\r\n";
@@ -989,22 +990,21 @@ TEST_F(GedcomImport, EenVolleSchijfStoptHetSchrijvenVanOpmerkingen) {
     EXPECT_EQ(meldingen().size(), 1u) << "the remark file's write error, once";
     EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
     EXPECT_EQ(uitkomst.stijl, forms::vbCritical);
-    EXPECT_EQ(uitkomst.melding, g.melding + kMetFouten);
+    EXPECT_EQ(uitkomst.melding, g.melding + "Importeren mislukt: er is niets toegevoegd");
     EXPECT_EQ(uitkomst.logPad, g.logPad);
     std::ifstream in(uitkomst.logPad, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
               uitkomst.melding + "\r\n");
-    EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
-    EXPECT_EQ(persoon(3), "");
-    EXPECT_EQ(relatie(2), "");
-    EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=een"}));
+    EXPECT_EQ(personen(), 0);
+    EXPECT_EQ(relaties(), 0);
+    EXPECT_TRUE(opmerkingen().empty());
   }
 }
 
 // A file of 30,000 persons in 10,000 families, a note on every third person
 // and on every family, whose third pass meets a full disk half-way (the
-// remark file and the log both full): one message, and a log, read from the
-// temporary directory, that says what was added and what was not.
+// remark file and the log both full): one message, nothing of the file left
+// in the set, and a log, read from the temporary directory, that says so.
 TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   const std::string tempDir = dir.path() + "/TEMP";
   std::filesystem::create_directories(tempDir);
@@ -1014,7 +1014,6 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   std::string bestand = "0 HEAD\n1 CHAR ANSI\n";
   int32_t regels = 2;
   int32_t halverwege = 0;
-  int notities = 0;
   auto regel = [&](const std::string& r) {
     bestand += r + "\n";
     ++regels;
@@ -1028,10 +1027,7 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
     regel("2 DATE " + std::to_string(1700 + i % 200));
     regel("2 PLAC Plaats" + std::to_string(i % 50));
     regel(i % 3 == 0 ? "1 FAMC @F" + std::to_string(gezin) + "@" : "1 FAMS @F" + std::to_string(gezin) + "@");
-    if (i % 3 == 0) {
-      regel("1 NOTE opmerking bij persoon " + std::to_string(i));
-      ++notities;
-    }
+    if (i % 3 == 0) regel("1 NOTE opmerking bij persoon " + std::to_string(i));
   }
   for (int f = 1; f <= kGezinnen; ++f) {
     regel("0 @F" + std::to_string(f) + "@ FAM");
@@ -1039,7 +1035,6 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
     regel("1 WIFE @I" + std::to_string(3 * f - 1) + "@");
     regel("1 CHIL @I" + std::to_string(3 * f) + "@");
     regel("1 NOTE gezin " + std::to_string(f));
-    ++notities;
   }
   regel("0 TRLR");
   dir.write("IN.GED", bestand);
@@ -1051,23 +1046,15 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   EXPECT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(uitkomst.soort, Soort::Onvolledig);
   EXPECT_EQ(uitkomst.logPad, tempDir + "/GEDCOM.LOG");
-  const int geschreven = kPersonen / 2 / 3 - 1;
-  const std::string melding =
-      // The note of person I15000 (record 15001) is the first that fails,
-      // at the line of the next person.
-      "Fout bij het schrijven van een opmerking bij Persoon 15001\r\n"
-      "De opmerkingen zijn niet alle ingelezen: het inlezen stopte op regel " +
-      std::to_string(halverwege + 7) + " (P-I15000)\r\nToegevoegd: 30000 personen, 10000 relaties en " +
-      std::to_string(geschreven) + " opmerkingen; niet toegevoegd: " + std::to_string(notities - geschreven) +
-      " opmerkingen\r\nHet logbestand " + tekstDir_ +
-      "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) + "; het staat in " + tempDir +
-      "/GEDCOM.LOG\r\n" + kMetFouten;
+  const std::string melding = "Het logbestand " + tekstDir_ +
+                              "/GEDCOM.LOG kon niet worden geschreven: " + files::Description(files::kDiskFull) +
+                              "; het staat in " + tempDir + "/GEDCOM.LOG\r\nImporteren mislukt: er is niets toegevoegd";
   EXPECT_EQ(uitkomst.melding, melding);
   std::ifstream in(uitkomst.logPad, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), melding + "\r\n");
-  EXPECT_EQ(personen(), kPersonen);
-  // Each note is one remark line.
-  EXPECT_EQ(gedcomtest::Aantal(dir / kOpm, 96) - 1, geschreven);
+  EXPECT_EQ(personen(), 0);
+  EXPECT_EQ(relaties(), 0);
+  EXPECT_TRUE(opmerkingen().empty());
 }
 
 struct StilVerlies {
@@ -1194,7 +1181,8 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "1 FAMC @F1@", "2 PEDI Birth", "0 @I3@ INDI", "1 FAMC @F1@", "2 PEDI adopted", "0 @F1@ FAM", "1 CHAN",
         "2 DATE 1 JAN 2020", "3 TIME 12:00:00"},
        "ouders=2",
-       "",
+       // The children name the family, which so lists them.
+       "kind1=2 kind2=3 kind3=4",
        {"P-I3 - Onbekende tag: INDI-FAMC-PEDI : adopted"},
        {kVoltooid}},
       {"a place name cut to its field, once per place",
@@ -1244,6 +1232,77 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "R-F1 - Bovengrens overschreven door FAM-DIV-DATE: FAM-MARR-DATE : BET 1871 AND 1872",
         "R-F1 - Bovengrens niet opgeslagen: FAM-ENGA-DATE : BET 1869 AND 1870"},
        {kVoltooid}},
+      {"a later fact of a kind; an empty one wipes nothing",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 DATE 2 MAY 1802", "2 PLAC Utrecht", "1 BIRT", "2 DATE 1802", "1 BIRT",
+        "2 PLAC Utrecht", "1 OCCU Smid", "1 OCCU", "1 DEAT Y", "1 DEAT", "2 DATE 1850", "1 RELI RK", "1 RELI"},
+       "geb=02-05-1802 gebplaats=2 religie=RK ovl=00-00-1850 beroep=Smid",
+       "<geen record>",
+       {"P-I1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: INDI-BIRT : ; DATE 1802"},
+       {kVoltooid}},
+      {"a later union, and an empty burial or name part before a full one",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Jan /Jansen/", "2 GIVN", "1 BURI", "2 DATE", "1 BURI", "2 DATE 1850", "0 @F1@ FAM",
+        "1 MARR", "2 DATE 1 MAY 1825", "1 MARC", "2 DATE 1826", "2 PLAC Ede"},
+       "achternaam=Jansen voornaam=Jan begr=00-00-1850",
+       "whuw=01-05-1825",
+       {"R-F1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: FAM-MARC : ; DATE 1826; "
+        "PLAC Ede"},
+       {kVoltooid}},
+      {"a divorce with the value N, which did not happen",
+       {},
+       0,
+       {"0 @F1@ FAM", "1 MARR", "2 DATE 1825", "1 DIV N", "2 DATE 1850"},
+       "<geen record>",
+       "whuw=00-00-1825",
+       {"R-F1 - Niet opgeslagen, bij een scheiding met de waarde N: FAM-DIV-DATE : 1850"},
+       {kVoltooid}},
+      {"a religion and a kind of marriage the religion table does not name",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 RELI Roman Catholic", "0 @F1@ FAM", "1 MARR", "2 LMAR Civil"},
+       "religie=Ro",
+       "huwsoort=Ci",
+       {"P-I1 - Niet in de tabel van gezindten, opgeslagen als \"Ro\": INDI-RELI : Roman Catholic",
+        "R-F1 - Niet in de tabel van gezindten, opgeslagen als \"Ci\": FAM-MARR-LMAR : Civil"},
+       {kVoltooid}},
+      {"UTF-8 without a character set in the header",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME C\xC3\xA9line /Dupr\xC3\xA9/"},
+       "achternaam=Dupr\x82 voornaam=C\x82line",
+       "<geen record>",
+       {"H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen"},
+       {kVoltooid}},
+      {"Windows letters without a character set in the header, read as they are",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME C\xE9line /Dupr\xE9/"},
+       "achternaam=Dupr\x82 voornaam=C\x82line",
+       "<geen record>",
+       {},
+       {kVoltooid}},
+      {"an ANSEL value quoted in the log in the program's letters",
+       {},
+       0,
+       {"1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Karl /W\xE8urttemberg/",
+        "1 TITL Graaf van W\xE8urttemberg \xA1\xF0"
+        "c"},
+       "achternaam=W\x81rttemberg voornaam=Karl",
+       "<geen record>",
+       {"P-I1 - Onbekende tag: INDI-TITL : Graaf van W\xFCrttemberg -L\xE7"},
+       {kVoltooid}},
+      {"lines of the program's own export where nothing is lost",
+       {},
+       0,
+       {"0 @SUBN1@ SUBN", "1 SUBM @SUBM0001@", "0 @I1@ INDI", "1 BIRT", "2 DATE", "2 PLAC", "1 DEAT", "2 DATE ABT ",
+        "0 @F1@ FAM", "1 MARC", "2 LMAR RK", "1 MARB", "2 DATE ", "1 DIVF Y"},
+       "",
+       "huwsoort=RK sch=S swps=S",
+       {},
+       {kVoltooid}},
   };
   for (const StilVerlies& g : gevallen) {
     nieuweSet();
@@ -1284,6 +1343,110 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
     for (const std::string& r : alles) verwacht += r + "\r\n";
     EXPECT_EQ(log(), verwacht) << g.naam;
   }
+}
+
+// The findings of the program's own person and relation checks over the set.
+Regels controle() {
+  Regels bevindingen;
+  PrsRegels personen{PrsOpties{}};
+  RelRegels relaties{RelOpties{}};
+  for (ControleRegels* regels : {static_cast<ControleRegels*>(&personen), static_cast<ControleRegels*>(&relaties)}) {
+    for (int16_t nr = 2; nr <= regels->AantalRecords(); ++nr) {
+      std::vector<std::string> gevonden;
+      regels->Controleer(nr, gevonden);
+      for (const std::string& b : gevonden) bevindingen.push_back(rt::CStr(nr) + b);
+    }
+  }
+  return bevindingen;
+}
+
+// The first of two facts of a kind stands, the first FAMC gives the
+// parents, a divorce N is none, an unknown religion is stored as the table
+// lookup gives it, and a source citation gives its source's title, before or
+// after its record; each thing not stored is one log line. Every family link
+// goes both ways afterwards: the program's checks find nothing.
+TEST_F(GedcomImport, EersteFeitEnTweezijdigeKoppelingen) {
+  const GedcomUitkomst uitkomst = importeer(ged({"0 HEAD",
+                                                 "0 @S1@ SOUR",
+                                                 "1 TITL Doopboek Utrecht",
+                                                 "2 CONC  1800-1810",
+                                                 "0 @I1@ INDI",
+                                                 "1 NAME Jan /Jansen/",
+                                                 "1 SEX M",
+                                                 "1 BIRT",
+                                                 "2 DATE 2 MAY 1802",
+                                                 "2 PLAC Utrecht",
+                                                 "2 SOUR @S1@",
+                                                 "3 PAGE 12",
+                                                 "1 BIRT",
+                                                 "2 DATE 1802",
+                                                 "1 CHR",
+                                                 "2 DATE 5 MAY 1802",
+                                                 "1 BAPM",
+                                                 "2 DATE 6 MAY 1802",
+                                                 "1 OCCU Smid",
+                                                 "1 OCCU",
+                                                 "1 RELI Roman Catholic",
+                                                 "1 SOUR @S2@",
+                                                 "1 SOUR @S9@",
+                                                 "1 FAMS @F1@",
+                                                 "0 @I2@ INDI",
+                                                 "1 NAME Anna /Smit/",
+                                                 "1 SEX F",
+                                                 "1 FAMS @F1@",
+                                                 "1 FAMS @F2@",
+                                                 "0 @I3@ INDI",
+                                                 "1 NAME Piet /Jansen/",
+                                                 "1 FAMC @F1@",
+                                                 "1 FAMC @F2@",
+                                                 "0 @I4@ INDI",
+                                                 "1 NAME Kees /Jansen/",
+                                                 "1 SEX M",
+                                                 "1 FAMC @F1@",
+                                                 "1 FAMS @F2@",
+                                                 "0 @I5@ INDI",
+                                                 "1 NAME Mien /Jansen/",
+                                                 "0 @F1@ FAM",
+                                                 "1 HUSB @I1@",
+                                                 "1 WIFE @I2@",
+                                                 "1 CHIL @I3@",
+                                                 "1 CHIL @I5@",
+                                                 "1 DIV N",
+                                                 "0 @F2@ FAM",
+                                                 "1 HUSB @I5@",
+                                                 "1 CHIL @I3@",
+                                                 "1 CHIL @I4@",
+                                                 "0 @S2@ SOUR",
+                                                 "1 TITL Bevolkingsregister",
+                                                 "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Voltooid);
+  EXPECT_TRUE(meldingen().empty());
+  EXPECT_EQ(persoon(2),
+            "achternaam=Jansen voornaam=Jan geslacht=M geb=02-05-1802 gebplaats=2 doop=05-05-1802 religie=Ro rel1=2 "
+            "beroep=Smid opm=2 opmcode=4104");
+  // A FAMS takes an empty place of its family, a HUSB or WIFE a free place of
+  // the partner; a family that names another partner is let go of.
+  EXPECT_EQ(persoon(3), "achternaam=Smit voornaam=Anna geslacht=V rel1=2 rel2=3");
+  EXPECT_EQ(persoon(4), "achternaam=Jansen voornaam=Piet ouders=2");
+  EXPECT_EQ(persoon(5), "achternaam=Jansen voornaam=Kees geslacht=M ouders=2");
+  EXPECT_EQ(persoon(6), "achternaam=Jansen voornaam=Mien rel1=3 ouders=2");
+  EXPECT_EQ(relatie(2), "man=2 vrouw=3 kind1=4 kind2=6 kind3=5");
+  EXPECT_EQ(relatie(3), "man=6 vrouw=3");
+  EXPECT_EQ(opmerkingen(), (Regels{"rubriek=8 bij=2 prog=23 volg=0 zelfde=3 tekst=Bron: Doopboek Utrecht 1800-1810",
+                                   "rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=Bron: Bevolkingsregister"}));
+  const std::string later = " - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: ";
+  EXPECT_EQ(log(), logRegels({
+                       "P-I1 - Onbekende tag: INDI-BIRT-SOUR-PAGE : 12",
+                       "P-I1" + later + "INDI-BIRT : ; DATE 1802",
+                       "P-I1" + later + "INDI-BAPM : ; DATE 6 MAY 1802",
+                       "P-I1 - Niet in de tabel van gezindten, opgeslagen als \"Ro\": INDI-RELI : Roman Catholic",
+                       "P-I3" + later + "INDI-FAMC : @F2@",
+                       "R-F2 - Kind niet opgeslagen, het heeft andere ouders (R-F1): FAM-CHIL : @I3@",
+                       "R-F2 - Kind niet opgeslagen, het heeft andere ouders (R-F1): FAM-CHIL : @I4@",
+                       "P-I4 - Relatie niet opgeslagen, de relatie heeft andere partners: INDI-FAMS : @F2@",
+                       "P-I1 - Verwijzing niet gevonden: INDI-SOUR : @S9@",
+                   }));
+  EXPECT_EQ(controle(), Regels{});
 }
 
 }  // namespace

@@ -173,8 +173,8 @@ TEST_F(GrootSetTest, ExportsChecksAndCardsWriteWhatTheStraightforwardLoopsWrote)
 
 // Every line of every category of every owner as the export's store of an
 // owner's remarks gives it, against the remark class, which walks from the
-// start of the chain for each line; in the order the exports ask and in
-// another one.
+// start of the chain for each line; asked line by line in two orders, and
+// in the exports' one pass over a category.
 TEST_F(GrootSetTest, EveryRemarkLineIsTheOneTheRemarkClassFinds) {
   const auto vergelijk = [](int16_t code, int16_t eerste, const std::vector<int16_t>& rubrieken, const char* wie,
                             int nr) {
@@ -192,6 +192,24 @@ TEST_F(GrootSetTest, EveryRemarkLineIsTheOneTheRemarkClassFinds) {
       for (int16_t regel = 12; regel >= 1; --regel) {
         ASSERT_EQ(achterstevoren.OpmerkingTekst(rubrieken.back(), regel, html),
                   OpmMV77().OpmerkingTekst(code, eerste, rubrieken.back(), regel, html));
+      }
+    }
+    // The exports' pass over every remark of a category gives the lines
+    // the remark class finds under the same numbers; where it goes through,
+    // the remark class finds no remark after the last one.
+    OpmEigenaar doorloop(code, eerste);
+    for (int16_t rubriek : rubrieken) {
+      int laatste = 0;
+      const OpmEigenaar::Breuk breuk = doorloop.VoorElkeRegel(rubriek, [&](int nummer, const std::string& tekst) {
+        laatste = nummer;
+        const std::string verwacht = OpmMV77().OpmerkingTekst(code, eerste, rubriek, static_cast<int16_t>(nummer), 0);
+        EXPECT_EQ(tekst, verwacht) << wie << nr << " category " << rubriek << " line " << nummer;
+        return tekst == verwacht;
+      });
+      const auto volgende = static_cast<int16_t>((laatste + 9) / 10 * 10 + 1);
+      if (breuk.tekst.empty()) {
+        EXPECT_EQ(OpmMV77().OpmerkingTekst(code, eerste, rubriek, volgende, 0), "")
+            << wie << nr << " category " << rubriek << " after line " << laatste;
       }
     }
   };

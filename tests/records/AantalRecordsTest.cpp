@@ -1,6 +1,6 @@
 // Reading records by number and counting them: records past the end and in
-// gaps, bad record numbers, and administration counters that are too high or
-// too low.
+// gaps, bad record numbers, and administration counters that are too high
+// (a counter too low: TellerTeLaagTest).
 #include "support/RecordsTest.h"
 #include "platform/files/Error.h"
 #include "platform/files/Faults.h"
@@ -110,15 +110,6 @@ TYPED_TEST(LeesEnTel, ACounterTooHighIsReportedAndTheLastReadableRecordCounts) {
   EXPECT_EQ(this->klasse.AantalRecords(), 9);
   EXPECT_EQ(this->meldingen(), (std::vector<Melding>{{onjuistAantal(S::aantal, 9, 11), 48}}));
   EXPECT_EQ(S::sleutel(), 9);
-}
-
-TYPED_TEST(LeesEnTel, ACounterTooLowIsNotNoticed) {
-  using S = typename TestFixture::S;
-  this->vul(9);
-  zetTeller(S::bestand, S::lengte, S::teller, 3);
-  EXPECT_EQ(this->klasse.AantalRecords(), 4);
-  EXPECT_EQ(this->klasse.AantalInAdmin(), 3);
-  EXPECT_TRUE(this->meldingen().empty());
 }
 
 TYPED_TEST(LeesEnTel, TheFirstGapEndsTheHighestReadableRecord) {

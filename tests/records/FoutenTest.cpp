@@ -181,9 +181,11 @@ TEST_F(RecordsTest, ARunShowsOnlyItsFirstFewReadErrors) {
   files::faults::Clear();
 }
 
-// A new record whose counting fails stays in the file uncounted; the next
-// Nieuw at the counted end takes its place, as if it had never been there.
-TEST_F(RecordsTest, ANewRecordThatCouldNotBeCountedIsTakenAgain) {
+// A new record whose counting fails stays in the file uncounted: whether
+// it is in use cannot be told, so the count finds it and says that the
+// counter is too low, and the next new record goes after it; from then on
+// the counter is right.
+TEST_F(RecordsTest, ANewRecordThatCouldNotBeCountedIsNotWrittenOver) {
   PersoonMV77 persoon;
   persoon.NieuwAdm();
   persoon.Nieuw(2);
@@ -192,13 +194,17 @@ TEST_F(RecordsTest, ANewRecordThatCouldNotBeCountedIsTakenAgain) {
   EXPECT_EQ(persoon.Nieuw(3), 0);
   EXPECT_EQ(HM().BufPersNr, -1);
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van het Administratierecord", 0}}));
-  EXPECT_EQ(persoon.AantalRecords(), 2);
+  antwoord(forms::vbOK);
+  EXPECT_EQ(persoon.AantalRecords(), 3);
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Aantal persoonsrecords in administratierecord is onjuist\r"
+                                                "Gevonden: 3\rVolgens administratierecord: 2",
+                                                48}}));
 
-  EXPECT_EQ(persoon.Nieuw(persoon.AantalRecords() + 1), -1);
+  EXPECT_EQ(persoon.Nieuw(4), -1);
   std::string bestand = bytes(kPrs);
-  ASSERT_EQ(bestand.size(), 3u * 128);
-  EXPECT_EQ(getal(bestand, 55), 2);
-  EXPECT_EQ(bestand.substr(2 * 128), bestand.substr(128, 128));
+  ASSERT_EQ(bestand.size(), 4u * 128);
+  EXPECT_EQ(getal(bestand, 55), 3);
+  EXPECT_EQ(persoon.AantalRecords(), 4);
 }
 
 // The remarks of the owner as the file holds them, in chain order, read

@@ -2,6 +2,7 @@
 // category and line number, over a small remark file written record by
 // record.
 #include "support/RecordsTest.h"
+#include "records/OpmEigenaar.h"
 #include "records/OpmMV77.h"
 
 namespace {
@@ -18,6 +19,10 @@ class OpmTest : public RecordsTest {
  protected:
   void SetUp() override {
     RecordsTest::SetUp();
+    schrijfKeten();
+  }
+
+  void schrijfKeten() {
     put(3, 1, admin(7, 6, 8));
     put(3, 2, opmRegel(4, 2, 1, 3, 5, "plaats a1"));
     put(3, 3, opmRegel(4, 2, 1, 4, 0, "plaats a2"));
@@ -149,6 +154,95 @@ TEST_F(OpmTest, HtmlOnlyRemarksArePassedOverOnlyForHtml) {
   EXPECT_EQ(tekst(12, 4, 11), "plaats c1");
   EXPECT_EQ(opm.AlleenHTML(), -1);
   EXPECT_EQ(opm.OpmerkingTekst(12, 2, 4, 11, -1), "");
+}
+
+// The export's pass over every line of a category: each line with the
+// number by which OpmerkingTekst finds it, empty lines too, in one pass
+// along the chain; where the chain breaks, the text OpmerkingTekst gives
+// there and the number of the line that was to come. A chain that runs in a
+// circle breaks where it comes back, instead of giving its remarks again.
+TEST_F(OpmTest, EveryLineOfACategoryInOnePass) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::pair<int, std::string>> wijzigingen;  // records written over the chain
+    int16_t rubriek;
+    std::vector<std::string> regels;  // "number text"
+    std::string breuk;
+    int breukRegel;
+  };
+  const Geval gevallen[] = {
+      {"two remarks of a category",
+       {},
+       4,
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 plaats c2"},
+       "",
+       0},
+      {"one remark of another", {}, 8, {"1 datum b1"}, "", 0},
+      {"an empty line",
+       {{3, opmRegel(4, 2, 1, 4, 0, "")}},
+       4,
+       {"1 plaats a1", "2 ", "3 plaats a3", "11 plaats c1", "12 plaats c2"},
+       "",
+       0},
+      {"a remark that links outside the file",
+       {{5, opmRegel(8, 2, 16, 0, 99, "datum b1")}},
+       4,
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3"},
+       ">> Verkeerde verwijzing: opm-record 99 bestaat niet <<",
+       11},
+      {"a line that links outside the file",
+       {{3, opmRegel(4, 2, 1, 99, 0, "plaats a2")}},
+       4,
+       {"1 plaats a1", "2 plaats a2"},
+       ">> Verkeerde verwijzing: opm-record 99 bestaat niet <<",
+       3},
+      {"a link to a gap",
+       {{6, std::string(96, '\0')}},
+       4,
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3"},
+       ">> Leesfout opm-record 6 bestaat niet <<",
+       11},
+      {"lines in a circle",
+       {{4, opmRegel(4, 2, 1, 3, 0, "plaats a3")}},
+       4,
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3"},
+       ">> Verkeerde verwijzing: opm-record 3 bestaat niet <<",
+       4},
+      {"a circle",
+       {{6, opmRegel(4, 2, 65, 7, 2, "plaats c1")}},
+       4,
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 plaats c2"},
+       ">> Verkeerde verwijzing: opm-record 2 bestaat niet <<",
+       21},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    schrijfKeten();
+    for (const auto& [nr, record] : g.wijzigingen) put(3, nr, record);
+    OpmEigenaar eigenaar(12, 2);
+    std::vector<std::string> regels;
+    const OpmEigenaar::Breuk breuk = eigenaar.VoorElkeRegel(g.rubriek, [&](int nummer, const std::string& tekst) {
+      regels.push_back(std::to_string(nummer) + " " + tekst);
+      // What the remark class finds under that number.
+      EXPECT_EQ(tekst, opm.OpmerkingTekst(12, 2, g.rubriek, static_cast<int16_t>(nummer), 0)) << nummer;
+      return true;
+    });
+    EXPECT_EQ(regels, g.regels);
+    EXPECT_EQ(breuk.tekst, g.breuk);
+    EXPECT_EQ(breuk.regel, g.breukRegel);
+    EXPECT_EQ(eigenaar.Leesfout(), 0);
+  }
+  EXPECT_TRUE(meldingen().empty());
+
+  // The writer of the lines stops the pass; a category the owner's code
+  // lacks has no lines.
+  schrijfKeten();
+  OpmEigenaar eigenaar(12, 2);
+  int gezien = 0;
+  EXPECT_EQ(eigenaar.VoorElkeRegel(4, [&](int, const std::string&) { return ++gezien < 2; }).tekst, "");
+  EXPECT_EQ(gezien, 2);
+  EXPECT_EQ(eigenaar.VoorElkeRegel(16, [&](int, const std::string&) { return ++gezien > 0; }).tekst, "");
+  EXPECT_EQ(gezien, 2);
 }
 
 }  // namespace

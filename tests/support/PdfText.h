@@ -5,6 +5,7 @@
 // path the build finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -43,19 +44,46 @@ inline std::string SingleBlanks(const std::string& line) {
   return single;
 }
 
-// The lines of text of every sheet in turn, as laid out on it, each with
-// SingleBlanks; empty lines are left out.
-inline std::vector<std::string> PdfTextLines(const std::string& pdf) {
+// The sheets of the file in turn, each as its lines of text are laid out
+// on it (blanks at their ends removed), empty lines kept.
+inline std::vector<std::vector<std::string>> PdfSheets(const std::string& pdf) {
   const std::string text = PdfToText("-layout", pdf);
-  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> sheets(1);
   std::string line;
-  for (char c : text + "\n") {
+  for (char c : text) {
     if (c != '\n' && c != '\f') {
       line += c;
       continue;
     }
-    if (!SingleBlanks(line).empty()) lines.push_back(SingleBlanks(line));
+    // pdftotext ends every sheet with a form feed, most often right
+    // after the line end of its last line.
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (c == '\n' || !line.empty()) sheets.back().push_back(line);
+    if (c == '\f') sheets.emplace_back();
     line.clear();
+  }
+  if (!line.empty()) sheets.back().push_back(line);
+  if (sheets.back().empty()) sheets.pop_back();
+  return sheets;
+}
+
+// The lines of a sheet from its first that holds text to its last, the
+// empty lines between them kept.
+inline std::vector<std::string> PrintedLines(const std::vector<std::string>& sheet) {
+  auto holdsText = [](const std::string& line) { return !line.empty(); };
+  auto first = std::find_if(sheet.begin(), sheet.end(), holdsText);
+  auto last = std::find_if(sheet.rbegin(), sheet.rend(), holdsText).base();
+  return first < last ? std::vector<std::string>(first, last) : std::vector<std::string>();
+}
+
+// The lines of text of every sheet in turn, each with SingleBlanks; empty
+// lines are left out.
+inline std::vector<std::string> PdfTextLines(const std::string& pdf) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& sheet : PdfSheets(pdf)) {
+    for (const std::string& line : sheet) {
+      if (!SingleBlanks(line).empty()) lines.push_back(SingleBlanks(line));
+    }
   }
   return lines;
 }

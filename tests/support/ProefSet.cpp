@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Hoofdmodule.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
@@ -54,6 +55,9 @@ const std::vector<Persoon>& Personen() {
 }
 
 void OpenLegeSet() {
+  // Empty also when a set was here: a record of it beyond the new counters
+  // would count as in use.
+  for (const char* naam : {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}) files::Kill(naam);
   Verwacht(files::OpenRandom(1, "PROEF.PRS", PersoonMV77::kLengte).ok(), "opening PROEF.PRS");
   Verwacht(files::OpenRandom(2, "PROEF.RLT", RelatieMV77::kLengte).ok(), "opening PROEF.RLT");
   Verwacht(files::OpenRandom(3, "PROEF.OPM", OpmMV77::kLengte).ok(), "opening PROEF.OPM");

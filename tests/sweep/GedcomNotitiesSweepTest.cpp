@@ -1,6 +1,8 @@
 // The third pass of the GEDCOM import (notes become remarks) run once for
-// every read and every write it makes, with that one failing. Whatever
-// fails: the records the set held before are as they were; the persons and
+// every read and every write it makes, with that one failing. A failed
+// write takes the whole import out of the set again: the set is as it was
+// and the closing message says that nothing was added. Whatever else fails:
+// the records the set held before are as they were; the persons and
 // relations of the import keep their fields and point only at remarks that
 // are whole as an undisturbed run writes them; the counters cover every
 // remark line in use; the log can be read; and a run whose result differs
@@ -99,7 +101,8 @@ class GedcomNotitiesSweep : public testsupport::RecordsTest {
     ASSERT_TRUE(OpmMV77().NieuwAdm());
     ASSERT_TRUE(PlaatsMV77().NieuwAdm());
     // What the set held: a person with two remarks, the first removed again,
-    // so that the import's first remark line reuses a free record, and a place.
+    // so that a free record is there (the import leaves it free: its lines go
+    // after the last record), and a place.
     PersoonMV77 p;
     ASSERT_TRUE(p.Nieuw(2));
     p.Zet("Achternaam", "Bestaand");
@@ -222,8 +225,8 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
   ASSERT_EQ(gewoon.melding, kVoltooid);
   ASSERT_TRUE(stil.meldingen.empty());
   const Stand bedoeld = stand();
-  ASSERT_EQ(aantalRecords(bedoeld.bestand.at("TEST.OPM"), kOpmLengte), 10)
-      << "seven remark lines, the first in a free record";
+  ASSERT_EQ(aantalRecords(bedoeld.bestand.at("TEST.OPM"), kOpmLengte), 11)
+      << "seven remark lines after the three records the file held";
 
   std::map<std::string, int> uitkomsten;
   Bevindingen fout;
@@ -246,6 +249,25 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
       const std::string wat = (op == Op::Read ? "read " : "write ") + std::to_string(n);
       Bevindingen b;
       const Stand na = stand();
+      const std::string eersteRegel = uitkomst.melding.substr(0, uitkomst.melding.find('\r'));
+      if (na.bestand == begin_.bestand) {
+        if (uitkomst.melding.ends_with("Importeren mislukt: er is niets toegevoegd")) {
+          ++uitkomsten[std::string(op == Op::Read ? "read" : "write") + ", " +
+                       std::to_string(gebruiker.meldingen.size()) + " message(s), the set as it was: " + eersteRegel];
+        } else {
+          fout.push_back(wat + ": the set as it was, told " + uitkomst.melding);
+        }
+        continue;
+      }
+      // A write that failed after the import was whole: the log's, or an
+      // administration record's, which the closing message names.
+      const bool tellerNietGeschreven =
+          uitkomst.melding.find("administratierecord van het Opmerkingenbestand") != std::string::npos;
+      if (op == Op::Write && !tellerNietGeschreven &&
+          uitkomst.melding.find("Het administratierecord van het ") == std::string::npos &&
+          uitkomst.melding.find("Het logbestand ") == std::string::npos) {
+        fout.push_back(wat + ": a failed write left the import in the set");
+      }
       // The third pass writes no place, and no person or relation the set
       // held before.
       for (const Bestand& soort : {kPersonen, kRelaties, Bestand{"TEST.PLT", 27, 0}}) {
@@ -256,7 +278,8 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
       }
       controleerEigenaars(kPersonen, derde.voor, bedoeld, na, b);
       controleerEigenaars(kRelaties, derde.voor, bedoeld, na, b);
-      controleerTellers(na.bestand.at("TEST.OPM"), b);
+      // A counter that was not written is too low, which the count notices.
+      if (!tellerNietGeschreven) controleerTellers(na.bestand.at("TEST.OPM"), b);
       std::ifstream in(uitkomst.logPad, std::ios::binary);
       const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       // Only a run that ran to its end shows its closing message and its log.
@@ -276,7 +299,6 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
 
       // The outcome: the messages the user saw, then the closing message's
       // first line.
-      const std::string eersteRegel = uitkomst.melding.substr(0, uitkomst.melding.find('\r'));
       ++uitkomsten[std::string(op == Op::Read ? "read" : "write") + ", " + std::to_string(gebruiker.meldingen.size()) +
                    " message(s), " + (anders ? "result differs" : "result as intended") + ": " + eersteRegel];
     }

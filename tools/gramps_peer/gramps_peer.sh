@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real peer for the GEDCOM export: each file is read into an empty Gramps
 # family tree and written out again by Gramps; the script prints what Gramps
-# reported on reading it, and the people, families and events (per tag) on
-# both sides. Run by hand, not in CI; needs Gramps 5.1 (apt-get install gramps)
+# reported on reading it, and the people, families, events (per tag) and
+# notes on both sides. Run by hand, not in CI; needs Gramps 5.1 (apt-get install gramps)
 # and a build (cmake --build build --target gedcom_bench).
 #
 #   tools/gramps_peer/gramps_peer.sh              the fixture set's export (the
@@ -20,22 +20,35 @@ if [ $# -eq 0 ]; then
   set -- "$top/tests/exchange/golden/gedcom.ged" "$werk/gegenereerd.ged"
 fi
 
-# Records and events of a GEDCOM file, one "tag count" a line.
+# Records, events and notes of a GEDCOM file, one "tag count" a line. A note
+# is counted with the person or family it stands in (inline, or a reference
+# to a note record); the notes in which Gramps keeps the lines it did not
+# import are counted apart.
 tel() {
   python3 - "$1" <<'PY'
 import collections, sys
-events = {"BIRT", "CHR", "BAPM", "DEAT", "BURI", "CREM", "MARR", "MARC", "MARB", "ORDI", "DIVF", "DIV",
+events = {"BIRT", "CHR", "BAPM", "DEAT", "BURI", "CREM", "MARR", "MARC", "MARS", "MARB", "ORDI", "DIVF", "DIV",
           "ENGA", "OCCU", "RELI", "EVEN", "RESI"}
 tel = collections.Counter()
 with open(sys.argv[1], "rb") as f:
-    for regel in f.read().decode("latin-1").splitlines():
-        delen = regel.split()
-        if len(delen) >= 3 and delen[0] == "0" and delen[2] in ("INDI", "FAM"):
-            tel[delen[2]] += 1
-        elif len(delen) >= 2 and delen[0] == "1" and delen[1] in events:
-            tel[delen[1]] += 1
+    regels = [r.split(" ", 2) for r in f.read().decode("latin-1").splitlines()]
+nietGeimporteerd = {d[1] for d in regels
+                    if len(d) == 3 and d[0] == "0" and d[2].startswith("NOTE Records not imported")}
+record = None
+for delen in regels:
+    if len(delen) >= 3 and delen[0] == "0":
+        record = delen[2] if delen[2] in ("INDI", "FAM") else None
+        if record:
+            tel[record] += 1
+    elif len(delen) >= 2 and delen[0] == "1" and delen[1] in events:
+        tel[delen[1]] += 1
+    if record and delen[0] != "0" and len(delen) >= 2 and delen[1] == "NOTE":
+        waarde = delen[2] if len(delen) == 3 else ""
+        tel["niet geimporteerd" if waarde in nietGeimporteerd else "notes " + record] += 1
 print("people %d, families %d, events %d" % (tel["INDI"], tel["FAM"], sum(v for k, v in tel.items() if k in events)))
 print("  " + " ".join("%s %d" % (k, tel[k]) for k in sorted(k for k in tel if k in events)))
+print("notes: of people %d, of families %d; Gramps's notes of lines it did not import %d" %
+      (tel["notes INDI"], tel["notes FAM"], tel["niet geimporteerd"]))
 PY
 }
 

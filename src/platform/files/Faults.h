@@ -9,7 +9,9 @@
 
 namespace files::faults {
 
-enum class Op { Open, Read, Write };
+// Truncate: cutting a file shorter, which needs no room on the disk: a full
+// disk (every write failing) still allows it, a disk that is gone does not.
+enum class Op { Open, Read, Write, Truncate };
 
 // The n-th operation of the kind from now (1 = the next one) fails once.
 void FailNth(Op op, int n, int errorNumber);

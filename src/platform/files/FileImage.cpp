@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
+
+#include "platform/files/Faults.h"
 
 namespace files {
 
@@ -63,6 +66,15 @@ size_t FileImage::Read(size_t offset, char* buffer, size_t count) const {
 }
 
 Error FileImage::Write(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count) {
+  if (holding_ && offset < heldLength_) {
+    // The part below the held length goes to memory only.
+    const size_t inMemory = std::min(count, heldLength_ - offset);
+    take(offset, data, inMemory);
+    holdRange(offset, offset + inMemory);
+    offset += inMemory;
+    data += inMemory;
+    count -= inMemory;
+  }
   size_t written = 0;
   while (written < count) {
     ssize_t n = ::pwrite(fd, data + written, count - written, static_cast<off_t>(offset + written));
@@ -70,11 +82,87 @@ Error FileImage::Write(int fd, const std::string& systemPath, size_t offset, con
       if (errno == EINTR) continue;
       Error error = systemError(systemPath);
       take(offset, data, written);
+      NoteFailedWrite();
       return error;
     }
     written += static_cast<size_t>(n);
   }
   take(offset, data, written);
+  return Ok();
+}
+
+void FileImage::Hold() {
+  holding_ = true;
+  failedWhileHeld_ = false;
+  heldLength_ = size_;
+  before_ = std::make_unique_for_overwrite<char[]>(size_ > 0 ? size_ : 1);
+  if (size_ > 0) std::memcpy(before_.get(), data_.get(), size_);
+  held_.clear();
+}
+
+void FileImage::holdRange(size_t start, size_t end) {
+  if (start >= end) return;
+  // Merged with the ranges it touches, so that each byte is written once.
+  auto it = held_.upper_bound(start);
+  if (it != held_.begin() && std::prev(it)->second >= start) --it;
+  while (it != held_.end() && it->first <= end) {
+    start = std::min(start, it->first);
+    end = std::max(end, it->second);
+    it = held_.erase(it);
+  }
+  held_.emplace(start, end);
+}
+
+void FileImage::restoreHeld() {
+  for (const auto& [start, end] : held_) std::memcpy(data_.get() + start, before_.get() + start, end - start);
+  held_.clear();
+}
+
+Error FileImage::WriteHeld(int fd, const std::string& systemPath) {
+  holding_ = false;
+  Error error;
+  while (!held_.empty()) {
+    const auto [start, end] = *held_.begin();
+    std::optional<Error> fault = faults::Check(faults::Op::Write, systemPath);
+    if (fault) {
+      error = *fault;
+      break;
+    }
+    size_t written = 0;
+    while (written < end - start) {
+      ssize_t n =
+          ::pwrite(fd, data_.get() + start + written, end - start - written, static_cast<off_t>(start + written));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = EIO;
+        break;
+      }
+      written += static_cast<size_t>(n);
+    }
+    if (written < end - start) {
+      error = systemError(systemPath);
+      // What the file took is in memory already; the rest goes back to
+      // what the file holds.
+      held_.erase(held_.begin());
+      held_.emplace(start + written, end);
+      break;
+    }
+    held_.erase(held_.begin());
+  }
+  restoreHeld();
+  before_.reset();
+  return error;
+}
+
+Error FileImage::Drop(int fd, const std::string& systemPath) {
+  holding_ = false;
+  restoreHeld();
+  before_.reset();
+  if (size_ <= heldLength_) return Ok();
+  std::optional<Error> fault = faults::Check(faults::Op::Truncate, systemPath);
+  if (fault) return *fault;
+  if (::ftruncate(fd, static_cast<off_t>(heldLength_)) != 0) return systemError(systemPath);
+  size_ = heldLength_;
   return Ok();
 }
 

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +38,27 @@ class FileImage {
   // only what the file took.
   Error Write(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count);
 
+  // Held writes (a piece of work that must reach the file whole or not at
+  // all): from Hold on, a write to the bytes the file holds now goes to
+  // memory only, and one past them to the file at once, as ever. So until
+  // WriteHeld the file itself keeps every byte it had, and Drop only has to
+  // cut off what was added.
+  void Hold();
+  bool Holding() const { return holding_; }
+  // Whether a write failed (here or in the layer above, NoteFailedWrite)
+  // since Hold.
+  bool WriteFailedWhileHeld() const { return failedWhileHeld_; }
+  void NoteFailedWrite() { failedWhileHeld_ = holding_ || failedWhileHeld_; }
+  // Writes the held bytes to the file, in order, and stops holding. When one
+  // fails, the bytes not written go back to what the file holds, so that
+  // memory and file agree again; its error is the result.
+  Error WriteHeld(int fd, const std::string& systemPath);
+  // Cuts the file back to its length at Hold, puts the held bytes back to
+  // what they were and stops holding. When the cut fails, memory still
+  // holds what the file holds: its old bytes and what was added after them.
+  Error Drop(int fd, const std::string& systemPath);
+  size_t HeldLength() const { return heldLength_; }
+
  private:
   using Key = std::pair<dev_t, ino_t>;
   explicit FileImage(Key key) : key_(key) {}
@@ -50,6 +72,14 @@ class FileImage {
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
+
+  bool holding_ = false;
+  bool failedWhileHeld_ = false;
+  size_t heldLength_ = 0;
+  std::unique_ptr<char[]> before_;  // the first heldLength_ bytes at Hold
+  std::map<size_t, size_t> held_;   // ranges written to memory only: start, end
+  void holdRange(size_t start, size_t end);
+  void restoreHeld();
 };
 
 }  // namespace files

@@ -103,6 +103,19 @@ Error writeAll(OpenFile& file, const char* data, size_t size) {
   return Ok();
 }
 
+// A write to a random or binary file; a failure, also an injected one, is
+// noted on the image for the work whose writes it holds.
+Error writeImage(OpenFile& file, size_t offset, const char* data, size_t count) {
+  Error error;
+  if (auto fault = faults::Check(faults::Op::Write, file.systemPath)) {
+    error = *fault;
+  } else {
+    error = file.image->Write(file.fd, file.systemPath, offset, data, count);
+  }
+  if (error.failed()) file.image->NoteFailedWrite();
+  return error;
+}
+
 Error flush(OpenFile& file) {
   if (file.mode != Mode::Output || file.content.empty()) return Ok();
   Error error = writeAll(file, file.content.data(), file.content.size());
@@ -177,9 +190,8 @@ Error Put(int number, long record, const char* buffer) {
   if (!file) return MakeError(kBadFileNameOrNumber);
   if (file->mode != Mode::Random) return MakeError(kBadFileMode);
   if (record < 1) return MakeError(kBadRecordNumber);
-  if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
   size_t length = static_cast<size_t>(file->recordLength);
-  return file->image->Write(file->fd, file->systemPath, static_cast<size_t>(record - 1) * length, buffer, length);
+  return writeImage(*file, static_cast<size_t>(record - 1) * length, buffer, length);
 }
 
 namespace {
@@ -264,8 +276,17 @@ Error PutBytes(int number, long position, std::string_view bytes) {
   if (!file) return MakeError(kBadFileNameOrNumber);
   if (file->mode != Mode::Binary) return MakeError(kBadFileMode);
   if (position < 1) return MakeError(kBadRecordNumber);
-  if (auto fault = faults::Check(faults::Op::Write, file->systemPath)) return *fault;
-  return file->image->Write(file->fd, file->systemPath, static_cast<size_t>(position - 1), bytes.data(), bytes.size());
+  return writeImage(*file, static_cast<size_t>(position - 1), bytes.data(), bytes.size());
 }
+
+namespace detail {
+
+std::optional<OpenImage> ImageOf(int number) {
+  OpenFile* file = find(number);
+  if (!file || !file->image) return std::nullopt;
+  return OpenImage{file->fd, file->systemPath, *file->image};
+}
+
+}  // namespace detail
 
 }  // namespace files

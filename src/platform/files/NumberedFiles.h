@@ -2,6 +2,7 @@
 // Files opened on numbers, as the original runtime offered them: random access
 // with a fixed record length, sequential input, output and append, and binary
 // byte access. Every operation answers an Error (number 0 when it went well).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,19 @@ long Lof(int number);
 // Bytes of a binary file from a position (from 1); fewer at the end.
 Error GetBytes(int number, long position, size_t count, std::string& bytes);
 Error PutBytes(int number, long position, std::string_view bytes);
+
+class FileImage;
+
+namespace detail {
+// A file open for random or binary access, for the operations on the open
+// file that live beside this layer (locks, held writes).
+struct OpenImage {
+  int fd;
+  const std::string& systemPath;
+  FileImage& image;
+};
+// Nothing when the number is not open for random or binary access.
+std::optional<OpenImage> ImageOf(int number);
+}  // namespace detail
 
 }  // namespace files

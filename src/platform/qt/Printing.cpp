@@ -20,6 +20,11 @@ constexpr int kDeviceIoError = 57;
 // No line is so wide that the font of its job is made smaller than this;
 // the fitting ends there.
 constexpr qreal kSmallestPoints = 4;
+// A job that lies on one sheet of paper at this size or larger is printed
+// on one sheet (a page of the viewer, an ancestor sheet, whose frame a page
+// break would cut apart); a longer one keeps its size and goes on to
+// further sheets.
+constexpr qreal kSmallestOnOneSheet = 8;
 
 // The lines of a job: every printed text ends with CR LF, and a text may
 // hold line breaks of its own, which break it as they break a message. Tabs
@@ -32,18 +37,40 @@ std::vector<QString> jobLines(const std::string& text) {
   return expanded;
 }
 
-// The job's font, made smaller only as far as its widest line needs to lie
-// on the sheet. A line too wide stays one line, so that the columns of a
-// table and the frames of an ancestor sheet stay in line.
-QFont fittedFont(const forms::PrintJob& job, const std::vector<QString>& lines, QPaintDevice& device, int width) {
-  QFont font = PrintFont(job.fontName, job.fontSize);
+// Where a job is drawn on a sheet of the printer's paper.
+QRect paintArea(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()); }
+
+// The height that count lines take from the top of the sheet, as draw()
+// lays them out.
+qreal linesHeight(const QFontMetricsF& metrics, size_t count) {
+  return metrics.ascent() + metrics.descent() + metrics.lineSpacing() * (static_cast<qreal>(count) - 1);
+}
+
+// The font made smaller, no further than floor, until share (the part of
+// the sheet the lines take one way, 1 when they just fit) is at most 1.
+QFont shrunk(QFont font, qreal floor, QPaintDevice& device, const std::function<qreal(const QFontMetricsF&)>& share) {
   for (;;) {
-    QFontMetricsF metrics(font, &device);
+    const qreal part = share(QFontMetricsF(font, &device));
+    if (part <= 1 || font.pointSizeF() <= floor) return font;
+    font.setPointSizeF(std::max(floor, font.pointSizeF() / part * 0.99));
+  }
+}
+
+// The job's font, made smaller only as far as its widest line needs to lie
+// on the sheet, and as far as its lines need to lie on one sheet while
+// they stay readable. A line too wide stays one line, so that the columns
+// of a table and the frames of an ancestor sheet stay in line.
+QFont fittedFont(const forms::PrintJob& job, const std::vector<QString>& lines, QPrinter& printer) {
+  const QSize sheet = paintArea(printer).size();
+  auto across = [&](const QFontMetricsF& metrics) {
     qreal widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= width || font.pointSizeF() <= kSmallestPoints) return font;
-    font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * width / widest * 0.99));
-  }
+    return widest / sheet.width();
+  };
+  auto down = [&](const QFontMetricsF& metrics) { return linesHeight(metrics, lines.size()) / sheet.height(); };
+  QFont font = shrunk(PrintFont(job.fontName, job.fontSize), kSmallestPoints, printer, across);
+  QFont oneSheet = shrunk(font, kSmallestOnOneSheet, printer, down);
+  return down(QFontMetricsF(oneSheet, &printer)) <= 1 ? oneSheet : font;
 }
 
 // Draws each run of non-blank characters where the line puts it, and leaves
@@ -65,9 +92,9 @@ void drawLine(QPainter& painter, const QFontMetricsF& metrics, qreal y, const QS
 
 // Draws the job from the top of the current page, going on to new pages.
 void draw(QPrinter& printer, QPainter& painter, const forms::PrintJob& job) {
-  QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  QRect page = paintArea(printer);
   std::vector<QString> lines = jobLines(job.text);
-  QFont font = fittedFont(job, lines, printer, page.width());
+  QFont font = fittedFont(job, lines, printer);
   painter.setFont(font);
   QFontMetricsF metrics(font, &printer);
   qreal y = metrics.ascent();
@@ -91,6 +118,8 @@ std::string startFolder(const std::string& last, const std::string& job) {
 }
 
 }  // namespace
+
+QFont JobFont(const forms::PrintJob& job, QPrinter& printer) { return fittedFont(job, jobLines(job.text), printer); }
 
 Printing::Printing(std::function<std::string(const std::string& folder)> askFile) : askFile_(std::move(askFile)) {}
 

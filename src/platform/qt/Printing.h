@@ -1,6 +1,8 @@
 #pragma once
 // Print jobs on the system's default printer, in the font the job asks for,
-// made smaller where the job's widest line would not fit the sheet; tabs
+// made smaller where the job's widest line would not fit the sheet, and
+// where its lines would run onto a second sheet but lie on one at a size
+// still readable (8 points); a longer job goes on to further sheets. Tabs
 // stand at stops of 8 columns. Without a printer the user is asked once per
 // print action (the handling of one action of the user, which may send
 // several jobs) for a PDF file, which then holds every job of that action,
@@ -21,6 +23,9 @@
 #include "platform/forms/Printer.h"
 
 namespace qtui {
+
+// The font the job is printed in on a sheet of the printer's paper.
+QFont JobFont(const forms::PrintJob& job, QPrinter& printer);
 
 class Printing {
  public:

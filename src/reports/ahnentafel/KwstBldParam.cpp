@@ -48,6 +48,14 @@ std::string SchrijfBladBestand(const std::string& pad, int layout,
   return {};
 }
 
+// The printer ends every print item with a line end of its own: the
+// block's last one would print an empty line between two blocks, which
+// would cut the frame of the sheet apart on paper.
+std::string ZonderLaatsteRegeleinde(std::string blok) {
+  if (blok.ends_with("\r\n")) blok.resize(blok.size() - 2);
+  return blok;
+}
+
 // The file in print blocks, all read before the first goes to the printer,
 // so that a read failure prints nothing; the message of a failure, else
 // empty. afgebroken: the user cancelled the print, which is no failure.
@@ -68,7 +76,7 @@ std::string DrukBlokken(const std::string& pad, bool& afgebroken) {
         blok.replace(lengte, past, regel, 0, past);
         lengte += past;
       }
-      if (regels > 0) blokken.push_back(rt::RTrim(blok));
+      if (regels > 0) blokken.push_back(ZonderLaatsteRegeleinde(rt::RTrim(blok)));
     }
     const files::Error sluiten = files::Close(nr);
     if (fout.ok()) fout = sluiten;

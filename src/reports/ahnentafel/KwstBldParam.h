@@ -1,7 +1,9 @@
 #pragma once
 // "Kwartierbladen Uitvoeropties": the layout (PWR or CBG) and the numbers
 // of the ancestor sheet now shown in the sheet window, which it then saves
-// to a file the user chooses or prints in Courier New 12. It also asks for
+// to a file the user chooses or prints in Courier New 12, on one sheet of
+// paper (the printer makes the font smaller where the paper needs it, and
+// no empty line cuts the frame apart). It also asks for
 // a title, introduction lines, copyright and made-with line, which are kept
 // in the options but which neither layout prints. The dialog closes after
 // one save, one print or Terug.

@@ -6,11 +6,14 @@
 // starts in the job's folder, later in the folder of the last file, and
 // asks before it replaces a file. The printer's font is the one asked for,
 // Courier New falling back to the fixed-pitch font, made smaller only where
-// a line would not fit on the sheet; what is printed reads back from the
-// PDF file as it was printed.
+// a line would not fit on the sheet, or where a job would run onto a
+// second sheet but lies on one at a readable size; what is printed reads
+// back from the PDF file as it was printed.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <regex>
 
@@ -18,6 +21,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Printing.h"
 #include "platform/runtime/Tabs.h"
 #include "support/OffscreenDesktop.h"
 #include "support/PdfText.h"
@@ -209,6 +213,39 @@ TEST_F(Printing, AnExistingFileIsReplacedOnlyAfterJa) {
   EXPECT_EQ(pages(program.read("oud.pdf")), 2);
   const std::string question = "oud.pdf bestaat al.\nWilt u het vervangen?";
   EXPECT_EQ(boxes.texts, std::vector<std::string>({question, question}));
+}
+
+// A job that lies on one sheet of paper at 8 points or more is printed on
+// one, on A4 as on Letter: an ancestor sheet of layout 1 (63 lines of 77
+// characters), one of layout 2 (58 of 73) and a full page of the viewer (71
+// of 80) are made smaller than the 12 points asked for as far as they need
+// and no further. A longer job keeps its size for further sheets.
+TEST(JobFont, AJobIsMadeToLieOnOneSheetWhileItStaysReadable) {
+  testsupport::StartOffscreenDesktop();
+  for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(paper));
+    const QRect sheet = printer.pageLayout().paintRectPixels(printer.resolution());
+    for (auto [lines, width] : {std::pair{63, 77}, std::pair{58, 73}, std::pair{71, 80}, std::pair{150, 40}}) {
+      SCOPED_TRACE(QPageSize::name(paper).toStdString() + ", " + std::to_string(lines) + " lines");
+      forms::PrintJob job{"Courier New", 12, {}, {}};
+      for (int i = 0; i < lines; ++i) job.text += "|" + std::string(width - 2, '-') + "|\r\n";
+      const QFont font = qtui::JobFont(job, printer);
+      const QFontMetricsF metrics(font, &printer);
+      const qreal height = metrics.ascent() + metrics.descent() + metrics.lineSpacing() * (lines - 1);
+      if (lines > 100) {
+        EXPECT_EQ(font.pointSizeF(), 12);
+        continue;
+      }
+      EXPECT_LE(height, sheet.height());
+      EXPECT_LE(metrics.horizontalAdvance(QString(width, '-')), sheet.width());
+      EXPECT_GE(font.pointSizeF(), 8);
+      // No smaller than it needs: the size asked for, or one that fills
+      // the sheet.
+      EXPECT_TRUE(font.pointSizeF() == 12 || height > 0.95 * sheet.height()) << font.pointSizeF();
+    }
+  }
 }
 
 // Whatever fonts the machine has: a fixed-pitch name always gives a

@@ -16,6 +16,7 @@
 #include "reports/ahnentafel/KwstParameters.h"
 #include "settings/IniClass.h"
 #include "support/Vervangen.h"
+#include "support/VolleKwartierstaat.h"
 
 namespace {
 
@@ -34,58 +35,7 @@ std::string Lees(const std::filesystem::path& pad) {
 
 class Bladen : public kwfam::KwstTest {
  protected:
-  // A complete pedigree of the given number of generations: the person of
-  // kwartier number k is born, baptised or died, married and working, with
-  // places, so that every cell of a sheet is filled. Answers the proband.
-  int16_t volledig(int generaties) {
-    static const char* const voornamen[] = {"",
-                                            "Jan",
-                                            "Pieter",
-                                            "Grietje",
-                                            "Hendrik",
-                                            "Aaltje",
-                                            "Willem",
-                                            "Johanna",
-                                            "Cornelis",
-                                            "Maria",
-                                            "Gerrit",
-                                            "Neeltje",
-                                            "Dirk",
-                                            "Trijntje",
-                                            "Hendrikus Johannes",
-                                            "Wilhelmina Petronella"};
-    static const char* const achternamen[] = {"",        "Jansen",          "Jansen",  "de Boer",
-                                              "Jansen",  "Visser",          "de Boer", "Smit",
-                                              "Jansen",  "Bakker",          "Visser",  "Mulder",
-                                              "de Boer", "van der Heijden", "Smit",    "Vermeulen-Oosterhout-Brinkman"};
-    const int16_t utrecht = fam.Plaats("Utrecht");
-    const int16_t zwolle = fam.Plaats("Zwolle");
-    const int aantal = (1 << generaties) - 1;
-    std::vector<int16_t> nr(static_cast<size_t>(aantal + 1));
-    for (int k = 1; k <= aantal; ++k) {
-      int g = 0;
-      for (int n = k; n > 0; n /= 2) ++g;
-      const std::string jaar = std::to_string(2000 - 30 * g);
-      kwfam::Velden velden{{k % 3 == 0 ? "DoopDatum" : "GebDatum", "12-03-" + jaar},
-                           {k % 3 == 0 ? "DoopPlaats" : "GebPlaats", std::to_string(utrecht)},
-                           {"Beroep", k % 2 == 0 ? "landbouwer" : "dienstbode"}};
-      if (g > 1)
-        velden.push_back({k % 4 == 1 ? "BegrDatum" : "OvlDatum", "01-01-" + std::to_string(2000 - 30 * g + 70)});
-      if (g > 1) velden.push_back({k % 4 == 1 ? "BegrPlaats" : "OvlPlaats", std::to_string(zwolle)});
-      const std::string voornaam = k < 16 ? voornamen[k] : "Persoon";
-      const std::string achternaam = k < 16 ? achternamen[k] : "Nummer " + std::to_string(k);
-      nr[static_cast<size_t>(k)] = fam.Persoon(voornaam, achternaam, k == 1 || k % 2 == 0 ? "M" : "V", velden);
-    }
-    for (int k = 1; 2 * k + 1 <= aantal; ++k) {
-      kwfam::Velden huwelijk;
-      if (k % 3 == 1) huwelijk = {{"WHuwDatum", "04-05-1845"}, {"WHuwPlaats", std::to_string(utrecht)}};
-      if (k % 3 == 2) huwelijk = {{"KHuwDatum", "06-07-1846"}};
-      if (k % 3 == 0) huwelijk = {{"OtrDatum", "08-09-1847"}, {"OtrPlaats", std::to_string(zwolle)}};
-      fam.Relatie(nr[static_cast<size_t>(2 * k)], nr[static_cast<size_t>(2 * k + 1)], huwelijk,
-                  {nr[static_cast<size_t>(k)]});
-    }
-    return nr[1];
-  }
+  int16_t volledig(int generaties) { return testsupport::VolleKwartierstaat(fam, generaties); }
   void bouw(int16_t proband) {
     standaardOpties(proband);
     Voortgang stil;
@@ -178,32 +128,24 @@ TEST_F(Bladen, EmptyPositionsKeepTheirNumbers) {
   })});
 }
 
-// Printing goes through KWSTBLAD.TMP in blocks of at most 17 lines, each
-// block one print item ending in its own line end.
-TEST_F(Bladen, PrintedInBlocksOf17Lines) {
+// Printing goes through KWSTBLAD.TMP, read in blocks of at most 17 lines:
+// the printed lines are the file's, with no empty line where one block
+// ends and the next begins, so that the frame stays whole on paper.
+TEST_F(Bladen, PrintedAsTheFileHoldsItsLines) {
   bouw(volledig(4));
-  for (const auto& [lijst, blokken] :
-       {std::pair{"PWR", std::vector<size_t>{17, 17, 17, 12}}, std::pair{"CBG", std::vector<size_t>{17, 17, 17, 7}}}) {
+  for (const auto& [lijst, layout] : {std::pair{"PWR", kLayoutPWR}, std::pair{"CBG", kLayoutCBG}}) {
     backend.ClearRecords();
-    toon({Click("UitvoerButton"), Pick("PWR_CBG_Box", lijst), Click("OKButton(1)"), Answer(forms::vbOK)});
+    std::string verwacht;
+    toon({Check("lines", [&verwacht, nr = layout] { verwacht = blad(nr); }), Click("UitvoerButton"),
+          Pick("PWR_CBG_Box", lijst), Click("OKButton(1)"), Answer(forms::vbOK)});
     ASSERT_EQ(backend.Messages().size(), 1u);
     EXPECT_EQ(backend.Messages()[0].text, "De tekst is naar de printer verstuurd.");
     ASSERT_EQ(backend.PrintJobs().size(), 1u);
     const forms::PrintJob& job = backend.PrintJobs()[0];
     EXPECT_EQ(job.fontName, "Courier New");
     EXPECT_EQ(job.fontSize, 12);
-    std::vector<size_t> gevonden;
-    size_t regels = 0;
-    for (size_t begin = 0, eind; (eind = job.text.find("\r\n", begin)) != std::string::npos; begin = eind + 2) {
-      if (eind == begin) {
-        gevonden.push_back(regels);
-        regels = 0;
-      } else {
-        ++regels;
-      }
-    }
-    EXPECT_EQ(gevonden, blokken) << lijst;
-    EXPECT_EQ(Lees(dir / "TEMP/KWSTBLAD.TMP").size(), job.text.size() - 2 * blokken.size());
+    EXPECT_EQ(job.text, verwacht) << lijst;
+    EXPECT_EQ(Lees(dir / "TEMP/KWSTBLAD.TMP"), verwacht) << lijst;
   }
 }
 

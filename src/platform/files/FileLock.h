@@ -1,0 +1,26 @@
+#pragma once
+// Advisory locks on files open for random access, so that two programs
+// never write one data set at the same time. A lock belongs to the file's
+// number: it goes when the number is closed, and when the program ends in
+// any way, a crash included. It keeps out only programs that ask for it:
+// other tools can still read and write the file.
+#include <string>
+
+namespace files {
+
+enum class LockResult {
+  Locked,       // this program holds it now
+  InUse,        // another program holds it
+  Unsupported,  // the file system offers no locks (or none now)
+};
+
+// Locks the file open on `number` for this program: exclusively when the
+// file is open for writing, shared with other readers when it could be
+// opened for reading only.
+LockResult LockOpenFile(int number);
+
+// Whether the file at `path` is locked through another opening of it: by
+// another program, or under a number of this one.
+bool LockedElsewhere(const std::string& path);
+
+}  // namespace files

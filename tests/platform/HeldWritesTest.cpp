@@ -1,0 +1,120 @@
+// Held writes (a piece of work that reaches a file whole or not at all) and
+// the locks of open files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/files/Faults.h"
+#include "platform/files/FileLock.h"
+#include "platform/files/HeldWrites.h"
+#include "platform/files/NumberedFiles.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class HeldWrites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("R.DAT", "AAAABBBBCCCC");
+    ASSERT_TRUE(files::OpenRandom(1, "R.DAT", 4).ok());
+  }
+  void TearDown() override {
+    files::CloseAll();
+    files::faults::Clear();
+  }
+  static std::string record(long nr) {
+    std::string bytes(4, '?');
+    EXPECT_TRUE(files::Get(1, nr, bytes.data()).ok());
+    return bytes;
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(HeldWrites, TheFileKeepsItsBytesUntilWrittenAndDroppingCutsOffWhatWasAdded) {
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 2, "bbbb").ok());
+  ASSERT_TRUE(files::Put(1, 4, "DDDD").ok());
+  EXPECT_EQ(record(2), "bbbb") << "read back from memory";
+  EXPECT_EQ(dir.read("R.DAT"), "AAAABBBBCCCCDDDD") << "only the record past the end reached the file";
+  EXPECT_FALSE(files::WriteFailedWhileHeld(1));
+
+  ASSERT_TRUE(files::DropHeld(1).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "AAAABBBBCCCC");
+  EXPECT_EQ(record(2), "BBBB");
+  EXPECT_EQ(files::Lof(1), 12);
+
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 1, "aaaa").ok());
+  ASSERT_TRUE(files::Put(1, 4, "DDDD").ok());
+  ASSERT_TRUE(files::WriteHeld(1).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCCDDDD");
+  ASSERT_TRUE(files::Put(1, 2, "bbbb").ok());
+  EXPECT_EQ(dir.read("R.DAT"), "aaaabbbbCCCCDDDD") << "no longer held";
+}
+
+TEST_F(HeldWrites, AFailureLeavesMemoryAsTheFileIs) {
+  // A write that fails while held is noted.
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  files::faults::FailNth(files::faults::Op::Write, 1, files::kDiskFull);
+  EXPECT_EQ(files::Put(1, 4, "DDDD").number, files::kDiskFull);
+  EXPECT_TRUE(files::WriteFailedWhileHeld(1));
+
+  // Writing the held records stops at the first that fails; that one and
+  // the ones after it are what the file holds again.
+  ASSERT_TRUE(files::Put(1, 1, "aaaa").ok());
+  ASSERT_TRUE(files::Put(1, 3, "cccc").ok());
+  files::faults::FailNth(files::faults::Op::Write, 2, files::kDiskFull);
+  EXPECT_EQ(files::WriteHeld(1).number, files::kDiskFull);
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCC");
+  EXPECT_EQ(record(1), "aaaa");
+  EXPECT_EQ(record(3), "CCCC");
+
+  // A file that cannot be cut back keeps what was added, in memory too.
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 2, "bbbb").ok());
+  ASSERT_TRUE(files::Put(1, 4, "DDDD").ok());
+  files::faults::FailOnFile("R.DAT", files::faults::Op::Truncate, files::kDeviceIoError);
+  EXPECT_EQ(files::DropHeld(1).number, files::kDeviceIoError);
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCCDDDD");
+  EXPECT_EQ(record(2), "BBBB");
+  EXPECT_EQ(record(4), "DDDD");
+}
+
+// A lock belongs to one opening of the file: a second opening, here under
+// another number, is refused until the first is closed; files that can only
+// be read share their lock.
+TEST(FileLocks, OneOpeningHoldsTheLockUntilItIsClosed) {
+  testsupport::TempDir dir;
+  dir.write("S.DAT", "AAAA");
+  ASSERT_TRUE(files::OpenRandom(1, "S.DAT", 4).ok());
+  ASSERT_TRUE(files::OpenRandom(2, "S.DAT", 4).ok());
+  EXPECT_FALSE(files::LockedElsewhere("S.DAT"));
+  EXPECT_EQ(files::LockOpenFile(1), files::LockResult::Locked);
+  EXPECT_TRUE(files::LockedElsewhere("S.DAT"));
+  EXPECT_EQ(files::LockOpenFile(2), files::LockResult::InUse);
+  files::Close(1);
+  EXPECT_EQ(files::LockOpenFile(2), files::LockResult::Locked);
+  files::CloseAll();
+  EXPECT_FALSE(files::LockedElsewhere("S.DAT"));
+
+  // A write-protected file, opened by a user who may only read it: root
+  // may write any file, so an unprivileged child opens it.
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod((dir / "S.DAT").c_str(), 0444);
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    const bool gedeeld = files::OpenRandom(1, "S.DAT", 4).ok() && files::OpenRandom(2, "S.DAT", 4).ok() &&
+                         files::LockOpenFile(1) == files::LockResult::Locked &&
+                         files::LockOpenFile(2) == files::LockResult::Locked;
+    ::_exit(gedeeld ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(kind, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// A set open in one program is locked against every other: a second
+// program that opens it, at start-up or later, gets a message naming the
+// set, has no set active and writes nothing to it; once the first program
+// has ended, normally or killed, the set opens again. Deleting a set that
+// another program has open is refused.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files/FileLock.h"
+#include "platform/headless/Steps.h"
+#include "shell/BestandenSet.h"
+#include "shell/Main.h"
+#include "shell/MenuWindow.h"
+#include "support/ShellFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using headless::Answer;
+using headless::ChooseMenu;
+using headless::Click;
+using headless::Pick;
+using testsupport::Melding;
+
+const char* const kBestanden[] = {"DATA/PROEF/PROEF.PRS", "DATA/PROEF/PROEF.RLT", "DATA/PROEF/PROEF.OPM",
+                                  "DATA/PROEF/PROEF.PLT"};
+
+// Another program: a child process with the state of this one at the fork.
+// It runs `werk`, tells what it did through a pipe (one line), and then
+// waits for a byte on a second pipe before it ends, so that it holds what
+// it opened until it is told to end or is killed.
+class AnderProgramma {
+ public:
+  explicit AnderProgramma(const std::function<std::string()>& werk) {
+    int uit[2];
+    int in[2];
+    if (::pipe(uit) != 0 || ::pipe(in) != 0) ADD_FAILURE() << "no pipe";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(uit[0]);
+      ::close(in[1]);
+      const std::string verslag = werk() + "\n";
+      if (::write(uit[1], verslag.data(), verslag.size()) < 0) ::_exit(2);
+      char c;
+      while (::read(in[0], &c, 1) < 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(uit[1]);
+    ::close(in[0]);
+    uit_ = uit[0];
+    in_ = in[1];
+  }
+  ~AnderProgramma() {
+    if (pid_ > 0) Stop();
+  }
+
+  // What the program did, once it has done it.
+  std::string Verslag() {
+    std::string verslag;
+    char c;
+    while (::read(uit_, &c, 1) == 1 && c != '\n') verslag += c;
+    return verslag;
+  }
+  // Ends the program normally.
+  void Stop() {
+    if (::write(in_, "x", 1) < 0) ADD_FAILURE() << "the other program could not be told to end";
+    wacht();
+  }
+  void Kill() {
+    ::kill(pid_, SIGKILL);
+    wacht();
+  }
+
+ private:
+  void wacht() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    ::close(uit_);
+    ::close(in_);
+  }
+
+  pid_t pid_ = -1;
+  int uit_ = -1;
+  int in_ = -1;
+};
+
+class SetInGebruik : public testsupport::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    dir.write("MORIVANT.INI",
+              "[Systeem]\r\nSet=PROEF\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\nSet1=PROEF,Proefset\r\n"
+              "Set2=ANDER,Een andere\r\n");
+    fs::create_directories(dir / "DATA/PROEF");
+    fs::create_directories(dir / "DATA/ANDER");
+  }
+
+  // The program started: the recorded set PROEF is opened on the way.
+  void start() {
+    HM() = Hoofdmodule{};
+    forms::UnloadAll();
+    Main();
+  }
+
+  // The four files of PROEF and the settings file.
+  std::vector<std::string> bestanden() const {
+    std::vector<std::string> inhoud;
+    for (const char* naam : kBestanden) inhoud.push_back(dir.read(naam));
+    inhoud.push_back(dir.read("MORIVANT.INI"));
+    return inhoud;
+  }
+
+  // The program started on the set, in another process: what it showed and
+  // which set it has active.
+  std::string startElders() {
+    const std::string getoond = meldingenTekst();
+    return "actief=" + HM().ActieveSetNaam + (getoond.empty() ? "" : "; " + getoond);
+  }
+  std::string meldingenTekst() {
+    std::string tekst;
+    for (const Melding& m : meldingen())
+      tekst += (tekst.empty() ? "" : " | ") + m.first + " (" + std::to_string(m.second) + ")";
+    return tekst;
+  }
+  std::string inGebruik(const char* bestand) {
+    return "De bestandenset PROEF is in gebruik in een ander programma (" + std::string(bestand) + ")";
+  }
+
+  MenuWindow& hoofd() { return forms::get<MenuWindow>(); }
+};
+
+TEST_F(SetInGebruik, ASecondProgramIsRefusedAndWritesNothingUntilTheFirstHasEnded) {
+  for (bool gedood : {false, true}) {
+    SCOPED_TRACE(gedood ? "the first program killed" : "the first program ended");
+    files::CloseAll();
+    // The first program: it opens the set (made empty the first time) and
+    // holds it.
+    AnderProgramma eerste([this] {
+      start();
+      return HM().ActieveSetNaam;
+    });
+    ASSERT_EQ(eerste.Verslag(), "PROEF");
+    const std::vector<std::string> voor = bestanden();
+
+    // This program, started on the same set, at start-up and then through
+    // the open dialog.
+    backend.AnswerMessage(forms::vbOK);
+    start();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{inGebruik("DATA/PROEF/PROEF.PRS"), forms::vbCritical}}));
+    EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+    EXPECT_EQ(hoofd().Statusbalk.Text(), "Actieve bestandenset: <geen bestandenset actief>");
+    EXPECT_FALSE(hoofd().MenuInvoer.Enabled());
+    EXPECT_TRUE(hoofd().OpenSet.Enabled());
+    for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
+    backend.Queue(
+        {ChooseMenu("OpenSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"), Answer(forms::vbOK)});
+    backend.Run();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{inGebruik("DATA/PROEF/PROEF.PRS"), forms::vbCritical}}));
+    EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+    EXPECT_EQ(bestanden(), voor) << "the refused program wrote to the set or the settings";
+
+    if (gedood) {
+      eerste.Kill();
+    } else {
+      eerste.Stop();
+    }
+    backend.Queue({ChooseMenu("OpenSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton")});
+    backend.Run();
+    EXPECT_TRUE(meldingen().empty());
+    EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+    EXPECT_TRUE(hoofd().MenuInvoer.Enabled());
+  }
+}
+
+// The first program of two that start on one set keeps it; the other one,
+// here in a child process, may open another set.
+TEST_F(SetInGebruik, TheOtherProgramMayOpenAnotherSet) {
+  start();
+  ASSERT_EQ(HM().ActieveSetNaam, "PROEF");
+  AnderProgramma tweede([this] {
+    backend.AnswerMessage(forms::vbOK);
+    start();
+    std::string verslag = startElders();
+    backend.Queue({ChooseMenu("OpenSet"), Pick("SetPicklist", "ANDER,Een andere"), Click("OKButton")});
+    backend.Run();
+    return verslag + " / " + startElders();
+  });
+  EXPECT_EQ(tweede.Verslag(), "actief=" + std::string(kGeenSetActief) + "; " + inGebruik("DATA/PROEF/PROEF.PRS") +
+                                  " (16) / actief=ANDER");
+  tweede.Stop();
+  EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+}
+
+// The place file that several sets share: while one program works on a set
+// that has it, another cannot open a set that has it too.
+TEST_F(SetInGebruik, TheCentralPlaceFileIsLockedWithTheSetThatUsesIt) {
+  // Neither set can have a place file of its own.
+  for (const char* plt : {"PROEF.PLT", "ANDER.PLT"}) {
+    files::faults::FailOnFile(plt, files::faults::Op::Open, files::kPermissionDenied);
+  }
+  start();
+  ASSERT_EQ(HM().ActieveSetNaam, "PROEF");
+  ASSERT_TRUE(files::LockedElsewhere("DATA/PLAATS.PLT"));
+  AnderProgramma tweede([this] {
+    backend.Queue(
+        {ChooseMenu("OpenSet"), Pick("SetPicklist", "ANDER,Een andere"), Click("OKButton"), Answer(forms::vbOK)});
+    backend.Run();
+    return startElders();
+  });
+  EXPECT_EQ(tweede.Verslag(),
+            "actief=" + std::string(kGeenSetActief) +
+                "; De bestandenset ANDER is in gebruik in een ander programma (DATA/PLAATS.PLT) (16)");
+}
+
+TEST_F(SetInGebruik, ASetOpenInAnotherProgramIsNotDeleted) {
+  AnderProgramma eerste([this] {
+    start();
+    return HM().ActieveSetNaam;
+  });
+  ASSERT_EQ(eerste.Verslag(), "PROEF");
+  dir.write("MORIVANT.INI",
+            "[Systeem]\r\nSet=ANDER\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n"
+            "Set1=PROEF,Proefset\r\nSet2=ANDER,Een andere\r\n");
+  start();
+  ASSERT_EQ(HM().ActieveSetNaam, "ANDER");
+  std::vector<std::string> voor = bestanden();
+  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"),
+                 Answer(forms::vbOK), Click("CancelButton")});
+  backend.Run();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{inGebruik("DATA/PROEF/PROEF.PRS"), forms::vbCritical}}));
+  EXPECT_EQ(HM().ActieveSetNaam, "ANDER");
+  EXPECT_EQ(bestanden(), voor) << "the set or the list of sets changed";
+  eerste.Stop();
+}
+
+}  // namespace
