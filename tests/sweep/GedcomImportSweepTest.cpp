@@ -22,6 +22,7 @@
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
+#include "sweep/ImportSet.h"
 #include "sweep/RecordBytes.h"
 #include "sweep/Uitkomsten.h"
 
@@ -66,12 +67,7 @@ class GedcomImportSweep : public testsupport::ProefSetTest {
  protected:
   void SetUp() override {
     ProefSetTest::SetUp();
-    dir.write("MORIVANT.INI",
-              "[Systeem]\r\nData=" + dir.path() + "/DATA\r\nSet=PROEF\r\nTempdir=" + dir.path() + "/TEMP\r\n");
-    IniClass().IniLees();
-    std::filesystem::create_directories(IniClass().TekstDir());
-    std::filesystem::create_directories(IniClass().TempDir());
-    dir.write("IN.GED", kGedcom);
+    sweep::MaakImportMap(dir, kGedcom);
   }
 
   std::vector<std::string> set() const {

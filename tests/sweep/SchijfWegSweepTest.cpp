@@ -47,8 +47,9 @@
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
 #include "sweep/Exports.h"
-#include "sweep/Uitkomsten.h"
+#include "sweep/ImportSet.h"
 #include "sweep/RecordBytes.h"
+#include "sweep/Uitkomsten.h"
 
 namespace {
 
@@ -178,12 +179,7 @@ class SchijfWegSweep : public testsupport::ProefSetTest {
  protected:
   void SetUp() override {
     ProefSetTest::SetUp();
-    dir.write("MORIVANT.INI",
-              "[Systeem]\r\nData=" + dir.path() + "/DATA\r\nSet=PROEF\r\nTempdir=" + dir.path() + "/TEMP\r\n");
-    IniClass().IniLees();
-    std::filesystem::create_directories(IniClass().TekstDir());
-    std::filesystem::create_directories(IniClass().TempDir());
-    dir.write("IN.GED", kGedcom);
+    sweep::MaakImportMap(dir, kGedcom);
     rt::FixClock({2026, 12, 14, 9, 5, 7});
   }
   void TearDown() override {
