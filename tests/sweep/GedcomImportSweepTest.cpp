@@ -18,7 +18,6 @@
 #include "base/Hoofdmodule.h"
 #include "exchange/ImpGedcom.h"
 #include "platform/files/NumberedFiles.h"
-#include "settings/IniClass.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"

@@ -42,7 +42,6 @@
 #include "repair/CorrPltsAlg.h"
 #include "repair/CorrPrsAdm.h"
 #include "repair/CorrRelAdm.h"
-#include "settings/IniClass.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
