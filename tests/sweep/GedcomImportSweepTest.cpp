@@ -10,7 +10,6 @@
 // says what is left, and the records the set held are as they were.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
