@@ -431,10 +431,10 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     over.push_back(over.empty() ? kMislukt : kMisluktMetResten);
     return over;
   };
+  GedcomLog log;
   try {
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
-    GedcomLog log;
     if (files::Error fout = log.Open(uitkomst.logPad); fout.failed()) {
       uitkomst.soort = GedcomUitkomst::Soort::Fout;
       uitkomst.fout = fout;
@@ -462,7 +462,11 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     uitkomst.fout = f.fout;
   } catch (const ImportGestopt&) {
     uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
-    uitkomst.melding = samen(terugzetten());
+    const std::vector<std::string> slot = terugzetten();
+    // The log ends as the message does, so that it never passes for a run
+    // that went in; the message alone tells when the log cannot say it.
+    log.Sluit(slot);
+    uitkomst.melding = samen(slot);
     uitkomst.stijl = forms::vbCritical;
   }
   return uitkomst;

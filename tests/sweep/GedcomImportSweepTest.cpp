@@ -132,6 +132,11 @@ TEST_F(GedcomImportSweep, EveryFailingWriteLeavesTheSetAsItWasOrTheWholeImport) 
             if (laatsteRegel(melding) != kNietsToegevoegd) {
               fout.push_back(waar + "the set as before, told \"" + melding + "\"");
             }
+            // Where the log could still be written, it ends as the message.
+            const std::string log = dir.read("DATA/PROEF/TEKST/GEDCOM.LOG");
+            if (!blijvend && !log.ends_with(std::string(kNietsToegevoegd) + "\r\n")) {
+              fout.push_back(waar + "the set as before, the log not ending so");
+            }
           } else {
             uitkomst = "whole";
             for (size_t b = 0; b < nu.size(); ++b) {
