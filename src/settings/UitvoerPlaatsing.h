@@ -6,10 +6,11 @@
 
 #include "platform/files/StagedFiles.h"
 
-// kop, the failure as the caller words it; then, when the files already
-// replaced could not all get their earlier contents back, which of doelen
-// holds what and where each earlier file is now, so that the user can put
-// the group together again; then what the run could not remove.
+// kop, the failure as the caller words it; then, for each of doelen that
+// does not hold its earlier content after all (putting it back failed, or
+// it was written in place, which cannot be put back), what it holds and
+// where its earlier file is now, so that the user can put the group
+// together again; then what the run could not remove.
 std::string PlaatsingMelding(const files::Placement& plaatsing, const std::vector<std::string>& doelen,
                              const std::string& kop);
 

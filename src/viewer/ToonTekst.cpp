@@ -182,16 +182,11 @@ std::string ToonTekst::KopieerNaar(const std::string& doel) {
     Sluit(in, fout);
   }
   Sluit(uit, fout);
-  std::vector<std::string> achtergelaten;
-  if (fout.ok()) {
-    const files::Placement plaatsing = files::PlaceStaged({doel});
-    fout = plaatsing.error;
-    achtergelaten = plaatsing.leftBehind;
-  } else {
-    achtergelaten = files::RemoveStaged({doel});
-  }
-  if (fout.ok()) return {};
-  return "Fout bij het schrijven van de tekst.\r" + fout.description + NietVerwijderd(achtergelaten);
+  const std::string kop = "Fout bij het schrijven van de tekst.\r";
+  if (fout.failed()) return kop + fout.description + NietVerwijderd(files::RemoveStaged({doel}));
+  const files::Placement plaatsing = files::PlaceStaged({doel});
+  if (plaatsing.ok()) return {};
+  return PlaatsingMelding(plaatsing, {doel}, kop + plaatsing.error.description);
 }
 
 void ToonTekst::BackButton_Click() { forms::Unload(*this); }

@@ -2,6 +2,7 @@
 // field forms, the order of the selection, references to records outside
 // it, remarks, and the failures of a run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -353,6 +354,38 @@ TEST_F(ExpAsciiTest, AWriteFailureIsReportedAndTheWindowStays) {
     EXPECT_EQ(lees("O.TXT"), "oud O\r\n");
     EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
   }
+}
+
+// Files in a folder that takes no new file are written in place, last, and
+// cannot be put back: when the group cannot be put in place whole, the
+// file replaced by renaming gets its earlier file back and the message says
+// of each file written in place what it holds now.
+TEST_F(ExpAsciiTest, FilesWrittenInPlaceAreNamedForWhatTheyHoldWhenTheGroupIsPutBack) {
+  // The run's log goes into the set's folder of root's.
+  ::chmod(tekstDir().c_str(), 0777);
+  testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+    std::filesystem::create_directory(dir / "VOL");
+    dir.write("P.TXT", "oud P\r\n");
+    for (const char* naam : {"VOL/R.TXT", "VOL/O.TXT"}) dir.write(naam, "oud\r\n");
+    ::chmod((dir / "VOL").c_str(), 0555);
+    // R.TXT is written whole; the write into O.TXT breaks off.
+    files::faults::BeforeOnFile("VOL/O.TXT", files::faults::Op::Truncate, [] {
+      files::faults::FailOnFile("VOL/O.TXT", files::faults::Op::Write, files::kDiskFull);
+    });
+    EXPECT_EQ(draai(KiesAlles(), 1, true, {"P.TXT", "VOL/R.TXT", "VOL/O.TXT"}), logPad());
+    files::faults::Clear();
+    EXPECT_EQ(
+        meldingen().back(),
+        (Melding{"Schrijffout: " + files::Description(files::kDiskFull) + "\rAl vervangen door deze export:\r" +
+                     dir / "VOL/R.TXT" + " (het eerdere bestand is overschreven en kan niet worden teruggezet)\r" +
+                     dir / "VOL/O.TXT" + " is onvolledig: het eerdere bestand is al overschreven",
+                 forms::vbCritical}));
+    EXPECT_EQ(lees("P.TXT"), "oud P\r\n");
+    testsupport::ExpectGoldenText(lees("VOL/R.TXT"), "exchange/golden/ascii_rlt.txt");
+    EXPECT_EQ(lees("VOL/O.TXT"), "");
+    EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
+    EXPECT_TRUE(testsupport::Achtergelaten(dir / "VOL").empty());
+  });
 }
 
 // A read that fails while "Kies Alles" fixes the person range leaves the

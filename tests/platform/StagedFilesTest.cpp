@@ -82,6 +82,8 @@ class StagedFiles : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
   }
 
+  void linksVolgen();
+
   testsupport::TempDir dir;
 };
 
@@ -181,7 +183,7 @@ TEST_F(StagedFiles, ReplacingAFileKeepsWhatTheUserHad) {
 // ECHT/GEDEELD/UIT.TXT; GEDEELD/UIT.TXT beside A is another file of the
 // user's. Only the file the system names is written, and nothing is made
 // anywhere else.
-TEST_F(StagedFiles, ALinkLeadsWhereTheSystemSays) {
+void StagedFiles::linksVolgen() {
   struct Geval {
     const char* wat;
     const char* doel;
@@ -215,6 +217,138 @@ TEST_F(StagedFiles, ALinkLeadsWhereTheSystemSays) {
       EXPECT_EQ(fs::read_symlink(dir / "ECHT/SUB/LINK.TXT"), "../GEDEELD/UIT.TXT");
       EXPECT_EQ(boom(), (std::vector<std::string>{"A", "ECHT", "ECHT/GEDEELD", "ECHT/GEDEELD/UIT.TXT", "ECHT/SUB",
                                                   "ECHT/SUB/LINK.TXT", "GEDEELD", "GEDEELD/UIT.TXT"}));
+    });
+  }
+}
+
+TEST_F(StagedFiles, ALinkLeadsWhereTheSystemSays) { linksVolgen(); }
+
+// The system's names for the folders and files on the way are found without
+// /proc as well, so that an output goes where the system says there too.
+TEST_F(StagedFiles, ALinkLeadsWhereTheSystemSaysWithoutProc) {
+  testsupport::ZonderProc([&] { linksVolgen(); });
+}
+
+// A file written in place is written through the descriptor on which it was
+// found writable: a link on the way that leads elsewhere meanwhile, just
+// before the file is opened for writing or once the output is written, leads
+// the write nowhere else.
+TEST_F(StagedFiles, AFileWrittenInPlaceIsTheOneTestedWhereverItsLinkLeadsMeanwhile) {
+  for (const bool voorOpenen : {true, false}) {
+    SCOPED_TRACE(voorOpenen ? "before the file is opened for writing" : "once the output is written");
+    leegMap();
+    testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+      fs::create_directory(dir / "VOL");
+      dir.write("VOL/T.TXT", "oud");
+      dir.write("VOL/ANDER.TXT", "ander");
+      for (const char* naam : {"VOL/T.TXT", "VOL/ANDER.TXT"}) ::chmod((dir / naam).c_str(), 0666);
+      ::chmod((dir / "VOL").c_str(), 0555);
+      fs::create_symlink("VOL/T.TXT", dir / "LINK.TXT");
+      const auto verleg = [&] {
+        fs::remove(dir / "LINK.TXT");
+        fs::create_symlink("VOL/ANDER.TXT", dir / "LINK.TXT");
+      };
+      if (voorOpenen) files::faults::BeforeOnFile("VOL/T.TXT", Op::Open, verleg);
+      ASSERT_TRUE(schrijf("LINK.TXT", "nieuw").ok());
+      if (!voorOpenen) verleg();
+      EXPECT_TRUE(files::PlaceStaged({"LINK.TXT"}).ok());
+      ::chmod((dir / "VOL").c_str(), 0755);
+      EXPECT_EQ(dir.read("VOL/T.TXT"), "nieuw");
+      EXPECT_EQ(dir.read("VOL/ANDER.TXT"), "ander");
+      EXPECT_EQ(boom(), (std::vector<std::string>{"LINK.TXT", "VOL", "VOL/ANDER.TXT", "VOL/T.TXT"}));
+    });
+  }
+}
+
+// Files written in place cannot be put back: they are written last, once
+// every other file of the group has its place, and emptied only as they are
+// written. A run that fails before leaves them as they were; one that fails
+// while they are written names each that holds this run's content, or part
+// of it.
+TEST_F(StagedFiles, AGroupWritesItsFilesInPlaceLastAndNamesWhatTheyHold) {
+  using Holds = Placement::NotRestored::Holds;
+  struct Geval {
+    const char* wat;
+    std::function<void()> faal;  // before the outputs are opened
+    std::function<void()> faalBijPlaatsen;
+    bool ok;
+    size_t failed;
+    std::vector<const char*> na;  // A, B, C and D afterwards
+    std::vector<std::pair<size_t, Holds>> nietTerug;
+  };
+  // A and C are replaced by renaming; B and D lie in VOL, which takes no new
+  // file, and are written in place.
+  const std::vector<std::string> doelen = {"A.TXT", "VOL/B.TXT", "C.TXT", "VOL/D.TXT"};
+  const Geval gevallen[] = {
+      {"all placed", [] {}, [] {}, true, 0, {"nieuw A", "nieuw B", "nieuw C", "nieuw D"}, {}},
+      {"the last output cannot be opened",
+       [] { files::faults::FailOnFile("VOL/D.TXT", Op::Open, files::kPermissionDenied); },
+       [] {},
+       false,
+       0,
+       {"oud A", "oud B", "oud C", "oud D"},
+       {}},
+      {"the writes of a file written in place fail",
+       [] { files::faults::FailOnFile("VOL/B.TXT", Op::Write, files::kDiskFull); },
+       [] {},
+       false,
+       0,
+       {"oud A", "oud B", "oud C", "oud D"},
+       {}},
+      {"C cannot take its place",
+       [] {},
+       [] { files::faults::FailOnFile("C.TXT", Op::Write, files::kDiskFull); },
+       false,
+       2,
+       {"oud A", "oud B", "oud C", "oud D"},
+       {}},
+      {"B cannot be emptied",
+       [] {},
+       [] { files::faults::FailOnFile("VOL/B.TXT", Op::Truncate, files::kDeviceIoError); },
+       false,
+       1,
+       {"oud A", "oud B", "oud C", "oud D"},
+       {}},
+      {"the write into D breaks off",
+       [] {},
+       [] { files::faults::FailOnFile("VOL/D.TXT", Op::Write, files::kDiskFull); },
+       false,
+       3,
+       {"oud A", "nieuw B", "oud C", ""},
+       {{1, Holds::Overwritten}, {3, Holds::Unfinished}}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    leegMap();
+    testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+      fs::create_directory(dir / "VOL");
+      for (const std::string& doel : doelen) dir.write(doel, "oud " + fs::path(doel).stem().string());
+      ::chmod((dir / "VOL").c_str(), 0555);
+      g.faal();
+      bool geschreven = true;
+      for (const std::string& doel : doelen) {
+        geschreven = geschreven && schrijf(doel, "nieuw " + fs::path(doel).stem().string()).ok();
+      }
+      files::faults::Clear();
+      if (geschreven) {
+        g.faalBijPlaatsen();
+        const Placement p = files::PlaceStaged(doelen);
+        files::faults::Clear();
+        EXPECT_EQ(p.ok(), g.ok);
+        if (!p.ok()) {
+          EXPECT_EQ(p.failed, g.failed);
+        }
+        std::vector<std::pair<size_t, Holds>> nietTerug;
+        for (const Placement::NotRestored& n : p.notRestored) nietTerug.emplace_back(n.target, n.holds);
+        EXPECT_EQ(nietTerug, g.nietTerug);
+        EXPECT_TRUE(p.leftBehind.empty());
+      } else {
+        EXPECT_FALSE(g.ok);
+        EXPECT_TRUE(files::RemoveStaged(doelen).empty());
+      }
+      ::chmod((dir / "VOL").c_str(), 0755);
+      for (size_t i = 0; i < doelen.size(); ++i) EXPECT_EQ(dir.read(doelen[i]), g.na[i]) << doelen[i];
+      EXPECT_EQ(boom(), (std::vector<std::string>{"A.TXT", "C.TXT", "VOL", "VOL/B.TXT", "VOL/D.TXT"}));
     });
   }
 }
@@ -440,7 +574,7 @@ TEST_F(StagedFiles, AGroupIsPutInPlaceWholeOrPutBackByRenaming) {
     // is, and the earlier file is that file itself.
     std::vector<std::string> verwacht;
     for (const Placement::NotRestored& n : p.notRestored) {
-      EXPECT_TRUE(n.holdsNew);
+      EXPECT_EQ(n.holds, Placement::NotRestored::Holds::New);
       EXPECT_EQ(dir.read(fs::path(n.earlier).filename()), "oud A");
       EXPECT_EQ(inode(n.earlier), inodeA);
       verwacht.push_back(fs::path(n.earlier).filename());

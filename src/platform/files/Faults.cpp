@@ -1,6 +1,7 @@
 #include "platform/files/Faults.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Text.h"
@@ -21,6 +22,17 @@ struct Rule {
 
 std::vector<Rule>& rules() {
   static std::vector<Rule> all;
+  return all;
+}
+
+struct Action {
+  Op op;
+  std::string suffix;
+  std::function<void()> action;
+};
+
+std::vector<Action>& actions() {
+  static std::vector<Action> all;
   return all;
 }
 
@@ -67,13 +79,27 @@ void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber) {
   detail::armed = true;
 }
 
+void BeforeOnFile(const std::string& nameSuffix, Op op, std::function<void()> action) {
+  actions().push_back({op, rt::UCase(nameSuffix), std::move(action)});
+  detail::armed = true;
+}
+
 void Clear() {
   rules().clear();
+  actions().clear();
   detail::armed = false;
 }
 
 std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
+  for (auto it = actions().begin(); it != actions().end(); ++it) {
+    if (it->op == op && matches(upper, it->suffix)) {
+      const std::function<void()> action = std::move(it->action);
+      actions().erase(it);
+      action();
+      break;
+    }
+  }
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {
     const bool ofKind = it->op == op || it->anyOp;
@@ -90,7 +116,7 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
     }
     ++it;
   }
-  detail::armed = !rules().empty();
+  detail::armed = !rules().empty() || !actions().empty();
   return result;
 }
 

@@ -2,6 +2,7 @@
 // Injected failures for tests: a full disk or a device error on the n-th read
 // or write from now, or on every one on a given file, so that each write path
 // can be shown to report its failure and leave the data consistent.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,10 @@ bool Pending();
 // any characters but "/", so that a name made up at run time (the staged
 // file of an output) can be named: "UIT.TXT.*.TMP".
 void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber);
+// Runs action once, just before the next operation of the kind on a file
+// whose path ends with the given name (as FailOnFile names it): what another
+// program does at that moment, such as changing a link between two steps.
+void BeforeOnFile(const std::string& nameSuffix, Op op, std::function<void()> action);
 void Clear();
 
 namespace detail {

@@ -111,15 +111,43 @@ std::string SystemPath(const std::string& path) {
 
 std::string ProgramName(const std::string& systemName) { return rt::Utf8ToCp1252(systemName); }
 
-std::string RealPath(int fd) {
+namespace {
+
+// The name /proc gives the file open on fd; empty where /proc is not there.
+std::string procName(int fd) {
   char buffer[PATH_MAX];
   const std::string link = "/proc/self/fd/" + std::to_string(fd);
   const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
-  if (n <= 0 || static_cast<size_t>(n) == sizeof buffer || buffer[0] != '/') return {};
-  std::string real(buffer, static_cast<size_t>(n));
+  if (n <= 0 || static_cast<size_t>(n) == sizeof buffer) return {};
+  return std::string(buffer, static_cast<size_t>(n));
+}
+
+// The name the system gives the folder open on fd, asked the one way that
+// needs no /proc: as the process's working folder for a moment. The program
+// names its files by absolute paths and keeps its own current directory,
+// so nothing depends on the process's, which is set back at once.
+std::string folderName(int fd) {
+  const int here = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) return {};
+  std::string name;
+  if (::fchdir(fd) == 0) {
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) != nullptr) name = buffer;
+    [[maybe_unused]] const int back = ::fchdir(here);
+  }
+  ::close(here);
+  return name;
+}
+
+}  // namespace
+
+std::string RealPath(int fd) {
   struct stat opened {};
+  if (::fstat(fd, &opened) != 0) return {};
+  std::string real = procName(fd);
+  if (real.empty() && S_ISDIR(opened.st_mode)) real = folderName(fd);
   struct stat named {};
-  if (::fstat(fd, &opened) != 0 || ::lstat(real.c_str(), &named) != 0) return {};
+  if (real.empty() || real[0] != '/' || ::lstat(real.c_str(), &named) != 0) return {};
   if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) return {};
   return real;
 }
@@ -131,7 +159,14 @@ Error SyncFile(int fd, const std::string& systemPath) {
 }
 
 void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.empty() ? "/" : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  SyncFolder(fd);
+  ::close(fd);
+}
+
+void SyncFolder(int folder) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   // The rename is made whatever this answers: a failure can only mean that
   // it may not outlast a power loss, which nothing here could mend.

@@ -52,7 +52,8 @@ std::string SystemPath(const std::string& path);
 // The name the system gives the file or folder open on fd (system form),
 // checked to name that very file still: absolute, without links, "." or
 // "..". Empty when there is none (the file was removed, or lies outside
-// what the process sees of the file system).
+// what the process sees of the file system). A folder's name is found also
+// where /proc is not mounted; a file's is not.
 std::string RealPath(int fd);
 // Puts the bytes written to the file open on fd on the disk.
 Error SyncFile(int fd, const std::string& systemPath);
@@ -60,6 +61,8 @@ Error SyncFile(int fd, const std::string& systemPath);
 // renamed there keeps its new name after a power loss. Where the system
 // cannot, the names are as safe as the system keeps them anyway.
 void SyncFolder(const std::string& folder);
+// The same for the folder open on fd (also one opened only as a path).
+void SyncFolder(int folder);
 // A system name (UTF-8) as a text of the program's character set.
 std::string ProgramName(const std::string& systemName);
 

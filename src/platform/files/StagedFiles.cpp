@@ -1,16 +1,17 @@
 #include "platform/files/StagedFiles.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
-#include <tuple>
 #include <utility>
 
 #include "platform/files/Faults.h"
@@ -26,23 +27,6 @@ constexpr int kMaxLinks = 40;
 // Names already taken, by chance, before a free one is found.
 constexpr int kNameAttempts = 100;
 
-// The file a run made for one target, known by its identity so that a file
-// put in its name by anyone else is never renamed or removed.
-struct Staged {
-  std::string target;  // the file replaced, as the system names it (system form)
-  std::string path;    // the staged file (system form); empty: written in place
-  dev_t device = 0;
-  ino_t inode = 0;
-  std::optional<struct stat> earlier;  // the file replaced, as the run found it; none: a new file
-};
-
-std::map<std::string, Staged>& stagedFiles() {
-  static std::map<std::string, Staged> all;
-  return all;
-}
-
-Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
-
 // A descriptor closed with its owner.
 class Descriptor {
  public:
@@ -57,10 +41,39 @@ class Descriptor {
   }
   int get() const { return fd_; }
   bool isOpen() const { return fd_ >= 0; }
+  // Handed to an owner of its own.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
+
+// The file a run made for one target, known by its identity so that a file
+// put in its name by anyone else is never renamed or removed. Every step
+// acts in the folder where the target was found, held open, whatever
+// becomes of the names on the way to it meanwhile.
+struct Staged {
+  Descriptor folder;       // the target's real folder
+  std::string folderPath;  // its name as the system gives it, for messages
+  std::string name;        // the target's name in the folder
+  std::string made;        // the staged file's name in the folder; empty: written in place
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::optional<struct stat> earlier;  // the file replaced, as the run found it; none: a new file
+  Descriptor file;                     // written in place: the file found, opened for writing when it was tested
+  Descriptor content;                  // written in place: what the run wrote, until it goes into file
+
+  std::string path(const std::string& entry) const { return JoinPath(folderPath, entry); }
+  std::string target() const { return path(name); }
+  bool inPlace() const { return made.empty(); }
+};
+
+std::map<std::string, Staged>& stagedFiles() {
+  static std::map<std::string, Staged> all;
+  return all;
+}
+
+Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
 
 // The folder and the name of an absolute path in the system's form.
 std::pair<std::string, std::string> split(const std::string& systemPath) {
@@ -68,44 +81,56 @@ std::pair<std::string, std::string> split(const std::string& systemPath) {
   return {slash == 0 ? "/" : systemPath.substr(0, slash), systemPath.substr(slash + 1)};
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // Where the system puts what is written to a name: the file it opens, every
 // link on the way followed by the system under its own rules (its "..", its
 // refusal of a link another user left in a shared folder); or, where there
 // is no file yet, the folder the system makes it in and its name there.
 struct Destination {
-  std::string folder;  // the real path of the folder
+  Descriptor folder;       // the real folder
+  std::string folderPath;  // its name as the system gives it
   std::string name;
   Descriptor file;  // the file, opened for nothing but knowing it; not open: still to be made
   struct stat st {};
 };
 
-Error locate(const std::string& systemPath, Destination& where) {
+// One look along the name; changed: what it leads to changed while it was
+// followed, so that it is to be looked at again.
+Error follow(const std::string& systemPath, Destination& where, bool& changed) {
   auto [folderPath, name] = split(systemPath);
   Descriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder.isOpen()) return systemError(systemPath);
-  for (int link = 0; link < kMaxLinks; ++link) {
-    if (name.empty()) return MakeError(kPathFileAccessError);
-    Descriptor file(::openat(folder.get(), name.c_str(), O_PATH | O_CLOEXEC));
-    if (file.isOpen()) {
-      const std::string real = RealPath(file.get());
-      if (real.empty() || ::fstat(file.get(), &where.st) != 0) return MakeError(kPathFileAccessError);
-      std::tie(where.folder, where.name) = split(real);
+  // The system's own way to the file, which refuses what it refuses.
+  Descriptor file(::openat(folder.get(), name.c_str(), O_PATH | O_CLOEXEC));
+  if (!file.isOpen() && errno != ENOENT) return systemError(systemPath);
+  if (file.isOpen()) {
+    if (::fstat(file.get(), &where.st) != 0) return systemError(systemPath);
+    // Anything but a plain file is refused, wherever it lies.
+    if (!S_ISREG(where.st.st_mode)) {
       where.file = std::move(file);
       return Ok();
     }
-    if (errno != ENOENT) return systemError(systemPath);
+  }
+  // Where it lies: the links followed once more, one by one, to the folder
+  // and name the system reached, which must hold that very file.
+  bool reached = false;
+  for (int link = 0; link < kMaxLinks && !reached; ++link) {
+    if (name.empty() || name == "." || name == "..") return MakeError(kPathFileAccessError);
     struct stat st {};
     if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return systemError(systemPath);
-      where.folder = RealPath(folder.get());
-      if (where.folder.empty()) return MakeError(kPathFileAccessError);
-      where.name = name;
-      return Ok();
+      changed = file.isOpen();
+      reached = true;
+      continue;
     }
-    // Made in the meantime: looked at again.
-    if (!S_ISLNK(st.st_mode)) continue;
-    // A link to a file still to be made, which a write makes where the
-    // link leads: the way there is the system's, from the link's folder.
+    if (!S_ISLNK(st.st_mode)) {
+      changed = !file.isOpen() || !sameFile(st, where.st);
+      reached = true;
+      continue;
+    }
+    // The way there is the system's, from the link's folder; a link to a
+    // file still to be made leads to where a write would make it.
     char to[PATH_MAX];
     const ssize_t n = ::readlinkat(folder.get(), name.c_str(), to, sizeof to);
     if (n < 0) return systemError(systemPath);
@@ -118,6 +143,25 @@ Error locate(const std::string& systemPath, Destination& where) {
     Descriptor next(::openat(folder.get(), way.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!next.isOpen()) return systemError(systemPath);
     folder = std::move(next);
+  }
+  if (!reached) return MakeError(kPathFileAccessError);
+  if (changed) return Ok();
+  where.folderPath = RealPath(folder.get());
+  if (where.folderPath.empty()) return MakeError(kPathFileAccessError);
+  where.folder = std::move(folder);
+  where.name = name;
+  where.file = std::move(file);
+  return Ok();
+}
+
+// Names looked at again when what they lead to keeps changing meanwhile.
+constexpr int kLookups = 3;
+
+Error locate(const std::string& systemPath, Destination& where) {
+  for (int lookup = 0; lookup < kLookups; ++lookup) {
+    bool changed = false;
+    where = Destination();
+    if (Error error = follow(systemPath, where, changed); error.failed() || !changed) return error;
   }
   return MakeError(kPathFileAccessError);
 }
@@ -133,9 +177,9 @@ std::string ownName(const std::string& name, const char* extension) {
   return name + "." + drawn + "." + extension;
 }
 
-bool lexists(const std::string& systemPath) {
+bool lexists(const Staged& staged, const std::string& entry) {
   struct stat st {};
-  return ::lstat(systemPath.c_str(), &st) == 0;
+  return ::fstatat(staged.folder.get(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // Whether st is the file this run made: the same file, and still a plain
@@ -144,68 +188,74 @@ bool isMade(const struct stat& st, const Staged& staged) {
   return S_ISREG(st.st_mode) && st.st_dev == staged.device && st.st_ino == staged.inode;
 }
 
-// A rename and a removal that may be made to fail, as every write of the
-// layer. A removal writes the folder, not the file: a file whose own writes
-// fail is removed all the same, unless the folder's fail too (a disk that
-// is gone).
-Error moveTo(const std::string& from, const std::string& to) {
-  if (auto fault = faults::Check(faults::Op::Write, to)) return *fault;
-  if (::rename(from.c_str(), to.c_str()) != 0) return systemError(to);
+// A rename and a removal in the target's folder that may be made to fail,
+// as every write of the layer. A removal writes the folder, not the file:
+// a file whose own writes fail is removed all the same, unless the
+// folder's fail too (a disk that is gone).
+Error moveTo(const Staged& staged, const std::string& from, const std::string& to) {
+  if (auto fault = faults::Check(faults::Op::Write, staged.path(to))) return *fault;
+  const int folder = staged.folder.get();
+  if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) return systemError(staged.path(to));
   return Ok();
 }
 
-bool removed(const std::string& systemPath) {
-  if (faults::Check(faults::Op::Write, split(systemPath).first)) return false;
-  return ::unlink(systemPath.c_str()) == 0;
+bool removed(const Staged& staged, const std::string& entry) {
+  if (faults::Check(faults::Op::Write, staged.folderPath)) return false;
+  return ::unlinkat(staged.folder.get(), entry.c_str(), 0) == 0;
 }
 
-// Removes the file at systemPath when it is still the one this run made.
-// False when a file of the run may be left there.
-bool removeOwn(const std::string& systemPath, const Staged& staged) {
+// Removes the entry when it is still the file this run made. False when a
+// file of the run may be left there.
+bool removeOwn(const Staged& staged, const std::string& entry) {
   struct stat st {};
-  if (::lstat(systemPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-  return !isMade(st, staged) || removed(systemPath);
+  if (::fstatat(staged.folder.get(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  return !isMade(st, staged) || removed(staged, entry);
 }
 
 // Where an earlier file is kept while its replacement takes its name.
 struct Aside {
-  std::string path;     // empty: not set aside
+  std::string name;     // in the target's folder; empty: not set aside
   bool linked = false;  // a second name of the file, which still has its own
   struct stat file {};  // the earlier file, so that only it is ever moved back or removed
 };
 
-// Keeps the file at systemPath under a free name beside it as well, never
-// over a file that is there: a second name where the file system has them,
-// so that systemPath never stops naming a file; else the file is renamed.
-Error setAside(const std::string& systemPath, Aside& aside) {
-  if (::lstat(systemPath.c_str(), &aside.file) != 0) return systemError(systemPath);
+// Keeps the target under a free name beside it as well, never over a file
+// that is there: a second name where the file system has them, so that the
+// target's name never stops naming a file; else the file is renamed.
+Error setAside(const Staged& staged, Aside& aside) {
+  const int folder = staged.folder.get();
+  const char* target = staged.name.c_str();
+  if (::fstatat(folder, target, &aside.file, AT_SYMLINK_NOFOLLOW) != 0) return systemError(staged.target());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    aside.path = ownName(systemPath, "OUD");
-    if (auto fault = faults::Check(faults::Op::Write, aside.path)) return *fault;
-    if (::link(systemPath.c_str(), aside.path.c_str()) == 0) {
+    aside.name = ownName(staged.name, "OUD");
+    const char* name = aside.name.c_str();
+    if (auto fault = faults::Check(faults::Op::Write, staged.path(aside.name))) return *fault;
+    if (::linkat(folder, target, folder, name, 0) == 0) {
       aside.linked = true;
       return Ok();
     }
     if (errno == EEXIST) continue;
-    if (::renameat2(AT_FDCWD, systemPath.c_str(), AT_FDCWD, aside.path.c_str(), RENAME_NOREPLACE) == 0) return Ok();
+    if (::renameat2(folder, target, folder, name, RENAME_NOREPLACE) == 0) return Ok();
     if (errno == EEXIST) continue;
     // Nor the exclusive rename: a name that is free now.
-    if (errno != EINVAL || lexists(aside.path)) return systemError(systemPath);
-    if (::rename(systemPath.c_str(), aside.path.c_str()) == 0) return Ok();
-    return systemError(systemPath);
+    if (errno != EINVAL || lexists(staged, aside.name)) return systemError(staged.target());
+    if (::renameat(folder, target, folder, name) == 0) return Ok();
+    return systemError(staged.target());
   }
   return MakeError(kFileAlreadyExists);
 }
 
-bool isAside(const Aside& aside) {
+bool isAside(const Staged& staged, const Aside& aside) {
   struct stat st {};
-  return !aside.path.empty() && ::lstat(aside.path.c_str(), &st) == 0 && st.st_dev == aside.file.st_dev &&
-         st.st_ino == aside.file.st_ino;
+  return !aside.name.empty() && ::fstatat(staged.folder.get(), aside.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+         sameFile(st, aside.file);
 }
 
 // Removes the second name of an earlier file that is back in its place or
 // replaced for good. False when it is left there.
-bool removeAside(const Aside& aside) { return !isAside(aside) || removed(aside.path); }
+bool removeAside(const Staged& staged, const Aside& aside) {
+  return !isAside(staged, aside) || removed(staged, aside.name);
+}
 
 // Gives the file open on fd the earlier file's permission bits, and its
 // owner and group where the system allows (an ordinary user cannot give a
@@ -224,31 +274,81 @@ Error giveProtection(int fd, const struct stat& made, const struct stat& earlier
 // the disk, so that a power loss after the rename cannot leave the name on
 // an empty file.
 Error ready(const Staged& staged) {
-  const Descriptor fd(::open(staged.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.isOpen()) return systemError(staged.path);
+  const std::string path = staged.path(staged.made);
+  const Descriptor fd(::openat(staged.folder.get(), staged.made.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.isOpen()) return systemError(path);
   struct stat made {};
   if (::fstat(fd.get(), &made) != 0 || !isMade(made, staged)) return MakeError(kPathFileAccessError);
   if (staged.earlier) {
-    if (Error error = giveProtection(fd.get(), made, *staged.earlier, staged.path); error.failed()) return error;
+    if (Error error = giveProtection(fd.get(), made, *staged.earlier, path); error.failed()) return error;
   }
-  return SyncFile(fd.get(), staged.path);
+  return SyncFile(fd.get(), path);
 }
 
-Error openInPlace(int number, const std::string& target, const std::string& real) {
-  Error error = OpenOutput(number, target);
-  if (error.ok()) stagedFiles()[target] = {real, {}, 0, 0, {}};
-  return error;
+// Puts what the run wrote for a file written in place into it, through the
+// descriptor opened when the file was tested. The file is emptied only
+// now, as the write begins; touched: from then on its earlier content is
+// gone.
+Error writeInPlace(const Staged& staged, bool& touched) {
+  const std::string target = staged.target();
+  if (auto fault = faults::Check(faults::Op::Truncate, target)) return *fault;
+  if (::ftruncate(staged.file.get(), 0) != 0) return systemError(target);
+  touched = true;
+  char buffer[64 * 1024];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(staged.content.get(), buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return systemError(target);
+    if (n == 0) break;
+    if (auto fault = faults::Check(faults::Op::Write, target)) return *fault;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t written = ::pwrite(staged.file.get(), buffer + done, static_cast<size_t>(n - done), at + done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return systemError(target);
+      done += written;
+    }
+    at += n;
+  }
+  return SyncFile(staged.file.get(), target);
 }
 
 // Whether a file may be put in the place of the file st in the folder: the
 // folder takes new files, and, when it lets only owners remove their files
 // (sticky, as /tmp), the file is the user's or the folder is.
-bool mayReplace(const std::string& folder, const struct stat& st) {
-  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+bool mayReplace(int folder, const struct stat& st) {
+  if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return false;
   struct stat dir {};
-  if (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & S_ISVTX) == 0) return true;
+  if (::fstat(folder, &dir) != 0 || (dir.st_mode & S_ISVTX) == 0) return true;
   const uid_t user = ::geteuid();
   return user == 0 || st.st_uid == user || dir.st_uid == user;
+}
+
+// The record of the output for target, in the folder where it was found.
+Staged& stage(const std::string& target, Destination& where) {
+  Staged& staged = stagedFiles()[target];
+  staged.folder = std::move(where.folder);
+  staged.folderPath = where.folderPath;
+  staged.name = where.name;
+  return staged;
+}
+
+// Where the output may not take the file's place, it goes into the file
+// itself, through file, the descriptor on which the file was found
+// writable. What the run writes waits in memory until then, so that a run
+// that fails, or a group that cannot be put in place whole, leaves the file
+// as it was.
+Error openInPlace(int number, const std::string& target, Destination& where, Descriptor file) {
+  const std::string real = JoinPath(where.folderPath, where.name);
+  Descriptor content(::memfd_create(where.name.c_str(), MFD_CLOEXEC));
+  if (!content.isOpen()) return systemError(real);
+  Descriptor kept(::fcntl(content.get(), F_DUPFD_CLOEXEC, 0));
+  if (!kept.isOpen()) return systemError(real);
+  if (Error error = AdoptOutput(number, content.get(), real); error.failed()) return error;
+  content.release();
+  Staged& staged = stage(target, where);
+  staged.file = std::move(file);
+  staged.content = std::move(kept);
+  return Ok();
 }
 
 }  // namespace
@@ -259,7 +359,7 @@ Error OpenStaged(int number, const std::string& target) {
   RemoveStaged({target});
   Destination where;
   if (Error error = locate(SystemPath(target), where); error.failed()) return error;
-  const std::string real = JoinPath(where.folder, where.name);
+  const std::string real = JoinPath(where.folderPath, where.name);
   if (auto fault = faults::Check(faults::Op::Open, real)) return *fault;
 
   const bool exists = where.file.isOpen();
@@ -268,30 +368,38 @@ Error OpenStaged(int number, const std::string& target) {
     // refused before anything is written to it.
     if (!S_ISREG(where.st.st_mode)) return MakeError(kPathFileAccessError);
     // A file the user may not write is not replaced either: the same
-    // refusal as a direct write, before anything is written.
-    const std::string reopen = "/proc/self/fd/" + std::to_string(where.file.get());
-    if (!Descriptor(::open(reopen.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)).isOpen()) return systemError(real);
-    if (!mayReplace(where.folder, where.st)) return openInPlace(number, target, real);
+    // refusal as a direct write, before anything is written. Where the file
+    // is written in place, it is written through this very descriptor.
+    Descriptor writable(
+        ::openat(where.folder.get(), where.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!writable.isOpen()) return systemError(real);
+    struct stat found {};
+    if (::fstat(writable.get(), &found) != 0 || !sameFile(found, where.st)) return MakeError(kPathFileAccessError);
+    if (!mayReplace(where.folder.get(), where.st)) return openInPlace(number, target, where, std::move(writable));
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string path = JoinPath(where.folder, ownName(where.name, "TMP"));
+    const std::string made = ownName(where.name, "TMP");
+    const std::string path = JoinPath(where.folderPath, made);
     if (auto fault = faults::Check(faults::Op::Open, path)) return *fault;
     // Private while it is written when it replaces a file: it gets that
     // file's protection when it takes its place.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
+    const int fd = ::openat(where.folder.get(), made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            exists ? 0600 : 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return systemError(path);
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
       const Error error = systemError(path);
       ::close(fd);
       // Made a moment ago, under a name no one else uses.
-      ::unlink(path.c_str());
+      ::unlinkat(where.folder.get(), made.c_str(), 0);
       return error;
     }
-    std::optional<struct stat> earlier;
-    if (exists) earlier = where.st;
-    stagedFiles()[target] = {real, path, made.st_dev, made.st_ino, earlier};
+    Staged& staged = stage(target, where);
+    staged.made = made;
+    staged.device = st.st_dev;
+    staged.inode = st.st_ino;
+    if (exists) staged.earlier = where.st;
     // A number that cannot take the file leaves it to RemoveStaged, as
     // every file of a run that failed.
     if (Error error = AdoptOutput(number, fd, path); error.failed()) {
@@ -306,65 +414,85 @@ Error OpenStaged(int number, const std::string& target) {
 Placement PlaceStaged(const std::vector<std::string>& targets) {
   Placement placement;
   struct Step {
+    size_t target = 0;
     const Staged* staged = nullptr;
     Aside aside;
-    bool replaced = false;
+    bool replaced = false;  // the target holds this run's file
+    bool touched = false;   // written in place: its earlier content is gone
   };
-  std::vector<Step> steps(targets.size());
-  size_t i = 0;
-  for (; i < targets.size(); ++i) {
+  std::vector<Step> steps;
+  for (size_t i = 0; i < targets.size() && placement.ok(); ++i) {
     const auto found = stagedFiles().find(targets[i]);
-    if (found == stagedFiles().end()) {
+    if (found != stagedFiles().end()) {
+      steps.emplace_back().target = i;
+      steps.back().staged = &found->second;
+    } else {
       placement.error = MakeError(kFileNotFound);
-      break;
+      placement.failed = i;
+      steps.clear();
     }
-    Step& step = steps[i];
-    step.staged = &found->second;
-    if (step.staged->path.empty()) continue;
-    if (placement.error = ready(*step.staged); placement.error.failed()) break;
+  }
+  // Files written in place cannot be put back: they go last, once every
+  // other file has taken its place.
+  std::stable_partition(steps.begin(), steps.end(), [](const Step& step) { return !step.staged->inPlace(); });
+  size_t k = 0;
+  for (; k < steps.size(); ++k) {
+    Step& step = steps[k];
+    const Staged& staged = *step.staged;
+    if (staged.inPlace()) {
+      if (placement.error = writeInPlace(staged, step.touched); placement.error.failed()) break;
+      step.replaced = true;
+      continue;
+    }
+    if (placement.error = ready(staged); placement.error.failed()) break;
     // The last target is never put back: nothing can fail after it.
-    const bool last = i + 1 == targets.size();
-    if (!last && lexists(step.staged->target)) {
-      if (placement.error = setAside(step.staged->target, step.aside); placement.error.failed()) {
-        step.aside.path.clear();
+    const bool last = k + 1 == steps.size();
+    if (!last && lexists(staged, staged.name)) {
+      if (placement.error = setAside(staged, step.aside); placement.error.failed()) {
+        step.aside.name.clear();
         break;
       }
     }
-    if (placement.error = moveTo(step.staged->path, step.staged->target); placement.error.failed()) break;
+    if (placement.error = moveTo(staged, staged.made, staged.name); placement.error.failed()) break;
     step.replaced = true;
   }
 
-  const auto leftBehind = [&](const std::string& systemPath) {
-    placement.leftBehind.push_back(ProgramName(systemPath));
+  using Holds = Placement::NotRestored::Holds;
+  const auto leftBehind = [&](const Staged& staged, const std::string& entry) {
+    placement.leftBehind.push_back(ProgramName(staged.path(entry)));
   };
-  if (!placement.ok()) {
-    placement.failed = i;
-    for (size_t j = i + 1; j-- > 0;) {
+  if (!placement.ok() && k < steps.size()) {
+    placement.failed = steps[k].target;
+    for (size_t j = k + 1; j-- > 0;) {
       const Step& step = steps[j];
-      if (step.staged == nullptr) continue;
-      const std::string& target = step.staged->target;
+      const Staged& staged = *step.staged;
       const Aside& aside = step.aside;
-      if (!step.replaced && aside.linked) {
+      if (step.touched) {
+        placement.notRestored.push_back({step.target, step.replaced ? Holds::Overwritten : Holds::Unfinished, {}});
+      } else if (!step.replaced && aside.linked) {
         // The target still is the earlier file.
-        if (!removeAside(aside)) leftBehind(aside.path);
-      } else if (!aside.path.empty()) {
-        if (!isAside(aside) || moveTo(aside.path, target).failed()) {
-          placement.notRestored.insert(placement.notRestored.begin(), {j, step.replaced, ProgramName(aside.path)});
+        if (!removeAside(staged, aside)) leftBehind(staged, aside.name);
+      } else if (!aside.name.empty()) {
+        if (!isAside(staged, aside) || moveTo(staged, aside.name, staged.name).failed()) {
+          placement.notRestored.push_back(
+              {step.target, step.replaced ? Holds::New : Holds::Nothing, ProgramName(staged.path(aside.name))});
         }
-      } else if (step.replaced && !removeOwn(target, *step.staged)) {
-        placement.notRestored.insert(placement.notRestored.begin(), {j, true, {}});
+      } else if (step.replaced && !removeOwn(staged, staged.name)) {
+        placement.notRestored.push_back({step.target, Holds::New, {}});
       }
     }
-  } else {
+    std::sort(placement.notRestored.begin(), placement.notRestored.end(),
+              [](const auto& a, const auto& b) { return a.target < b.target; });
+  } else if (placement.ok()) {
     for (const Step& step : steps) {
-      if (!removeAside(step.aside)) leftBehind(step.aside.path);
+      if (!removeAside(*step.staged, step.aside)) leftBehind(*step.staged, step.aside.name);
     }
   }
   std::set<std::string> folders;
   for (const Step& step : steps) {
-    if (step.staged != nullptr && !step.staged->path.empty()) folders.insert(split(step.staged->target).first);
+    const Staged& staged = *step.staged;
+    if (!staged.inPlace() && folders.insert(staged.folderPath).second) SyncFolder(staged.folder.get());
   }
-  for (const std::string& folder : folders) SyncFolder(folder);
   const std::vector<std::string> staged = RemoveStaged(targets);
   placement.leftBehind.insert(placement.leftBehind.end(), staged.begin(), staged.end());
   return placement;
@@ -389,7 +517,7 @@ std::vector<std::string> RemoveStaged(const std::vector<std::string>& targets) {
     const auto found = stagedFiles().find(target);
     if (found == stagedFiles().end()) continue;
     const Staged& staged = found->second;
-    if (!staged.path.empty() && !removeOwn(staged.path, staged)) left.push_back(ProgramName(staged.path));
+    if (!staged.inPlace() && !removeOwn(staged, staged.made)) left.push_back(ProgramName(staged.path(staged.made)));
     stagedFiles().erase(found);
   }
   return left;

@@ -24,8 +24,12 @@
 //   caller;
 // - where the folder takes no new file, or keeps others from replacing the
 //   file (a sticky folder), but the file itself may be written, the output
-//   is written into the file directly, as a direct write would, and a
-//   failure then leaves it unfinished.
+//   is written into the file directly, as a direct write would: into the
+//   file found, through the descriptor on which it was found writable, and
+//   only once the run's outputs are complete (they wait in memory till
+//   then); a failure while it is written leaves it unfinished;
+// - every step acts in the folder where the target was found, held open,
+//   and none needs /proc.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -43,12 +47,18 @@ struct Placement {
   Error error;        // why a file could not take its place
   size_t failed = 0;  // the index of that target
 
-  // A target left holding what this run wrote, or holding nothing, because
-  // putting its earlier file back failed too.
+  // A target that does not hold its earlier file after all, because
+  // putting it back failed too or because it was written in place, which
+  // cannot be put back.
   struct NotRestored {
-    size_t target;        // its index
-    bool holdsNew;        // holds this run's file; else nothing
-    std::string earlier;  // where its earlier file is now; empty: it had none
+    size_t target;  // its index
+    enum class Holds {
+      New,          // this run's file
+      Nothing,      // no file
+      Overwritten,  // written in place, whole: this run's content, the earlier gone
+      Unfinished,   // written in place, broken off: part of this run's content, the earlier gone
+    } holds;
+    std::string earlier;  // New and Nothing: where its earlier file is now; empty: it had none
   };
   std::vector<NotRestored> notRestored;
 
@@ -61,10 +71,11 @@ struct Placement {
 };
 
 // Gives the complete staged files of targets their targets' places, in
-// order. Each earlier file but the last is first set aside under a name of
-// its own, so that when a later target fails the ones already replaced get
-// their earlier files back by renaming: the targets are then the earlier
-// group or the new one.
+// order, those written in place last. Each earlier file but the last is
+// first set aside under a name of its own, so that when a later target
+// fails the ones already replaced get their earlier files back by
+// renaming: the targets are then the earlier group or the new one, but for
+// the files written in place before the failure, and the one it met.
 // The staged files and the earlier files set aside are gone afterwards,
 // whatever happened, but for an earlier file that could not be put back
 // and the files named in leftBehind.

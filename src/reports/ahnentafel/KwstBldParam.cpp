@@ -172,7 +172,7 @@ void KwstBldParam::OpslaanBlad(int layout) {
   if (melding.empty()) {
     const files::Placement plaatsing = files::PlaceStaged({doel});
     if (plaatsing.error.failed())
-      melding = records::MetFout(kSchrijfFout, plaatsing.error) + NietVerwijderd(plaatsing.leftBehind);
+      melding = PlaatsingMelding(plaatsing, {doel}, records::MetFout(kSchrijfFout, plaatsing.error));
   } else {
     melding += NietVerwijderd(files::RemoveStaged({doel}));
   }
