@@ -27,6 +27,7 @@ using headless::Answer;
 using headless::Check;
 using headless::ChooseMenu;
 using headless::Click;
+using headless::Key;
 using headless::Pick;
 using headless::Type;
 using testsupport::AnderProgramma;
@@ -191,18 +192,25 @@ TEST_F(SetInGebruik, WhatTheOtherProgramListedOrTookOffStaysSoWhicheverEndsLast)
         },
         afsluiten);
     EXPECT_EQ(tweede.Verslag(), inGebruik("DATA/PROEF/PROEF.PRS") + " (16)");
-    // The set dialogs here show the list as the other program left it.
-    backend.Queue(
-        {ChooseMenu("OpenSet"),
-         Check("the sets listed",
-               [] {
-                 const forms::ComboBox& lijst = forms::get<OpenSetForm>().SetPicklist;
-                 std::vector<std::string> getoond;
-                 for (int i = 0; i < lijst.ListCount(); ++i) getoond.push_back(lijst.List(i));
-                 EXPECT_EQ(getoond, (std::vector<std::string>{kGeenSetAanwezig, "PROEF,Proefset", "NIEUW,Nieuwe set"}));
-               }),
-         Click("CancelButton")});
+    // The set dialogs here know the list as the other program left it, each
+    // when it is the first to look.
+    const std::vector<headless::Step> lijstGetoond = {
+        ChooseMenu("OpenSet"),
+        Check("the sets listed",
+              [] {
+                const forms::ComboBox& lijst = forms::get<OpenSetForm>().SetPicklist;
+                std::vector<std::string> getoond;
+                for (int i = 0; i < lijst.ListCount(); ++i) getoond.push_back(lijst.List(i));
+                EXPECT_EQ(getoond, (std::vector<std::string>{kGeenSetAanwezig, "PROEF,Proefset", "NIEUW,Nieuwe set"}));
+              }),
+        Click("CancelButton")};
+    const std::vector<headless::Step> bestaatAl = {ChooseMenu("MaakSet"), Type("SetNaam", "nieuw"),
+                                                   Key(forms::vbKeyReturn), Answer(forms::vbOK),
+                                                   Key(forms::vbKeyEscape)};
+    backend.Queue(tweedeEerst ? lijstGetoond : bestaatAl);
+    backend.Queue(tweedeEerst ? bestaatAl : lijstGetoond);
     backend.Run();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Deze bestandenset bestaat al", forms::vbExclamation}}));
     if (tweedeEerst) tweede.Stop();
     EXPECT_THROW(afsluiten(), forms::ProgramEnd);
     if (!tweedeEerst) tweede.Stop();
