@@ -1,8 +1,11 @@
 #include "settings/IniClass.h"
 
+#include <chrono>
+
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/NamedLock.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/files/StagedFiles.h"
 #include "platform/forms/End.h"
@@ -10,13 +13,22 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "settings/IniSleutel.h"
+#include "settings/SetLijstSamenvoegen.h"
 
 namespace {
 
 constexpr char kCR = '\r';
 
+// A rewrite takes a moment; a copy of the program that holds the lock
+// longer than this is stuck.
+constexpr std::chrono::seconds kSlotWachttijd{10};
+
 std::string openFout(const files::Error& fout) {
   return std::string("Fout bij het openen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description;
+}
+
+std::string leesFout(const files::Error& fout) {
+  return std::string("Fout bij het lezen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description;
 }
 
 void leesRegel(std::string_view sectie, std::string_view naam, const std::string& tekst, Instellingen& instellingen) {
@@ -121,6 +133,54 @@ files::Error vervangBestand() {
   return files::Replace(kIniNieuw, kIniBestand);
 }
 
+// The list of sets the file holds now. A file that is not there has had no
+// list of another program's put in it.
+files::Error leesSetRegels(SetRegelLijst& lijst) {
+  int nr = files::FreeFile();
+  files::Error fout = files::OpenInput(nr, kIniBestand);
+  if (fout.failed()) {
+    if (!files::NotThere(fout, kIniBestand)) return fout;
+    lijst = HM().SetRegelsInBestand;
+    return files::Ok();
+  }
+  Instellingen gelezen;
+  fout = leesBestand(nr, gelezen);
+  files::Close(nr);
+  if (fout.ok()) lijst = gelezen.SetRegels;
+  return fout;
+}
+
+struct Herschrijving {
+  enum Uitkomst { Gelukt, NietGelezen, NietGeopend, Mislukt } uitkomst;
+  files::Error fout;
+};
+
+// Reads the list of sets the file holds, writes the new file with this
+// program's changes applied to it and puts it in place, while no other
+// copy of the program does the same. Nothing is shown here: a message
+// waiting for the user would keep the others waiting.
+Herschrijving herschrijf(int nr) {
+  Hoofdmodule& hm = HM();
+  files::NamedLock slot(kIniSlot, kSlotWachttijd);
+  SetRegelLijst inBestand;
+  if (auto fout = leesSetRegels(inBestand); fout.failed()) return {Herschrijving::NietGelezen, fout};
+  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
+  if (auto fout = files::OpenOutput(nr, kIniNieuw); fout.failed()) return {Herschrijving::NietGeopend, fout};
+  files::Error fout = schrijfSecties(nr, hm);
+  files::Error sluiten = files::Close(nr);
+  if (fout.ok()) fout = sluiten;
+  if (fout.ok()) fout = vervangBestand();
+  if (fout.failed()) {
+    files::Kill(kIniNieuw);
+    return {Herschrijving::Mislukt, fout};
+  }
+  // As the file gives the entries back, code page 437 and all.
+  for (size_t i = 0; i < hm.SetRegels.size(); ++i) {
+    hm.SetRegelsInBestand[i] = DosNaarWindows(WindowsNaarDos(hm.SetRegels[i]));
+  }
+  return {Herschrijving::Gelukt, files::Ok()};
+}
+
 }  // namespace
 
 std::string IniClass::IniWaarde(const std::string& sectie, const std::string& sleutel) const {
@@ -173,34 +233,43 @@ void IniClass::IniLees() const {
   }
   fout = leesBestand(nr, instellingen);
   files::Close(nr);
+  instellingen.SetRegelsInBestand = instellingen.SetRegels;
   if (fout.failed()) {
     // The settings after the failing line keep their defaults; writing them
     // back would put those defaults over the user's settings and the backup.
     instellingen.IniOnvolledig = true;
-    forms::MsgBox(std::string("Fout bij het lezen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description +
-                      kCR + "Gewijzigde instellingen worden niet opgeslagen",
-                  forms::vbCritical);
+    forms::MsgBox(leesFout(fout) + kCR + "Gewijzigde instellingen worden niet opgeslagen", forms::vbCritical);
   }
 }
 
 void IniClass::IniSchrijf() const {
   if (HM().IniOnvolledig) return;
   int nr = files::FreeFile();
-  files::Error fout = files::OpenOutput(nr, kIniNieuw);
-  if (fout.failed()) {
-    if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) forms::End();
+  auto [uitkomst, fout] = herschrijf(nr);
+  switch (uitkomst) {
+    case Herschrijving::Gelukt: return;
+    case Herschrijving::NietGelezen:
+      // The file's list is not known, so it is not written over; the
+      // changes stay in memory for a later rewrite.
+      forms::MsgBox(leesFout(fout) + kCR + "De instellingen zijn niet opgeslagen", forms::vbCritical);
+      return;
+    case Herschrijving::NietGeopend:
+      if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) forms::End();
+      // The first line fails as well and leads to the fatal message.
+      fout = schrijfSecties(nr, HM());
+      break;
+    case Herschrijving::Mislukt: break;
   }
-  // After an open failure the first line fails as well and leads to the fatal
-  // message below.
-  fout = schrijfSecties(nr, HM());
-  files::Error sluiten = files::Close(nr);
-  if (fout.ok()) fout = sluiten;
-  if (fout.ok()) fout = vervangBestand();
-  if (fout.failed()) {
-    files::Kill(kIniNieuw);
-    forms::MsgBox("Fatale fout (" + fout.description + ")", forms::vbCritical);
-    forms::End();
-  }
+  forms::MsgBox("Fatale fout (" + fout.description + ")", forms::vbCritical);
+  forms::End();
+}
+
+void IniClass::SetLijstBijwerken() const {
+  Hoofdmodule& hm = HM();
+  SetRegelLijst inBestand;
+  if (hm.IniOnvolledig || leesSetRegels(inBestand).failed()) return;
+  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
+  hm.SetRegelsInBestand = inBestand;
 }
 
 // The getters: each asks IniWaarde, so a key it does not know gives "???"

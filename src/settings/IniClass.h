@@ -14,6 +14,9 @@ inline constexpr const char* kIniBackup = "MV77_INI.BAK";
 inline constexpr const char* kIniNieuw = "MV77_INI.TMP";
 // The copy of the old file that becomes the backup, until it does.
 inline constexpr const char* kIniBackupNieuw = "MV77_BAK.TMP";
+// Held while the file is rewritten, so that copies of the program in one
+// folder rewrite it one at a time.
+inline constexpr const char* kIniSlot = "MV77_INI.LCK";
 
 class IniClass {
  public:
@@ -21,6 +24,9 @@ class IniClass {
   void IniLees() const;
   // Writes nothing in a run whose IniLees could not open or read the file
   // that is there.
+  // Another copy of the program may have changed the list of sets in the
+  // file meanwhile: the list written is the file's list with this
+  // program's own changes applied, and becomes this program's list.
   void IniSchrijf() const;
   void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
 
@@ -33,6 +39,10 @@ class IniClass {
   std::string ToonTrouw() const;
   int16_t BestandenSetIndex(const std::string& naam) const;
   int16_t AantalBestandenSets() const;
+  // Takes in the changes another copy of the program made to the list of
+  // sets in the file, keeping this program's own; nothing changes when the
+  // file cannot be read.
+  void SetLijstBijwerken() const;
   std::string ProgDir() const;
   std::string TekstDir() const;
   std::string IndexDir() const;

@@ -23,6 +23,8 @@ void NieuweSet::Form_Load() {
   SetCaption("Nieuwe Bestandenset");
   SetNaam.SetText("");
   SetOmsch.SetText("");
+  // A set another copy of the program listed meanwhile exists already.
+  IniClass().SetLijstBijwerken();
 }
 
 void NieuweSet::SetNaam_GotFocus() { SetNaam.SetText(rt::UCase(rt::Trim(SetNaam.Text()))); }

@@ -25,6 +25,7 @@ int16_t ZoekInPicklist(const forms::ComboBox& lijst, const std::string& naam) {
 
 void VulSetLijst(forms::ComboBox& lijst) {
   IniClass ini;
+  ini.SetLijstBijwerken();
   lijst.Clear();
   lijst.AddItem(kGeenSetAanwezig);
   for (int16_t k = 1; k <= kMaxSets; ++k) {

@@ -14,8 +14,9 @@ class ComboBox;
 // first, that position.
 int16_t ZoekInPicklist(const forms::ComboBox& lijst, const std::string& naam);
 
-// Fills the list from the settings. With no set listed it holds the
-// placeholder and one empty entry.
+// Fills the list from the settings, with what another copy of the program
+// listed or took off meanwhile. With no set listed it holds the placeholder
+// and one empty entry.
 void VulSetLijst(forms::ComboBox& lijst);
 
 // What both dialogs do when they load, after filling the list: the open set

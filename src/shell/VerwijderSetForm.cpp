@@ -98,9 +98,10 @@ void VerwijderSetForm::OKButton_Click() {
       forms::MsgBox(melding + "niet verwijderd (" + paden.map + ").", forms::vbExclamation);
       return;
     }
-    // Another program's set is not taken from under it; the set open here
-    // is locked by this program.
-    if (vanSchijf && naam != HM().ActieveSetNaam && InGebruikElders(paden)) return;
+    // Another program's set is neither taken from under it nor off the list
+    // it was opened from; the set open here is locked by this program. A
+    // name that cannot be a set's directory names no set that is open.
+    if (naam != HM().ActieveSetNaam && GeldigeSetNaam(naam) && InGebruikElders(paden)) return;
     SluitRecordBestanden();
     HM().ActieveSetNaam = kGeenSetActief;
     HaalUitLijst(idx);

@@ -49,9 +49,10 @@ TEST_F(IniLees, CancelEndsTheProgramWithoutAFile) {
 }
 
 TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
-  // The first open finds no file, the second opens the new file for writing,
-  // the third, of the file just made, is refused.
-  files::faults::FailNth(files::faults::Op::Open, 3, files::kPermissionDenied);
+  // The first open finds no file, and so does the second, the rewrite's
+  // look at the list of sets; the third opens the new file for writing, the
+  // fourth, of the file just made, is refused.
+  files::faults::FailNth(files::faults::Op::Open, 4, files::kPermissionDenied);
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbIgnore);
   EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));

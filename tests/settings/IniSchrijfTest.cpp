@@ -1,9 +1,12 @@
 #include <sys/stat.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/files/FileSystem.h"
+#include "platform/runtime/Number.h"
+#include "support/AnderProgramma.h"
 #include "support/IniFixture.h"
 
 namespace {
@@ -201,6 +204,61 @@ TEST_F(IniSchrijf, ANewFileThatCannotBeOpenedEndsTheProgram) {
     }
     EXPECT_EQ(dir.read("MORIVANT.INI"), "[Gebruiker]\r\nLidnr=1\r\n");
   }
+}
+
+// The file cannot be read when it is to be rewritten: the list of sets it
+// holds now is not known, so it is not written over. The changes stay for
+// the next rewrite that can read it.
+TEST_F(IniSchrijf, AFileThatCannotBeReadWhenItIsRewrittenStaysAsItIs) {
+  const std::string oud = "[Sets]\r\nSet1=A,\r\n";
+  for (Op op : {Op::Open, Op::Read}) {
+    lees(oud);
+    ini.IniZet("Sets", "Set2", "B,");
+    files::faults::FailOnFile("MORIVANT.INI", op, files::kDeviceIoError);
+    backend.AnswerMessage(forms::vbOK);
+    ini.IniSchrijf();
+    files::faults::Clear();
+    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{
+                               {"Fout bij het lezen van het IniBestand (MORIVANT.INI)\rI/O-fout in apparaat\r"
+                                "De instellingen zijn niet opgeslagen",
+                                16}}));
+    EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
+    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+
+    ini.IniSchrijf();
+    EXPECT_NE(dir.read("MORIVANT.INI").find("\r\n[Sets]\r\nSet1=A,\r\nSet2=B,\r\n"), std::string::npos);
+  }
+}
+
+// Two copies of the program in one folder add sets at the same moments, each
+// rewriting the file after every one: every set is listed once at the end.
+TEST_F(IniSchrijf, TwoProgramsWritingAtOnceKeepEachOthersSets) {
+  constexpr int kElk = 40;
+  lees("[Systeem]\r\nData=DATA\r\n");
+  auto voegToe = [](std::string naam) {
+    return [naam] {
+      IniClass ini;
+      for (int i = 1; i <= kElk; ++i) {
+        ini.IniZet("Sets", "Set" + rt::CStr(ini.AantalBestandenSets() + 1), naam + std::to_string(i) + ",");
+        ini.IniSchrijf();
+      }
+      return std::string("klaar");
+    };
+  };
+  testsupport::AnderProgramma a(voegToe("A"));
+  testsupport::AnderProgramma b(voegToe("B"));
+  EXPECT_EQ(a.Verslag(), "klaar");
+  EXPECT_EQ(b.Verslag(), "klaar");
+  a.Stop();
+  b.Stop();
+
+  HM() = Hoofdmodule{};
+  ini.IniLees();
+  std::set<std::string> namen;
+  for (int16_t i = 1; i <= ini.AantalBestandenSets(); ++i) namen.insert(ini.bestandenset(i));
+  EXPECT_EQ(ini.AantalBestandenSets(), 2 * kElk);
+  EXPECT_EQ(namen.size(), 2u * kElk);
+  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
 }
 
 }  // namespace

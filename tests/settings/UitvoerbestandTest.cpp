@@ -44,6 +44,7 @@ TEST_F(Uitvoer, TheProgramsOwnFilesAreRefusedUnderEveryNameAndOthersPass) {
       {"Mv77_Ini.Bak", true},
       {"MV77_INI.TMP", true},                  // the settings' temporary file, absent between rewrites
       {"MV77_BAK.TMP", true},                  // the backup's, likewise
+      {"MV77_INI.LCK", true},                  // replaced, it would let two rewrites run at once
       {"DATA/TEST/TEKST/../TEST.PRS", true},   // the open set's person file
       {"data/twee/twee.rlt", true},            // another set's, in other letters
       {"DATA/TEST/NIEUW.OPM", true},           // a record file that does not exist yet

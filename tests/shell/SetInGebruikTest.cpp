@@ -2,14 +2,12 @@
 // program that opens it, at start-up or later, gets a message naming the
 // set, has no set active and writes nothing to it; once the first program
 // has ended, normally or killed, the set opens again. Deleting a set that
-// another program has open is refused.
+// another program has open, or taking it off the list, is refused; what
+// either program adds to the list or takes off it stays so, whichever
+// writes the settings last.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,80 +16,25 @@
 #include "shell/BestandenSet.h"
 #include "shell/Main.h"
 #include "shell/MenuWindow.h"
+#include "shell/OpenSetForm.h"
+#include "support/AnderProgramma.h"
 #include "support/ShellFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using headless::Answer;
+using headless::Check;
 using headless::ChooseMenu;
 using headless::Click;
+using headless::Key;
 using headless::Pick;
+using headless::Type;
+using testsupport::AnderProgramma;
 using testsupport::Melding;
 
 const char* const kBestanden[] = {"DATA/PROEF/PROEF.PRS", "DATA/PROEF/PROEF.RLT", "DATA/PROEF/PROEF.OPM",
                                   "DATA/PROEF/PROEF.PLT"};
-
-// Another program: a child process with the state of this one at the fork.
-// It runs `werk`, tells what it did through a pipe (one line), and then
-// waits for a byte on a second pipe before it ends, so that it holds what
-// it opened until it is told to end or is killed.
-class AnderProgramma {
- public:
-  explicit AnderProgramma(const std::function<std::string()>& werk) {
-    int uit[2];
-    int in[2];
-    if (::pipe(uit) != 0 || ::pipe(in) != 0) ADD_FAILURE() << "no pipe";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(uit[0]);
-      ::close(in[1]);
-      const std::string verslag = werk() + "\n";
-      if (::write(uit[1], verslag.data(), verslag.size()) < 0) ::_exit(2);
-      char c;
-      while (::read(in[0], &c, 1) < 0) {
-      }
-      ::_exit(0);
-    }
-    ::close(uit[1]);
-    ::close(in[0]);
-    uit_ = uit[0];
-    in_ = in[1];
-  }
-  ~AnderProgramma() {
-    if (pid_ > 0) Stop();
-  }
-
-  // What the program did, once it has done it.
-  std::string Verslag() {
-    std::string verslag;
-    char c;
-    while (::read(uit_, &c, 1) == 1 && c != '\n') verslag += c;
-    return verslag;
-  }
-  // Ends the program normally.
-  void Stop() {
-    if (::write(in_, "x", 1) < 0) ADD_FAILURE() << "the other program could not be told to end";
-    wacht();
-  }
-  void Kill() {
-    ::kill(pid_, SIGKILL);
-    wacht();
-  }
-
- private:
-  void wacht() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    ::close(uit_);
-    ::close(in_);
-  }
-
-  pid_t pid_ = -1;
-  int uit_ = -1;
-  int in_ = -1;
-};
 
 class SetInGebruik : public testsupport::ShellTest {
  protected:
@@ -221,7 +164,66 @@ TEST_F(SetInGebruik, TheCentralPlaceFileIsLockedWithTheSetThatUsesIt) {
                 "; De bestandenset ANDER is in gebruik in een ander programma (DATA/PLAATS.PLT) (16)");
 }
 
-TEST_F(SetInGebruik, ASetOpenInAnotherProgramIsNotDeleted) {
+// The first program has PROEF open; the second, refused it, makes a new set
+// and takes ANDER off the list; each program ends with Afsluiten, the
+// second first or last.
+TEST_F(SetInGebruik, WhatTheOtherProgramListedOrTookOffStaysSoWhicheverEndsLast) {
+  const std::string instellingen = dir.read("MORIVANT.INI");
+  for (bool tweedeEerst : {true, false}) {
+    SCOPED_TRACE(tweedeEerst ? "the second program ended first" : "the first program ended first");
+    files::CloseAll();
+    dir.write("MORIVANT.INI", instellingen);
+    fs::remove_all(dir / "DATA/NIEUW");
+    start();
+    ASSERT_EQ(HM().ActieveSetNaam, "PROEF");
+    auto afsluiten = [this] {
+      backend.Queue(ChooseMenu("KeuzeAfsluiten"));
+      backend.Run();
+    };
+    AnderProgramma tweede(
+        [this] {
+          backend.AnswerMessage(forms::vbOK);
+          start();
+          backend.Queue({ChooseMenu("MaakSet"), Type("SetNaam", "nieuw"), Type("SetOmsch", "Nieuwe set"),
+                         Click("OKButton"), ChooseMenu("VerwijderSet"), Pick("SetPicklist", "ANDER,Een andere"),
+                         Click("DeleteNeeLabel"), Click("OKButton")});
+          backend.Run();
+          return meldingenTekst();
+        },
+        afsluiten);
+    EXPECT_EQ(tweede.Verslag(), inGebruik("DATA/PROEF/PROEF.PRS") + " (16)");
+    // The set dialogs here know the list as the other program left it, each
+    // when it is the first to look.
+    const std::vector<headless::Step> lijstGetoond = {
+        ChooseMenu("OpenSet"),
+        Check("the sets listed",
+              [] {
+                const forms::ComboBox& lijst = forms::get<OpenSetForm>().SetPicklist;
+                std::vector<std::string> getoond;
+                for (int i = 0; i < lijst.ListCount(); ++i) getoond.push_back(lijst.List(i));
+                EXPECT_EQ(getoond, (std::vector<std::string>{kGeenSetAanwezig, "PROEF,Proefset", "NIEUW,Nieuwe set"}));
+              }),
+        Click("CancelButton")};
+    const std::vector<headless::Step> bestaatAl = {ChooseMenu("MaakSet"), Type("SetNaam", "nieuw"),
+                                                   Key(forms::vbKeyReturn), Answer(forms::vbOK),
+                                                   Key(forms::vbKeyEscape)};
+    backend.Queue(tweedeEerst ? lijstGetoond : bestaatAl);
+    backend.Queue(tweedeEerst ? bestaatAl : lijstGetoond);
+    backend.Run();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Deze bestandenset bestaat al", forms::vbExclamation}}));
+    if (tweedeEerst) tweede.Stop();
+    EXPECT_THROW(afsluiten(), forms::ProgramEnd);
+    if (!tweedeEerst) tweede.Stop();
+    EXPECT_TRUE(iniHeeftRegel("[Sets]\r\nSet1=PROEF,Proefset\r\nSet2=NIEUW,Nieuwe set\r\n"))
+        << dir.read("MORIVANT.INI");
+    // The active set is the last writer's.
+    EXPECT_TRUE(iniHeeftRegel(tweedeEerst ? "Set=PROEF" : "Set=")) << dir.read("MORIVANT.INI");
+    EXPECT_TRUE(fs::exists(dir / "DATA/ANDER"));
+  }
+}
+
+// Neither deleted nor taken off the list it was opened from.
+TEST_F(SetInGebruik, ASetOpenInAnotherProgramIsNotTakenOff) {
   AnderProgramma eerste([this] {
     start();
     return HM().ActieveSetNaam;
@@ -233,12 +235,15 @@ TEST_F(SetInGebruik, ASetOpenInAnotherProgramIsNotDeleted) {
   start();
   ASSERT_EQ(HM().ActieveSetNaam, "ANDER");
   std::vector<std::string> voor = bestanden();
-  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"),
-                 Answer(forms::vbOK), Click("CancelButton")});
-  backend.Run();
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{inGebruik("DATA/PROEF/PROEF.PRS"), forms::vbCritical}}));
-  EXPECT_EQ(HM().ActieveSetNaam, "ANDER");
-  EXPECT_EQ(bestanden(), voor) << "the set or the list of sets changed";
+  for (const char* keuze : {"DeleteJaLabel", "DeleteNeeLabel"}) {
+    SCOPED_TRACE(keuze);
+    backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click(keuze), Click("OKButton"),
+                   Answer(forms::vbOK), Click("CancelButton")});
+    backend.Run();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{inGebruik("DATA/PROEF/PROEF.PRS"), forms::vbCritical}}));
+    EXPECT_EQ(HM().ActieveSetNaam, "ANDER");
+    EXPECT_EQ(bestanden(), voor) << "the set or the list of sets changed";
+  }
   eerste.Stop();
 }
 

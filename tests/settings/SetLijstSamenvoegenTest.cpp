@@ -1,0 +1,55 @@
+#include "settings/SetLijstSamenvoegen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+SetRegelLijst lijst(const std::vector<std::string>& regels) {
+  SetRegelLijst l;
+  for (size_t i = 0; i < regels.size(); ++i) l[i + 1] = regels[i];
+  return l;
+}
+
+std::vector<std::string> regels(const SetRegelLijst& l) {
+  std::vector<std::string> r;
+  for (size_t i = 1; i < l.size(); ++i) {
+    if (!l[i].empty()) r.push_back(std::to_string(i) + "=" + l[i]);
+  }
+  return r;
+}
+
+TEST(SetLijstSamenvoegen, EachProgramsAdditionsAndRemovalsSurviveTheOthers) {
+  const struct {
+    const char* wat;
+    std::vector<std::string> bestand, basis, eigen, verwacht;
+  } gevallen[] = {
+      {"the file as this program left it: its own list, entries moved and all",
+       {"A,a", "B", "C"},
+       {"A,a", "B", "C"},
+       {"C,", "B"},
+       {"C,", "B"}},
+      {"both added a set", {"A", "B", "X,elders"}, {"A", "B"}, {"A", "B", "N,hier"}, {"A", "B", "X,elders", "N,hier"}},
+      {"the other took one off, this one added", {"A", "C"}, {"A", "B", "C"}, {"A", "B", "C", "N"}, {"A", "C", "N"}},
+      {"this one took one off (known by its name in any letters), the other added: the last fills the gap",
+       {"A", "b,x", "C", "X"},
+       {"A", "b,x", "C"},
+       {"A", "C"},
+       {"A", "X", "C"}},
+      {"both took the same set off, the other added", {"A", "C", "X"}, {"A", "B", "C"}, {"A", "C"}, {"A", "C", "X"}},
+      {"both listed a set of one name: once", {"A", "N,elders"}, {"A"}, {"A", "N,hier"}, {"A", "N,elders"}},
+      {"a name listed twice by this program stays twice",
+       {"A", "B", "X"},
+       {"A", "B"},
+       {"A", "B", "A,tweede"},
+       {"A", "B", "X", "A,tweede"}},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(regels(SetLijstSamenvoegen(lijst(g.bestand), lijst(g.basis), lijst(g.eigen))), regels(lijst(g.verwacht)))
+        << g.wat;
+  }
+}
+
+}  // namespace
