@@ -55,8 +55,13 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (!isInput(event->type()) || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   auto found = byTop_.find(widget->window());
+  if (found == byTop_.end() && !WindowView::IsFormWindow(widget->window())) return false;
+  // Whether a window closes is for its Unload to decide: a close event left
+  // accepted would have the toolkit hide the window at once, also when it is
+  // held back below or refused later, and the window would be gone from the
+  // screen while the program still waits in it.
+  if (event->type() == QEvent::Close) event->ignore();
   if (found == byTop_.end()) {
-    if (!WindowView::IsFormWindow(widget->window())) return false;
     // A window that has closed: keys typed ahead go to the window active
     // when they are handled, as the window system hands them out.
     if (isKey(event->type())) QCoreApplication::postEvent(this, event->clone());
@@ -166,10 +171,7 @@ bool Desktop::OpensMenu(const WindowView& view, const QKeyEvent& event) const {
 bool Desktop::WindowEvent(WindowView& view, QEvent& event) {
   forms::Form& form = view.Form();
   switch (event.type()) {
-    case QEvent::Close:
-      event.ignore();
-      Deliver([&form] { forms::user::CloseBox(form); });
-      return true;
+    case QEvent::Close: Deliver([&form] { forms::user::CloseBox(form); }); return true;
     case QEvent::Move: view.MovedTo(view.Top()->pos()); return false;
     case QEvent::WindowStateChange:
     case QEvent::Resize:

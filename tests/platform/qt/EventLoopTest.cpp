@@ -2,7 +2,8 @@
 // delivers it: modal windows nest in the toolkit's modal loop, End unwinds
 // every loop and leaves the program's loop with ProgramEnd, DoEvents lets
 // Escape through during long work (also in a window shown by the handler of
-// a modal window that closed), the close box asks the window's Unload,
+// a modal window that closed), the close box asks the window's Unload
+// (and leaves the window on the screen until the Unload lets it go),
 // and typed characters arrive in code page 1252.
 #include <gtest/gtest.h>
 
@@ -145,6 +146,58 @@ TEST_F(EventLoop, TheCloseBoxAsksTheWindowsUnload) {
   EXPECT_TRUE(keptAfterNo);
   EXPECT_FALSE(stand.stopped);
   EXPECT_FALSE(forms::isLoaded<Werk>());
+}
+
+// A window that asks before it closes and opens the example's prompt
+// modally; it counts the questions.
+int vragen = 0;
+class Vrager : public forms::Form {
+ public:
+  forms::CommandButton Kies{*this, "Kies", {120, 120, 1200, 375}, "&Kies"};
+
+  Vrager() : Form("Vrager") {
+    vragen = 0;
+    Kies.Click = [] { forms::get<example::VraagNummer>().Show(forms::vbModal); };
+  }
+
+ protected:
+  void Form_Unload(int16_t& Cancel) override {
+    ++vragen;
+    if (forms::MsgBox("Sluiten?", forms::vbYesNo + forms::vbQuestion) == forms::vbNo) Cancel = 1;
+  }
+};
+
+// The close box pressed just as a modal window above closes waits, as other
+// input does, until the code that showed that window has gone on; a window
+// whose Unload then refuses stays on the screen.
+TEST_F(EventLoop, TheCloseBoxPressedAsAModalWindowClosesLeavesARefusingWindowOnTheScreen) {
+  Vrager& vrager = forms::get<Vrager>();
+  vrager.Show();
+  bool kept = false;
+  std::function<void()> afterQuestion = [&] {
+    if (vragen == 0) return Later(afterQuestion);
+    kept = vrager.Visible() && TopOf(vrager)->isVisible();
+    screen.ClickNextMessage(forms::vbYes);
+    QCoreApplication::postEvent(TopOf(vrager), new QCloseEvent);
+  };
+  std::function<void()> whenPrompted = [&] {
+    if (!forms::isLoaded<example::VraagNummer>()) return Later(whenPrompted);
+    // Terug closes the prompt, and the close box of the window below comes
+    // in the same round of events (close() goes the toolkit's way of the
+    // window system's close box).
+    PostClick(WidgetOf(forms::get<example::VraagNummer>().BackButton));
+    QMetaObject::invokeMethod(TopOf(vrager), &QWidget::close, Qt::QueuedConnection);
+    Later(afterQuestion);
+  };
+  Later([&] {
+    PostClick(WidgetOf(vrager.Kies));
+    Later(whenPrompted);
+  });
+  screen.ClickNextMessage(forms::vbNo);
+  screen.Run();
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(vragen, 2);
+  EXPECT_FALSE(forms::isLoaded<Vrager>());
 }
 
 // A window that shows a modal window from its Activate and then closes
