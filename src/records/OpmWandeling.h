@@ -14,7 +14,9 @@
 // be read, or at a record the walk has met before: a first line of one of
 // the owner's remarks, or a line of an earlier remark or of itself. Every
 // record belongs to one remark only, which would otherwise change with the
-// other; the remark met first in the chain keeps it.
+// other; the remark met first in the chain keeps it. A remark's category is
+// its first line's; no line's owner is looked at (the check of the remark
+// file reports a line that its owner does not reach).
 #include <cstdint>
 #include <optional>
 #include <string>
