@@ -80,10 +80,16 @@ Uitkomst zoekRegel(int16_t aantal, int16_t opm_record, int16_t wil_rubriek, int1
   const std::optional<Breuk> ketting = records::LoopKetting<Regelrecord>(
       aantal, opm_record, lees, [&](const Regelrecord& kop, const Stap& stap, const Regelrecord* regel) {
         if (stap.opmerking == voorbij) return true;
-        const bool eerste = stap.regel == 1;
-        if ((eerste && kop.rubriek != wil_rubriek) || (regel != nullptr && voor_html && regel->alleenHtml) ||
-            (eerste && gezocht > 10)) {
-          if (eerste && kop.rubriek == wil_rubriek && !(voor_html && kop.alleenHtml)) gezocht -= 10;
+        bool voorbijGaan = regel != nullptr && voor_html && regel->alleenHtml;
+        if (stap.regel == 1 && !voorbijGaan) {
+          voorbijGaan = kop.rubriek != wil_rubriek;
+          // A remark of the category before the one that holds the line.
+          if (!voorbijGaan && gezocht > 10) {
+            gezocht -= 10;
+            voorbijGaan = true;
+          }
+        }
+        if (voorbijGaan) {
           voorbij = stap.opmerking;
           vorige = stap.nr;
           return true;
