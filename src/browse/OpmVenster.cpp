@@ -87,8 +87,11 @@ OpmVenster::Pagina OpmVenster::LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t
       tekst += opm.Tekstregel();
       if (k == 1) pagina.vlaggen = opm.BijProg();
     } else if (nr < 0) {
+      // The remark breaks here: the lines after it cannot be reached, and
+      // would each give the same break again.
       pagina.gelezen = false;
       tekst += opm.OpmerkingTekst(opmCode, opmRecord, hm.OpmVeldCode, regel, Onwaar);
+      break;
     }
   }
   pagina.tekst = rt::Trim(tekst);

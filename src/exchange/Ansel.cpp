@@ -30,25 +30,25 @@ constexpr Accent kAccenten[] = {
 };
 
 // Code page 1252 characters that ANSEL holds as one code of its own. The
-// degree sign and the code page 437 masculine ordinal (which the record
-// files' text reads as 167) have ANSEL's degree sign, the bullet its middle
-// dot.
+// degree sign has ANSEL's degree sign, the bullet its middle dot.
 constexpr std::pair<int, int> kEnkeleTekens[] = {
     {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9}, {169, 0xC3}, {174, 0xAA}, {177, 0xAB},
     {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3}, {240, 0xB3}, {216, 0xA2},
-    {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF}, {176, 0xC0}, {167, 0xC0}, {149, 0xA8},
+    {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF}, {176, 0xC0}, {149, 0xA8},
 };
 
-// Code page 1252 characters that ANSEL lacks, as the nearest text of its
-// ASCII half. The caret, the tilde and the bar come from the record files,
-// which hold them as 94, 126 and 124 (see the two-character letters below).
+// Code page 1252 characters that ANSEL lacks, as ASCII text that reads as
+// the character: the section sign and the pilcrow as the Dutch
+// abbreviations of paragraaf and alinea, the yen sign by its name. The
+// caret, the tilde and the bar come from the record files, which hold them
+// as 94, 126 and 124 (see the two-character letters below).
 constexpr std::pair<int, std::string_view> kBenaderingen[] = {
-    {128, "EUR"}, {129, "?"},    {130, ","},   {131, "f"},   {132, ",,"},  {133, "..."}, {134, "+"},  {135, "+"},
-    {136, "^"},   {137, "0/00"}, {139, "<"},   {141, "?"},   {143, "?"},   {144, "?"},   {145, "'"},  {146, "'"},
-    {147, "\""},  {150, "-"},    {151, "-"},   {152, "~"},   {153, "TM"},  {155, ">"},   {157, "?"},  {160, " "},
-    {162, "c"},   {164, "o"},    {165, "Y"},   {166, "|"},   {168, "\""},  {170, "a"},   {171, "<<"}, {172, "-"},
-    {173, "-"},   {175, "-"},    {178, "2"},   {179, "3"},   {180, "'"},   {181, "u"},   {182, "P"},  {184, ","},
-    {185, "1"},   {187, ">>"},   {188, "1/4"}, {189, "1/2"}, {190, "3/4"}, {215, "x"},   {247, "/"},
+    {128, "EUR"}, {129, "?"},    {130, ","},   {131, "f"},   {132, ",,"},   {133, "..."}, {134, "+"}, {135, "+"},
+    {136, "^"},   {137, "0/00"}, {139, "<"},   {141, "?"},   {143, "?"},    {144, "?"},   {145, "'"}, {146, "'"},
+    {147, "\""},  {150, "-"},    {151, "-"},   {152, "~"},   {153, "TM"},   {155, ">"},   {157, "?"}, {160, " "},
+    {162, "c"},   {164, "o"},    {165, "yen"}, {166, "|"},   {167, "par."}, {168, "\""},  {170, "a"}, {171, "<<"},
+    {172, "-"},   {173, "-"},    {175, "-"},   {178, "2"},   {179, "3"},    {180, "'"},   {181, "u"}, {182, "al."},
+    {184, ","},   {185, "1"},    {187, ">>"},  {188, "1/4"}, {189, "1/2"},  {190, "3/4"}, {215, "x"}, {247, "/"},
 };
 
 // A letter that code page 437 lacks is stored as two characters, which the

@@ -234,20 +234,28 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   }
   // SURN holds the name without its prefix, which SPFX gives: a reader puts
   // the two together again.
-  if (!naamdeel.empty() || heeft(1)) {
+  if (!naamdeel.empty()) {
     naam.Regel(GedcomWaardeRegel("2 SURN", GedcomTekst(naamdeel)));
-    notes(3, 1);
     if (!voorvoegsel.empty()) ged.Regel(GedcomWaardeRegel("2 SPFX", GedcomTekst(voorvoegsel)));
   }
+  // GEDCOM has no notes under SURN, or under an event's DATE: the remarks
+  // on the surname are notes of the name, those on the birth, baptism and
+  // death dates notes of their events, which is where the import reads them
+  // back. The import reads the given names' and the burial date's only
+  // where they stand.
+  const auto eigenNotes = [&](GedcomGebeurtenis& onder, int16_t rubriek) {
+    if (!heeft(rubriek)) return;
+    onder.Kop();
+    notes(2, rubriek);
+  };
+  eigenNotes(naam, 1);
   if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
   notes(1, 4096);
 
   const std::string gebPlaatsNaam = ExpPlaatsNaam(gebPlaats, log);
   GedcomGebeurtenis geboorte(ged, "1 BIRT");
-  if (GedcomHeeftDatum(gebCorr, geb, doop) || heeft(8)) {
-    geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
-    notes(3, 8);
-  }
+  if (GedcomHeeftDatum(gebCorr, geb, doop)) geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
+  eigenNotes(geboorte, 8);
   if (!gebPlaatsNaam.empty() || heeft(4)) {
     geboorte.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(gebPlaatsNaam)));
     notes(3, 4);
@@ -261,10 +269,8 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   } else {
     const std::string doopPlaatsNaam = ExpPlaatsNaam(doopPlaats, log);
     GedcomGebeurtenis doopsel(ged, "1 BAPM");
-    if (doop != 0 || heeft(32)) {
-      doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
-      notes(3, 32);
-    }
+    if (doop != 0) doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
+    eigenNotes(doopsel, 32);
     if (!doopPlaatsNaam.empty() || heeft(16)) {
       doopsel.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(doopPlaatsNaam)));
       notes(3, 16);
@@ -279,10 +285,8 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
 
   const std::string ovlPlaatsNaam = ExpPlaatsNaam(ovlPlaats, log);
   GedcomGebeurtenis overlijden(ged, "1 DEAT");
-  if (GedcomHeeftDatum(ovlCorr, ovl, begr) || heeft(256)) {
-    overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
-    notes(3, 256);
-  }
+  if (GedcomHeeftDatum(ovlCorr, ovl, begr)) overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
+  eigenNotes(overlijden, 256);
   if (!ovlPlaatsNaam.empty() || heeft(128)) {
     overlijden.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(ovlPlaatsNaam)));
     notes(3, 128);

@@ -1,97 +1,78 @@
 #include "records/OpmEigenaar.h"
 
-#include <optional>
+#include <set>
 
 #include "base/Hoofdmodule.h"
+#include "records/OpmMV77.h"
 #include "records/OpmWandeling.h"
 #include "records/RecordBestand.h"
-#include "records/Vlag.h"
 
-OpmEigenaar::Record& OpmEigenaar::lees(int16_t nr) {
-  auto [plek, nieuw] = records_.try_emplace(nr);
-  Record& record = plek->second;
-  if (!nieuw) return record;
-  HM().OpmNr = nr;
-  const records::Gelezen gelezen = opm_.LeesMetUitkomst();
-  record.gelezen = gelezen == records::Gelezen::Ja;
-  record.leesfout = gelezen == records::Gelezen::Leesfout;
-  if (record.gelezen) {
-    record.rubriek = opm_.Rubriek();
-    record.bijZelfde = opm_.BijZelfde();
-    record.volgRegel = opm_.VolgRegel();
-    record.alleenHtml = opm_.AlleenHTML() == Waar;
-    record.tekst = opm_.Tekstregel();
-  }
-  return record;
-}
+namespace {
+
+// A remark record as the export takes it: its links and its text.
+struct Tekstrecord : records::Schakel {
+  std::string tekst;
+};
+
+}  // namespace
 
 bool OpmEigenaar::Heeft(int16_t rubriek) const { return records::HeeftRubriek(code_, eerste_, rubriek); }
 
-std::string OpmEigenaar::OpmerkingTekst(int16_t wil_rubriek, int16_t wil_regel, int16_t voor_html) {
-  using records::Uitkomst;
-  leesfout_ = 0;
-  if (!Heeft(wil_rubriek)) return {};
-  if (aantal_ < 0) aantal_ = opm_.AantalRecords();
+void OpmEigenaar::loop() {
+  gelopen_ = true;
+  OpmMV77 opm;
+  const int16_t aantal = opm.AantalRecords();
   // A file that could not be counted: the chain cannot be told from a broken one.
-  if (aantal_ == 0) {
-    leesfout_ = eerste_;
-    return records::WandelTekst({Uitkomst::Onleesbaar, eerste_, 0}, {});
+  if (aantal == 0) {
+    ketting_ = Breuk{records::BreukTekst({records::Uitkomst::Onleesbaar, eerste_}), 0, eerste_};
+    return;
   }
-  const records::Wandeling w = records::Wandel(aantal_, eerste_, wil_rubriek, wil_regel, voor_html, [this](int16_t nr) {
-    const Record& record = lees(nr);
-    return record.gelezen ? std::optional<records::Schakel>(
-                                {record.rubriek, record.bijZelfde, record.volgRegel, record.alleenHtml})
-                          : std::nullopt;
-  });
-  if (w.uitkomst == Uitkomst::Onleesbaar && records_.at(w.nr).leesfout) leesfout_ = w.nr;
-  return records::WandelTekst(w, w.uitkomst == Uitkomst::Gevonden ? records_.at(w.nr).tekst : std::string());
+  std::set<int16_t> leesfouten;
+  const auto breuk = [&](const records::Breuk& b, int regel) {
+    return Breuk{records::BreukTekst(b), regel, leesfouten.contains(b.nr) ? b.nr : int16_t{0}};
+  };
+  const std::optional<records::Breuk> ketting = records::LoopKetting<Tekstrecord>(
+      aantal, eerste_,
+      [&](int16_t nr) -> std::optional<Tekstrecord> {
+        HM().OpmNr = nr;
+        const records::Gelezen gelezen = opm.LeesMetUitkomst();
+        if (gelezen == records::Gelezen::Leesfout) leesfouten.insert(nr);
+        if (gelezen != records::Gelezen::Ja) return std::nullopt;
+        return Tekstrecord{{opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), opm.AlleenHTML() == Waar},
+                           opm.Tekstregel()};
+      },
+      [&](const Tekstrecord& kop, const records::Stap& stap, const Tekstrecord* regel) {
+        if (stap.regel == 1) opmerkingen_.push_back({kop.rubriek, {}, std::nullopt});
+        if (stap.breuk) {
+          opmerkingen_.back().breuk = breuk(*stap.breuk, stap.regel);
+        } else {
+          opmerkingen_.back().regels.push_back(regel->tekst);
+        }
+        return true;
+      });
+  if (ketting) ketting_ = breuk(*ketting, 1);
 }
 
-OpmEigenaar::Breuk OpmEigenaar::VoorElkeRegel(int16_t rubriek,
-                                              const std::function<bool(int, const std::string&)>& regel) {
-  using records::Uitkomst;
-  leesfout_ = 0;
-  if (!Heeft(rubriek)) return {};
-  if (aantal_ < 0) aantal_ = opm_.AantalRecords();
-  if (aantal_ == 0) {
-    leesfout_ = eerste_;
-    return {records::WandelTekst({Uitkomst::Onleesbaar, eerste_, 0}, {}), 1};
-  }
-  ++ronde_;
-  int opmerkingen = 0;  // the category's remarks passed
-  int volgende = 1;     // the number of the line to come
-  Breuk breuk;
-  // The record at nr the first time the pass meets it; null, with the
-  // break, where the chain cannot be followed.
-  const auto bereik = [&](int16_t nr) -> const Record* {
-    Uitkomst fout = Uitkomst::Verkeerd;
-    if (nr >= 2 && nr <= aantal_) {
-      Record& record = lees(nr);
-      if (!record.gelezen) {
-        fout = Uitkomst::Onleesbaar;
-        if (record.leesfout) leesfout_ = nr;
-      } else if (record.ronde != ronde_) {
-        record.ronde = ronde_;
-        return &record;
-      }
+void OpmEigenaar::VoorElkeRegel(int16_t rubriek, const std::function<bool(int, const std::string&)>& regel,
+                                const std::function<void(const Breuk&)>& breuk) {
+  if (!Heeft(rubriek)) return;
+  if (!gelopen_) loop();
+  int eerste = 0;  // the number of the line before the remark's first
+  for (const Opmerking& opmerking : opmerkingen_) {
+    if (opmerking.rubriek != rubriek) continue;
+    for (size_t j = 0; j < opmerking.regels.size(); ++j) {
+      if (!regel(eerste + static_cast<int>(j) + 1, opmerking.regels[j])) return;
     }
-    breuk = {records::WandelTekst({fout, nr, 0}, {}), volgende};
-    return nullptr;
-  };
-  for (int16_t kop = eerste_; kop != 0;) {
-    volgende = 10 * opmerkingen + 1;
-    const Record* record = bereik(kop);
-    if (record == nullptr) return breuk;
-    kop = record->bijZelfde;
-    if (record->rubriek != rubriek) continue;
-    for (int j = 1;; ++j) {
-      if (!regel(10 * opmerkingen + j, record->tekst)) return {};
-      if (record->volgRegel == 0 || j == 10) break;
-      volgende = 10 * opmerkingen + j + 1;
-      record = bereik(record->volgRegel);
-      if (record == nullptr) return breuk;
+    if (opmerking.breuk) {
+      Breuk b = *opmerking.breuk;
+      b.regel += eerste;
+      breuk(b);
     }
-    ++opmerkingen;
+    eerste += 10;
   }
-  return {};
+  if (ketting_) {
+    Breuk b = *ketting_;
+    b.regel = eerste + 1;
+    breuk(b);
+  }
 }

@@ -1,17 +1,14 @@
 #pragma once
 // The remarks of one owner (a person or a relation) as an export asks for
-// them: every line of every category in turn. Each record of the owner's
-// chain is read from the file the first time a walk reaches it and kept;
-// the walks then run on what was kept. The answers are those that
-// OpmMV77::OpmerkingTekst gives for the same owner, broken and circular
-// chains included, while asking for the lines from the start of the chain
-// each time would read its records again for every line.
+// them: every line of every remark of a category in turn. The owner's chain
+// is walked once, at the first question, along the walk every reader of a
+// chain takes (OpmWandeling.h), and kept: a category's lines and breaks are
+// those that OpmMV77::OpmerkingTekst finds under the same numbers.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
-#include <unordered_map>
-
-#include "records/OpmMV77.h"
+#include <vector>
 
 class OpmEigenaar {
  public:
@@ -22,46 +19,36 @@ class OpmEigenaar {
   // Whether the owner's code names the category: otherwise it has no lines.
   bool Heeft(int16_t rubriek) const;
 
-  // As OpmMV77::OpmerkingTekst(code, first record, wil_rubriek, wil_regel,
-  // voor_html).
-  std::string OpmerkingTekst(int16_t wil_rubriek, int16_t wil_regel, int16_t voor_html);
-  // When the last answer was a chain broken by a read that failed (an error
-  // of the file, not a record that is not there): the record that could not
-  // be read, the first one when the file could not be counted; 0 otherwise.
-  int16_t Leesfout() const { return leesfout_; }
-
-  // Where a pass over the lines of a category broke off: the text of the
-  // broken chain (">> ...", as OpmerkingTekst gives it) and the number of
-  // the line that was to come; the empty text when the pass went through.
+  // Where a remark of the category, or the chain after its last one, broke
+  // off: the text of the break (">> ...", as OpmerkingTekst gives it), the
+  // number of the line that was to come, and the record that could not be
+  // read when the file failed there (an error of the file, not a record that
+  // is not there), 0 otherwise.
   struct Breuk {
     std::string tekst;
     int regel = 0;
+    int16_t leesfout = 0;
   };
   // Every line of every remark of the category, HTML-only ones included,
-  // in one pass along the chain: regel(nummer, tekst) for each, empty lines
-  // too, with the number by which OpmerkingTekst finds the line (10 k + j
-  // for line j of the category's remark k + 1); regel answers false to
-  // stop. A record that the pass meets a second time is a chain that runs
-  // in a circle, broken there. Leesfout tells afterwards whether a read
-  // failed.
-  Breuk VoorElkeRegel(int16_t rubriek, const std::function<bool(int, const std::string&)>& regel);
+  // in chain order: regel(nummer, tekst) for each, empty lines too, with the
+  // number by which OpmerkingTekst finds the line (10 k + j for line j of
+  // the category's remark k + 1); regel answers false to stop. breuk(...)
+  // for each break met: a broken remark loses its later lines, and the next
+  // remark of the category follows; a break of the chain comes last.
+  void VoorElkeRegel(int16_t rubriek, const std::function<bool(int, const std::string&)>& regel,
+                     const std::function<void(const Breuk&)>& breuk);
 
  private:
-  struct Record {
-    bool gelezen;
-    bool leesfout;  // not read because the file failed
-    int16_t rubriek, bijZelfde, volgRegel;
-    bool alleenHtml;
-    std::string tekst;
-    unsigned ronde = 0;  // the last pass that met it
+  struct Opmerking {
+    int16_t rubriek;
+    std::vector<std::string> regels;
+    std::optional<Breuk> breuk;  // its number counts from the remark's own first line
   };
-  Record& lees(int16_t nr);
+  void loop();
 
   int16_t code_;
   int16_t eerste_;
-  int16_t aantal_ = -1;  // the file's records, counted at the first walk
-  int16_t leesfout_ = 0;
-  unsigned ronde_ = 0;
-  OpmMV77 opm_;
-  std::unordered_map<int16_t, Record> records_;
+  bool gelopen_ = false;
+  std::vector<Opmerking> opmerkingen_;
+  std::optional<Breuk> ketting_;  // where the chain broke, after its last remark
 };

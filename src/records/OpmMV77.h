@@ -15,7 +15,8 @@ using OpmRegelRecords = std::array<int16_t, 10>;
 
 namespace records {
 enum class Gelezen;
-}
+enum class Uitkomst;
+}  // namespace records
 
 class OpmMV77 {
  public:
@@ -78,6 +79,11 @@ class OpmMV77 {
   // Reads record nr; `eigenaar` is the field that tells a stored record
   // whose reserve begins with NUL from a gap.
   records::Gelezen leesRecord(int16_t nr, size_t eigenaar);
+  // The walk of the three readers by line number to line wil_regel of the
+  // remarks of category wil_rubriek: the record found (or where the walk
+  // broke) and the record before it. The buffer holds the line found.
+  records::Uitkomst zoek(int16_t opm_code, int16_t opm_record, int16_t wil_rubriek, int16_t wil_regel,
+                         int16_t voor_html, int16_t& nr, int16_t& vorige);
   // Every write may change what the count finds.
   static void vergeetTelling();
 

@@ -1,13 +1,27 @@
 #pragma once
-// The walk that finds line n of an owner's remarks of one category: along
-// the owner's remarks (their first lines, linked through BijZelfde) to the
-// remark of that category that holds the line (lines 1 to 10 are the first
-// such remark, 11 to 20 the second, and so on), then along its lines
-// (VolgRegel). The remark class walks on the file; the export's store of an
-// owner's remarks walks on the records it has read, with the same steps.
+// The one walk along an owner's remarks that every reader of a chain takes
+// (the remark class's lines by number, the exports, the reports, the check
+// of the remark file and the remark writer), so that all of them give one
+// verdict on what is whole and what is broken.
+//
+// The owner's remarks are their first lines, from the owner's OpmRecord
+// along BijZelfde up to 0. That chain breaks at a link outside records 2 to
+// `aantal`, at a first line met before (the chain runs in a circle), or at
+// a record that cannot be read: the remarks before the break are the
+// owner's. A remark's lines are its first line, then along VolgRegel up to 0
+// or the tenth line. A remark breaks (its later lines are lost, the owner's
+// later remarks are not) at a link outside the file, at a record that cannot
+// be read, or at a record the walk has met before: a first line of one of
+// the owner's remarks, or a line of an earlier remark or of itself. Every
+// record belongs to one remark only, which would otherwise change with the
+// other; the remark met first in the chain keeps it. A remark's category is
+// its first line's; no line's owner is looked at (the check of the remark
+// file reports a line that its owner does not reach).
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "records/Vlag.h"
 
@@ -15,67 +29,113 @@ namespace records {
 
 enum class Uitkomst { Gevonden, Geen, KettingEinde, RegelAfwezig, Verkeerd, Onleesbaar };
 
-struct Wandeling {
+// Where the walk could not go on: a link it cannot follow (Verkeerd) or a
+// record that could not be read (Onleesbaar), at record nr.
+struct Breuk {
   Uitkomst uitkomst;
-  int16_t nr;      // the line found, or the record where the chain broke
-  int16_t vorige;  // the record visited just before
+  int16_t nr;
 };
 
-// What a walk takes of a remark record.
+// What the walk takes of a remark record; a reader that needs more of its
+// records derives from it.
 struct Schakel {
-  int16_t rubriek;
-  int16_t bijZelfde;
-  int16_t volgRegel;
-  bool alleenHtml;
+  int16_t rubriek = 0;
+  int16_t bijZelfde = 0;
+  int16_t volgRegel = 0;
+  bool alleenHtml = false;
 };
 
-// The walk from opm_record in a file of `aantal` records (at least 1);
-// lees(nr) answers the record's links, or nothing when it cannot be read.
-template <class Lees>
-Wandeling Wandel(int16_t aantal, int16_t opm_record, int16_t wil_rubriek, int16_t wil_regel, int16_t voor_html,
-                 Lees&& lees) {
-  int16_t nr = opm_record;
-  int16_t vorige = 0;
-  int regel = 1;
-  int gezocht = wil_regel;
-  int16_t rubriek = 0;
-  int16_t volgendeOpmerking = 0;
-  int stappen = 0;
-  for (;;) {
-    if (nr == 0) return {Uitkomst::KettingEinde, 0, vorige};
-    if (nr < 2 || nr > aantal || ++stappen > aantal) return {Uitkomst::Verkeerd, nr, vorige};
-    const std::optional<Schakel> schakel = lees(nr);
-    if (!schakel) return {Uitkomst::Onleesbaar, nr, vorige};
-    if (regel == 1) {
-      rubriek = schakel->rubriek;
-      volgendeOpmerking = schakel->bijZelfde;
-    }
-    bool overslaan = rubriek != wil_rubriek || (voor_html == Waar && schakel->alleenHtml);
-    if (!overslaan && gezocht > 10) {
-      // A remark of the wanted category, but a later one is wanted.
-      gezocht -= 10;
-      overslaan = true;
-    }
-    if (overslaan) {
-      vorige = nr;
-      nr = volgendeOpmerking;
-      regel = 1;
-      continue;
-    }
-    if (gezocht == regel) return {Uitkomst::Gevonden, nr, vorige};
-    vorige = nr;
-    if (schakel->volgRegel == 0 || regel >= 10) return {Uitkomst::RegelAfwezig, 0, vorige};
-    ++regel;
-    nr = schakel->volgRegel;
+// A line of a remark as the walk meets it, or the place where the remark
+// broke.
+struct Stap {
+  int opmerking;               // the remark's place among the owner's remarks, from 0
+  int regel;                   // the line within the remark (1 to 10), or the one that was to come
+  int16_t nr;                  // the line's record, or the link that broke the remark
+  int16_t vorige;              // the line before; for a first line, the previous remark's first line (0 for the first)
+  std::optional<Breuk> breuk;  // set where the remark broke
+};
+
+// The records of a file of `aantal` records that one walk has met.
+class Ontmoet {
+ public:
+  explicit Ontmoet(int16_t aantal) : aantal_(aantal), gezien_(static_cast<size_t>(aantal) + 1) {}
+  // Whether nr is a record of the file the walk has not met yet; it is met
+  // from now on.
+  bool Nieuw(int16_t nr) {
+    if (nr < 2 || nr > aantal_ || gezien_[static_cast<size_t>(nr)]) return false;
+    gezien_[static_cast<size_t>(nr)] = true;
+    return true;
   }
+
+ private:
+  int16_t aantal_;
+  std::vector<bool> gezien_;
+};
+
+// The owner's remarks from `eerste`, in the file `ontmoet` counts: kop(nr,
+// record) for each first line in chain order; lees(nr) answers the record,
+// or nothing when it cannot be read. Answers where the chain broke, nothing
+// when it ended.
+template <class Record, class Lees, class Kop>
+std::optional<Breuk> LoopOpmerkingen(Ontmoet& ontmoet, int16_t eerste, Lees&& lees, Kop&& kop) {
+  for (int16_t nr = eerste; nr != 0;) {
+    if (!ontmoet.Nieuw(nr)) return Breuk{Uitkomst::Verkeerd, nr};
+    std::optional<Record> record = lees(nr);
+    if (!record) return Breuk{Uitkomst::Onleesbaar, nr};
+    const int16_t volgende = record->bijZelfde;
+    kop(nr, std::move(*record));
+    nr = volgende;
+  }
+  return std::nullopt;
+}
+
+// Every line of every remark of the owner, in a file of `aantal` records
+// (at least 1), remark after remark in chain order: bezoek(first line, stap, line) for each line, and for each place
+// where a remark broke (line null then); bezoek answers false to stop the
+// walk. Answers where the chain of remarks broke, nothing when it ended or
+// was stopped (`gestopt` tells which).
+template <class Record, class Lees, class Bezoek>
+std::optional<Breuk> LoopKetting(int16_t aantal, int16_t eerste, Lees&& lees, Bezoek&& bezoek,
+                                 bool* gestopt = nullptr) {
+  if (gestopt) *gestopt = false;
+  Ontmoet ontmoet(aantal);
+  std::vector<std::pair<int16_t, Record>> koppen;
+  const std::optional<Breuk> ketting = LoopOpmerkingen<Record>(
+      ontmoet, eerste, lees, [&](int16_t nr, Record r) { koppen.emplace_back(nr, std::move(r)); });
+  const auto stop = [&] {
+    if (gestopt) *gestopt = true;
+    return std::nullopt;
+  };
+  int16_t vorigeKop = 0;
+  for (size_t i = 0; i < koppen.size(); ++i) {
+    const auto& [eersteRegel, kop] = koppen[i];
+    Stap stap{static_cast<int>(i), 1, eersteRegel, vorigeKop, std::nullopt};
+    if (!bezoek(kop, stap, &kop)) return stop();
+    for (int16_t volgende = kop.volgRegel; volgende != 0 && stap.regel < 10;) {
+      ++stap.regel;
+      stap.vorige = stap.nr;
+      stap.nr = volgende;
+      std::optional<Record> regel;
+      if (!ontmoet.Nieuw(volgende)) {
+        stap.breuk = Breuk{Uitkomst::Verkeerd, volgende};
+      } else if (!(regel = lees(volgende))) {
+        stap.breuk = Breuk{Uitkomst::Onleesbaar, volgende};
+      }
+      if (!bezoek(kop, stap, regel ? &*regel : nullptr)) return stop();
+      if (!regel) break;
+      volgende = regel->volgRegel;
+    }
+    vorigeKop = eersteRegel;
+  }
+  return ketting;
 }
 
 // Whether the owner's code holds the category: the chain is not walked
 // when it does not.
 bool HeeftRubriek(int16_t opm_code, int16_t opm_record, int16_t wil_rubriek);
 
-// OpmerkingTekst's answer for a walk: the line's text when it was found,
-// the text of a broken chain, or the empty text.
-std::string WandelTekst(const Wandeling& w, const std::string& gevonden);
+// The text of a broken chain or remark, as OpmerkingTekst gives it in place
+// of the line.
+std::string BreukTekst(const Breuk& breuk);
 
 }  // namespace records

@@ -1,11 +1,12 @@
 #include "repair/OpmRegels.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
+#include "records/OpmWandeling.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
 
@@ -56,39 +57,29 @@ bool ControleerOpmVerwijzing(char soort, int16_t b, int16_t c, int16_t r) {
   }
   if (!eigenaar.gelezen) return false;
 
-  // One walk along the owner's chain: its remarks through BijZelfde, the
-  // lines of each remark of the category through VolgRegel (at most ten).
-  // Lines 1 to 10 are the owner's first remark of the category, 11 to 20 the
-  // second, and so on, up to line 32767. A link outside the file, an
-  // unreadable record, a walk longer than the file (a chain that runs in a
-  // circle) or the end of the chain ends it without r. Looking each line up
-  // from the start of the chain again, as the remark class does, made such a
-  // circle cost the cube of the file's size.
+  // The walk every reader of a chain takes: r is reachable when it is a
+  // line of one of the owner's remarks of the category, before any break of
+  // that remark or of the chain; the remark class addresses those lines as
+  // 1 to 10 for the first remark of the category, 11 to 20 for the second,
+  // and so on, up to line 32767.
   OpmMV77 opm;
-  const int aantal = opm.AantalRecords();
-  if (eigenaar.opmRecord == 0 || (std::abs(eigenaar.opmCode) & std::abs(c)) == 0 || aantal == 0) return false;
-  auto lees = [&](int16_t nr, int stappen) {
-    if (nr < 2 || nr > aantal || stappen > aantal) return false;
-    hm.OpmNr = nr;
-    return opm.Lees() != 0;
-  };
-  int opmerkingen = 0;  // the remarks of the category passed
-  int16_t nr = eigenaar.opmRecord;
-  for (int positie = 1; nr != 0; ++positie) {
-    if (!lees(nr, positie)) return false;
-    int16_t volgende = opm.BijZelfde();
-    if (opm.Rubriek() == c) {
-      int eerste = kRegelsPerOpmerking * opmerkingen++;
-      for (int regel = 1;; ++regel) {
-        if (eerste + regel > kHoogsteRegel) return false;
-        if (nr == r) return true;
-        int16_t volgRegel = opm.VolgRegel();
-        if (volgRegel == 0 || regel >= kRegelsPerOpmerking) break;
-        nr = volgRegel;
-        if (!lees(nr, positie + regel)) return false;
-      }
-    }
-    nr = volgende;
-  }
-  return false;
+  const int16_t aantal = opm.AantalRecords();
+  if (!records::HeeftRubriek(eigenaar.opmCode, eigenaar.opmRecord, c) || aantal == 0) return false;
+  int opmerkingen = 0;  // the remarks of the category met
+  bool gevonden = false;
+  records::LoopKetting<records::Schakel>(
+      aantal, eigenaar.opmRecord,
+      [&](int16_t nr) -> std::optional<records::Schakel> {
+        hm.OpmNr = nr;
+        if (!opm.Lees()) return std::nullopt;
+        return records::Schakel{opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), false};
+      },
+      [&](const records::Schakel& kop, const records::Stap& stap, const records::Schakel*) {
+        if (kop.rubriek != c || stap.breuk) return true;
+        if (stap.regel == 1) ++opmerkingen;
+        if (kRegelsPerOpmerking * (opmerkingen - 1) + stap.regel > kHoogsteRegel) return false;
+        gevonden = stap.nr == r;
+        return !gevonden;
+      });
+  return gevonden;
 }

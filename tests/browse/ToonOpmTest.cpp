@@ -202,11 +202,10 @@ TEST_F(ToonOpmTest, ABrokenChainIsShownButNotSavedOver) {
   const std::string voor = opmBestand();
 
   const std::string merk = ">> Verkeerde verwijzing: opm-record 40 bestaat niet <<";
-  backend.Queue(
-      {Check("the marker as the text", [&] { EXPECT_EQ(view().OpmTekst.Caption().substr(0, merk.size()), merk); }),
-       Click("WijzigButton"), Click("Opslaan"), Answer(forms::vbOK),
-       Check("the editor stays open", [] { EXPECT_TRUE(forms::isLoaded<WijzigOpm>()); }), Click("BackButton"),
-       Click("BackButton")});
+  backend.Queue({Check("the marker as the text, once", [&] { EXPECT_EQ(view().OpmTekst.Caption(), merk); }),
+                 Click("WijzigButton"), Click("Opslaan"), Answer(forms::vbOK),
+                 Check("the editor stays open", [] { EXPECT_TRUE(forms::isLoaded<WijzigOpm>()); }), Click("BackButton"),
+                 Click("BackButton")});
   toonBeroep();
   const auto getoond = meldingen();
   ASSERT_EQ(getoond.size(), 1u);

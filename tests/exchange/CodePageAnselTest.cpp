@@ -85,15 +85,16 @@ std::map<int, std::string> anselTekens() {
 }
 
 // The other characters above the ASCII half: ANSEL lacks them, and writes
-// them as what comes nearest. A control character is a blank.
+// them as text that reads as them, never as another character (the section
+// sign is no degree sign). A control character is a blank.
 std::map<int, std::string> benaderingen() {
   std::map<int, std::string> t = {
       {128, "EUR"}, {129, "?"}, {130, ","},        {131, "f"},        {132, ",,"},  {133, "..."}, {134, "+"},
       {135, "+"},   {136, "^"}, {137, "0/00"},     {139, "<"},        {141, "?"},   {143, "?"},   {144, "?"},
       {145, "'"},   {146, "'"}, {147, "\""},       {149, byte(0xA8)}, {150, "-"},   {151, "-"},   {152, "~"},
       {153, "TM"},  {155, ">"}, {157, "?"},        {159, "\xE8Y"},    {160, " "},   {162, "c"},   {164, "o"},
-      {165, "Y"},   {166, "|"}, {167, byte(0xC0)}, {168, "\""},       {170, "a"},   {171, "<<"},  {172, "-"},
-      {173, "-"},   {175, "-"}, {178, "2"},        {179, "3"},        {180, "'"},   {181, "u"},   {182, "P"},
+      {165, "yen"}, {166, "|"}, {167, "par."},     {168, "\""},       {170, "a"},   {171, "<<"},  {172, "-"},
+      {173, "-"},   {175, "-"}, {178, "2"},        {179, "3"},        {180, "'"},   {181, "u"},   {182, "al."},
       {184, ","},   {185, "1"}, {186, byte(0xC0)}, {187, ">>"},       {188, "1/4"}, {189, "1/2"}, {190, "3/4"},
       {215, "x"},   {247, "/"}, {255, "\xE8y"},    {127, " "},
   };

@@ -342,7 +342,7 @@ TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
       {"at the start", 4096, {"Eerste", "\r\nTweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
       {"an empty line between", 4096, {"Een\r\n\r\nTwee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
       {"a lone LF and CR", 4096, {"Een\nTwee\rDrie"}, {"1 NOTE Een", "2 CONT Twee", "2 CONT Drie"}},
-      {"on a date", 256, {"Een\r\nTwee\r\n", "Drie"}, {"3 NOTE Een", "4 CONT Twee", "4 CONT Drie"}},
+      {"on a place", 128, {"Een\r\nTwee\r\n", "Drie"}, {"3 NOTE Een", "4 CONT Twee", "4 CONT Drie"}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -378,8 +378,8 @@ TEST_F(ExpGedcomTest, EveryRemarkOfAFieldIsANoteOfItsOwn) {
        {{4096, {"Een", "Twee"}}, {4096, {"Drie"}}},
        {"1 NOTE Een", "2 CONT Twee", "1 NOTE Drie"}},
       {"a page of ten lines and the page after it", {{2048, bladzijde}, {2048, {"Tweede bladzijde"}}}, bladzijdeNotes},
-      {"five remarks on a date",
-       {{256, {"a"}}, {256, {"b"}}, {256, {"c"}}, {256, {"d"}}, {256, {"e"}}},
+      {"five remarks on a place",
+       {{128, {"a"}}, {128, {"b"}}, {128, {"c"}}, {128, {"d"}}, {128, {"e"}}},
        {"3 NOTE a", "3 NOTE b", "3 NOTE c", "3 NOTE d", "3 NOTE e"}},
       {"another field's remark in between",
        {{4096, {"Een"}}, {2048, {"Smid"}}, {4096, {"Twee"}}},
@@ -453,6 +453,56 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
     if (!g.velden.empty()) ZetRelatie(g.relatie, g.velden);
     for (const auto& [rubriek, tekst] : g.opmerkingen) exportset::Opmerking(0, g.relatie, rubriek, {tekst});
     EXPECT_EQ(familie(g.relatie), g.regels);
+    EXPECT_EQ(log(), "");
+  }
+}
+
+// Each remark of a person's field goes where GEDCOM has notes and where
+// the import reads it back into the same field: a remark on the surname is
+// a note of the name, one on the birth, baptism or death date a note of its
+// event (after the event's DATE line, with the place's lines after it); a
+// given name's and a burial date's stay under GIVN and DATE, where the
+// import reads them, a place's under PLAC. Each case is the level-1 line
+// of the note's structure and every line under it.
+TEST_F(ExpGedcomTest, EachRemarkOfAPersonGoesWhereGedcomHasNotes) {
+  struct Geval {
+    int16_t persoon;
+    int16_t rubriek;
+    std::vector<std::string> regels;
+  };
+  const std::string naam = "1 NAME Jan /van den Berg/";
+  const Geval gevallen[] = {
+      {2, 1, {naam, "2 GIVN Jan", "2 SURN Berg", "2 SPFX van den", "2 NOTE Opm", "3 CONT meer"}},
+      {5, 1, {"1 NAME //", "2 NOTE Opm", "3 CONT meer"}},
+      {2, 2, {naam, "2 GIVN Jan", "3 NOTE Opm", "4 CONT meer", "2 SURN Berg", "2 SPFX van den"}},
+      {2, 8, {"1 BIRT", "2 DATE 15 MAR 1950", "2 NOTE Opm", "3 CONT meer", "2 PLAC Leiden"}},
+      {5, 8, {"1 BIRT", "2 NOTE Opm", "3 CONT meer"}},
+      {2, 4, {"1 BIRT", "2 DATE 15 MAR 1950", "2 PLAC Leiden", "3 NOTE Opm", "4 CONT meer"}},
+      {2, 32, {"1 BAPM", "2 DATE 20 MAR 1950", "2 NOTE Opm", "3 CONT meer", "2 PLAC Delft", "2 RELI Rooms-Katholiek"}},
+      {2, 16, {"1 BAPM", "2 DATE 20 MAR 1950", "2 PLAC Delft", "3 NOTE Opm", "4 CONT meer", "2 RELI Rooms-Katholiek"}},
+      {2, 64, {"1 RELI Rooms-Katholiek", "2 NOTE Opm", "3 CONT meer"}},
+      {3, 256, {"1 DEAT", "2 DATE BEF 01 MAY 2000", "2 NOTE Opm", "3 CONT meer", "2 PLAC Delft"}},
+      {2, 256, {"1 DEAT", "2 NOTE Opm", "3 CONT meer"}},
+      {3, 128, {"1 DEAT", "2 DATE BEF 01 MAY 2000", "2 PLAC Delft", "3 NOTE Opm", "4 CONT meer"}},
+      {3, 1024, {"1 CREM", "2 DATE 05 MAY 2000", "3 NOTE Opm", "4 CONT meer", "2 PLAC Amsterdam"}},
+      {2, 1024, {"1 BURI", "2 DATE ", "3 NOTE Opm", "4 CONT meer"}},
+      {3, 512, {"1 CREM", "2 DATE 05 MAY 2000", "2 PLAC Amsterdam", "3 NOTE Opm", "4 CONT meer"}},
+      {2, 2048, {"1 OCCU smid", "2 NOTE Opm", "3 CONT meer"}},
+      {2, 4096, {"1 NOTE Opm", "2 CONT meer"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.persoon) + " " + std::to_string(g.rubriek));
+    for (int16_t nr : {2, 3, 5}) ZetPersoon(nr, {{"OpmRecord", "0"}, {"OpmCode", "0"}});
+    exportset::Opmerking(g.persoon, 0, g.rubriek, {"Opm", "meer"});
+    const auto regels = persoon(g.persoon);
+    const auto note =
+        std::find_if(regels.begin(), regels.end(), [](const std::string& r) { return r.ends_with(" NOTE Opm"); });
+    ASSERT_NE(note, regels.end());
+    const auto niveau1 = [](const std::string& r) { return r.starts_with("1 ") || r.starts_with("0 "); };
+    auto begin = note;
+    while (!niveau1(*begin)) --begin;
+    const auto einde = std::find_if(std::next(begin), regels.end(), niveau1);
+    EXPECT_EQ(std::vector<std::string>(begin, einde), g.regels);
     EXPECT_EQ(log(), "");
   }
 }
@@ -873,7 +923,8 @@ Inhoud LeesInhoud() {
 // with line breaks, accented places and persons and relations that continue
 // in a continuation record, and with what the exports once lost or garbled:
 // two remarks on one field, a remark of two pages, an empty line in a
-// remark, the three relation remarks that have no line of their own in
+// remark, remarks on the surname and on the birth, baptism and death dates
+// (also of a person without names), the three relation remarks that have no line of their own in
 // GEDCOM or none always, letters that the record files hold as two
 // characters, the caret, tilde, bar, slash, degree sign and a tab in text, a
 // divorce without date, a capitalised prefix. Left out is what one side does
@@ -902,6 +953,13 @@ void RondreisSet() {
   exportset::Opmerking(3, 0, 4096, bladzijde);
   exportset::Opmerking(3, 0, 4096, {"De tweede bladzijde"});
   exportset::Opmerking(2, 0, 2048, {"Ook hoefsmid"});
+  // The remarks that are notes of the name and of the events.
+  exportset::Opmerking(3, 0, 1, {"Ook Smid gespeld"});
+  exportset::Opmerking(5, 0, 1, {"Naam onbekend"});
+  exportset::Opmerking(2, 0, 8, {"Volgens de doopakte"});
+  exportset::Opmerking(2, 0, 32, {"In de Oude Kerk", "door ds. Bakker"});
+  exportset::Opmerking(3, 0, 256, {"Overleden in het ziekenhuis"});
+  exportset::Opmerking(7, 0, 256, {"Datum uit de krant"});
   exportset::Opmerking(5, 0, 4096, {"Een", "", "Drie"});
   exportset::Opmerking(6, 0, 4096,
                        {"a ~ b ^ c | d", "https://example.org/a/b", "een\ttab",

@@ -171,44 +171,33 @@ TEST_F(GrootSetTest, ExportsChecksAndCardsWriteWhatTheStraightforwardLoopsWrote)
   }
 }
 
-// Every line of every category of every owner as the export's store of an
-// owner's remarks gives it, against the remark class, which walks from the
-// start of the chain for each line; asked line by line in two orders, and
-// in the exports' one pass over a category.
+// Every line of every category of every owner as the exports' pass gives
+// it, against the remark class, which walks from the start of the chain for
+// each line: the same line under the same number, the same break where the
+// pass breaks, and no remark after the last one where the pass goes through.
 TEST_F(GrootSetTest, EveryRemarkLineIsTheOneTheRemarkClassFinds) {
   const auto vergelijk = [](int16_t code, int16_t eerste, const std::vector<int16_t>& rubrieken, const char* wie,
                             int nr) {
-    for (int16_t html : {int16_t{0}, int16_t{-1}}) {
-      OpmEigenaar eigenaar(code, eerste);
-      for (int16_t rubriek : rubrieken) {
-        for (int16_t regel = 1; regel <= 25; ++regel) {
-          const std::string verwacht = OpmMV77().OpmerkingTekst(code, eerste, rubriek, regel, html);
-          ASSERT_EQ(eigenaar.OpmerkingTekst(rubriek, regel, html), verwacht)
-              << wie << nr << " category " << rubriek << " line " << regel;
-          if (verwacht.empty() && regel % 10 != 0) break;
-        }
-      }
-      OpmEigenaar achterstevoren(code, eerste);
-      for (int16_t regel = 12; regel >= 1; --regel) {
-        ASSERT_EQ(achterstevoren.OpmerkingTekst(rubrieken.back(), regel, html),
-                  OpmMV77().OpmerkingTekst(code, eerste, rubrieken.back(), regel, html));
-      }
-    }
-    // The exports' pass over every remark of a category gives the lines
-    // the remark class finds under the same numbers; where it goes through,
-    // the remark class finds no remark after the last one.
     OpmEigenaar doorloop(code, eerste);
     for (int16_t rubriek : rubrieken) {
+      const auto gevonden = [&](int nummer) {
+        return OpmMV77().OpmerkingTekst(code, eerste, rubriek, static_cast<int16_t>(nummer), 0);
+      };
       int laatste = 0;
-      const OpmEigenaar::Breuk breuk = doorloop.VoorElkeRegel(rubriek, [&](int nummer, const std::string& tekst) {
-        laatste = nummer;
-        const std::string verwacht = OpmMV77().OpmerkingTekst(code, eerste, rubriek, static_cast<int16_t>(nummer), 0);
-        EXPECT_EQ(tekst, verwacht) << wie << nr << " category " << rubriek << " line " << nummer;
-        return tekst == verwacht;
-      });
-      const auto volgende = static_cast<int16_t>((laatste + 9) / 10 * 10 + 1);
-      if (breuk.tekst.empty()) {
-        EXPECT_EQ(OpmMV77().OpmerkingTekst(code, eerste, rubriek, volgende, 0), "")
+      bool heel = true;
+      doorloop.VoorElkeRegel(
+          rubriek,
+          [&](int nummer, const std::string& tekst) {
+            laatste = nummer;
+            EXPECT_EQ(tekst, gevonden(nummer)) << wie << nr << " category " << rubriek << " line " << nummer;
+            return !testing::Test::HasFailure();
+          },
+          [&](const OpmEigenaar::Breuk& breuk) {
+            heel = false;
+            EXPECT_EQ(breuk.tekst, gevonden(breuk.regel)) << wie << nr << " category " << rubriek;
+          });
+      if (heel) {
+        EXPECT_EQ(gevonden((laatste + 9) / 10 * 10 + 1), "")
             << wie << nr << " category " << rubriek << " after line " << laatste;
       }
     }

@@ -1,9 +1,23 @@
 // Reading remarks: an owner's chain of remarks and the lines of a remark by
 // category and line number, over a small remark file written record by
-// record.
-#include "support/RecordsTest.h"
+// record, and every reader of a chain on the same walk.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
 #include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/Vlag.h"
+#include "repair/OpmRegels.h"
+#include "reports/common/OpmerkingRegels.h"
+#include "reports/common/ZinOpties.h"
+#include "support/RecordsTest.h"
+#include "text/TekstSchrijver.h"
 
 namespace {
 
@@ -39,6 +53,32 @@ class OpmTest : public RecordsTest {
 
   std::string tekst(int16_t code, int16_t rubriek, int16_t regel) {
     return opm.OpmerkingTekst(code, 2, rubriek, regel, 0);
+  }
+
+  // Person 2's remarks of a category as a report writes them (in HTML, so
+  // that the remarks for HTML only are there, and for every report).
+  std::string rapportTekst(int16_t rubriek) {
+    const std::string pad = dir / "RAPPORT.TXT";
+    EXPECT_TRUE(files::OpenOutput(9, pad).ok());
+    Hoofdmodule& hm = HM();
+    hm.UitvoerNr = 9;
+    hm.UitvoerKolom = 0;
+    hm.RegelBreedte = 9999;
+    ZinOpties opties;
+    opties.html = true;
+    opties.opmerkingen = true;
+    opties.aantalOpm = opm.AantalRecords();
+    opties.uitvoerBit = 1 | 16;
+    {
+      const ZinOptiesVoor inWerking(opties);
+      OpmerkingRegels(2, 12, rubriek, 0);
+    }
+    SchrijfTekst("", -1, -1);
+    VerstuurTekst();
+    files::Close(9);
+    std::string tekst = dir.read("RAPPORT.TXT");
+    std::erase_if(tekst, [](char c) { return c == '\r' || c == '\n'; });
+    return rt::Trim(tekst);
   }
 
   OpmMV77 opm;
@@ -156,92 +196,154 @@ TEST_F(OpmTest, HtmlOnlyRemarksArePassedOverOnlyForHtml) {
   EXPECT_EQ(opm.OpmerkingTekst(12, 2, 4, 11, -1), "");
 }
 
-// The export's pass over every line of a category: each line with the
-// number by which OpmerkingTekst finds it, empty lines too, in one pass
-// along the chain; where the chain breaks, the text OpmerkingTekst gives
-// there and the number of the line that was to come. A chain that runs in a
-// circle breaks where it comes back, instead of giving its remarks again.
-TEST_F(OpmTest, EveryLineOfACategoryInOnePass) {
+// The walk that every reader of a chain takes, and one verdict from all of
+// them: the exports' pass over a category, the viewer's pages (line by
+// number, ten to a page), a report's text, the check of the remark file and
+// the remark writer's end of the chain. A remark breaks where a line links
+// outside the file, to a gap, back into itself, to a first line or to a
+// line of an earlier remark (two remarks sharing a record: the remark met
+// first keeps it); the owner's later remarks follow. The chain breaks where
+// a first line links outside the file, to a gap or back into the chain;
+// its remarks before the break stay.
+TEST_F(OpmTest, EveryReaderOfAChainGivesOneVerdict) {
+  const std::string verkeerd = ">> Verkeerde verwijzing: opm-record ";
   struct Geval {
     const char* naam;
     std::vector<std::pair<int, std::string>> wijzigingen;  // records written over the chain
-    int16_t rubriek;
-    std::vector<std::string> regels;  // "number text"
-    std::string breuk;
-    int breukRegel;
+    std::vector<std::string> plaats, datum;                // categories 4 and 8: "number text"
+    int16_t einde;                                         // the writer's end of the chain
   };
+  const std::vector<std::string> heel4 = {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 plaats c2"};
   const Geval gevallen[] = {
-      {"two remarks of a category",
-       {},
-       4,
-       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 plaats c2"},
-       "",
-       0},
-      {"one remark of another", {}, 8, {"1 datum b1"}, "", 0},
+      {"a whole chain", {}, heel4, {"1 datum b1"}, 6},
       {"an empty line",
        {{3, opmRegel(4, 2, 1, 4, 0, "")}},
-       4,
        {"1 plaats a1", "2 ", "3 plaats a3", "11 plaats c1", "12 plaats c2"},
-       "",
-       0},
-      {"a remark that links outside the file",
-       {{5, opmRegel(8, 2, 16, 0, 99, "datum b1")}},
-       4,
-       {"1 plaats a1", "2 plaats a2", "3 plaats a3"},
-       ">> Verkeerde verwijzing: opm-record 99 bestaat niet <<",
-       11},
-      {"a line that links outside the file",
-       {{3, opmRegel(4, 2, 1, 99, 0, "plaats a2")}},
-       4,
-       {"1 plaats a1", "2 plaats a2"},
-       ">> Verkeerde verwijzing: opm-record 99 bestaat niet <<",
-       3},
-      {"a link to a gap",
-       {{6, std::string(96, '\0')}},
-       4,
-       {"1 plaats a1", "2 plaats a2", "3 plaats a3"},
-       ">> Leesfout opm-record 6 bestaat niet <<",
-       11},
+       {"1 datum b1"},
+       6},
+      {"two remarks sharing a continuation record",
+       {{5, opmRegel(8, 2, 16, 3, 6, "datum b1")}},
+       heel4,
+       {"1 datum b1", "2 " + verkeerd + "3 bestaat niet <<"},
+       6},
+      {"two remarks of a category sharing a line",
+       {{6, opmRegel(4, 2, 65, 4, 0, "plaats c1")}},
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 " + verkeerd + "4 bestaat niet <<"},
+       {"1 datum b1"},
+       6},
+      {"a line that links to the next remark's first line",
+       {{4, opmRegel(4, 2, 1, 5, 0, "plaats a3")}},
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "4 " + verkeerd + "5 bestaat niet <<", "11 plaats c1",
+        "12 plaats c2"},
+       {"1 datum b1"},
+       6},
       {"lines in a circle",
        {{4, opmRegel(4, 2, 1, 3, 0, "plaats a3")}},
-       4,
-       {"1 plaats a1", "2 plaats a2", "3 plaats a3"},
-       ">> Verkeerde verwijzing: opm-record 3 bestaat niet <<",
-       4},
-      {"a circle",
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "4 " + verkeerd + "3 bestaat niet <<", "11 plaats c1",
+        "12 plaats c2"},
+       {"1 datum b1"},
+       6},
+      {"a line that links outside the file",
+       {{3, opmRegel(4, 2, 1, 99, 0, "plaats a2")}},
+       {"1 plaats a1", "2 plaats a2", "3 " + verkeerd + "99 bestaat niet <<", "11 plaats c1", "12 plaats c2"},
+       {"1 datum b1"},
+       6},
+      {"remarks in a circle",
        {{6, opmRegel(4, 2, 65, 7, 2, "plaats c1")}},
-       4,
-       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 plaats c2"},
-       ">> Verkeerde verwijzing: opm-record 2 bestaat niet <<",
-       21},
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 plaats c1", "12 plaats c2",
+        "21 " + verkeerd + "2 bestaat niet <<"},
+       {"1 datum b1", "11 " + verkeerd + "2 bestaat niet <<"},
+       -1},
+      {"a remark that links outside the file",
+       {{5, opmRegel(8, 2, 16, 0, 99, "datum b1")}},
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 " + verkeerd + "99 bestaat niet <<"},
+       {"1 datum b1", "11 " + verkeerd + "99 bestaat niet <<"},
+       -1},
+      {"a remark that links to a gap",
+       {{6, std::string(96, '\0')}},
+       {"1 plaats a1", "2 plaats a2", "3 plaats a3", "11 >> Leesfout opm-record 6 bestaat niet <<"},
+       {"1 datum b1", "11 >> Leesfout opm-record 6 bestaat niet <<"},
+       -1},
   };
+  PersoonMV77 persoon;
+  ASSERT_EQ(persoon.NieuwAdm(), Waar);
+  ASSERT_EQ(persoon.Nieuw(2), Waar);
+  persoon.Zet("OpmRecord", "2");
+  persoon.Zet("OpmCode", "12");
+  HM().PersNr = 2;
+  ASSERT_EQ(persoon.Schrijf(), Waar);
+
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     schrijfKeten();
     for (const auto& [nr, record] : g.wijzigingen) put(3, nr, record);
     OpmEigenaar eigenaar(12, 2);
-    std::vector<std::string> regels;
-    const OpmEigenaar::Breuk breuk = eigenaar.VoorElkeRegel(g.rubriek, [&](int nummer, const std::string& tekst) {
-      regels.push_back(std::to_string(nummer) + " " + tekst);
-      // What the remark class finds under that number.
-      EXPECT_EQ(tekst, opm.OpmerkingTekst(12, 2, g.rubriek, static_cast<int16_t>(nummer), 0)) << nummer;
-      return true;
-    });
-    EXPECT_EQ(regels, g.regels);
-    EXPECT_EQ(breuk.tekst, g.breuk);
-    EXPECT_EQ(breuk.regel, g.breukRegel);
-    EXPECT_EQ(eigenaar.Leesfout(), 0);
+    for (const auto& [rubriek, verwacht] : {std::pair{int16_t{4}, g.plaats}, std::pair{int16_t{8}, g.datum}}) {
+      SCOPED_TRACE(rubriek);
+      // The exports.
+      std::vector<std::string> export_;
+      std::string rapport;
+      std::set<std::string> regelTeksten;
+      eigenaar.VoorElkeRegel(
+          rubriek,
+          [&](int nummer, const std::string& tekst) {
+            export_.push_back(std::to_string(nummer) + " " + tekst);
+            regelTeksten.insert(tekst);
+            if (!tekst.empty()) rapport += (rapport.empty() ? "" : " ") + tekst;
+            return true;
+          },
+          [&](const OpmEigenaar::Breuk& breuk) {
+            export_.push_back(std::to_string(breuk.regel) + " " + breuk.tekst);
+            EXPECT_EQ(breuk.leesfout, 0);
+          });
+      EXPECT_EQ(export_, verwacht);
+      // The viewer: pages of ten lines as far as a line that is not there
+      // or broken, and the next page while its first line is there.
+      std::vector<std::string> viewer;
+      for (int pagina = 0;; pagina += 10) {
+        int16_t nr = 0;
+        for (int regel = 1; regel <= 10; ++regel) {
+          const auto nummer = static_cast<int16_t>(pagina + regel);
+          int16_t vorige = 0;
+          nr = 0;
+          opm.OpmRecordNr(12, 2, rubriek, nummer, nr, vorige, 0);
+          if (nr == 0) break;
+          viewer.push_back(std::to_string(nummer) + " " +
+                           (nr > 0 ? opm.Tekstregel() : opm.OpmerkingTekst(12, 2, rubriek, nummer, 0)));
+          if (nr < 0) break;
+        }
+        const bool gebroken = nr < 0 && viewer.back().starts_with(std::to_string(pagina + 1) + " ");
+        if (gebroken || opm.OpmerkingTekst(12, 2, rubriek, static_cast<int16_t>(pagina + 11), 0).empty()) break;
+      }
+      EXPECT_EQ(viewer, verwacht);
+      // A report, which writes the category's remarks as one text.
+      EXPECT_EQ(rapportTekst(rubriek), rapport);
+      // The check: a record is reachable where it is a line of the category.
+      for (int16_t nr = 2; nr <= 7; ++nr) {
+        HM().OpmNr = nr;
+        const bool regel = opm.Lees() && regelTeksten.contains(opm.Tekstregel()) && opm.Rubriek() == rubriek;
+        EXPECT_EQ(ControleerOpmVerwijzing('P', 2, rubriek, nr), regel) << nr;
+      }
+    }
+    // The writer's end of the chain, where a new remark is linked: the
+    // lines of remarks never break the chain.
+    if (g.einde < 0) antwoord(forms::vbOK);
+    EXPECT_EQ(opm.RecordnrEindeKetting(2), g.einde);
+    meldingen();
   }
-  EXPECT_TRUE(meldingen().empty());
+}
 
-  // The writer of the lines stops the pass; a category the owner's code
-  // lacks has no lines.
-  schrijfKeten();
+// The exports' pass stops where the writer of the lines says so; a category
+// the owner's code lacks has no lines.
+TEST_F(OpmTest, TheExportsPassStopsWhenAsked) {
   OpmEigenaar eigenaar(12, 2);
   int gezien = 0;
-  EXPECT_EQ(eigenaar.VoorElkeRegel(4, [&](int, const std::string&) { return ++gezien < 2; }).tekst, "");
+  const auto geenBreuk = [](const OpmEigenaar::Breuk& breuk) { ADD_FAILURE() << breuk.tekst; };
+  eigenaar.VoorElkeRegel(
+      4, [&](int, const std::string&) { return ++gezien < 2; }, geenBreuk);
   EXPECT_EQ(gezien, 2);
-  EXPECT_EQ(eigenaar.VoorElkeRegel(16, [&](int, const std::string&) { return ++gezien > 0; }).tekst, "");
+  eigenaar.VoorElkeRegel(
+      16, [&](int, const std::string&) { return ++gezien > 0; }, geenBreuk);
   EXPECT_EQ(gezien, 2);
 }
 

@@ -1,12 +1,12 @@
 #include "reports/common/OpmerkingRegels.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
+#include <optional>
 
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
+#include "records/OpmWandeling.h"
 #include "reports/common/SchrijfHulp.h"
 #include "reports/common/ZinOpties.h"
 #include "text/TekstSchrijver.h"
@@ -17,27 +17,10 @@ constexpr int16_t kAlgemeen = 4096;
 constexpr int16_t kRelatieAlgemeen = -256;
 constexpr int16_t kAlleenHtml = 64;
 
-// The records met in one call, so that a chain that links back into itself
-// is written once instead of for ever. Stamps avoid clearing per call.
-class Bezocht {
- public:
-  void Begin(int16_t aantal) {
-    if (stempel_.size() < static_cast<size_t>(aantal) + 1) stempel_.resize(static_cast<size_t>(aantal) + 1, 0);
-    if (++ronde_ == 0) {
-      std::fill(stempel_.begin(), stempel_.end(), 0);
-      ronde_ = 1;
-    }
-  }
-  // True the first time a record number of the file is met.
-  bool Eerste(int16_t nr) {
-    if (nr < 1 || static_cast<size_t>(nr) >= stempel_.size() || stempel_[nr] == ronde_) return false;
-    stempel_[nr] = ronde_;
-    return true;
-  }
-
- private:
-  std::vector<unsigned> stempel_;
-  unsigned ronde_ = 0;
+// A remark record as a report takes it: its links, its flags and its text.
+struct Regelrecord : records::Schakel {
+  int16_t bijProg;
+  std::string tekst;
 };
 
 }  // namespace
@@ -46,33 +29,31 @@ void opm_detail::Schrijf(int16_t opmrec, int16_t rubriek, int16_t alinea) {
   const ZinOpties opties = HuidigeZinOpties();
   if (!opties.opmerkingen || opmrec > opties.aantalOpm) return;
 
-  static Bezocht bezocht;
-  bezocht.Begin(opties.aantalOpm);
   const bool eigenAlinea = (rubriek == kAlgemeen || rubriek == kRelatieAlgemeen) && alinea == kwst::kWaar;
   bool ingesprongen = false;
   OpmMV77 opm;
-  for (int16_t nr = opmrec; nr != 0 && bezocht.Eerste(nr);) {
-    HM().OpmNr = nr;
-    if (!opm.Lees()) break;
-    const int16_t volgende = opm.BijZelfde();
-    const bool schrijven = std::abs(opm.Rubriek()) == std::abs(rubriek) && (opm.BijProg() & opties.uitvoerBit) != 0 &&
-                           (opties.html || (opm.BijProg() & kAlleenHtml) == 0);
-    if (schrijven) {
-      if (eigenAlinea) {
-        kwst::EindeAlinea();
-        if (!ingesprongen) ZetInspringing(0, 4);
-        ingesprongen = true;
-      }
-      for (int16_t regel = nr; regel != 0;) {
-        const std::string tekst = rt::Trim(opm.Tekstregel());
-        if (!tekst.empty()) kwst::LosOmgezet(tekst);
-        regel = opm.VolgRegel();
-        if (regel == 0 || !bezocht.Eerste(regel)) break;
-        HM().OpmNr = regel;
-        if (!opm.Lees()) break;
-      }
-    }
-    nr = volgende;
-  }
+  // A remark is written when it is of the category and marked for this
+  // report (HTML-only remarks only in HTML), with every line that is not
+  // empty; a broken remark with its lines up to the break.
+  records::LoopKetting<Regelrecord>(
+      opties.aantalOpm, opmrec,
+      [&opm](int16_t nr) -> std::optional<Regelrecord> {
+        HM().OpmNr = nr;
+        if (!opm.Lees()) return std::nullopt;
+        return Regelrecord{
+            {opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), false}, opm.BijProg(), rt::Trim(opm.Tekstregel())};
+      },
+      [&](const Regelrecord& kop, const records::Stap& stap, const Regelrecord* regel) {
+        const bool schrijven = std::abs(kop.rubriek) == std::abs(rubriek) && (kop.bijProg & opties.uitvoerBit) != 0 &&
+                               (opties.html || (kop.bijProg & kAlleenHtml) == 0);
+        if (!schrijven || stap.breuk) return true;
+        if (stap.regel == 1 && eigenAlinea) {
+          kwst::EindeAlinea();
+          if (!ingesprongen) ZetInspringing(0, 4);
+          ingesprongen = true;
+        }
+        if (!regel->tekst.empty()) kwst::LosOmgezet(regel->tekst);
+        return true;
+      });
   if (ingesprongen) ZetInspringing(0, -4);
 }
