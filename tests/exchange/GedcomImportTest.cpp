@@ -734,6 +734,39 @@ TEST_F(GedcomImport, TekensetsWordenOmgezet) {
   }
 }
 
+// What is no UTF-8 character in a UTF-8 file is "?", logged with the field
+// it stands in: a byte out of place, and a form UTF-8 does not allow, which
+// is never read as the character it spells (a "/" in a name, a "?" that
+// would make a place uncertain).
+TEST_F(GedcomImport, WatGeenUtf8IsWordtEenVraagteken) {
+  const struct {
+    const char* naam;
+    std::string bytes;
+    const char* vervangen;  // what takes their place
+  } gevallen[] = {
+      {"overlong /", "\xC0\xAF", "?"},
+      {"overlong ?", "\xC0\xBF", "?"},
+      {"overlong / in three bytes", "\xE0\x80\xAF", "?"},
+      {"overlong / in four bytes", "\xF0\x80\x80\xAF", "?"},
+      {"overlong e with acute", "\xE0\x83\xA9", "?"},
+      {"surrogate half", "\xED\xA0\x80", "?"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "?"},
+      {"a byte no character begins with, and the one after it", "\xFF\x80", "??"},
+      {"a continuation byte alone", "\x80", "?"},
+  };
+  const std::string vervangen = "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": ";
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    importeer(ged({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan" + g.bytes + "/Smit/", "1 BIRT",
+                   "2 PLAC Ede" + g.bytes, "0 TRLR"}));
+    EXPECT_EQ(persoon(2), std::string("achternaam=Smit voornaam=Jan") + g.vervangen + " gebplaats=2") << g.naam;
+    EXPECT_EQ(plaats(2), std::string("Ede") + g.vervangen) << g.naam;
+    EXPECT_EQ(log(), logRegels({vervangen + "INDI-NAME : Jan" + g.vervangen + "/Smit/",
+                                vervangen + "INDI-BIRT-PLAC : Ede" + g.vervangen}))
+        << g.naam;
+  }
+}
+
 // A PLAC value that is a number in full is a place code, as the place check
 // reads a typed number; a value that only begins with digits is a name.
 TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
