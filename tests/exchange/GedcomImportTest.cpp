@@ -277,6 +277,41 @@ TEST_F(GedcomImport, DatumsZonderBereikcontrole) {
   EXPECT_EQ(log(), logRegels({}));
 }
 
+// A day of one digit goes with a year of three as every day goes with every
+// year: with each qualifier, in a range, with a split year and without a
+// year; what still holds no date is logged.
+TEST_F(GedcomImport, KorteDagEnJaarInElkeVorm) {
+  const struct {
+    const char* datum;
+    const char* velden;  // person 2 afterwards
+    Regels log;
+  } gevallen[] = {
+      {"9 FEB 978", "geb=09-02-0978", {}},
+      {"19 FEB 978", "geb=19-02-0978", {}},
+      {"ABT 9 FEB 978", "geb=09-02-0978 gebcorr=C", {}},
+      {"EST 9 FEB 978", "geb=09-02-0978 gebcorr=C", {}},
+      {"CAL 9 FEB 978", "geb=09-02-0978 gebcorr=C", {}},
+      {"BEF 9 FEB 978", "geb=09-02-0978 gebcorr=V", {}},
+      {"AFT. 9 FEB 978", "geb=09-02-0978 gebcorr=N", {}},
+      {"BET 9 FEB 978 AND 19 FEB 979", "geb=09-02-0978 gebcorr=T doop=19-02-0979", {}},
+      {"BET 978 AND 9 FEB 979", "geb=00-00-0978 gebcorr=T doop=09-02-0979", {}},
+      {"BET 9 FEB AND 19 FEB 978", "geb=09-02-0000 gebcorr=T doop=19-02-0978", {}},
+      {"9 FEB 978/79", "geb=09-02-0978", {}},
+      {"FEB 978/79", "geb=00-02-0978", {}},
+      {"978/79", "geb=00-00-0978", {}},
+      {"9 FEB 1978/79", "geb=09-02-1978", {}},
+      {"9 FEB 78", "", {"P-I1 - Onbekende datum: 9 FEB 78"}},
+      {"9 FEBR 978", "", {"P-I1 - Onbekende datum: 9 FEBR 978"}},
+      {"9 FEB 978/7", "", {"P-I1 - Onbekende datum: 9 FEB 978/7"}},
+  };
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", std::string("2 DATE ") + g.datum, "0 TRLR"}));
+    EXPECT_EQ(persoon(2), g.velden) << g.datum;
+    EXPECT_EQ(log(), logRegels(g.log)) << g.datum;
+  }
+}
+
 TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   std::vector<std::string> regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
                                      "1 FAMS @F4@", "1 BIRT",      "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
