@@ -66,6 +66,21 @@ bool isBewaard(std::string_view tag) { return isEenVan(tag, {"DATE", "PLAC", "RE
 
 bool isLeeg(const std::string& waarde) { return rt::Trim(waarde).empty(); }
 
+// The words of a name, a "/" counting as a blank.
+std::vector<std::string> woorden(std::string_view naam) {
+  std::vector<std::string> lijst;
+  std::string woord;
+  for (char c : std::string(naam) + " ") {
+    if (c != ' ' && c != '/') {
+      woord += c;
+    } else if (!woord.empty()) {
+      lijst.push_back(std::move(woord));
+      woord.clear();
+    }
+  }
+  return lijst;
+}
+
 // A child by birth: the link that FAMC stores says all there is.
 bool isGeboorte(const std::string& pedi) { return rt::UCase(rt::Trim(pedi)) == "BIRTH"; }
 
@@ -276,14 +291,17 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     voornaam_ = {naam.voornaam, pad, w};
     achternaam_ = {naam.achternaam, pad, w};
     voorvoegsel_ = {};
+    naamZonderStrepen_ = naam.zonderStrepen;
+    naamWaarde_ = w;
+    givn_ = surn_ = false;
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
   } else if (isEenVan(pad, {"INDI-NAME-GIVN", "INDI-NAME-SURN", "INDI-NAME-SPFX"}) && isLeeg(w)) {
     // An empty part leaves the name as it is.
   } else if (pad == "INDI-NAME-GIVN") {
-    naamOpen_ = true;
+    naamOpen_ = givn_ = true;
     voornaam_ = tekst(pad, regel);
   } else if (pad == "INDI-NAME-SURN") {
-    naamOpen_ = true;
+    naamOpen_ = surn_ = true;
     achternaam_ = tekst(pad, regel);
   } else if (pad == "INDI-NAME-SPFX") {
     naamOpen_ = true;
@@ -494,6 +512,10 @@ void GedcomRecords::sluitNaam() {
   }
   if (!naamOpen_) return;
   naamOpen_ = false;
+  // A NAME without slashes that GIVN or SURN spell: the pieces give the
+  // names, and it holds no surname of its own.
+  const bool uitDelen = naamZonderStrepen_ && (givn_ || surn_);
+  if (uitDelen && !surn_) achternaam_ = {};
   const GedcomTekst achternaam = MetVoorvoegsel(achternaam_, voorvoegsel_);
   persoon_.Zet("Voornaam", voornaam_.tekst);
   persoon_.Zet("Achternaam", achternaam.tekst);
@@ -504,6 +526,21 @@ void GedcomRecords::sluitNaam() {
     if (std::find(regels.begin(), regels.end(), regel) == regels.end()) regels.push_back(regel);
   }
   for (const std::string& regel : regels) staat_.log(regel);
+  if (uitDelen) meldNaamBuitenDelen(achternaam);
+}
+
+void GedcomRecords::meldNaamBuitenDelen(const GedcomTekst& achternaam) {
+  std::vector<std::string> opgeslagen = woorden(voornaam_.tekst + " " + achternaam.tekst);
+  for (const std::string& woord : woorden(naamWaarde_)) {
+    const auto plek = std::find(opgeslagen.begin(), opgeslagen.end(), woord);
+    if (plek == opgeslagen.end()) {
+      staat_.log(
+          staat_.recordCode +
+          " - Naam zonder \"/\" niet geheel overgenomen, GIVN en SURN geven de namen: INDI-NAME : " + naamWaarde_);
+      return;
+    }
+    opgeslagen.erase(plek);
+  }
 }
 
 void GedcomRecords::onbekendeVerwijzing(const std::string& pad, const std::string& waarde) {

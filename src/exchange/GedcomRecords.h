@@ -61,6 +61,9 @@ class GedcomRecords {
   // The first NAME of the person gives the names, when it ends; a later one
   // is logged with its lines as not taken over.
   void sluitNaam();
+  // A NAME without slashes whose pieces gave the names: a word of it that
+  // neither name holds is not in the record, and the log says so.
+  void meldNaamBuitenDelen(const GedcomTekst& achternaam);
   // A fact of the record (an event, the occupation) ends at the next line of
   // its level: the first one that stored something claims its kind; a later
   // one of that kind is logged with its lines, unless it holds nothing the
@@ -121,6 +124,10 @@ class GedcomRecords {
   GedcomTekst voornaam_;
   GedcomTekst achternaam_;
   GedcomTekst voorvoegsel_;
+  std::string naamWaarde_;  // the first NAME's value as read
+  bool naamZonderStrepen_ = false;
+  bool givn_ = false;  // the first NAME has a GIVN, a SURN line
+  bool surn_ = false;
   // The log line of a later NAME, gathering the lines under it.
   std::string latereNaam_;
 

@@ -395,6 +395,51 @@ TEST_F(GedcomImport, VoorvoegselVoorDeAchternaam) {
   }
 }
 
+// A NAME without slashes is the surname, unless GIVN or SURN lines under it
+// spell it: then those give the names, and one that is missing gives none.
+// A word of the NAME that neither name then holds is logged.
+TEST_F(GedcomImport, EenNaamZonderStrepenDoorZijnDelen) {
+  const std::string nietGeheel =
+      "P-I1 - Naam zonder \"/\" niet geheel overgenomen, GIVN en SURN geven de namen: INDI-NAME : ";
+  const std::string edouard =
+      "\xC3\x89"
+      "douard";
+  const std::string opgeslagen =
+      "\x90"
+      "douard";  // as the record files hold it
+  const struct {
+    Regels regels;
+    std::string velden;  // person 2 afterwards
+    Regels log;
+  } gevallen[] = {
+      {{"1 NAME " + edouard, "2 GIVN " + edouard}, "voornaam=" + opgeslagen, {}},
+      {{"1 NAME " + edouard}, "achternaam=" + opgeslagen, {}},
+      {{"1 NAME " + edouard, "2 GIVN"}, "achternaam=" + opgeslagen, {}},
+      {{"1 NAME Jansen", "2 SURN Jansen"}, "achternaam=Jansen", {}},
+      {{"1 NAME Jan Jansen", "2 GIVN Jan", "2 SURN Jansen"}, "achternaam=Jansen voornaam=Jan", {}},
+      {{"1 NAME Jan /", "2 GIVN Jan"}, "voornaam=Jan", {}},
+      {{"1 NAME Anna van den Berg", "2 GIVN Anna", "2 SPFX van den", "2 SURN Berg"},
+       "achternaam=van den Berg voornaam=Anna",
+       {}},
+      {{"1 NAME Jan Jansen", "2 GIVN Jan"}, "voornaam=Jan", {nietGeheel + "Jan Jansen"}},
+      {{"1 NAME Jan Jansen", "2 SURN Jansen"}, "achternaam=Jansen", {nietGeheel + "Jan Jansen"}},
+      {{"1 NAME Berg", "2 SPFX van den"}, "achternaam=van den Berg", {}},
+      // With slashes the pieces replace what they name, as before.
+      {{"1 NAME Jan /Jansen/", "2 GIVN Johannes"}, "achternaam=Jansen voornaam=Johannes", {}},
+  };
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    Regels bestand = {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI"};
+    bestand.insert(bestand.end(), g.regels.begin(), g.regels.end());
+    bestand.push_back("0 TRLR");
+    std::string tekst;
+    for (const std::string& r : bestand) tekst += r + "\n";
+    importeer(tekst);
+    EXPECT_EQ(persoon(2), g.velden) << g.regels[0];
+    EXPECT_EQ(log(), logRegels(g.log)) << g.regels[0];
+  }
+}
+
 // A NOTE that points at a note record gives the record's text, with its CONT
 // and CONC lines, as a note at that place would, whether the record stands
 // before or after it; a pointer to no note record is logged.
