@@ -8,6 +8,11 @@
 
 namespace gedcom {
 
+// The form in which two cross-references (without "@") are the same: their
+// first 22 characters, filled with blanks, are, which is the same as their
+// first 22 characters without the blanks at their end.
+std::string_view XrefSleutel(std::string_view xref);
+
 class GedcomXrefs {
  public:
   // xref without its "@" signs. The first record of a cross-reference keeps
