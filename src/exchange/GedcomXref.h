@@ -8,9 +8,9 @@
 
 namespace gedcom {
 
-// The form in which two cross-references (without "@") are the same: their
-// first 22 characters, filled with blanks, are, which is the same as their
-// first 22 characters without the blanks at their end.
+// A cross-reference (without "@") in the form in which two are the same
+// when they name the same record: its first 22 characters without the
+// blanks at their end, as comparing them filled with blanks to 22 does.
 std::string_view XrefSleutel(std::string_view xref);
 
 class GedcomXrefs {
