@@ -29,7 +29,8 @@ bool bevat(const std::vector<int16_t>& lijst, int16_t nr) {
   return std::find(lijst.begin(), lijst.end(), nr) != lijst.end();
 }
 
-// A list in slots 1 on of a table, no more of it than the table holds.
+// A list in slots 1 on of a table, never more of it than the table holds,
+// whatever the list grew to.
 template <class Tabel>
 Tabel alsTabel(const std::vector<int16_t>& lijst) {
   Tabel tabel{};
