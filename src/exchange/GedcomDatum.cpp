@@ -23,15 +23,6 @@ int16_t getal(std::string_view tekst) {
   return static_cast<int16_t>(waarde);
 }
 
-// A year that must be a number in full.
-int16_t strikt(std::string_view tekst) {
-  if (tekst.empty() || tekst.size() > 4) throw std::invalid_argument("jaar");
-  for (char c : tekst) {
-    if (!isCijfer(c)) throw std::invalid_argument("jaar");
-  }
-  return getal(tekst);
-}
-
 // 0 when the text is no month name.
 int16_t maand(std::string_view tekst) {
   for (size_t i = 0; i < std::size(kMaanden); ++i) {
@@ -40,37 +31,32 @@ int16_t maand(std::string_view tekst) {
   return 0;
 }
 
-std::string_view deel(std::string_view tekst, size_t van, size_t lengte = std::string_view::npos) {
-  return van < tekst.size() ? tekst.substr(van, lengte) : std::string_view{};
-}
-
 constexpr Datum kOnleesbaar{-1, 0, 0};
 
-Datum metMaandnaam(std::string_view naam, int16_t dag, int16_t jaar) {
-  int16_t m = maand(naam);
-  if (m == 0) return kOnleesbaar;
-  return {dag, m, jaar};
+// The characters from pos on that pass the test, and pos after them.
+template <class Test>
+std::string_view reeks(std::string_view t, size_t& pos, Test test) {
+  const size_t begin = pos;
+  while (pos < t.size() && test(t[pos])) ++pos;
+  return t.substr(begin, pos - begin);
 }
 
-Datum vorm(const std::string& t) {
-  switch (t.size()) {
-    case 3:
-      if (isCijfer(t[0])) return {0, 0, getal(t)};
-      return metMaandnaam(t, 0, 0);
-    case 4: return {0, 0, getal(t)};
-    case 6: return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
-    case 7:
-      if (t[4] == '/') return {0, 0, getal(deel(t, 0, 4))};
-      return metMaandnaam(deel(t, 0, 3), 0, getal(deel(t, 3)));
-    case 8:
-      if (t[1] >= 'A' && t[1] <= 'Z') return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), getal(deel(t, 4)));
-      return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), getal(deel(t, 5)));
-    case 9: return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5)));
-    case 10: return metMaandnaam(deel(t, 0, 3), 0, strikt(deel(t, 3, 4)));
-    case 11: return metMaandnaam(deel(t, 1, 3), getal(deel(t, 0, 1)), strikt(deel(t, 4, 4)));
-    case 12: return metMaandnaam(deel(t, 2, 3), getal(deel(t, 0, 2)), strikt(deel(t, 5, 4)));
-    default: return kOnleesbaar;
-  }
+// A date without its blanks, read by its parts rather than its length, so
+// that every day of one or two digits goes with every year of three or four:
+// a day and a month name, or a month name alone, or neither; then the year,
+// which a month name may go without; then a second, split year ("/51").
+Datum vorm(std::string_view t) {
+  size_t pos = 0;
+  const std::string_view eerste = reeks(t, pos, isCijfer);
+  const std::string_view naam = reeks(t, pos, [](char c) { return c >= 'A' && c <= 'Z'; });
+  const std::string_view jaar = naam.empty() ? eerste : reeks(t, pos, isCijfer);
+  const std::string_view dag = naam.empty() ? std::string_view{} : eerste;
+  const bool gesplitst = pos < t.size() && t[pos] == '/';
+  if (gesplitst && reeks(t, ++pos, isCijfer).size() != 2) return kOnleesbaar;
+  const int16_t m = maand(naam);
+  const bool jaarPast = jaar.size() == 3 || jaar.size() == 4 || (jaar.empty() && m != 0 && !gesplitst);
+  if (pos != t.size() || dag.size() > 2 || !jaarPast || (!naam.empty() && m == 0)) return kOnleesbaar;
+  return {getal(dag), m, getal(jaar)};
 }
 
 bool numeriek10(std::string_view t) {
@@ -95,14 +81,9 @@ void leesOfLog(std::string_view tekst, Datum& datum, const LogRegel& log, const 
 Datum LeesGedcomDatum(std::string_view tekst) {
   std::string t = rt::Trim(tekst);
   if (t.empty()) return {};
-  Datum d;
-  if (numeriek10(t)) {
-    d = {getal(deel(t, 0, 2)), getal(deel(t, 3, 2)), getal(deel(t, 6, 4))};
-  } else {
-    std::erase(t, ' ');
-    d = vorm(t);
-  }
-  return d;
+  if (numeriek10(t)) return {getal(t.substr(0, 2)), getal(t.substr(3, 2)), getal(t.substr(6, 4))};
+  std::erase(t, ' ');
+  return vorm(t);
 }
 
 namespace {
@@ -226,8 +207,8 @@ void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d
       },
       context);
   if (!voorChristus(datum)) {
-    // A number the shapes above pass over ("12", "X123", "MAR X850") is
-    // lost from the date: the user is told.
+    // A number too short to be read as a date ("12", "5 MAR") is lost from
+    // it: the user is told.
     if (!gelogd && !getallenOvergenomen(datum, d1, d2)) log(context + " - Datum niet geheel opgeslagen: " + datum);
     return;
   }

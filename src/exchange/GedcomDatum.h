@@ -20,10 +20,11 @@ struct Datum {
 using LogRegel = std::function<void(const std::string&)>;
 
 // One date in one of the shapes GEDCOM files use ("5 MAR 1850", "MAR 1850",
-// "1850", "1850/51", "05-03-1850", ...). A day of -1 means it could not be
-// read. The parts are taken as written, without a range check (a day of 45
-// or a month of 13 stays). Throws std::invalid_argument where a year must be
-// a number in full and is not.
+// "1850", "1850/51", "9 FEB 978", "05-03-1850", ...): a day of one or two
+// digits, a month name and a year of three or four digits, each but the
+// year of a date without a month name left out or not. A day of -1 means it
+// could not be read. The parts are taken as written, without a range check
+// (a day of 45 or a month of 13 stays).
 Datum LeesGedcomDatum(std::string_view tekst);
 
 // A DATE value: its qualifier and dates. Never fails: what cannot be read is

@@ -1,5 +1,6 @@
 #include "exchange/GedcomImport.h"
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -167,26 +168,22 @@ class Import {
     }
 
     std::vector<NieuwRecord> nieuw;
-    int vervolgPersonen = 0;
-    int vervolgRelaties = 0;
-    int fams = 0;
-    int chil = 0;
-    auto sluitRecordAf = [&] {
-      if (staat_.pad[0] == "INDI" && fams > 3) ++vervolgPersonen;
-      if (staat_.pad[0] == "FAM" && chil > 15) ++vervolgRelaties;
-      fams = chil = 0;
-    };
+    // FAMS and CHIL lines by person and family, which may stand in more
+    // than one record of the file.
+    std::map<std::string, int> fams;
+    std::map<std::string, int> chil;
+    std::string xref;
     while (staat_.fout.empty() && volgende(i, r)) {
       if (r.niveau > 0) {
-        if (r.niveau == 1 && r.tag == "FAMS") ++fams;
-        if (r.niveau == 1 && r.tag == "CHIL") ++chil;
+        if (r.niveau == 1 && r.tag == "FAMS" && staat_.pad[0] == "INDI") ++fams[xref];
+        if (r.niveau == 1 && r.tag == "CHIL" && staat_.pad[0] == "FAM") ++chil[xref];
         staat_.pad.Zet(r.niveau, r.tag);
         tekensetGenoemd_ =
             tekensetGenoemd_ || staat_.pad[r.niveau] == "HEAD-CHAR" || staat_.pad[r.niveau] == "SUBM-CHAR";
         continue;
       }
-      sluitRecordAf();
       staat_.pad.Zet(0, r.tag);
+      xref = XrefSleutel(r.xref);
       if (r.tag == "INDI" || r.tag == "FAM") {
         bool isPersoon = r.tag == "INDI";
         if (r.xref.empty()) {
@@ -208,7 +205,10 @@ class Import {
         staat_.fout = "GEDCOM Fout: bestand heeft 2 headers" + opRegel(regelNr_);
       }
     }
-    sluitRecordAf();
+    int vervolgPersonen = 0;
+    int vervolgRelaties = 0;
+    for (const auto& [x, n] : fams) vervolgPersonen += n > 3;
+    for (const auto& [x, n] : chil) vervolgRelaties += n > 15;
     for (const NieuwRecord& n : nieuw) ++(n.persoon ? aantalPersonen_ : aantalRelaties_);
     if (staat_.fout.empty()) maakRecords(nieuw, vervolgPersonen, vervolgRelaties);
     geweigerd_ = !staat_.fout.empty();

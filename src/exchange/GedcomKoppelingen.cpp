@@ -1,6 +1,7 @@
 #include "exchange/GedcomKoppelingen.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomStaat.h"
@@ -13,8 +14,9 @@ namespace gedcom {
 
 namespace {
 
-constexpr size_t kMaxKinderen = 29;
-constexpr size_t kMaxRelaties = 5;
+// The slots of the tables the links are written through (slot 0 unused).
+constexpr size_t kMaxKinderen = std::tuple_size_v<Kindtab> - 1;
+constexpr size_t kMaxRelaties = std::tuple_size_v<Huwtab> - 1;
 
 template <class T>
 T& element(std::vector<T>& tabel, int16_t nr) {
@@ -25,6 +27,15 @@ T& element(std::vector<T>& tabel, int16_t nr) {
 
 bool bevat(const std::vector<int16_t>& lijst, int16_t nr) {
   return std::find(lijst.begin(), lijst.end(), nr) != lijst.end();
+}
+
+// A list in slots 1 on of a table, never more of it than the table holds,
+// whatever the list grew to.
+template <class Tabel>
+Tabel alsTabel(const std::vector<int16_t>& lijst) {
+  Tabel tabel{};
+  std::copy_n(lijst.begin(), std::min(lijst.size(), tabel.size() - 1), tabel.begin() + 1);
+  return tabel;
 }
 
 }  // namespace
@@ -170,8 +181,7 @@ void GedcomKoppelingen::schrijf() {
       if (!persoon.Schrijf()) throw ImportGestopt{};
     }
     if (p.relatiesGewijzigd) {
-      Huwtab tabel{};
-      std::copy(p.relaties.begin(), p.relaties.end(), tabel.begin() + 1);
+      Huwtab tabel = alsTabel<Huwtab>(p.relaties);
       if (!SchrijfHuwtab(nr, tabel)) throw ImportGestopt{};
     }
   }
@@ -186,8 +196,7 @@ void GedcomKoppelingen::schrijf() {
       if (!relatie.Schrijf()) throw ImportGestopt{};
     }
     if (r.kinderenGewijzigd) {
-      Kindtab tabel{};
-      std::copy(r.kinderen.begin(), r.kinderen.end(), tabel.begin() + 1);
+      Kindtab tabel = alsTabel<Kindtab>(r.kinderen);
       if (!SchrijfKindtab(nr, tabel)) throw ImportGestopt{};
     }
   }

@@ -9,7 +9,8 @@ namespace gedcom {
 GedcomNaam SplitsGedcomNaam(const std::string& naam) {
   GedcomNaam n;
   size_t p1 = naam.find('/');
-  if (p1 == std::string::npos || p1 + 1 == naam.size()) {
+  n.zonderStrepen = p1 == std::string::npos || p1 + 1 == naam.size();
+  if (n.zonderStrepen) {
     n.achternaam = naam;
   } else {
     n.voornaam = naam.substr(0, p1);

@@ -14,6 +14,9 @@ struct GedcomNaam {
   std::string voornaam;
   std::string achternaam;
   std::string rest;  // what follows the surname's closing "/", not trimmed
+  // No "/" set a surname apart (none, or only one at the very end): the
+  // whole value is the surname.
+  bool zonderStrepen = false;
 };
 
 // "Jan /Jansen/ Jr." gives Jan, Jansen and " Jr."; without slashes the whole

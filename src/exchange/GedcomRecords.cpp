@@ -66,6 +66,21 @@ bool isBewaard(std::string_view tag) { return isEenVan(tag, {"DATE", "PLAC", "RE
 
 bool isLeeg(const std::string& waarde) { return rt::Trim(waarde).empty(); }
 
+// The words of a name, a "/" counting as a blank.
+std::vector<std::string> woorden(std::string_view naam) {
+  std::vector<std::string> lijst;
+  std::string woord;
+  for (char c : std::string(naam) + " ") {
+    if (c != ' ' && c != '/') {
+      woord += c;
+    } else if (!woord.empty()) {
+      lijst.push_back(std::move(woord));
+      woord.clear();
+    }
+  }
+  return lijst;
+}
+
 // A child by birth: the link that FAMC stores says all there is.
 bool isGeboorte(const std::string& pedi) { return rt::UCase(rt::Trim(pedi)) == "BIRTH"; }
 
@@ -96,26 +111,19 @@ void GedcomRecords::SchrijfHuidig() {
   sluitFeit();
   if (staat_.recordCode.starts_with('P')) schrijfPersoon(staat_.persoon);
   if (staat_.recordCode.starts_with('R')) schrijfRelatie(staat_.relatie);
+  geen_ = {};
+  stand_ = &geen_;
 }
 
 void GedcomRecords::BeginPersoon() {
   leesPersoon(staat_.persoon);
-  relaties_ = derde_ = vierde_ = 0;
-  namen_ = 0;
-  doop_ = begr_ = {};
-  feiten_.clear();
-  eerste_.clear();
-  ouders_ = 0;
+  stand_ = &personen_[staat_.persoon];
   koppelingen_.Persoon(staat_.persoon, staat_.recordCode);
 }
 
 void GedcomRecords::BeginRelatie() {
   leesRelatie(staat_.relatie);
-  kinderen_ = 0;
-  kerk_ = {};
-  feiten_.clear();
-  eerste_.clear();
-  man_ = vrouw_ = 0;
+  stand_ = &families_[staat_.relatie];
   koppelingen_.Relatie(staat_.relatie, staat_.recordCode);
 }
 
@@ -134,7 +142,7 @@ void GedcomRecords::Regel(GedcomRegel& regel) {
     latereNaam_ += "; " + regel.tag + " " + regel.waarde;
     return;
   }
-  if (ouder == "INDI" && regel.tag == "NAME" && namen_++ > 0) {
+  if (ouder == "INDI" && regel.tag == "NAME" && stand_->namen++ > 0) {
     latereNaam_ = staat_.recordCode +
                   " - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : " + regel.waarde;
     return;
@@ -151,7 +159,7 @@ void GedcomRecords::Regel(GedcomRegel& regel) {
   regel.waarde = AlsTekst(regel.waarde);
   if (!later_.empty()) {
     later_ += "; " + regel.tag + " " + regel.waarde;
-    const auto eerste = feiten_.find(feit_);
+    const auto eerste = stand_->feiten.find(feit_);
     laterAnders_ =
         laterAnders_ || (!isLeeg(regel.waarde) && !eerste->second.contains(regel.tag + " " + rt::Trim(regel.waarde)));
     return;
@@ -180,8 +188,8 @@ bool GedcomRecords::beginFeit(const std::string& pad, const GedcomRegel& regel) 
   regels_.clear();
   bewaard_ = false;
   const std::string eigen = soort->waarde && !waarde.empty() ? regel.tag + " " + waarde : std::string();
-  const auto eerste = feiten_.find(feit_);
-  if (eerste == feiten_.end()) {
+  const auto eerste = stand_->feiten.find(feit_);
+  if (eerste == stand_->feiten.end()) {
     geenScheiding_ = feit_ == "FAM-DIV" && rt::UCase(waarde) == "N";
     if (!eigen.empty()) {
       regels_.insert(eigen);
@@ -198,7 +206,7 @@ void GedcomRecords::sluitFeit() {
   if (!later_.empty() && laterAnders_) staat_.log(later_);
   later_.clear();
   laterAnders_ = false;
-  if (!feit_.empty() && bewaard_ && !geenScheiding_) feiten_.emplace(feit_, std::move(regels_));
+  if (!feit_.empty() && bewaard_ && !geenScheiding_) stand_->feiten.emplace(feit_, std::move(regels_));
   feit_.clear();
   regels_.clear();
   bewaard_ = geenScheiding_ = false;
@@ -212,7 +220,7 @@ template <class Record>
 void GedcomRecords::zetCode(Record& record, const char* veld, const std::string& pad, const std::string& waarde) {
   if (isLeeg(waarde)) return;
   const GezindteCodeUitGedcom gezindte = ZoekGedcomCode(waarde);
-  const auto [eerste, nieuw] = eerste_.try_emplace(veld, gezindte.code);
+  const auto [eerste, nieuw] = stand_->eerste.try_emplace(veld, gezindte.code);
   if (!nieuw) {
     if (eerste->second != gezindte.code) latereWaarde(pad, waarde);
     return;
@@ -276,14 +284,17 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     voornaam_ = {naam.voornaam, pad, w};
     achternaam_ = {naam.achternaam, pad, w};
     voorvoegsel_ = {};
+    naamZonderStrepen_ = naam.zonderStrepen;
+    naamWaarde_ = w;
+    givn_ = surn_ = false;
     if (!naam.rest.empty()) staat_.log(staat_.recordCode + "\t" + pad + "\t" + w + "\t" + naam.rest);
   } else if (isEenVan(pad, {"INDI-NAME-GIVN", "INDI-NAME-SURN", "INDI-NAME-SPFX"}) && isLeeg(w)) {
     // An empty part leaves the name as it is.
   } else if (pad == "INDI-NAME-GIVN") {
-    naamOpen_ = true;
+    naamOpen_ = givn_ = true;
     voornaam_ = tekst(pad, regel);
   } else if (pad == "INDI-NAME-SURN") {
-    naamOpen_ = true;
+    naamOpen_ = surn_ = true;
     achternaam_ = tekst(pad, regel);
   } else if (pad == "INDI-NAME-SPFX") {
     naamOpen_ = true;
@@ -296,13 +307,13 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     datum(w, gebCorr_);
     persoon_.Zet("GebCorr", gebCorr_);
     persoon_.Zet("GebDatum", MaakDatum10(d1_));
-    if (gebCorr_ == "T") gedeeldeDatum(persoon_, "DoopDatum", doop_, {"BIRT", pad, w, true}, d2_);
+    if (gebCorr_ == "T") gedeeldeDatum(persoon_, "DoopDatum", stand_->doop, {"BIRT", pad, w, true}, d2_);
   } else if (pad == "INDI-BIRT-PLAC") {
     zetPlaats(persoon_, "GebPlaats", pad, regel);
   } else if (isEenVan(pad, {"INDI-CHR-DATE", "INDI-BAPM-DATE", "INDI-BAPT-DATE"})) {
     datum(w, gebCorr_);
     zonderBovengrens(gebCorr_, pad, w);
-    gedeeldeDatum(persoon_, "DoopDatum", doop_, {"BAPM", pad, w}, d1_);
+    gedeeldeDatum(persoon_, "DoopDatum", stand_->doop, {"BAPM", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-CHR-PLAC", "INDI-BAPM-PLAC", "INDI-BAPT-PLAC"})) {
     // A birth range keeps its upper bound in the baptism date; a baptism
     // place would belong to no date.
@@ -317,7 +328,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     datum(w, ovlCorr_);
     persoon_.Zet("OvlCorr", ovlCorr_);
     persoon_.Zet("OvlDatum", MaakDatum10(d1_));
-    if (ovlCorr_ == "T") gedeeldeDatum(persoon_, "BegrDatum", begr_, {"DEAT", pad, w, true}, d2_);
+    if (ovlCorr_ == "T") gedeeldeDatum(persoon_, "BegrDatum", stand_->begr, {"DEAT", pad, w, true}, d2_);
   } else if (pad == "INDI-DEAT-PLAC") {
     zetPlaats(persoon_, "OvlPlaats", pad, regel);
   } else if (pad == "INDI-CREM") {
@@ -326,7 +337,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
   } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE", "INDI-CREM-DATE"})) {
     datum(w, ovlCorr_);
     zonderBovengrens(ovlCorr_, pad, w);
-    gedeeldeDatum(persoon_, "BegrDatum", begr_, {"BURI", pad, w}, d1_);
+    gedeeldeDatum(persoon_, "BegrDatum", stand_->begr, {"BURI", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC", "INDI-CREM-PLAC"})) {
     if (ovlCorr_ != "T") {
       zetPlaats(persoon_, "BegrPlaats", pad, regel);
@@ -339,7 +350,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     meldVerlies(beroep, kBeroep);
   } else if (pad == "INDI-FAMC") {
     // The first family of a child gives its parents.
-    if (const int16_t nr = verwijzing(persoon_, "Ouders", ouders_, staat_.relaties, pad, w)) {
+    if (const int16_t nr = verwijzing(persoon_, "Ouders", stand_->ouders, staat_.relaties, pad, w)) {
       koppelingen_.ZetOuders(staat_.persoon, nr);
     }
   } else if (pad == "INDI-FAMS") {
@@ -359,19 +370,19 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     datum(w, relCorr_);
     relatie_.Zet("HuwCorr", relCorr_);
     relatie_.Zet("WHuwDatum", MaakDatum10(d1_));
-    if (relCorr_ == "T") gedeeldeDatum(relatie_, "KHuwDatum", kerk_, {"MARR", pad, w, true}, d2_);
+    if (relCorr_ == "T") gedeeldeDatum(relatie_, "KHuwDatum", stand_->kerk, {"MARR", pad, w, true}, d2_);
   };
   // A date of the church-marriage slot: the church marriage or a divorce.
   auto kerkDatum = [&](const char* soort) {
     datum(w, relCorr_);
     zonderBovengrens(relCorr_, pad, w);
-    gedeeldeDatum(relatie_, "KHuwDatum", kerk_, {soort, pad, w}, d1_);
+    gedeeldeDatum(relatie_, "KHuwDatum", stand_->kerk, {soort, pad, w}, d1_);
   };
   if (pad == "FAM-HUSB") {
-    if (const int16_t nr = verwijzing(relatie_, "ManNr", man_, staat_.personen, pad, w))
+    if (const int16_t nr = verwijzing(relatie_, "ManNr", stand_->man, staat_.personen, pad, w))
       koppelingen_.Man(staat_.relatie, nr);
   } else if (pad == "FAM-WIFE") {
-    if (const int16_t nr = verwijzing(relatie_, "VrouwNr", vrouw_, staat_.personen, pad, w)) {
+    if (const int16_t nr = verwijzing(relatie_, "VrouwNr", stand_->vrouw, staat_.personen, pad, w)) {
       koppelingen_.Vrouw(staat_.relatie, nr);
     }
   } else if (isEenVan(pad, {"FAM-MARR", "FAM-MARC", "FAM-MARS"})) {
@@ -494,6 +505,10 @@ void GedcomRecords::sluitNaam() {
   }
   if (!naamOpen_) return;
   naamOpen_ = false;
+  // A NAME without slashes that GIVN or SURN spell: the pieces give the
+  // names, and it holds no surname of its own.
+  const bool uitDelen = naamZonderStrepen_ && (givn_ || surn_);
+  if (uitDelen && !surn_) achternaam_ = {};
   const GedcomTekst achternaam = MetVoorvoegsel(achternaam_, voorvoegsel_);
   persoon_.Zet("Voornaam", voornaam_.tekst);
   persoon_.Zet("Achternaam", achternaam.tekst);
@@ -504,6 +519,21 @@ void GedcomRecords::sluitNaam() {
     if (std::find(regels.begin(), regels.end(), regel) == regels.end()) regels.push_back(regel);
   }
   for (const std::string& regel : regels) staat_.log(regel);
+  if (uitDelen) meldNaamBuitenDelen(achternaam);
+}
+
+void GedcomRecords::meldNaamBuitenDelen(const GedcomTekst& achternaam) {
+  std::vector<std::string> opgeslagen = woorden(voornaam_.tekst + " " + achternaam.tekst);
+  for (const std::string& woord : woorden(naamWaarde_)) {
+    const auto plek = std::find(opgeslagen.begin(), opgeslagen.end(), woord);
+    if (plek == opgeslagen.end()) {
+      staat_.log(
+          staat_.recordCode +
+          " - Naam zonder \"/\" niet geheel overgenomen, GIVN en SURN geven de namen: INDI-NAME : " + naamWaarde_);
+      return;
+    }
+    opgeslagen.erase(plek);
+  }
 }
 
 void GedcomRecords::onbekendeVerwijzing(const std::string& pad, const std::string& waarde) {
@@ -533,18 +563,17 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
   const int16_t eigenaar = staat_.persoon;
   const int16_t relatie = staat_.relaties.Zoek(waarde);
   // A family that is not in the file takes no slot.
-  if (relatie == 0 && relaties_ < 5) return onbekendeVerwijzing("INDI-FAMS", waarde);
-  if (relaties_ < 5) koppelingen_.RelatieVan(eigenaar, relatie);
-  switch (relaties_) {
+  if (relatie == 0 && stand_->relaties < 5) return onbekendeVerwijzing("INDI-FAMS", waarde);
+  if (stand_->relaties < 5) koppelingen_.RelatieVan(eigenaar, relatie);
+  switch (stand_->relaties) {
     case 0: persoon_.Zet("Relatie1", nr(relatie)); break;
     case 1: persoon_.Zet("Relatie2", nr(relatie)); break;
     case 2:
-      derde_ = relatie;
-      persoon_.Zet("Relatie3", nr(derde_));
+      stand_->derde = relatie;
+      persoon_.Zet("Relatie3", nr(relatie));
       break;
     case 3: {
       schrijfPersoon(eigenaar);
-      vierde_ = relatie;
       const int16_t vervolg = ++staat_.laatstePersNr;
       HM().PersNr = vervolg;
       if (!persoon_.Nieuw(vervolg)) throw ImportGestopt{};
@@ -553,10 +582,10 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
       schrijfPersoon(eigenaar);
       leesPersoon(vervolg);
       persoon_.Zet("GebCorr", "Z");
-      persoon_.Zet("Relatie1", nr(derde_));
-      persoon_.Zet("Relatie2", nr(vierde_));
+      persoon_.Zet("Relatie1", nr(stand_->derde));
+      persoon_.Zet("Relatie2", nr(relatie));
       persoon_.Zet("Relatie3", "0");
-      derde_ = vierde_ = 0;
+      stand_->derde = 0;
       schrijfPersoon(vervolg);
       leesPersoon(eigenaar);
       break;
@@ -573,8 +602,8 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
       break;
     }
     default:
-      if (relaties_ == 5) forms::MsgBox("Meer dan 5 relaties voor Persoon" + rt::Str(eigenaar), forms::vbOKOnly);
-      relaties_ = 99;
+      if (stand_->relaties == 5) forms::MsgBox("Meer dan 5 relaties voor Persoon" + rt::Str(eigenaar), forms::vbOKOnly);
+      stand_->relaties = 99;
       staat_.log(staat_.recordCode +
                  " - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in de relatie: "
                  "INDI-FAMS : " +
@@ -582,7 +611,7 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
       if (relatie != 0) koppelingen_.Gemeld(eigenaar, relatie);
       return;
   }
-  ++relaties_;
+  ++stand_->relaties;
 }
 
 // Children 1 to 14 stand in the relation's record, 15 to 29 in a
@@ -590,13 +619,14 @@ void GedcomRecords::relatieVanPersoon(const std::string& waarde) {
 void GedcomRecords::kindVanFamilie(const std::string& waarde) {
   const int16_t eigenaar = staat_.relatie;
   const int16_t kind = staat_.personen.Zoek(waarde);
+  int16_t& kinderen = stand_->kinderen;
   // A person who is not in the file takes no slot.
-  if (kind == 0 && kinderen_ < 29) return onbekendeVerwijzing("FAM-CHIL", waarde);
-  if (kinderen_ < 29) koppelingen_.Kind(eigenaar, kind);
-  if (kinderen_ < 15) {
-    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ + 1)), nr(kind));
-    ++kinderen_;
-  } else if (kinderen_ == 15) {
+  if (kind == 0 && kinderen < 29) return onbekendeVerwijzing("FAM-CHIL", waarde);
+  if (kinderen < 29) koppelingen_.Kind(eigenaar, kind);
+  if (kinderen < 15) {
+    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen + 1)), nr(kind));
+    ++kinderen;
+  } else if (kinderen == 15) {
     schrijfRelatie(eigenaar);
     const int16_t vervolg = ++staat_.laatsteRelNr;
     HM().RelNr = vervolg;
@@ -611,20 +641,20 @@ void GedcomRecords::kindVanFamilie(const std::string& waarde) {
     relatie_.Zet("Kind2", nr(kind));
     schrijfRelatie(vervolg);
     leesRelatie(eigenaar);
-    kinderen_ = 16;
-  } else if (kinderen_ <= 28) {
+    kinderen = 16;
+  } else if (kinderen <= 28) {
     // What the family's lines set since the last write is written before
     // the buffer is read again.
     schrijfRelatie(eigenaar);
     const auto vervolg = static_cast<int16_t>(-rt::Val(relatie_.kind(15)));
     leesRelatie(vervolg);
-    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen_ - 13)), nr(kind));
+    relatie_.Zet("Kind" + nr(static_cast<int16_t>(kinderen - 13)), nr(kind));
     schrijfRelatie(vervolg);
     leesRelatie(eigenaar);
-    ++kinderen_;
+    ++kinderen;
   } else {
     forms::MsgBox("Meer dan 29 kinderen voor Relatie" + rt::Str(eigenaar), forms::vbOKOnly);
-    kinderen_ = 99;
+    kinderen = 99;
     staat_.log(
         staat_.recordCode +
         " - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van het kind: FAM-CHIL : " +

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -61,6 +62,9 @@ class GedcomRecords {
   // The first NAME of the person gives the names, when it ends; a later one
   // is logged with its lines as not taken over.
   void sluitNaam();
+  // A NAME without slashes whose pieces gave the names: a word of it that
+  // neither name holds is not in the record, and the log says so.
+  void meldNaamBuitenDelen(const GedcomTekst& achternaam);
   // A fact of the record (an event, the occupation) ends at the next line of
   // its level: the first one that stored something claims its kind; a later
   // one of that kind is logged with its lines, unless it holds nothing the
@@ -110,23 +114,44 @@ class GedcomRecords {
   GedcomStaat& staat_;
   PersoonMV77 persoon_;
   RelatieMV77 relatie_;
-  int16_t relaties_ = 0;  // FAMS lines of the person; 99 after the sixth
-  int16_t derde_ = 0;
-  int16_t vierde_ = 0;
-  int16_t kinderen_ = 0;  // CHIL lines of the family; 99 after the thirtieth
   GedcomKoppelingen koppelingen_;
 
-  int namen_ = 0;  // NAME lines of the person
+  // What a person or a family holds already. Its record may stand more than
+  // once in the file: a later one goes on where the earlier ones left off,
+  // under the same limits, and its first values still count.
+  struct Stand {
+    int namen = 0;  // NAME lines
+    // The kinds of fact the first facts claimed ("INDI-BIRT"), each with the
+    // lines that fact held ("DATE 1802").
+    std::map<std::string, std::set<std::string>> feiten;
+    // The first values of fields that keep them, by field.
+    std::map<std::string, std::string> eerste;
+    int16_t ouders = 0;
+    int16_t man = 0;
+    int16_t vrouw = 0;
+    DatumBron doop;        // the baptism date, or the upper bound of the birth
+    DatumBron begr;        // the burial date, or the upper bound of the death
+    DatumBron kerk;        // the church marriage or divorce date, or the upper bound of the marriage
+    int16_t relaties = 0;  // FAMS lines that took a slot; 99 after the sixth
+    int16_t derde = 0;     // the third relation, kept for the continuation record the fourth makes
+    int16_t kinderen = 0;  // CHIL lines that took a slot; 99 after the thirtieth
+  };
+  std::unordered_map<int16_t, Stand> personen_;  // by record number
+  std::unordered_map<int16_t, Stand> families_;
+  Stand geen_;             // of a record that is neither
+  Stand* stand_ = &geen_;  // of the record being read
+
   bool naamOpen_ = false;
   GedcomTekst voornaam_;
   GedcomTekst achternaam_;
   GedcomTekst voorvoegsel_;
+  std::string naamWaarde_;  // the first NAME's value as read
+  bool naamZonderStrepen_ = false;
+  bool givn_ = false;  // the first NAME has a GIVN, a SURN line
+  bool surn_ = false;
   // The log line of a later NAME, gathering the lines under it.
   std::string latereNaam_;
 
-  // The kinds of fact the record's first facts claimed ("INDI-BIRT"), each
-  // with the lines that fact held ("DATE 1802").
-  std::map<std::string, std::set<std::string>> feiten_;
   std::string feit_;              // the kind of the fact being read
   std::set<std::string> regels_;  // the lines of the first fact being read
   // The log line of a later fact, gathering its lines, and whether it holds
@@ -135,15 +160,7 @@ class GedcomRecords {
   bool laterAnders_ = false;
   bool bewaard_ = false;        // the first fact being read holds a value the record keeps
   bool geenScheiding_ = false;  // the divorce being read has the value N
-  // The first values of fields that keep them, by field.
-  std::map<std::string, std::string> eerste_;
-  int16_t ouders_ = 0;
-  int16_t man_ = 0;
-  int16_t vrouw_ = 0;
 
-  DatumBron doop_;  // the baptism date, or the upper bound of the birth
-  DatumBron begr_;  // the burial date, or the upper bound of the death
-  DatumBron kerk_;  // the church marriage or divorce date, or the upper bound of the marriage
   std::unordered_set<std::string> gemeldePlaatsen_;
 
   std::string gebCorr_ = " ";

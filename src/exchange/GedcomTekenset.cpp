@@ -95,8 +95,11 @@ std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
     // One character: its lead byte and the continuation bytes after it.
     size_t j = i + 1;
     while (j < waarde.size() && (static_cast<unsigned char>(waarde[j]) & 0xC0) == 0x80) ++j;
-    const std::string teken = rt::Utf8ToCp1252(std::string_view(waarde).substr(i, j - i));
-    gelezen += teken == "?" && waarde[i] != '?' ? std::string(1, kOnbekendTeken) : teken;
+    std::string teken = rt::Utf8ToCp1252(std::string_view(waarde).substr(i, j - i));
+    // Only a "?" of the file itself is one: every other stands for what
+    // could not be read ("FF 80" gives two).
+    if (waarde[i] != '?') std::replace(teken.begin(), teken.end(), '?', kOnbekendTeken);
+    gelezen += teken;
     i = j;
   }
   return gelezen;

@@ -42,7 +42,9 @@ inline constexpr char kOnbekendTeken = '\x81';
 // set: every value is converted as it is read, so that names are cut to
 // their fields by characters, not bytes, and a log line quotes the letters
 // the user reads. A character of a UTF-8 file that the program lacks becomes
-// kOnbekendTeken.
+// kOnbekendTeken, and so does what is no UTF-8 character: a byte out of
+// place, and a form UTF-8 does not allow (a longer form than the character
+// needs, a surrogate half, a number beyond U+10FFFF).
 std::string DecodeerWaarde(Tekenset tekenset, std::string waarde);
 
 // A log line as the user reads it: kOnbekendTeken shown as "?".

@@ -2,19 +2,15 @@
 
 namespace gedcom {
 
-namespace {
-
-// Cross-references are compared in their first 22 characters, filled with
-// blanks: the same as comparing them without the blanks at their end.
-std::string_view sleutel(std::string_view xref) {
+std::string_view XrefSleutel(std::string_view xref) {
   xref = xref.substr(0, 22);
   while (!xref.empty() && xref.back() == ' ') xref.remove_suffix(1);
   return xref;
 }
 
-}  // namespace
-
-void GedcomXrefs::VoegToe(std::string_view xref, int16_t nr) { nummers_.try_emplace(std::string(sleutel(xref)), nr); }
+void GedcomXrefs::VoegToe(std::string_view xref, int16_t nr) {
+  nummers_.try_emplace(std::string(XrefSleutel(xref)), nr);
+}
 
 int16_t GedcomXrefs::Zoek(std::string_view xref) const {
   // Blanks around the value are no part of the reference.
@@ -25,7 +21,7 @@ int16_t GedcomXrefs::Zoek(std::string_view xref) const {
 }
 
 int16_t GedcomXrefs::ZoekEigen(std::string_view xref) const {
-  auto plek = nummers_.find(std::string(sleutel(xref)));
+  auto plek = nummers_.find(std::string(XrefSleutel(xref)));
   return plek == nummers_.end() ? 0 : plek->second;
 }
 

@@ -8,6 +8,11 @@
 
 namespace gedcom {
 
+// A cross-reference (without "@") in the form in which two are the same
+// when they name the same record: its first 22 characters without the
+// blanks at their end, as comparing them filled with blanks to 22 does.
+std::string_view XrefSleutel(std::string_view xref);
+
 class GedcomXrefs {
  public:
   // xref without its "@" signs. The first record of a cross-reference keeps

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -31,6 +32,7 @@
 #include "records/Vlag.h"
 #include "repair/PrsRegels.h"
 #include "repair/RelRegels.h"
+#include "support/Bevestiger.h"
 #include "support/RecordsTest.h"
 
 namespace {
@@ -101,6 +103,27 @@ class GedcomImport : public testsupport::RecordsTest {
 
   std::string tekstDir_;
 };
+
+// The findings of the program's own person and relation checks over the set.
+Regels controle(const PrsOpties& persoonsregels = {}, const RelOpties& relatieregels = {}) {
+  Regels bevindingen;
+  PrsRegels personen{persoonsregels};
+  RelRegels relaties{relatieregels};
+  for (ControleRegels* regels : {static_cast<ControleRegels*>(&personen), static_cast<ControleRegels*>(&relaties)}) {
+    for (int16_t nr = 2; nr <= regels->AantalRecords(); ++nr) {
+      std::vector<std::string> gevonden;
+      regels->Controleer(nr, gevonden);
+      for (const std::string& b : gevonden) bevindingen.push_back(rt::CStr(nr) + b);
+    }
+  }
+  return bevindingen;
+}
+
+// Only the findings of the checks of the links, which go both ways.
+Regels verwijzingen() {
+  return controle({.GebDoop = false, .MaxLeeftijd = false, .LeeftijdOuders = false},
+                  {.OtrTrouw = false, .Leeftijdsverschil = false, .LeeftijdPartners = false});
+}
 
 TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
   // What the set held before stays, and the import appends after it.
@@ -277,55 +300,148 @@ TEST_F(GedcomImport, DatumsZonderBereikcontrole) {
   EXPECT_EQ(log(), logRegels({}));
 }
 
-TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
-  std::vector<std::string> regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@",
-                                     "1 FAMS @F4@", "1 BIRT",      "2 DATE 1850", "1 FAMS @F5@", "1 FAMS @F6@"};
-  for (int k = 2; k <= 32; ++k) {
-    regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
-    // The first child, and the two that do not fit.
-    if (k == 2 || k >= 31) regels.push_back("1 FAMC @F1@");
+// A day of one digit goes with a year of three as every day goes with every
+// year: with each qualifier, in a range, with a split year and without a
+// year; what still holds no date is logged.
+TEST_F(GedcomImport, KorteDagEnJaarInElkeVorm) {
+  const struct {
+    const char* datum;
+    const char* velden;  // person 2 afterwards
+    Regels log;
+  } gevallen[] = {
+      {"9 FEB 978", "geb=09-02-0978", {}},
+      {"19 FEB 978", "geb=19-02-0978", {}},
+      {"ABT 9 FEB 978", "geb=09-02-0978 gebcorr=C", {}},
+      {"EST 9 FEB 978", "geb=09-02-0978 gebcorr=C", {}},
+      {"CAL 9 FEB 978", "geb=09-02-0978 gebcorr=C", {}},
+      {"BEF 9 FEB 978", "geb=09-02-0978 gebcorr=V", {}},
+      {"AFT. 9 FEB 978", "geb=09-02-0978 gebcorr=N", {}},
+      {"BET 9 FEB 978 AND 19 FEB 979", "geb=09-02-0978 gebcorr=T doop=19-02-0979", {}},
+      {"BET 978 AND 9 FEB 979", "geb=00-00-0978 gebcorr=T doop=09-02-0979", {}},
+      {"BET 9 FEB AND 19 FEB 978", "geb=09-02-0000 gebcorr=T doop=19-02-0978", {}},
+      {"9 FEB 978/79", "geb=09-02-0978", {}},
+      {"FEB 978/79", "geb=00-02-0978", {}},
+      {"978/79", "geb=00-00-0978", {}},
+      {"9 FEB 1978/79", "geb=09-02-1978", {}},
+      {"9 FEB 78", "", {"P-I1 - Onbekende datum: 9 FEB 78"}},
+      {"9 FEBR 978", "", {"P-I1 - Onbekende datum: 9 FEBR 978"}},
+      {"9 FEB 978/7", "", {"P-I1 - Onbekende datum: 9 FEB 978/7"}},
+  };
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", std::string("2 DATE ") + g.datum, "0 TRLR"}));
+    EXPECT_EQ(persoon(2), g.velden) << g.datum;
+    EXPECT_EQ(log(), logRegels(g.log)) << g.datum;
   }
-  regels.push_back("0 @F1@ FAM");
-  for (int k = 2; k <= 32; ++k) {
-    regels.push_back("1 CHIL @I" + std::to_string(k) + "@");
+}
+
+// A person with six relations and a family with 31 children, each in one
+// record or with its later lines in a second record of the file: relations
+// 3 to 5 and children 15 to 29 go to a continuation record, made once, and
+// what does not fit is logged and told, the person once and each child.
+TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
+  const struct {
+    const char* naam;
+    bool verspreid;      // the later lines of I1 and F1 in a second record, at the end
+    int vervolgPersoon;  // the continuation records made
+    int vervolgRelatie;
+  } gevallen[] = {{"one record each", false, 34, 8}, {"two records each", true, 35, 9}};
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    Regels regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@",
+                     "1 FAMS @F3@", "1 FAMS @F4@", "1 BIRT",      "2 DATE 1850"};
+    const auto voegToe = [&regels](const Regels& r) { regels.insert(regels.end(), r.begin(), r.end()); };
+    const Regels persoonLater = {"1 FAMS @F5@", "1 FAMS @F6@"};
+    Regels gezinLater;
+    for (int k = 18; k <= 32; ++k) gezinLater.push_back("1 CHIL @I" + std::to_string(k) + "@");
+    if (!g.verspreid) voegToe(persoonLater);
+    for (int k = 2; k <= 32; ++k) {
+      regels.push_back("0 @I" + std::to_string(k) + "@ INDI");
+      // The first child, and the two that do not fit.
+      if (k == 2 || k >= 31) regels.push_back("1 FAMC @F1@");
+    }
+    regels.push_back("0 @F1@ FAM");
+    for (int k = 2; k <= 17; ++k) regels.push_back("1 CHIL @I" + std::to_string(k) + "@");
     // Set between the sixteenth and seventeenth child, when the record is
     // read again for each child that goes to the continuation record.
-    if (k == 17) regels.insert(regels.end(), {"1 MARR", "2 DATE 1880"});
+    voegToe({"1 MARR", "2 DATE 1880"});
+    if (!g.verspreid) voegToe(gezinLater);
+    for (int f = 2; f <= 6; ++f) voegToe({"0 @F" + std::to_string(f) + "@ FAM", "1 HUSB @I1@"});
+    if (g.verspreid) {
+      regels.push_back("0 @I1@ INDI");
+      voegToe(persoonLater);
+      regels.push_back("0 @F1@ FAM");
+      voegToe(gezinLater);
+    }
+    regels.push_back("0 TRLR");
+    std::string tekst;
+    for (const std::string& r : regels) tekst += r + "\r\n";
+    antwoord(forms::vbOK, 3);
+
+    importeer(tekst);
+
+    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{"Meer dan 5 relaties voor Persoon 2", 0},
+                                                              {"Meer dan 29 kinderen voor Relatie 2", 0},
+                                                              {"Meer dan 29 kinderen voor Relatie 2", 0}}))
+        << g.naam;
+    const std::string vervolgPersoon = std::to_string(g.vervolgPersoon);
+    const std::string vervolgRelatie = std::to_string(g.vervolgRelatie);
+    EXPECT_EQ(personen(), g.vervolgPersoon - 1) << g.naam;
+    EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-" + vervolgPersoon) << g.naam;
+    EXPECT_EQ(persoon(g.vervolgPersoon), "gebcorr=Z rel1=4 rel2=5 rel3=6") << g.naam;
+    EXPECT_EQ(relaties(), g.vervolgRelatie - 1) << g.naam;
+    // The person who lists the family without a partner is its man.
+    EXPECT_EQ(relatie(2),
+              "man=2 whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 "
+              "kind10=12 kind11=13 kind12=14 kind13=15 kind14=16 kind15=-" +
+                  vervolgRelatie)
+        << g.naam;
+    EXPECT_EQ(relatie(g.vervolgRelatie),
+              "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
+              "kind11=27 kind12=28 kind13=29 kind14=30 kind15=31")
+        << g.naam;
+    // What did not fit points at nothing that does not list it.
+    EXPECT_EQ(persoon(3), "ouders=2") << g.naam;
+    EXPECT_EQ(persoon(32), "") << g.naam;
+    EXPECT_EQ(persoon(33), "") << g.naam;
+    EXPECT_EQ(relatie(6), "man=2") << g.naam;
+    EXPECT_EQ(relatie(7), "") << g.naam;
+    EXPECT_EQ(log(), logRegels({"P-I1 - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner "
+                                "in de relatie: INDI-FAMS : @F6@",
+                                "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
+                                "het kind: FAM-CHIL : @I31@",
+                                "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
+                                "het kind: FAM-CHIL : @I32@"}))
+        << g.naam;
+    EXPECT_EQ(verwijzingen(), Regels{}) << g.naam;
   }
-  for (int f = 2; f <= 6; ++f) regels.insert(regels.end(), {"0 @F" + std::to_string(f) + "@ FAM", "1 HUSB @I1@"});
-  regels.push_back("0 TRLR");
-  std::string tekst;
-  for (const std::string& r : regels) tekst += r + "\r\n";
-  antwoord(forms::vbOK, 3);
+}
 
-  importeer(tekst);
-
-  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{"Meer dan 5 relaties voor Persoon 2", 0},
-                                                            {"Meer dan 29 kinderen voor Relatie 2", 0},
-                                                            {"Meer dan 29 kinderen voor Relatie 2", 0}}));
-  EXPECT_EQ(personen(), 33);
-  EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-34");
-  EXPECT_EQ(persoon(34), "gebcorr=Z rel1=4 rel2=5 rel3=6");
-  EXPECT_EQ(relaties(), 7);
-  // The person who lists the family without a partner is its man.
-  EXPECT_EQ(relatie(2),
-            "man=2 whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 kind10=12 "
-            "kind11=13 kind12=14 kind13=15 kind14=16 kind15=-8");
-  EXPECT_EQ(relatie(8),
-            "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
-            "kind11=27 kind12=28 kind13=29 kind14=30 kind15=31");
-  // What did not fit points at nothing that does not list it.
-  EXPECT_EQ(persoon(3), "ouders=2");
-  EXPECT_EQ(persoon(32), "");
-  EXPECT_EQ(persoon(33), "");
-  EXPECT_EQ(relatie(6), "man=2");
-  EXPECT_EQ(relatie(7), "");
-  EXPECT_EQ(log(), logRegels({"P-I1 - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in "
-                              "de relatie: INDI-FAMS : @F6@",
-                              "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
-                              "het kind: FAM-CHIL : @I31@",
-                              "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
-                              "het kind: FAM-CHIL : @I32@"}));
+// Files that once made the import write past a table (found by fuzzing
+// under AddressSanitizer): each is imported, or refused, with no message
+// but the limits' own, and leaves record files in which the program's checks
+// find no link that does not go both ways.
+TEST_F(GedcomImport, BestandenDieOoitEenTabelOverschreden) {
+  const std::filesystem::path map = std::filesystem::path(std::getenv("MV77_TEST_SOURCE")) / "exchange/crashes";
+  ASSERT_TRUE(std::filesystem::is_directory(map));
+  testsupport::Bevestiger gebruiker;
+  forms::SetBackend(&gebruiker);
+  for (const auto& bestand : std::filesystem::directory_iterator(map)) {
+    if (bestand.path().extension() == ".md") continue;
+    nieuweSet();
+    std::ifstream in(bestand.path(), std::ios::binary);
+    const GedcomUitkomst uitkomst = importeer({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const std::string naam = bestand.path().filename().string();
+    EXPECT_TRUE(uitkomst.soort == Soort::Voltooid || uitkomst.soort == Soort::Geweigerd) << naam;
+    for (const std::string& melding : gebruiker.meldingen) {
+      EXPECT_TRUE(melding.starts_with("Meer dan 5 relaties voor Persoon ") ||
+                  melding.starts_with("Meer dan 29 kinderen voor Relatie "))
+          << naam << ": " << melding;
+    }
+    gebruiker.meldingen.clear();
+    EXPECT_EQ(verwijzingen(), Regels{}) << naam;
+  }
+  forms::SetBackend(&backend);
 }
 
 // Only the surname's prefix of a SPFX line that the surname does not begin
@@ -357,6 +473,51 @@ TEST_F(GedcomImport, VoorvoegselVoorDeAchternaam) {
     const std::string gelezen = persoon(2);
     EXPECT_EQ(gelezen.substr(0, gelezen.find(" voornaam=")), std::string("achternaam=") + achternaam) << regels[0];
     EXPECT_EQ(log(), logRegels({})) << regels[0];
+  }
+}
+
+// A NAME without slashes is the surname, unless GIVN or SURN lines under it
+// spell it: then those give the names, and one that is missing gives none.
+// A word of the NAME that neither name then holds is logged.
+TEST_F(GedcomImport, EenNaamZonderStrepenDoorZijnDelen) {
+  const std::string nietGeheel =
+      "P-I1 - Naam zonder \"/\" niet geheel overgenomen, GIVN en SURN geven de namen: INDI-NAME : ";
+  const std::string edouard =
+      "\xC3\x89"
+      "douard";
+  const std::string opgeslagen =
+      "\x90"
+      "douard";  // as the record files hold it
+  const struct {
+    Regels regels;
+    std::string velden;  // person 2 afterwards
+    Regels log;
+  } gevallen[] = {
+      {{"1 NAME " + edouard, "2 GIVN " + edouard}, "voornaam=" + opgeslagen, {}},
+      {{"1 NAME " + edouard}, "achternaam=" + opgeslagen, {}},
+      {{"1 NAME " + edouard, "2 GIVN"}, "achternaam=" + opgeslagen, {}},
+      {{"1 NAME Jansen", "2 SURN Jansen"}, "achternaam=Jansen", {}},
+      {{"1 NAME Jan Jansen", "2 GIVN Jan", "2 SURN Jansen"}, "achternaam=Jansen voornaam=Jan", {}},
+      {{"1 NAME Jan /", "2 GIVN Jan"}, "voornaam=Jan", {}},
+      {{"1 NAME Anna van den Berg", "2 GIVN Anna", "2 SPFX van den", "2 SURN Berg"},
+       "achternaam=van den Berg voornaam=Anna",
+       {}},
+      {{"1 NAME Jan Jansen", "2 GIVN Jan"}, "voornaam=Jan", {nietGeheel + "Jan Jansen"}},
+      {{"1 NAME Jan Jansen", "2 SURN Jansen"}, "achternaam=Jansen", {nietGeheel + "Jan Jansen"}},
+      {{"1 NAME Berg", "2 SPFX van den"}, "achternaam=van den Berg", {}},
+      // With slashes the pieces replace what they name, as before.
+      {{"1 NAME Jan /Jansen/", "2 GIVN Johannes"}, "achternaam=Jansen voornaam=Johannes", {}},
+  };
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    Regels bestand = {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI"};
+    bestand.insert(bestand.end(), g.regels.begin(), g.regels.end());
+    bestand.push_back("0 TRLR");
+    std::string tekst;
+    for (const std::string& r : bestand) tekst += r + "\n";
+    importeer(tekst);
+    EXPECT_EQ(persoon(2), g.velden) << g.regels[0];
+    EXPECT_EQ(log(), logRegels(g.log)) << g.regels[0];
   }
 }
 
@@ -602,15 +763,20 @@ TEST_F(GedcomImport, Utf8WordtHerkendEnLegeRegelsOvergeslagen) {
 }
 
 TEST_F(GedcomImport, MeerRecordsDanDeSetKanBevattenWordtGeweigerd) {
-  // A person file that holds record 32766 has room for one person more.
-  std::string admin(128, '\0');
-  ASSERT_TRUE(files::Get(1, 1, admin.data()).ok());
-  admin[55] = static_cast<char>(32765 & 0xFF);
-  admin[56] = static_cast<char>(32765 >> 8);
-  put(1, 1, admin);
-  std::string laatste(128, ' ');
-  laatste[83] = 'M';
-  put(1, 32766, laatste);
+  // A person file whose last record is 32767 - n has room for n persons more.
+  const auto ruimteVoor = [&](int n) {
+    nieuweSet();
+    const int laatste = 32767 - n;
+    std::string admin(128, '\0');
+    ASSERT_TRUE(files::Get(1, 1, admin.data()).ok());
+    admin[55] = static_cast<char>((laatste - 1) & 0xFF);
+    admin[56] = static_cast<char>((laatste - 1) >> 8);
+    put(1, 1, admin);
+    std::string record(128, ' ');
+    record[83] = 'M';
+    put(1, laatste, record);
+  };
+  ruimteVoor(1);
   const std::string teVeel =
       "Het bestand bevat meer personen of relaties dan de bestandenset kan bevatten: 2 personen en 0 relaties "
       "(vervolgrecords meegeteld), er is plaats voor 1 persoon en 32766 relaties";
@@ -623,6 +789,12 @@ TEST_F(GedcomImport, MeerRecordsDanDeSetKanBevattenWordtGeweigerd) {
       importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "1 FAMS @F3@", "1 FAMS @F4@", "0 TRLR"}));
   EXPECT_EQ(uitkomst.soort, Soort::Geweigerd) << "the continuation record needs a number too";
   EXPECT_EQ(personen(), 32765);
+
+  ruimteVoor(2);
+  uitkomst = importeer(ged(
+      {"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "0 @I1@ INDI", "1 FAMS @F3@", "1 FAMS @F4@", "0 TRLR"}));
+  EXPECT_EQ(uitkomst.soort, Soort::Geweigerd) << "the relations of both records make one continuation record";
+  EXPECT_EQ(personen(), 32764);
   EXPECT_TRUE(meldingen().empty());
 }
 
@@ -731,6 +903,39 @@ TEST_F(GedcomImport, TekensetsWordenOmgezet) {
       EXPECT_EQ(plaats(2), std::string(g.voornaam) + " /" + g.achternaam + "/") << g.naam;
       EXPECT_EQ(opmerking(2), std::string("rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=") + g.opmerking) << g.naam;
     }
+  }
+}
+
+// What is no UTF-8 character in a UTF-8 file is "?", logged with the field
+// it stands in: a byte out of place, and a form UTF-8 does not allow, which
+// is never read as the character it spells (a "/" in a name, a "?" that
+// would make a place uncertain).
+TEST_F(GedcomImport, WatGeenUtf8IsWordtEenVraagteken) {
+  const struct {
+    const char* naam;
+    std::string bytes;
+    const char* vervangen;  // what takes their place
+  } gevallen[] = {
+      {"overlong /", "\xC0\xAF", "?"},
+      {"overlong ?", "\xC0\xBF", "?"},
+      {"overlong / in three bytes", "\xE0\x80\xAF", "?"},
+      {"overlong / in four bytes", "\xF0\x80\x80\xAF", "?"},
+      {"overlong e with acute", "\xE0\x83\xA9", "?"},
+      {"surrogate half", "\xED\xA0\x80", "?"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "?"},
+      {"a byte no character begins with, and the one after it", "\xFF\x80", "??"},
+      {"a continuation byte alone", "\x80", "?"},
+  };
+  const std::string vervangen = "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": ";
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    importeer(ged({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan" + g.bytes + "/Smit/", "1 BIRT",
+                   "2 PLAC Ede" + g.bytes, "0 TRLR"}));
+    EXPECT_EQ(persoon(2), std::string("achternaam=Smit voornaam=Jan") + g.vervangen + " gebplaats=2") << g.naam;
+    EXPECT_EQ(plaats(2), std::string("Ede") + g.vervangen) << g.naam;
+    EXPECT_EQ(log(), logRegels({vervangen + "INDI-NAME : Jan" + g.vervangen + "/Smit/",
+                                vervangen + "INDI-BIRT-PLAC : Ede" + g.vervangen}))
+        << g.naam;
   }
 }
 
@@ -1251,6 +1456,17 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        {"R-F1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: FAM-MARC : ; DATE 1826; "
         "PLAC Ede"},
        {kVoltooid}},
+      {"a person whose record stands twice, the second going on where the first left off",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 BIRT", "2 DATE 1850", "1 FAMC @F1@", "0 @I1@ INDI",
+        "1 NAME Piet /Jansen/", "1 BIRT", "2 DATE 1851", "1 FAMC @F2@", "0 @F1@ FAM", "0 @F2@ FAM"},
+       "achternaam=Jansen voornaam=Jan geb=00-00-1850 ouders=2",
+       "kind1=2",
+       {"P-I1 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Piet /Jansen/",
+        "P-I1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: INDI-BIRT : ; DATE 1851",
+        "P-I1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: INDI-FAMC : @F2@"},
+       {kVoltooid}},
       {"a divorce with the value N, which did not happen",
        {},
        0,
@@ -1343,21 +1559,6 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
     for (const std::string& r : alles) verwacht += r + "\r\n";
     EXPECT_EQ(log(), verwacht) << g.naam;
   }
-}
-
-// The findings of the program's own person and relation checks over the set.
-Regels controle() {
-  Regels bevindingen;
-  PrsRegels personen{PrsOpties{}};
-  RelRegels relaties{RelOpties{}};
-  for (ControleRegels* regels : {static_cast<ControleRegels*>(&personen), static_cast<ControleRegels*>(&relaties)}) {
-    for (int16_t nr = 2; nr <= regels->AantalRecords(); ++nr) {
-      std::vector<std::string> gevonden;
-      regels->Controleer(nr, gevonden);
-      for (const std::string& b : gevonden) bevindingen.push_back(rt::CStr(nr) + b);
-    }
-  }
-  return bevindingen;
 }
 
 // The first of two facts of a kind stands, the first FAMC gives the

@@ -123,9 +123,30 @@ TEST(Unicode, RoundTripsEveryCp1252Character) {
   EXPECT_EQ(rt::Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
   EXPECT_EQ(rt::Utf8ToCp1252("\xE2\x82\xAC"), "\x80");
   EXPECT_EQ(rt::Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // a character code page 1252 lacks
-  EXPECT_EQ(rt::Utf8ToCp1252("a\xFF"
-                             "b"),
-            "a?b");  // not UTF-8 at all
+}
+
+// What is no UTF-8 character becomes "?": each byte out of place, and a form
+// UTF-8 does not allow as a whole, never the character it spells.
+TEST(Unicode, WhatIsNoCharacterBecomesAQuestionMark) {
+  const struct {
+    std::string utf8;
+    const char* text;
+  } cases[] = {
+      {"a\xFF"
+       "b",
+       "a?b"},
+      {"\xFF\x80", "??"},
+      {"\xC3", "?"},
+      {"\xC0\xAF", "?"},                                                  // "/" in two bytes
+      {"\xC1\xBF", "?"},                                                  // DEL in two bytes
+      {"\xE0\x80\xAF", "?"},                                              // "/" in three
+      {"\xE0\x83\xA9", "?"},                                              // e acute in three
+      {"\xF0\x80\x80\xAF", "?"},                                          // "/" in four
+      {"\xED\xA0\x80", "?"},                                              // a surrogate half
+      {"\xF4\x90\x80\x80", "?"},                                          // beyond U+10FFFF
+      {"\xC2\x81\xC3\xA9\xE2\x82\xAC\xF0\x90\x80\x80", "\x81\xE9\x80?"},  // the shortest forms
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::Utf8ToCp1252(c.utf8), c.text) << c.utf8;
 }
 
 }  // namespace

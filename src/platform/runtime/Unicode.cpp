@@ -81,7 +81,11 @@ std::string Utf8ToCp1252(std::string_view text) {
       ++i;
       continue;
     }
-    out += byteOf(cp);
+    // A longer form than the character needs ("C0 AF" for "/"), a surrogate
+    // half or a number beyond the last character is no character at all.
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    const bool character = cp >= kSmallest[extra] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    out += character ? byteOf(cp) : '?';
     i += static_cast<size_t>(extra) + 1;
   }
   return out;
