@@ -2,7 +2,6 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
-#include "platform/files/FileLock.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
@@ -23,18 +22,20 @@ void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const
                 forms::vbCritical);
 }
 
-// Opens one record file and locks it for this program, then creates its
-// administration record when the file was not there; false after a
-// failure, which has been shown when it is not in `fout`. A file another
-// program has open is not written at all.
+// Opens one record file, locked for this program before a byte of it is
+// read, then creates its administration record when the file was not
+// there; false after a failure, which has been shown when it is not in
+// `fout`. A file another program has open is not read or written at all.
 bool OpenEen(const RecordBestandSoort& soort, const std::string& set, const std::string& pad, bool bestond,
              files::Error& fout) {
-  fout = files::OpenRandom(soort.nummer, pad, soort.lengte);
-  if (fout.failed()) return false;
-  if (files::LockOpenFile(soort.nummer) == files::LockResult::InUse) {
+  files::LockResult slot = files::LockResult::Unsupported;
+  fout = files::OpenRandomLocked(soort.nummer, pad, soort.lengte, slot);
+  if (slot == files::LockResult::InUse) {
+    fout = files::Ok();
     MeldInGebruik(set, pad);
     return false;
   }
+  if (fout.failed()) return false;
   return bestond || soort.nieuwAdm() != 0;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files/Faults.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Text.h"
@@ -23,6 +24,13 @@ std::vector<Rule>& rules() {
   static std::vector<Rule> all;
   return all;
 }
+
+std::function<void(Op, const std::string&)>& watcher() {
+  static std::function<void(Op, const std::string&)> watching;
+  return watching;
+}
+
+void rearm() { detail::armed = !rules().empty() || watcher() != nullptr; }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -67,12 +75,23 @@ void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber) {
   detail::armed = true;
 }
 
+void Watch(std::function<void(Op op, const std::string& systemPath)> watching) {
+  watcher() = std::move(watching);
+  rearm();
+}
+
 void Clear() {
   rules().clear();
+  watcher() = nullptr;
   detail::armed = false;
 }
 
+void detail::Loading(const std::string& systemPath) {
+  if (watcher()) watcher()(Op::Read, systemPath);
+}
+
 std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
+  if (watcher()) watcher()(op, systemPath);
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {
@@ -90,7 +109,7 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
     }
     ++it;
   }
-  detail::armed = !rules().empty();
+  rearm();
   return result;
 }
 

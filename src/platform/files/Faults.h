@@ -2,6 +2,7 @@
 // Injected failures for tests: a full disk or a device error on the n-th read
 // or write from now, or on every one on a given file, so that each write path
 // can be shown to report its failure and leave the data consistent.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,19 +29,31 @@ bool Pending();
 // any characters but "/", so that a name made up at run time (the staged
 // file of an output) can be named: "UIT.TXT.*.TMP".
 void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber);
+// A test's look at the file layer, until Clear(): `watcher` is called with
+// every operation the layer asks Check about, before a failure set up here
+// decides it, and with Op::Read just before the bytes of a file opened for
+// random or binary access are read into memory (which nothing set up here
+// fails).
+void Watch(std::function<void(Op op, const std::string& systemPath)> watcher);
 void Clear();
 
 namespace detail {
-// Whether any failure is waiting: asked inline on every read and write, which
-// the reports make by the hundred thousand.
+// Whether any failure or watch is waiting: asked inline on every read and
+// write, which the reports make by the hundred thousand.
 inline bool armed = false;
 std::optional<Error> Check(Op op, const std::string& systemPath);
+void Loading(const std::string& systemPath);
 }  // namespace detail
 
 // Called by the file layer before an operation; an error when it must fail.
 inline std::optional<Error> Check(Op op, const std::string& systemPath) {
   if (!detail::armed) return std::nullopt;
   return detail::Check(op, systemPath);
+}
+
+// Called by the file layer before it reads an opened file's bytes.
+inline void Loading(const std::string& systemPath) {
+  if (detail::armed) detail::Loading(systemPath);
 }
 
 }  // namespace files::faults

@@ -36,6 +36,7 @@ Error FileImage::Share(int fd, const std::string& systemPath, std::shared_ptr<Fi
     if ((image = it->second.lock())) return Ok();
   }
 
+  faults::Loading(systemPath);
   std::shared_ptr<FileImage> loaded(new FileImage(key));
   // Room for one byte more than the size found, so that the end shows
   // without copying, and more when the file grew in between.
