@@ -107,8 +107,10 @@ void SluitRecordBestanden() {
 }
 
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
-  // The remark count kept for the files open until now says nothing about these.
+  // What was kept and told of the files open until now says nothing about
+  // these.
   HM().OpmTelling = {};
+  HM().TellerGemeld = {};
   for (size_t i = 0; i < paden.bestanden.size(); ++i) {
     const RecordBestandSoort& soort = RecordBestanden()[i];
     files::Close(soort.nummer);
