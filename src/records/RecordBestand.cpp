@@ -13,6 +13,10 @@ namespace records {
 
 std::string MetFout(std::string tekst, const files::Error& fout) { return tekst + "\r" + fout.description; }
 
+std::string MetOorzaak(const std::string& tekst, const files::Error& fout) {
+  return tekst + " (" + fout.description + ")";
+}
+
 int16_t LeesRecord(const RecordBestand& bestand, char* buffer, int16_t nr) {
   return Vlag(LeesRecordMetUitkomst(bestand, buffer, nr) == Gelezen::Ja);
 }

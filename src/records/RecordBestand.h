@@ -49,6 +49,8 @@ void MeldAdminNietGeschreven();
 // The text of a failed file operation: what failed, a carriage return and
 // the system's description.
 std::string MetFout(std::string tekst, const files::Error& fout);
+// The same on one line: the system's description between brackets.
+std::string MetOorzaak(const std::string& tekst, const files::Error& fout);
 
 // The verified count, the last record in use: the last record that `lees`
 // finds (`lees` answers a Gelezen) among those the file holds past

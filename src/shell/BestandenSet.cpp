@@ -6,6 +6,7 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "records/OnvoltooideImport.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -107,10 +108,6 @@ void SluitRecordBestanden() {
 }
 
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
-  // What was kept and told of the files open until now says nothing about
-  // these.
-  HM().OpmTelling = {};
-  HM().TellerGemeld = {};
   for (size_t i = 0; i < paden.bestanden.size(); ++i) {
     const RecordBestandSoort& soort = RecordBestanden()[i];
     files::Close(soort.nummer);
@@ -130,6 +127,23 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
       SluitRecordBestanden();
       return false;
     }
+  }
+  // With all four locked, an import that did not finish in them is taken
+  // out before anything else reads them.
+  if (!records::HaalOnvoltooideImportUit(paden.naam)) {
+    SluitRecordBestanden();
+    return false;
+  }
+  // What was kept and told of the files open until now says nothing about
+  // these.
+  HM().OpmTelling = {};
+  HM().TellerGemeld = {};
+  return true;
+}
+
+bool RecordBestandenOpen() {
+  for (const RecordBestandSoort& soort : RecordBestanden()) {
+    if (!files::IsOpen(soort.nummer)) return false;
   }
   return true;
 }

@@ -84,6 +84,41 @@ TEST_F(HeldWrites, AFailureLeavesMemoryAsTheFileIs) {
   EXPECT_EQ(record(4), "DDDD");
 }
 
+// Until the work is released, dropping it also takes back what writing the
+// held bytes put in the file, and putting a file back writes pieces and
+// cuts it: the two ways an unfinished piece of work is taken out.
+TEST_F(HeldWrites, WrittenHeldBytesAreTakenBackUntilReleased) {
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 1, "aaaa").ok());
+  ASSERT_TRUE(files::Put(1, 3, "cccc").ok());
+  ASSERT_TRUE(files::Put(1, 4, "DDDD").ok());
+  EXPECT_EQ(files::HeldBefore(1), (std::vector<files::Piece>{{0, "AAAA"}, {8, "CCCC"}}));
+  // The second held record fails: the first is in the file.
+  files::faults::FailNth(files::faults::Op::Write, 2, files::kDiskFull);
+  EXPECT_EQ(files::WriteHeld(1).number, files::kDiskFull);
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCCDDDD");
+  EXPECT_EQ(files::HeldBefore(1), (std::vector<files::Piece>{{0, "AAAA"}})) << "what the file took";
+
+  ASSERT_TRUE(files::DropHeld(1).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "AAAABBBBCCCC");
+  EXPECT_EQ(record(1), "AAAA");
+  EXPECT_EQ(files::Lof(1), 12);
+
+  // Released, the work stays.
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 1, "aaaa").ok());
+  ASSERT_TRUE(files::WriteHeld(1).ok());
+  files::ReleaseHeld(1);
+  ASSERT_TRUE(files::DropHeld(1).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCC");
+
+  ASSERT_TRUE(files::Put(1, 5, "EEEE").ok());
+  ASSERT_TRUE(files::PutBack(1, 12, {{0, "AAAA"}, {9, "x"}}).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "AAAABBBBCxCC");
+  EXPECT_EQ(record(3), "CxCC");
+  EXPECT_EQ(files::Lof(1), 12);
+}
+
 // A lock belongs to one opening of the file, and is taken before a byte of
 // the file is read: a second opening, here under another number, is
 // refused until the first is closed; files that can only be read share

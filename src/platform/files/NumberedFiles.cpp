@@ -186,6 +186,11 @@ void CloseAll() {
 
 bool IsOpen(int number) { return find(number) != nullptr; }
 
+std::string PathOf(int number) {
+  OpenFile* file = find(number);
+  return file ? file->systemPath : std::string();
+}
+
 Error Get(int number, long record, char* buffer) {
   OpenFile* file = find(number);
   if (!file) return MakeError(kBadFileNameOrNumber);

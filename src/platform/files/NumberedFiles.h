@@ -41,6 +41,8 @@ Error OpenBinary(int number, const std::string& path);
 Error Close(int number);
 void CloseAll();
 bool IsOpen(int number);
+// The path a number is open on, in the system's form ("" when not open).
+std::string PathOf(int number);
 
 // Record n (from 1) of a random-access file. Reading past the end reads
 // nothing and leaves the buffer as it was; writing past the end extends the
