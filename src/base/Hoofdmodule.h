@@ -38,6 +38,11 @@ struct Hoofdmodule : Instellingen {
     int16_t aantal = 0;
   } OpmTelling;
 
+  // Per file number (1 to 4): whether the message about a wrong counter
+  // was shown for the file. It is shown once while the set is open, not at
+  // every count; opening a set forgets it.
+  std::array<bool, 5> TellerGemeld{};
+
   // Set when the settings file is there but could not be read to its end, or
   // not opened at all: it is then not rewritten in this run, as that would
   // put defaults over the settings that were not read.

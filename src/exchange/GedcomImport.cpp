@@ -424,7 +424,8 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     uitkomst.stijl = forms::vbCritical;
     return uitkomst;
   }
-  // A write that fails, in any pass, takes the whole import out again.
+  // A write that fails, in any pass or at the end, takes the whole import
+  // out again.
   records::AllesOfNiets heel;
   const auto terugzetten = [&heel] {
     std::vector<std::string> over = heel.Terugzetten();
@@ -432,6 +433,15 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     return over;
   };
   GedcomLog log;
+  // A run that was taken out, with why first: the log ends as the message
+  // does, so that it never passes for a run that went in; the message alone
+  // tells when the log cannot say it.
+  const auto gestopt = [&](std::vector<std::string> slot) {
+    uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
+    log.Sluit(slot);
+    uitkomst.melding = samen(slot);
+    uitkomst.stijl = forms::vbCritical;
+  };
   try {
     const std::string bytes = leesBestand(pad);
     uitkomst.logPad = IniClass().TekstDir() + "/GEDCOM.LOG";
@@ -441,12 +451,18 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
       uitkomst.logFout = true;
       return uitkomst;
     }
+    if (const std::string fout = heel.Begin(); !fout.empty()) {
+      std::vector<std::string> slot = terugzetten();
+      slot.insert(slot.begin(), fout);
+      gestopt(slot);
+      return uitkomst;
+    }
     std::vector<std::string> slot = importeer(bytes, voortgang, log, laatstePersNr, laatsteRelNr, uitkomst.soort);
     if (heel.SchrijfFout()) {
       slot = terugzetten();
-    } else if (const std::vector<std::string> niet = heel.Vastleggen(); !niet.empty()) {
-      slot.insert(slot.end() - 1, niet.begin(), niet.end());
-      if (slot.back() == kVoltooid) slot.back() = kMetFoutenOvergenomen;
+    } else if (std::vector<std::string> niet = heel.Vastleggen(); !niet.empty()) {
+      for (const std::string& regel : terugzetten()) niet.push_back(regel);
+      slot = niet;
     }
     voortgang.PassKlaar(3);
     if (const files::Error fout = log.Sluit(slot); fout.failed()) schrijfLogInTemp(log, fout, slot, uitkomst.logPad);
@@ -461,13 +477,7 @@ GedcomUitkomst ImporteerGedcom(const std::string& pad, GedcomVoortgang& voortgan
     uitkomst.soort = GedcomUitkomst::Soort::Fout;
     uitkomst.fout = f.fout;
   } catch (const ImportGestopt&) {
-    uitkomst.soort = GedcomUitkomst::Soort::Gestopt;
-    const std::vector<std::string> slot = terugzetten();
-    // The log ends as the message does, so that it never passes for a run
-    // that went in; the message alone tells when the log cannot say it.
-    log.Sluit(slot);
-    uitkomst.melding = samen(slot);
-    uitkomst.stijl = forms::vbCritical;
+    gestopt(terugzetten());
   }
   return uitkomst;
 }

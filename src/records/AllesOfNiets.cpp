@@ -1,12 +1,17 @@
 #include "records/AllesOfNiets.h"
 
+#include <algorithm>
+#include <random>
+
 #include "base/Hoofdmodule.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/HeldWrites.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 #include "records/RelatieMV77.h"
 
 namespace records {
@@ -26,10 +31,25 @@ constexpr Bestand kBestanden[] = {
     {PlaatsMV77::kBestand, static_cast<long>(PlaatsMV77::kLengte), "Plaatsbestand"},
 };
 
+const Bestand& bestandVan(int nummer) {
+  for (const Bestand& b : kBestanden) {
+    if (b.nummer == nummer) return b;
+  }
+  return kBestanden[0];
+}
+
 int bezig = 0;
 
 // The record that holds byte `positie` (from 0).
 long recordVan(long positie, long lengte) { return positie / lengte + 1; }
+
+// Whether the piece lies within one of the pieces.
+bool binnen(const files::Piece& stuk, const std::vector<files::Piece>& stukken) {
+  for (const auto& [positie, bytes] : stukken) {
+    if (stuk.first >= positie && stuk.first + stuk.second.size() <= positie + bytes.size()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -62,12 +82,68 @@ void AllesOfNiets::klaar() {
   hm.OpmTelling = {};
 }
 
+std::string AllesOfNiets::Begin() {
+  const std::vector<NotitiePlek> plekken = NotitiePlekken();
+  if (plekken.empty()) return {};
+  const std::string naam = Bestandsnaam(files::PathOf(plekken.front().nummers.front()));
+  const uint64_t sleutel = (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  const std::string eigenaar = files::SystemPath(plekken.front().pad);
+  std::vector<Notitie> notities;
+  for (const NotitiePlek& plek : plekken) {
+    ImportNotitie notitie{naam.substr(0, naam.find_last_of('.')), sleutel, notities.empty() ? "" : eigenaar, {}};
+    for (int nummer : plek.nummers) {
+      // The administration record, as far as the file holds it.
+      const long lengte = files::HeldLength(nummer);
+      std::string admin(static_cast<size_t>(bestandVan(nummer).lengte), '\0');
+      if (const files::Error fout = files::Get(nummer, 1, admin.data()); fout.failed()) {
+        return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(bestandVan(nummer).naam) +
+                              " kon niet worden gelezen",
+                          fout);
+      }
+      admin.resize(static_cast<size_t>(std::min(lengte, bestandVan(nummer).lengte)));
+      notitie.bestanden.push_back({files::PathOf(nummer), lengte, {{0, admin}}});
+    }
+    notities.push_back({plek, notitie});
+  }
+  // The set's own note last: until it is there, a note of another folder
+  // names none and is not acted on.
+  for (size_t i = notities.size(); i-- > 0;) {
+    if (const files::Error fout = SchrijfNotitie(notities[i].plek.pad, notities[i].notitie); fout.failed()) {
+      return MetOorzaak(
+          "Het importeren kon niet beginnen: de importnotitie " + notities[i].plek.pad + " kon niet worden geschreven",
+          fout);
+    }
+    notities_.insert(notities_.begin(), notities[i]);
+  }
+  return {};
+}
+
+bool AllesOfNiets::vulNotities() {
+  bool anders = false;
+  for (Notitie& n : notities_) {
+    for (size_t i = 0; i < n.plek.nummers.size(); ++i) {
+      std::vector<files::Piece>& stukken = n.notitie.bestanden[i].stukken;
+      for (files::Piece& stuk : files::HeldBefore(n.plek.nummers[i])) {
+        if (binnen(stuk, stukken)) continue;
+        stukken.push_back(std::move(stuk));
+        anders = true;
+      }
+    }
+  }
+  return anders;
+}
+
 std::vector<std::string> AllesOfNiets::Terugzetten() {
   std::vector<std::string> over;
   for (const Bestand& b : kBestanden) {
+    if (!files::IsOpen(b.nummer)) continue;
     const long lengte = files::HeldLength(b.nummer);
     const files::Error fout = files::DropHeld(b.nummer);
     if (fout.ok()) continue;
+    if (files::Lof(b.nummer) <= lengte) {
+      over.push_back(MetOorzaak("Het " + std::string(b.naam) + " kon niet worden teruggezet", fout));
+      continue;
+    }
     const long eerste = recordVan(lengte + b.lengte - 1, b.lengte);
     const long laatste = recordVan(files::Lof(b.nummer) - 1, b.lengte);
     const std::string records = eerste == laatste
@@ -76,20 +152,66 @@ std::vector<std::string> AllesOfNiets::Terugzetten() {
     over.push_back("In het " + std::string(b.naam) + " staan nog " + records +
                    ": het bestand kon niet worden ingekort (" + fout.description + ")");
   }
+  if (over.empty() && !notities_.empty()) {
+    // The notes of other folders first: once the set's own is gone, one of
+    // them that is left names none and is never acted on.
+    for (size_t i = notities_.size(); i-- > 1;) VerwijderNotitie(notities_[i].plek.pad);
+    if (const files::Error fout = VerwijderNotitie(notities_.front().plek.pad); fout.failed()) {
+      over.push_back(
+          MetOorzaak("De importnotitie " + notities_.front().plek.pad + " kon niet worden verwijderd", fout));
+    }
+  }
+  if (!over.empty() && !notities_.empty()) {
+    for (const Bestand& b : kBestanden) files::Close(b.nummer);
+    over.push_back("De bestandenset " + notities_.front().notitie.set +
+                   " is gesloten: bij het volgende openen wordt de import er alsnog uitgehaald");
+  }
+  notities_.clear();
   klaar();
   return over;
 }
 
 std::vector<std::string> AllesOfNiets::Vastleggen() {
-  std::vector<std::string> niet;
   for (const Bestand& b : kBestanden) {
-    const files::Error fout = files::WriteHeld(b.nummer);
-    if (fout.ok()) continue;
-    niet.push_back("Het administratierecord van het " + std::string(b.naam) +
-                   " kon niet worden bijgewerkt en telt de nieuwe records niet mee (" + fout.description + ")");
+    if (!files::IsOpen(b.nummer)) continue;
+    if (const files::Error fout = files::Sync(b.nummer); fout.failed()) {
+      return {MetOorzaak("De nieuwe records van het " + std::string(b.naam) + " konden niet op de schijf worden gezet",
+                         fout)};
+    }
   }
+  if (vulNotities()) {
+    for (const Notitie& n : notities_) {
+      if (const files::Error fout = SchrijfNotitie(n.plek.pad, n.notitie); fout.failed()) {
+        return {MetOorzaak("De importnotitie " + n.plek.pad + " kon niet worden bijgewerkt", fout)};
+      }
+    }
+  }
+  for (const Bestand& b : kBestanden) {
+    if (const files::Error fout = files::WriteHeld(b.nummer); fout.failed()) {
+      return {
+          MetOorzaak("Het administratierecord van het " + std::string(b.naam) + " kon niet worden bijgewerkt", fout)};
+    }
+  }
+  for (const Bestand& b : kBestanden) {
+    if (!files::IsOpen(b.nummer)) continue;
+    if (const files::Error fout = files::Sync(b.nummer); fout.failed()) {
+      return {MetOorzaak(
+          "Het administratierecord van het " + std::string(b.naam) + " kon niet op de schijf worden gezet", fout)};
+    }
+  }
+  // From here on the change is in: the set's note goes first.
+  if (!notities_.empty()) {
+    if (const files::Error fout = VerwijderNotitie(notities_.front().plek.pad); fout.failed()) {
+      return {MetOorzaak("De importnotitie " + notities_.front().plek.pad + " kon niet worden verwijderd", fout)};
+    }
+    // One that is left names no note any more and is removed by the next
+    // opening of its file.
+    for (size_t i = 1; i < notities_.size(); ++i) VerwijderNotitie(notities_[i].plek.pad);
+  }
+  for (const Bestand& b : kBestanden) files::ReleaseHeld(b.nummer);
+  notities_.clear();
   klaar();
-  return niet;
+  return {};
 }
 
 }  // namespace records

@@ -206,7 +206,7 @@ int16_t OpmMV77::AantalRecords() {
   Hoofdmodule::OpmTellingen& telling = hm.OpmTelling;
   if (telling.lengte == lengte && telling.teller == laatste) return telling.aantal;
   int16_t aantal = records::GecontroleerdAantal(
-      laatste, 2, records::RecordsInBestand(kBestand, kLengte),
+      kBestand, laatste, 2, records::RecordsInBestand(kBestand, kLengte),
       [this, &hm](int16_t nr) {
         hm.OpmNr = nr;
         hm.BufPltsNr = 0;

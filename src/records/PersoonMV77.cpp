@@ -335,7 +335,7 @@ int16_t PersoonMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
   int laatste = getal(veld::Teller) + 1;
   return records::GecontroleerdAantal(
-      laatste, 1, records::RecordsInBestand(kBestand, kLengte),
+      kBestand, laatste, 1, records::RecordsInBestand(kBestand, kLengte),
       [this](int16_t nr) { return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr); }, "persoonsrecords");
 }
 

@@ -137,7 +137,7 @@ int16_t PlaatsMV77::AantalRecords() {
   if (!LeesAdmin()) return 0;
   int laatste = teller() + 1;
   return records::GecontroleerdAantal(
-      laatste, 2, records::RecordsInBestand(kBestand, kLengte), [this](int16_t nr) { return leesPlaats(nr); },
+      kBestand, laatste, 2, records::RecordsInBestand(kBestand, kLengte), [this](int16_t nr) { return leesPlaats(nr); },
       "plaatsrecords");
 }
 

@@ -13,6 +13,10 @@ namespace records {
 
 std::string MetFout(std::string tekst, const files::Error& fout) { return tekst + "\r" + fout.description; }
 
+std::string MetOorzaak(const std::string& tekst, const files::Error& fout) {
+  return tekst + " (" + fout.description + ")";
+}
+
 int16_t LeesRecord(const RecordBestand& bestand, char* buffer, int16_t nr) {
   return Vlag(LeesRecordMetUitkomst(bestand, buffer, nr) == Gelezen::Ja);
 }
@@ -91,7 +95,10 @@ bool DeelsInBestand(int nummer, size_t lengte, int16_t nr) {
   return bytes < einde && bytes > einde - static_cast<long>(lengte);
 }
 
-void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht) {
+void MeldOnjuistAantal(int nummer, std::string_view soort, int gevonden, int verwacht) {
+  bool& gemeld = HM().TellerGemeld.at(static_cast<size_t>(nummer));
+  if (gemeld) return;
+  gemeld = true;
   forms::MsgBox("Aantal " + std::string(soort) + " in administratierecord is onjuist\rGevonden:" + rt::Str(gevonden) +
                     "\rVolgens administratierecord:" + rt::Str(verwacht),
                 forms::vbExclamation);

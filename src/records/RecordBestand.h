@@ -49,6 +49,8 @@ void MeldAdminNietGeschreven();
 // The text of a failed file operation: what failed, a carriage return and
 // the system's description.
 std::string MetFout(std::string tekst, const files::Error& fout);
+// The same on one line: the system's description between brackets.
+std::string MetOorzaak(const std::string& tekst, const files::Error& fout);
 
 // The verified count, the last record in use: the last record that `lees`
 // finds (`lees` answers a Gelezen) among those the file holds past
@@ -56,11 +58,12 @@ std::string MetFout(std::string tekst, const files::Error& fout);
 // too low: a new record at the count + 1 would overwrite it); otherwise from
 // `verwacht` down to the first record found, scanning only when `verwacht`
 // is at least `ondergrens`. A result other than `verwacht` is reported with
-// the counter message. A read error gives 0, no count: a count that skipped
-// an unreadable record would let a new record overwrite it. `inBestand` is
-// how many records the file's length holds.
+// the counter message, once for the file numbered `nummer` while the set is
+// open. A read error gives 0, no count: a count that skipped an unreadable
+// record would let a new record overwrite it. `inBestand` is how many
+// records the file's length holds.
 template <class Lees>
-int16_t GecontroleerdAantal(int verwacht, int ondergrens, int inBestand, Lees lees, std::string_view soort);
+int16_t GecontroleerdAantal(int nummer, int verwacht, int ondergrens, int inBestand, Lees lees, std::string_view soort);
 // The last record of the run that starts at `eerste` and ends before the
 // first record that is not there (past the end of the file, or a gap of
 // zero bytes); `lees` answers a Gelezen. A record that cannot be read is no
@@ -78,12 +81,15 @@ int RecordsInBestand(int nummer, size_t lengte);
 // as a gap does, rather than as a record whose missing fields are made up.
 bool DeelsInBestand(int nummer, size_t lengte, int16_t nr);
 
-void MeldOnjuistAantal(std::string_view soort, int gevonden, int verwacht);
+// The counter message of the file numbered `nummer`, unless it was shown
+// for that file since the set was opened.
+void MeldOnjuistAantal(int nummer, std::string_view soort, int gevonden, int verwacht);
 
 inline constexpr int kHoogsteRecordNr = 32767;
 
 template <class Lees>
-int16_t GecontroleerdAantal(int verwacht, int ondergrens, int inBestand, Lees lees, std::string_view soort) {
+int16_t GecontroleerdAantal(int nummer, int verwacht, int ondergrens, int inBestand, Lees lees,
+                            std::string_view soort) {
   int r = verwacht;
   for (int nr = inBestand < kHoogsteRecordNr ? inBestand : kHoogsteRecordNr; nr > verwacht && nr >= 2; --nr) {
     Gelezen gelezen = lees(static_cast<int16_t>(nr));
@@ -103,7 +109,7 @@ int16_t GecontroleerdAantal(int verwacht, int ondergrens, int inBestand, Lees le
       --r;
     } while (r > 0);
   }
-  if (r != verwacht) MeldOnjuistAantal(soort, r, verwacht);
+  if (r != verwacht) MeldOnjuistAantal(nummer, soort, r, verwacht);
   return static_cast<int16_t>(r);
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
-#include "platform/files/FileLock.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "records/OnvoltooideImport.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -23,18 +23,20 @@ void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const
                 forms::vbCritical);
 }
 
-// Opens one record file and locks it for this program, then creates its
-// administration record when the file was not there; false after a
-// failure, which has been shown when it is not in `fout`. A file another
-// program has open is not written at all.
+// Opens one record file, locked for this program before a byte of it is
+// read, then creates its administration record when the file was not
+// there; false after a failure, which has been shown when it is not in
+// `fout`. A file another program has open is not read or written at all.
 bool OpenEen(const RecordBestandSoort& soort, const std::string& set, const std::string& pad, bool bestond,
              files::Error& fout) {
-  fout = files::OpenRandom(soort.nummer, pad, soort.lengte);
-  if (fout.failed()) return false;
-  if (files::LockOpenFile(soort.nummer) == files::LockResult::InUse) {
+  files::LockResult slot = files::LockResult::Unsupported;
+  fout = files::OpenRandomLocked(soort.nummer, pad, soort.lengte, slot);
+  if (slot == files::LockResult::InUse) {
+    fout = files::Ok();
     MeldInGebruik(set, pad);
     return false;
   }
+  if (fout.failed()) return false;
   return bestond || soort.nieuwAdm() != 0;
 }
 
@@ -106,8 +108,6 @@ void SluitRecordBestanden() {
 }
 
 bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
-  // The remark count kept for the files open until now says nothing about these.
-  HM().OpmTelling = {};
   for (size_t i = 0; i < paden.bestanden.size(); ++i) {
     const RecordBestandSoort& soort = RecordBestanden()[i];
     files::Close(soort.nummer);
@@ -127,6 +127,23 @@ bool OpenRecordBestanden(const SetPaden& paden, Plaatsbestand plaats) {
       SluitRecordBestanden();
       return false;
     }
+  }
+  // With all four locked, an import that did not finish in them is taken
+  // out before anything else reads them.
+  if (!records::HaalOnvoltooideImportUit(paden.naam)) {
+    SluitRecordBestanden();
+    return false;
+  }
+  // What was kept and told of the files open until now says nothing about
+  // these.
+  HM().OpmTelling = {};
+  HM().TellerGemeld = {};
+  return true;
+}
+
+bool RecordBestandenOpen() {
+  for (const RecordBestandSoort& soort : RecordBestanden()) {
+    if (!files::IsOpen(soort.nummer)) return false;
   }
   return true;
 }

@@ -54,15 +54,21 @@ std::string TekensBuitenDos(const std::string& naam);
 void MeldTekensBuitenDos(const std::string& naam, const std::string& tekens);
 
 void SluitRecordBestanden();
+// Whether all four record files are open: a failure that must keep the set
+// from being written closes them (records/AllesOfNiets.h).
+bool RecordBestandenOpen();
 
 // Opens the set's four record files on their numbers, each closed first,
-// and locks them for this program until they are closed (or the program
-// ends, in any way): a file that another program has locked is refused with
-// a message that names the set, so that no two programs write one set. A
-// file that was missing is created with its administration record before
-// anything reads it. When asked, a set that has no place file of its own and
-// cannot get one works on the central PLAATS.PLT of the data directory; a
-// place file of its own that cannot be opened fails as the other three do.
+// each locked for this program before a byte of it is read, until they are
+// closed (or the program ends, in any way): a file that another program has
+// locked is refused with a message that names the set, so that no two
+// programs write one set. A file that was missing is created with its
+// administration record before anything reads it. An import that did not
+// finish in the files is then taken out (records/OnvoltooideImport.h); a
+// set in which that cannot be done is not opened. When asked, a set that
+// has no place file of its own and cannot get one works on the central
+// PLAATS.PLT of the data directory; a place file of its own that cannot be
+// opened fails as the other three do.
 // A failure is shown and leaves all four numbers closed, so that no file of
 // another set stays open beside the new set's.
 enum class Plaatsbestand { AlleenEigen, OfCentraal };

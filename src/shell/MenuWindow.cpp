@@ -113,7 +113,7 @@ MenuWindow::MenuWindow() : Form("MenuWindow") {
   SchemaGezin.Click = [] { forms::get<GezinSchPrs>().Show(forms::vbModal); };
   UitvPKaart.Click = [] { forms::get<PrsKrtn>().Show(forms::vbModal); };
   UitvRKaart.Click = [] { forms::get<RelKrtn>().Show(forms::vbModal); };
-  ImportGedcom.Click = [] { forms::get<ImpGedcom>().Show(forms::vbModal); };
+  ImportGedcom.Click = [this] { ImportGedcom_Click(); };
 }
 
 void MenuWindow::Form_Load() {
@@ -180,6 +180,16 @@ void MenuWindow::GeenSetGeopend() {
   ZetSetMenus(false);
   ZetIni.SetEnabled(false);
   OpenSet.SetEnabled(HM().ActieveSetNaam != kGeenSetAanwezig);
+}
+
+// An import that could not be taken out of the set again closed its files,
+// so that nothing is written to them before the next opening takes it out.
+void MenuWindow::ImportGedcom_Click() {
+  forms::get<ImpGedcom>().Show(forms::vbModal);
+  if (!SetIsOpen() || RecordBestandenOpen()) return;
+  HM().ActieveSetNaam = kGeenSetActief;
+  Statusbalk.SetText(kStatusTekst + HM().ActieveSetNaam);
+  GeenSetGeopend();
 }
 
 void MenuWindow::MaakSet_Click() { forms::get<NieuweSet>().Show(forms::vbModal); }

@@ -123,6 +123,7 @@ class MenuWindow : public forms::Form {
  private:
   void MaakSet_Click();
   void OpenSet_Click();
+  void ImportGedcom_Click();
   void VerwijderSet_Click();
   void SetupGebruiker_Click();
   void SetupGezindte_Click();

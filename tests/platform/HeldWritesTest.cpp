@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/files/Faults.h"
 #include "platform/files/FileLock.h"
@@ -83,20 +84,65 @@ TEST_F(HeldWrites, AFailureLeavesMemoryAsTheFileIs) {
   EXPECT_EQ(record(4), "DDDD");
 }
 
-// A lock belongs to one opening of the file: a second opening, here under
-// another number, is refused until the first is closed; files that can only
-// be read share their lock.
-TEST(FileLocks, OneOpeningHoldsTheLockUntilItIsClosed) {
+// Until the work is released, dropping it also takes back what writing the
+// held bytes put in the file, and putting a file back writes pieces and
+// cuts it: the two ways an unfinished piece of work is taken out.
+TEST_F(HeldWrites, WrittenHeldBytesAreTakenBackUntilReleased) {
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 1, "aaaa").ok());
+  ASSERT_TRUE(files::Put(1, 3, "cccc").ok());
+  ASSERT_TRUE(files::Put(1, 4, "DDDD").ok());
+  EXPECT_EQ(files::HeldBefore(1), (std::vector<files::Piece>{{0, "AAAA"}, {8, "CCCC"}}));
+  // The second held record fails: the first is in the file.
+  files::faults::FailNth(files::faults::Op::Write, 2, files::kDiskFull);
+  EXPECT_EQ(files::WriteHeld(1).number, files::kDiskFull);
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCCDDDD");
+  EXPECT_EQ(files::HeldBefore(1), (std::vector<files::Piece>{{0, "AAAA"}})) << "what the file took";
+
+  ASSERT_TRUE(files::DropHeld(1).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "AAAABBBBCCCC");
+  EXPECT_EQ(record(1), "AAAA");
+  EXPECT_EQ(files::Lof(1), 12);
+
+  // Released, the work stays.
+  ASSERT_TRUE(files::HoldWrites(1).ok());
+  ASSERT_TRUE(files::Put(1, 1, "aaaa").ok());
+  ASSERT_TRUE(files::WriteHeld(1).ok());
+  files::ReleaseHeld(1);
+  ASSERT_TRUE(files::DropHeld(1).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "aaaaBBBBCCCC");
+
+  ASSERT_TRUE(files::Put(1, 5, "EEEE").ok());
+  ASSERT_TRUE(files::PutBack(1, 12, {{0, "AAAA"}, {9, "x"}}).ok());
+  EXPECT_EQ(dir.read("R.DAT"), "AAAABBBBCxCC");
+  EXPECT_EQ(record(3), "CxCC");
+  EXPECT_EQ(files::Lof(1), 12);
+}
+
+// A lock belongs to one opening of the file, and is taken before a byte of
+// the file is read: a second opening, here under another number, is
+// refused until the first is closed; files that can only be read share
+// their lock.
+TEST(FileLocks, OneOpeningHoldsTheLockFromBeforeItsFirstReadUntilItIsClosed) {
   testsupport::TempDir dir;
   dir.write("S.DAT", "AAAA");
-  ASSERT_TRUE(files::OpenRandom(1, "S.DAT", 4).ok());
-  ASSERT_TRUE(files::OpenRandom(2, "S.DAT", 4).ok());
-  EXPECT_FALSE(files::LockedElsewhere("S.DAT"));
-  EXPECT_EQ(files::LockOpenFile(1), files::LockResult::Locked);
-  EXPECT_TRUE(files::LockedElsewhere("S.DAT"));
-  EXPECT_EQ(files::LockOpenFile(2), files::LockResult::InUse);
+  std::vector<std::string> gelezen;
+  files::faults::Watch([&](files::faults::Op op, const std::string&) {
+    if (op == files::faults::Op::Read) gelezen.push_back(files::LockedElsewhere("S.DAT") ? "locked" : "unlocked");
+  });
+  files::LockResult slot = files::LockResult::Unsupported;
+  ASSERT_TRUE(files::OpenRandomLocked(1, "S.DAT", 4, slot).ok());
+  EXPECT_EQ(slot, files::LockResult::Locked);
+  EXPECT_EQ(gelezen, std::vector<std::string>{"locked"}) << "the file's bytes read once, with the lock held";
+  files::faults::Clear();
+
+  EXPECT_EQ(files::OpenRandomLocked(2, "S.DAT", 4, slot).number, files::kPermissionDenied);
+  EXPECT_EQ(slot, files::LockResult::InUse);
+  EXPECT_FALSE(files::IsOpen(2));
   files::Close(1);
-  EXPECT_EQ(files::LockOpenFile(2), files::LockResult::Locked);
+  EXPECT_FALSE(files::LockedElsewhere("S.DAT"));
+  ASSERT_TRUE(files::OpenRandomLocked(2, "S.DAT", 4, slot).ok());
+  EXPECT_EQ(slot, files::LockResult::Locked);
   files::CloseAll();
   EXPECT_FALSE(files::LockedElsewhere("S.DAT"));
 
@@ -107,9 +153,11 @@ TEST(FileLocks, OneOpeningHoldsTheLockUntilItIsClosed) {
   const pid_t kind = ::fork();
   if (kind == 0) {
     if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    const bool gedeeld = files::OpenRandom(1, "S.DAT", 4).ok() && files::OpenRandom(2, "S.DAT", 4).ok() &&
-                         files::LockOpenFile(1) == files::LockResult::Locked &&
-                         files::LockOpenFile(2) == files::LockResult::Locked;
+    files::LockResult een = files::LockResult::Unsupported;
+    files::LockResult twee = files::LockResult::Unsupported;
+    const bool gedeeld = files::OpenRandomLocked(1, "S.DAT", 4, een).ok() &&
+                         files::OpenRandomLocked(2, "S.DAT", 4, twee).ok() && een == files::LockResult::Locked &&
+                         twee == files::LockResult::Locked;
     ::_exit(gedeeld ? 0 : 1);
   }
   int status = -1;

@@ -176,7 +176,7 @@ TEST_F(TellerFouten, TheRemarkWriterKeepsItsCountersCoveringTheLinesInUse) {
 
 // A counter far beyond the file's end: the first look-up scans down and
 // says so, the next ones take the count found; writing the file asks for a
-// new check.
+// new check, which finds the same and does not say it again.
 TEST_F(RecordsTest, AWrongRemarkCounterIsCheckedOncePerOpenFile) {
   OpmMV77 opm;
   opm.NieuwAdm();
@@ -200,10 +200,9 @@ TEST_F(RecordsTest, AWrongRemarkCounterIsCheckedOncePerOpenFile) {
   HM().OpmNr = 2;
   opm.Lees();
   ASSERT_TRUE(opm.Schrijf());
-  antwoord(forms::vbOK);
   EXPECT_EQ(opm.AantalRecords(), 2);
   EXPECT_EQ(opm.AantalRecords(), 2);
-  EXPECT_EQ(meldingen(), std::vector<Melding>{melding});
+  EXPECT_TRUE(meldingen().empty());
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // failing from there on (a disk that is full, or gone but for cutting files
 // shorter). An import is one step to its user: afterwards the set's four
 // files are byte for byte as they were, and the user is told that nothing
-// was added; or they hold the whole import, and the closing message says
-// so (not a plain "voltooid" when something failed on the way, and naming
-// each administration record that could not be written). Exactly one
-// message says which. When even putting the files back fails, the message
-// says what is left, and the records the set held are as they were.
+// was added; or they hold the whole import, administration records
+// included, and the closing message says so (not a plain "voltooid" when
+// something failed on the way). Exactly one message says which. When even
+// putting the files back fails, the message says what is left, the set is
+// closed and its note stays, and the next opening takes the import out.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,7 +16,9 @@
 
 #include "base/Hoofdmodule.h"
 #include "exchange/ImpGedcom.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "records/OnvoltooideImport.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
 #include "support/ProefSetFixture.h"
@@ -30,15 +32,13 @@ using files::faults::Op;
 
 struct Bestand {
   const char* pad;
-  size_t lengte;
-  const char* naam;  // in messages
+  int lengte;
 };
-const Bestand kBestanden[] = {{"PROEF.PRS", 128, "Persoonsbestand"},
-                              {"PROEF.RLT", 64, "Relatiebestand"},
-                              {"PROEF.OPM", 96, "Opmerkingenbestand"},
-                              {"PROEF.PLT", 27, "Plaatsbestand"}};
+const Bestand kBestanden[] = {{"PROEF.PRS", 128}, {"PROEF.RLT", 64}, {"PROEF.OPM", 96}, {"PROEF.PLT", 27}};
 
 const char* const kNietsToegevoegd = "Importeren mislukt: er is niets toegevoegd";
+const char* const kNietTeruggezet = "Importeren mislukt: de bestandenset kon niet worden teruggezet";
+const char* const kNotitie = "PROEF.IMP";
 
 // Every pass has work: persons, one with a continuation record for its
 // fourth relation, relations with a child, places new and known, notes of
@@ -77,8 +77,21 @@ class GedcomImportSweep : public testsupport::ProefSetTest {
   void zetTerug() {
     forms::UnloadAll();
     files::CloseAll();
+    files::Kill(kNotitie);
     proef::BouwProefSet();
     HM().TekstFile.clear();
+  }
+
+  // The set opened again, as the program opens it: its files, then what an
+  // import left in them taken out; the messages the user saw.
+  std::vector<std::string> openOpnieuw() {
+    files::CloseAll();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(files::OpenRandom(i + 1, kBestanden[i].pad, kBestanden[i].lengte).ok());
+    testsupport::Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    EXPECT_TRUE(records::HaalOnvoltooideImportUit("PROEF"));
+    forms::SetBackend(&backend);
+    return gebruiker.meldingen;
   }
 
   // The import as the user starts it.
@@ -127,7 +140,22 @@ TEST_F(GedcomImportSweep, EveryFailingWriteLeavesTheSetAsItWasOrTheWholeImport) 
           }
           const std::string& melding = uitspraak.front();
           std::string uitkomst;
-          if (nu == begin) {
+          if (files::Exists(kNotitie)) {
+            // Not even put back: the next opening takes the import out.
+            uitkomst = "left for the next opening";
+            if (laatsteRegel(melding) != kNietTeruggezet || melding.find(" is gesloten: ") == std::string::npos) {
+              fout.push_back(waar + "the note stays, told \"" + melding + "\"");
+            }
+            if (files::IsOpen(1)) fout.push_back(waar + "the note stays and the set is still open");
+            const std::vector<std::string> weer = openOpnieuw();
+            if (weer.size() != 1 ||
+                weer.front().find(" is niet afgemaakt en is er weer uitgehaald") == std::string::npos) {
+              fout.push_back(waar + "the next opening told " + std::to_string(weer.size()) + " message(s)" +
+                             (weer.empty() ? "" : ", the first: " + weer.front()));
+            }
+            if (set() != begin) fout.push_back(waar + "the next opening left the set not as before");
+            if (files::Exists(kNotitie)) fout.push_back(waar + "the next opening left the note");
+          } else if (nu == begin) {
             uitkomst = "as before";
             if (laatsteRegel(melding) != kNietsToegevoegd) {
               fout.push_back(waar + "the set as before, told \"" + melding + "\"");
@@ -138,22 +166,10 @@ TEST_F(GedcomImportSweep, EveryFailingWriteLeavesTheSetAsItWasOrTheWholeImport) 
               fout.push_back(waar + "the set as before, the log not ending so");
             }
           } else {
-            uitkomst = "whole";
+            uitkomst = nu == heel ? "whole" : "neither";
             for (size_t b = 0; b < nu.size(); ++b) {
-              const size_t lengte = kBestanden[b].lengte;
-              const std::string admin = sweep::record(nu[b], lengte, 1);
-              const bool teller = admin == sweep::record(heel[b], lengte, 1);
-              if (nu[b].size() != heel[b].size() || nu[b].compare(lengte, std::string::npos, heel[b], lengte) != 0 ||
-                  (!teller && admin != sweep::record(begin[b], lengte, 1))) {
-                uitkomst = "neither";
+              if (nu[b] != heel[b])
                 fout.push_back(waar + kBestanden[b].pad + " neither as before nor with the whole import");
-              } else if (!teller) {
-                uitkomst = "whole, a counter not written";
-                const std::string genoemd = "administratierecord van het " + std::string(kBestanden[b].naam);
-                if (melding.find(genoemd) == std::string::npos) {
-                  fout.push_back(waar + "the " + genoemd + " was not written and the message does not say so");
-                }
-              }
             }
             if (!laatsteRegel(melding).starts_with("Importeren voltooid")) {
               fout.push_back(waar + "the whole import, told \"" + melding + "\"");
@@ -175,9 +191,10 @@ TEST_F(GedcomImportSweep, EveryFailingWriteLeavesTheSetAsItWasOrTheWholeImport) 
 }
 
 // When a file cannot even be cut back (the disk is gone altogether), the
-// message says which new records are left in it; what the set held before
-// is untouched, and the other files are as they were.
-TEST_F(GedcomImportSweep, WhatIsLeftWhenTheSetCannotBePutBackIsTold) {
+// message says which new records are left in it, and the set is closed
+// with its note; what the set held before is untouched, and the other files
+// are as they were. The next opening takes the import out.
+TEST_F(GedcomImportSweep, WhatIsLeftWhenTheSetCannotBePutBackIsToldAndTakenOutAtTheNextOpening) {
   zetTerug();
   const std::vector<std::string> begin = set();
   // The remark file is full when the third pass begins; the person file
@@ -197,9 +214,19 @@ TEST_F(GedcomImportSweep, WhatIsLeftWhenTheSetCannotBePutBackIsTold) {
             "In het Persoonsbestand staan nog de nieuwe records " + std::to_string(oud + 1) + " tot en met " +
                 std::to_string(nu[0].size() / 128) + ": het bestand kon niet worden ingekort (" +
                 files::Description(files::kDeviceIoError) +
-                ")\r\nImporteren mislukt: de bestandenset kon niet worden teruggezet");
+                ")\r\nDe bestandenset PROEF is gesloten: bij het volgende openen wordt de import er alsnog "
+                "uitgehaald\r\n" +
+                kNietTeruggezet);
   EXPECT_EQ(nu[0].substr(0, begin[0].size()), begin[0]) << "the persons the set held";
   for (size_t b = 1; b < nu.size(); ++b) EXPECT_EQ(nu[b], begin[b]) << kBestanden[b].pad;
+  for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << "nothing more is written to the set";
+
+  EXPECT_EQ(openOpnieuw(), std::vector<std::string>{"Een import in de bestandenset PROEF is niet afgemaakt en is er "
+                                                    "weer uitgehaald: de bestanden zijn zoals ze voor de import "
+                                                    "waren"});
+  EXPECT_EQ(set(), begin);
+  EXPECT_FALSE(files::Exists(kNotitie));
+  EXPECT_TRUE(openOpnieuw().empty()) << "a second opening says nothing";
 }
 
 }  // namespace

@@ -250,6 +250,8 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
       Bevindingen b;
       const Stand na = stand();
       const std::string eersteRegel = uitkomst.melding.substr(0, uitkomst.melding.find('\r'));
+      // Whatever the outcome, the import is over: no note tells of one.
+      if (std::filesystem::exists(dir / "TEST.IMP")) fout.push_back(wat + ": the note of the import stays");
       if (na.bestand == begin_.bestand) {
         if (uitkomst.melding.ends_with("Importeren mislukt: er is niets toegevoegd")) {
           ++uitkomsten[std::string(op == Op::Read ? "read" : "write") + ", " +
@@ -259,13 +261,8 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
         }
         continue;
       }
-      // A write that failed after the import was whole: the log's, or an
-      // administration record's, which the closing message names.
-      const bool tellerNietGeschreven =
-          uitkomst.melding.find("administratierecord van het Opmerkingenbestand") != std::string::npos;
-      if (op == Op::Write && !tellerNietGeschreven &&
-          uitkomst.melding.find("Het administratierecord van het ") == std::string::npos &&
-          uitkomst.melding.find("Het logbestand ") == std::string::npos) {
+      // A write that failed after the import was whole can only be the log's.
+      if (op == Op::Write && uitkomst.melding.find("Het logbestand ") == std::string::npos) {
         fout.push_back(wat + ": a failed write left the import in the set");
       }
       // The third pass writes no place, and no person or relation the set
@@ -278,8 +275,7 @@ TEST_F(GedcomNotitiesSweep, ElkeFaalendeLeesOfSchrijfactie) {
       }
       controleerEigenaars(kPersonen, derde.voor, bedoeld, na, b);
       controleerEigenaars(kRelaties, derde.voor, bedoeld, na, b);
-      // A counter that was not written is too low, which the count notices.
-      if (!tellerNietGeschreven) controleerTellers(na.bestand.at("TEST.OPM"), b);
+      controleerTellers(na.bestand.at("TEST.OPM"), b);
       std::ifstream in(uitkomst.logPad, std::ios::binary);
       const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       // Only a run that ran to its end shows its closing message and its log.

@@ -36,6 +36,13 @@ std::vector<Action>& actions() {
   return all;
 }
 
+std::function<void(Op, const std::string&)>& watcher() {
+  static std::function<void(Op, const std::string&)> watching;
+  return watching;
+}
+
+void rearm() { detail::armed = !rules().empty() || !actions().empty() || watcher() != nullptr; }
+
 bool endsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -84,13 +91,24 @@ void BeforeOnFile(const std::string& nameSuffix, Op op, std::function<void()> ac
   detail::armed = true;
 }
 
+void Watch(std::function<void(Op op, const std::string& systemPath)> watching) {
+  watcher() = std::move(watching);
+  rearm();
+}
+
 void Clear() {
   rules().clear();
   actions().clear();
+  watcher() = nullptr;
   detail::armed = false;
 }
 
+void detail::Loading(const std::string& systemPath) {
+  if (watcher()) watcher()(Op::Read, systemPath);
+}
+
 std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
+  if (watcher()) watcher()(op, systemPath);
   std::string upper = rt::UCase(rt::Utf8ToCp1252(systemPath));
   for (auto it = actions().begin(); it != actions().end(); ++it) {
     if (it->op == op && matches(upper, it->suffix)) {
@@ -116,7 +134,7 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
     }
     ++it;
   }
-  detail::armed = !rules().empty() || !actions().empty();
+  rearm();
   return result;
 }
 

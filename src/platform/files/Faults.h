@@ -33,19 +33,31 @@ void FailOnFile(const std::string& nameSuffix, Op op, int errorNumber);
 // whose path ends with the given name (as FailOnFile names it): what another
 // program does at that moment, such as changing a link between two steps.
 void BeforeOnFile(const std::string& nameSuffix, Op op, std::function<void()> action);
+// A test's look at the file layer, until Clear(): `watcher` is called with
+// every operation the layer asks Check about, before a failure set up here
+// decides it, and with Op::Read just before the bytes of a file opened for
+// random or binary access are read into memory (which nothing set up here
+// fails).
+void Watch(std::function<void(Op op, const std::string& systemPath)> watcher);
 void Clear();
 
 namespace detail {
-// Whether any failure is waiting: asked inline on every read and write, which
-// the reports make by the hundred thousand.
+// Whether any failure or watch is waiting: asked inline on every read and
+// write, which the reports make by the hundred thousand.
 inline bool armed = false;
 std::optional<Error> Check(Op op, const std::string& systemPath);
+void Loading(const std::string& systemPath);
 }  // namespace detail
 
 // Called by the file layer before an operation; an error when it must fail.
 inline std::optional<Error> Check(Op op, const std::string& systemPath) {
   if (!detail::armed) return std::nullopt;
   return detail::Check(op, systemPath);
+}
+
+// Called by the file layer before it reads an opened file's bytes.
+inline void Loading(const std::string& systemPath) {
+  if (detail::armed) detail::Loading(systemPath);
 }
 
 }  // namespace files::faults

@@ -36,6 +36,7 @@ Error FileImage::Share(int fd, const std::string& systemPath, std::shared_ptr<Fi
     if ((image = it->second.lock())) return Ok();
   }
 
+  faults::Loading(systemPath);
   std::shared_ptr<FileImage> loaded(new FileImage(key));
   // Room for one byte more than the size found, so that the end shows
   // without copying, and more when the file grew in between.
@@ -70,24 +71,51 @@ Error FileImage::Write(int fd, const std::string& systemPath, size_t offset, con
     // The part below the held length goes to memory only.
     const size_t inMemory = std::min(count, heldLength_ - offset);
     take(offset, data, inMemory);
-    holdRange(offset, offset + inMemory);
+    addRange(held_, offset, offset + inMemory);
     offset += inMemory;
     data += inMemory;
     count -= inMemory;
   }
-  size_t written = 0;
+  Error error = writeAndTake(fd, systemPath, offset, data, count);
+  if (error.failed()) NoteFailedWrite();
+  return error;
+}
+
+Error FileImage::writeFile(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count,
+                           size_t& written) {
+  written = 0;
   while (written < count) {
     ssize_t n = ::pwrite(fd, data + written, count - written, static_cast<off_t>(offset + written));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Error error = systemError(systemPath);
-      take(offset, data, written);
-      NoteFailedWrite();
-      return error;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return systemError(systemPath);
     }
     written += static_cast<size_t>(n);
   }
+  return Ok();
+}
+
+Error FileImage::writeAndTake(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count) {
+  size_t written = 0;
+  Error error = writeFile(fd, systemPath, offset, data, count, written);
   take(offset, data, written);
+  return error;
+}
+
+Error FileImage::cut(int fd, const std::string& systemPath, size_t length) {
+  if (size_ <= length) return Ok();
+  if (std::optional<Error> fault = faults::Check(faults::Op::Truncate, systemPath)) return *fault;
+  if (::ftruncate(fd, static_cast<off_t>(length)) != 0) return systemError(systemPath);
+  size_ = length;
+  return Ok();
+}
+
+// A file cut back, its earlier bytes in their place, needs no room on the
+// disk to be put there: as a cut, a full disk allows it.
+Error FileImage::syncPutBack(int fd, const std::string& systemPath) {
+  if (std::optional<Error> fault = faults::Check(faults::Op::Truncate, systemPath)) return *fault;
+  if (::fsync(fd) != 0) return systemError(systemPath);
   return Ok();
 }
 
@@ -98,19 +126,20 @@ void FileImage::Hold() {
   before_ = std::make_unique_for_overwrite<char[]>(size_ > 0 ? size_ : 1);
   if (size_ > 0) std::memcpy(before_.get(), data_.get(), size_);
   held_.clear();
+  written_.clear();
 }
 
-void FileImage::holdRange(size_t start, size_t end) {
+void FileImage::addRange(std::map<size_t, size_t>& ranges, size_t start, size_t end) {
   if (start >= end) return;
   // Merged with the ranges it touches, so that each byte is written once.
-  auto it = held_.upper_bound(start);
-  if (it != held_.begin() && std::prev(it)->second >= start) --it;
-  while (it != held_.end() && it->first <= end) {
+  auto it = ranges.upper_bound(start);
+  if (it != ranges.begin() && std::prev(it)->second >= start) --it;
+  while (it != ranges.end() && it->first <= end) {
     start = std::min(start, it->first);
     end = std::max(end, it->second);
-    it = held_.erase(it);
+    it = ranges.erase(it);
   }
-  held_.emplace(start, end);
+  ranges.emplace(start, end);
 }
 
 void FileImage::restoreHeld() {
@@ -118,52 +147,73 @@ void FileImage::restoreHeld() {
   held_.clear();
 }
 
+std::vector<std::pair<size_t, std::string>> FileImage::HeldBefore() const {
+  std::map<size_t, size_t> all = held_;
+  for (const auto& [start, end] : written_) addRange(all, start, end);
+  std::vector<std::pair<size_t, std::string>> pieces;
+  for (const auto& [start, end] : all) pieces.emplace_back(start, std::string(before_.get() + start, end - start));
+  return pieces;
+}
+
 Error FileImage::WriteHeld(int fd, const std::string& systemPath) {
   holding_ = false;
   Error error;
   while (!held_.empty()) {
     const auto [start, end] = *held_.begin();
-    std::optional<Error> fault = faults::Check(faults::Op::Write, systemPath);
-    if (fault) {
+    if (std::optional<Error> fault = faults::Check(faults::Op::Write, systemPath)) {
       error = *fault;
       break;
     }
     size_t written = 0;
-    while (written < end - start) {
-      ssize_t n =
-          ::pwrite(fd, data_.get() + start + written, end - start - written, static_cast<off_t>(start + written));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n == 0) errno = EIO;
-        break;
-      }
-      written += static_cast<size_t>(n);
-    }
-    if (written < end - start) {
-      error = systemError(systemPath);
+    error = writeFile(fd, systemPath, start, data_.get() + start, end - start, written);
+    held_.erase(held_.begin());
+    addRange(written_, start, start + written);
+    if (error.failed()) {
       // What the file took is in memory already; the rest goes back to
       // what the file holds.
-      held_.erase(held_.begin());
       held_.emplace(start + written, end);
       break;
     }
-    held_.erase(held_.begin());
   }
   restoreHeld();
-  before_.reset();
   return error;
 }
 
 Error FileImage::Drop(int fd, const std::string& systemPath) {
   holding_ = false;
+  if (!before_) return Ok();
   restoreHeld();
+  // Cut first: a file that cannot be cut keeps what was added, and its
+  // counters then count it.
+  Error error = cut(fd, systemPath, heldLength_);
+  for (auto it = written_.begin(); it != written_.end() && error.ok(); ++it) {
+    const auto [start, end] = *it;
+    if (std::optional<Error> fault = faults::Check(faults::Op::Write, systemPath)) {
+      error = *fault;
+    } else {
+      error = writeAndTake(fd, systemPath, start, before_.get() + start, end - start);
+    }
+  }
+  if (error.ok()) error = syncPutBack(fd, systemPath);
+  Release();
+  return error;
+}
+
+void FileImage::Release() {
+  holding_ = false;
   before_.reset();
-  if (size_ <= heldLength_) return Ok();
-  std::optional<Error> fault = faults::Check(faults::Op::Truncate, systemPath);
-  if (fault) return *fault;
-  if (::ftruncate(fd, static_cast<off_t>(heldLength_)) != 0) return systemError(systemPath);
-  size_ = heldLength_;
-  return Ok();
+  held_.clear();
+  written_.clear();
+}
+
+Error FileImage::PutBack(int fd, const std::string& systemPath, size_t length,
+                         const std::vector<std::pair<size_t, std::string>>& pieces) {
+  for (const auto& [offset, bytes] : pieces) {
+    if (std::optional<Error> fault = faults::Check(faults::Op::Write, systemPath)) return *fault;
+    if (Error error = writeAndTake(fd, systemPath, offset, bytes.data(), bytes.size()); error.failed()) return error;
+  }
+  if (Error error = cut(fd, systemPath, length); error.failed()) return error;
+  return syncPutBack(fd, systemPath);
 }
 
 void FileImage::take(size_t offset, const char* data, size_t count) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/files/Error.h"
 
@@ -42,21 +43,33 @@ class FileImage {
   // all): from Hold on, a write to the bytes the file holds now goes to
   // memory only, and one past them to the file at once, as ever. So until
   // WriteHeld the file itself keeps every byte it had, and Drop only has to
-  // cut off what was added.
+  // cut off what was added. The bytes the file had stay known until Drop or
+  // Release, so that Drop also takes back what WriteHeld wrote.
   void Hold();
   bool Holding() const { return holding_; }
   // Whether a write failed (here or in the layer above, NoteFailedWrite)
   // since Hold.
   bool WriteFailedWhileHeld() const { return failedWhileHeld_; }
   void NoteFailedWrite() { failedWhileHeld_ = holding_ || failedWhileHeld_; }
+  // What the file had where the held writes went, by offset.
+  std::vector<std::pair<size_t, std::string>> HeldBefore() const;
   // Writes the held bytes to the file, in order, and stops holding. When one
   // fails, the bytes not written go back to what the file holds, so that
   // memory and file agree again; its error is the result.
   Error WriteHeld(int fd, const std::string& systemPath);
-  // Cuts the file back to its length at Hold, puts the held bytes back to
-  // what they were and stops holding. When the cut fails, memory still
-  // holds what the file holds: its old bytes and what was added after them.
+  // Puts the file back as it was at Hold: it is cut back to its length at
+  // Hold, then the bytes WriteHeld wrote get their earlier ones back, and
+  // the file is put on the disk; memory follows, and the earlier bytes are
+  // forgotten. When a step fails (the rest is not tried), memory still
+  // holds what the file holds.
   Error Drop(int fd, const std::string& systemPath);
+  // The earlier bytes forgotten: the work went in.
+  void Release();
+  // The pieces written at their offsets, then the file cut back to `length`
+  // when it is longer and put on the disk; stops at the first failure, with
+  // memory as the file.
+  Error PutBack(int fd, const std::string& systemPath, size_t length,
+                const std::vector<std::pair<size_t, std::string>>& pieces);
   size_t HeldLength() const { return heldLength_; }
 
  private:
@@ -73,12 +86,23 @@ class FileImage {
   size_t size_ = 0;
   size_t capacity_ = 0;
 
+  // Writes through fd at offset: how many bytes the file took, and the
+  // error that stopped it.
+  static Error writeFile(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count,
+                         size_t& written);
+  // The same, and memory takes what the file took.
+  Error writeAndTake(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count);
+  // Cuts the file back to length when it is longer.
+  Error cut(int fd, const std::string& systemPath, size_t length);
+  Error syncPutBack(int fd, const std::string& systemPath);
+
   bool holding_ = false;
   bool failedWhileHeld_ = false;
   size_t heldLength_ = 0;
-  std::unique_ptr<char[]> before_;  // the first heldLength_ bytes at Hold
-  std::map<size_t, size_t> held_;   // ranges written to memory only: start, end
-  void holdRange(size_t start, size_t end);
+  std::unique_ptr<char[]> before_;    // the first heldLength_ bytes at Hold, until Drop or Release
+  std::map<size_t, size_t> held_;     // ranges written to memory only: start, end
+  std::map<size_t, size_t> written_;  // held ranges WriteHeld put in the file
+  static void addRange(std::map<size_t, size_t>& ranges, size_t start, size_t end);
   void restoreHeld();
 };
 

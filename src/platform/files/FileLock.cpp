@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "platform/files/FileSystem.h"
-#include "platform/files/NumberedFiles.h"
 
 namespace files {
 
@@ -32,13 +31,11 @@ struct flock lockOf(short type) {
 // Locks of the open file description (not of the process), so that closing
 // another descriptor of the same file, as opening a file under a second
 // number and closing it does, never drops this one.
-LockResult LockOpenFile(int number) {
-  auto open = detail::ImageOf(number);
-  if (!open) return LockResult::Unsupported;
-  const int flags = ::fcntl(open->fd, F_GETFL);
+LockResult LockDescriptor(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
   const bool writable = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
   struct flock lock = lockOf(writable ? F_WRLCK : F_RDLCK);
-  if (::fcntl(open->fd, F_OFD_SETLK, &lock) == 0) return LockResult::Locked;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return LockResult::Locked;
   if (errno == EAGAIN || errno == EACCES) return LockResult::InUse;
   return LockResult::Unsupported;
 }

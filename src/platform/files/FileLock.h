@@ -1,9 +1,11 @@
 #pragma once
 // Advisory locks on files open for random access, so that two programs
-// never write one data set at the same time. A lock belongs to the file's
-// number: it goes when the number is closed, and when the program ends in
+// never write one data set at the same time. A lock belongs to the opening
+// of the file: it goes when the file is closed, and when the program ends in
 // any way, a crash included. It keeps out only programs that ask for it:
-// other tools can still read and write the file.
+// other tools can still read and write the file. A file is locked before a
+// byte of it is read (OpenRandomLocked, NumberedFiles.h), so that what a
+// program reads is never what another one is still changing.
 #include <string>
 
 namespace files {
@@ -14,10 +16,9 @@ enum class LockResult {
   Unsupported,  // the file system offers no locks (or none now)
 };
 
-// Locks the file open on `number` for this program: exclusively when the
-// file is open for writing, shared with other readers when it could be
-// opened for reading only.
-LockResult LockOpenFile(int number);
+// Locks the file open on fd for this program: exclusively when fd is open
+// for writing, shared with other readers when it is open for reading only.
+LockResult LockDescriptor(int fd);
 
 // Whether the file at `path` is locked through another opening of it: by
 // another program, or under a number of this one.

@@ -48,7 +48,9 @@ Error takeNumber(int number) {
   return Ok();
 }
 
-Error open(int number, const std::string& path, Mode mode, int flags, int recordLength) {
+// With `lock`, the file is locked (FileLock.h) before a byte of it is read:
+// another program's lock leaves the number closed.
+Error open(int number, const std::string& path, Mode mode, int flags, int recordLength, LockResult* lock = nullptr) {
   if (Error error = takeNumber(number); error.failed()) return error;
   if (path.empty()) return MakeError(kBadFileNameOrNumber);
   std::string sys = SystemPath(path);
@@ -64,6 +66,10 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
     fd = ::open(sys.c_str(), O_RDONLY | O_CLOEXEC);
   }
   if (fd < 0) return systemError(sys);
+  if (lock && (*lock = LockDescriptor(fd)) == LockResult::InUse) {
+    ::close(fd);
+    return MakeError(kPermissionDenied);
+  }
 
   auto file = std::make_unique<OpenFile>();
   file->mode = mode;
@@ -137,6 +143,12 @@ Error OpenRandom(int number, const std::string& path, int recordLength) {
   return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength);
 }
 
+Error OpenRandomLocked(int number, const std::string& path, int recordLength, LockResult& lock) {
+  lock = LockResult::Unsupported;
+  if (recordLength < 1) return MakeError(kBadFileNameOrNumber);
+  return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength, &lock);
+}
+
 Error OpenInput(int number, const std::string& path) { return open(number, path, Mode::Input, O_RDONLY, 0); }
 
 Error OpenOutput(int number, const std::string& path) {
@@ -173,6 +185,11 @@ void CloseAll() {
 }
 
 bool IsOpen(int number) { return find(number) != nullptr; }
+
+std::string PathOf(int number) {
+  OpenFile* file = find(number);
+  return file ? file->systemPath : std::string();
+}
 
 Error Get(int number, long record, char* buffer) {
   OpenFile* file = find(number);

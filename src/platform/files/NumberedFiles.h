@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/files/Error.h"
+#include "platform/files/FileLock.h"
 
 namespace files {
 
@@ -17,6 +18,12 @@ int FreeFile();
 
 // Random access for reading and writing; a missing file is created.
 Error OpenRandom(int number, const std::string& path, int recordLength);
+// The same, with the file locked for this program before a byte of it is
+// read, so that nothing is read that another program is still changing:
+// exclusively when it is open for writing, shared when it could only be
+// opened for reading. `lock` says how it went; another program's lock
+// (InUse) leaves the number closed, with error 70.
+Error OpenRandomLocked(int number, const std::string& path, int recordLength, LockResult& lock);
 // Sequential input; the file must exist.
 Error OpenInput(int number, const std::string& path);
 // Sequential output; the file is created or emptied.
@@ -34,6 +41,8 @@ Error OpenBinary(int number, const std::string& path);
 Error Close(int number);
 void CloseAll();
 bool IsOpen(int number);
+// The path a number is open on, in the system's form ("" when not open).
+std::string PathOf(int number);
 
 // Record n (from 1) of a random-access file. Reading past the end reads
 // nothing and leaves the buffer as it was; writing past the end extends the

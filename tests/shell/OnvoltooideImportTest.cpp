@@ -1,0 +1,339 @@
+// An import cut short by a kill, in each of its three passes and while its
+// administration records are written, is taken out when the set is opened
+// again: the four files byte for byte as before the import, the user told
+// once, the note gone; a second opening says nothing. The central place
+// file that several sets share is taken out by whichever set opens it
+// first, and never loses what another set added after the kill. A note
+// that cannot be used is not acted on, and a take-out that fails keeps the
+// set closed and the note for the next opening.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/ImpGedcom.h"
+#include "platform/files/Faults.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "records/PlaatsMV77.h"
+#include "shell/BestandenSet.h"
+#include "shell/Main.h"
+#include "support/Bevestiger.h"
+#include "support/ShellFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using files::faults::Op;
+using testsupport::Melding;
+
+const std::vector<std::string> kProef = {"DATA/PROEF/PROEF.PRS", "DATA/PROEF/PROEF.RLT", "DATA/PROEF/PROEF.OPM",
+                                         "DATA/PROEF/PROEF.PLT"};
+const char* const kNotitie = "DATA/PROEF/PROEF.IMP";
+const char* const kUitgehaald =
+    "Een import in de bestandenset PROEF is niet afgemaakt en is er weer uitgehaald: de bestanden zijn zoals ze "
+    "voor de import waren";
+
+// Persons with a birth place of their own and a note of two lines; every
+// three of them a family: husband, wife and child.
+std::string gedcom(int personen, int eerste) {
+  std::string tekst = "0 HEAD\n1 CHAR ANSI\n";
+  for (int i = eerste; i < eerste + personen; ++i) {
+    const int rol = (i - eerste) % 3;
+    const std::string gezin = "@F" + std::to_string(i - rol) + "@";
+    tekst += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Persoon" + std::to_string(i) + " /Achter" +
+             std::to_string(i % 7) + "/\n1 SEX " + (rol == 1 ? "F" : "M") + "\n1 BIRT\n2 DATE " +
+             std::to_string(1 + i % 28) + " MAR " + std::to_string(1800 + i) + "\n2 PLAC Plaats" + std::to_string(i) +
+             "\n1 NOTE Notitie over persoon " + std::to_string(i) + "\n2 CONT met een tweede regel\n1 " +
+             (rol == 2 ? "FAMC " : "FAMS ") + gezin + "\n";
+    if (rol == 2) {
+      tekst += "0 " + gezin + " FAM\n1 HUSB @I" + std::to_string(i - 2) + "@\n1 WIFE @I" + std::to_string(i - 1) +
+               "@\n1 CHIL @I" + std::to_string(i) + "@\n1 MARR\n2 DATE 1850\n";
+    }
+  }
+  return tekst + "0 TRLR\n";
+}
+
+bool isRecordbestand(const std::string& pad) {
+  for (const char* ext : {".PRS", ".RLT", ".OPM", ".PLT"}) {
+    if (pad.ends_with(ext)) return true;
+  }
+  return false;
+}
+
+class OnvoltooideImport : public testsupport::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    zetActief("PROEF");
+    fs::create_directories(dir / "DATA/PROEF/TEKST");
+    fs::create_directories(dir / "DATA/ANDER/TEKST");
+    dir.write("KLEIN.GED", gedcom(6, 1000));
+    dir.write("IN.GED", gedcom(60, 1));
+  }
+
+  void zetActief(const std::string& set) {
+    dir.write("MORIVANT.INI", "[Systeem]\r\nSet=" + set + "\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n" +
+                                  "Set1=PROEF,Proefset\r\nSet2=ANDER,Een andere\r\n");
+  }
+
+  // The program started: the recorded set is opened on the way.
+  void start() {
+    files::CloseAll();
+    HM() = Hoofdmodule{};
+    forms::UnloadAll();
+    Main();
+  }
+
+  std::vector<std::string> lees(const std::vector<std::string>& namen) const {
+    std::vector<std::string> inhoud;
+    for (const std::string& naam : namen) inhoud.push_back(dir.read(naam));
+    return inhoud;
+  }
+
+  // The import as the user starts it, for a user who acknowledges every
+  // message.
+  std::vector<std::string> importeer(const std::string& naam) {
+    testsupport::Bevestiger gebruiker;
+    forms::SetBackend(&gebruiker);
+    ImpGedcom& venster = forms::get<ImpGedcom>();
+    venster.Bestandsnaam.SetText(dir / naam);
+    venster.OKButton.SetEnabled(true);
+    venster.OKButton.Press();
+    forms::SetBackend(&backend);
+    return gebruiker.meldingen;
+  }
+
+  // The set as it is started on, with what a small import put in it.
+  void vul() {
+    start();
+    ASSERT_EQ(importeer("KLEIN.GED"), std::vector<std::string>{"Importeren voltooid"});
+    files::CloseAll();
+  }
+
+  // The record-file writes of an undisturbed import of IN.GED, as this
+  // program makes them: in which pass, and whether the person file's
+  // administration record (the first written at the end) is on the disk.
+  struct Schrijven {
+    int pass;
+    bool admin;
+  };
+  std::vector<Schrijven> schrijfwerk(const std::vector<std::string>& namen) {
+    const std::vector<std::string> voor = lees(namen);
+    start();
+    std::vector<Schrijven> werk;
+    files::faults::Watch([&](Op op, const std::string& pad) {
+      if (op == Op::Write && isRecordbestand(pad)) werk.push_back({pass(), adminGeschreven(voor[0])});
+    });
+    EXPECT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
+    files::faults::Watch(nullptr);
+    files::CloseAll();
+    for (size_t i = 0; i < namen.size(); ++i) dir.write(namen[i], voor[i]);
+    return werk;
+  }
+
+  // The points to kill the import at: in the middle of each pass, and
+  // once the person file's administration record is written.
+  static std::vector<std::pair<std::string, size_t>> punten(const std::vector<Schrijven>& werk) {
+    std::vector<std::pair<std::string, size_t>> p;
+    for (int pass = 1; pass <= 3; ++pass) {
+      std::vector<size_t> in;
+      for (size_t i = 0; i < werk.size(); ++i) {
+        if (werk[i].pass == pass && !werk[i].admin) in.push_back(i);
+      }
+      if (!in.empty()) p.emplace_back("pass " + std::to_string(pass), in[in.size() / 2]);
+    }
+    for (size_t i = 0; i < werk.size(); ++i) {
+      if (werk[i].admin) {
+        p.emplace_back("the administration records", i);
+        break;
+      }
+    }
+    return p;
+  }
+
+  // Another program, started on the recorded set, imports IN.GED and is
+  // killed at its `bij`-th record-file write.
+  void importeerEnDood(size_t bij) {
+    files::CloseAll();
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      start();
+      size_t n = 0;
+      files::faults::Watch([&](Op op, const std::string& pad) {
+        if (op == Op::Write && isRecordbestand(pad) && n++ == bij) ::kill(::getpid(), SIGKILL);
+      });
+      importeer("IN.GED");
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the import was not killed: " << status;
+  }
+
+  int pass() {
+    ImpGedcom& venster = forms::get<ImpGedcom>();
+    return 1 + venster.Pass1box.Value() + venster.Pass2box.Value();
+  }
+
+  bool adminGeschreven(const std::string& voor) const {
+    return dir.read(kProef[0]).substr(0, 128) != voor.substr(0, 128);
+  }
+
+  // An opening that tells one thing.
+  void startMetMelding() {
+    backend.AnswerMessage(forms::vbOK);
+    start();
+  }
+};
+
+TEST_F(OnvoltooideImport, AnImportKilledAnywhereIsTakenOutWhenTheSetOpensAgain) {
+  vul();
+  const std::vector<std::string> voor = lees(kProef);
+  const auto waar = punten(schrijfwerk(kProef));
+  ASSERT_EQ(waar.size(), 4u);
+  for (const auto& [wat, bij] : waar) {
+    SCOPED_TRACE("killed in " + wat);
+    importeerEnDood(bij);
+    ASSERT_TRUE(fs::exists(dir / kNotitie));
+    ASSERT_NE(lees(kProef), voor) << "the kill came before anything was written";
+
+    startMetMelding();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+    EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+    EXPECT_EQ(lees(kProef), voor);
+    EXPECT_FALSE(fs::exists(dir / kNotitie));
+
+    start();
+    EXPECT_TRUE(meldingen().empty()) << "a second opening";
+    EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+    EXPECT_EQ(lees(kProef), voor);
+  }
+}
+
+// Two sets without a place file of their own share the central one. The
+// import into PROEF is killed once its places are in the central file; the
+// central file is taken out by the first of the two sets that is opened, and
+// PROEF's own files when PROEF is opened. A place that ANDER added in
+// between stays.
+TEST_F(OnvoltooideImport, TheCentralPlaceFileIsTakenOutByTheFirstSetThatOpensIt) {
+  for (const char* plt : {"PROEF.PLT", "ANDER.PLT"}) {
+    files::faults::FailOnFile(plt, Op::Open, files::kPermissionDenied);
+  }
+  const std::vector<std::string> eigen(kProef.begin(), kProef.end() - 1);
+  const std::string centraal = "DATA/PLAATS.PLT";
+  const std::string centraalNaam = files::SystemPath(centraal);
+  vul();
+  const std::vector<std::string> voor = lees(eigen);
+  const std::string centraalVoor = dir.read(centraal);
+  std::vector<std::string> alles = eigen;
+  alles.push_back(centraal);
+  const auto waar = punten(schrijfwerk(alles));
+  ASSERT_EQ(waar.back().first, "the administration records");
+
+  for (bool anderEerst : {true, false}) {
+    SCOPED_TRACE(anderEerst ? "ANDER opened first" : "PROEF opened first");
+    importeerEnDood(waar.back().second);
+    ASSERT_TRUE(fs::exists(dir / "DATA/PLAATS.IMP"));
+    ASSERT_NE(dir.read(centraal), centraalVoor) << "no place of the import in the central file";
+    std::string centraalNa = centraalVoor;
+    if (anderEerst) {
+      zetActief("ANDER");
+      startMetMelding();
+      EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Een import in de bestandenset PROEF is niet afgemaakt; wat die "
+                                                    "aan " +
+                                                        centraalNaam + " toevoegde, is er weer uitgehaald",
+                                                    forms::vbExclamation}}));
+      ASSERT_EQ(HM().ActieveSetNaam, "ANDER");
+      EXPECT_EQ(dir.read(centraal), centraalVoor);
+      EXPECT_FALSE(fs::exists(dir / "DATA/PLAATS.IMP"));
+      EXPECT_TRUE(fs::exists(dir / kNotitie)) << "PROEF's own files are PROEF's to take out";
+      PlaatsMV77 plaats;
+      const int16_t nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
+      ASSERT_TRUE(plaats.Nieuw(nr));
+      plaats.Zet("Plaatsnaam", "Nieuwe plaats");
+      ASSERT_TRUE(plaats.Schrijf(nr));
+      centraalNa = dir.read(centraal);
+      zetActief("PROEF");
+    }
+    startMetMelding();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+    ASSERT_EQ(HM().ActieveSetNaam, "PROEF");
+    EXPECT_EQ(lees(eigen), voor);
+    EXPECT_EQ(dir.read(centraal), centraalNa) << "what ANDER added is kept";
+    EXPECT_FALSE(fs::exists(dir / kNotitie));
+    EXPECT_FALSE(fs::exists(dir / "DATA/PLAATS.IMP"));
+    start();
+    EXPECT_TRUE(meldingen().empty()) << "a second opening";
+    files::CloseAll();
+    dir.write(centraal, centraalVoor);
+  }
+}
+
+// A note that does not read whole is not acted on: the user chooses between
+// a set that stays closed, note and files as they are, and the set opened
+// as it is, the note gone.
+TEST_F(OnvoltooideImport, ANoteThatCannotBeReadIsNotActedOn) {
+  vul();
+  const auto waar = punten(schrijfwerk(kProef));
+  importeerEnDood(waar.front().second);
+  std::string notitie = dir.read(kNotitie);
+  notitie[notitie.size() / 2] ^= 1;
+  dir.write(kNotitie, notitie);
+  const std::vector<std::string> half = lees(kProef);
+  const std::string vraag = "De importnotitie " + files::SystemPath(kNotitie) +
+                            " kan niet worden gebruikt: ze is onleesbaar\r"
+                            "Een import die niet is afgemaakt, kan nog in de bestanden staan; ze zijn niet "
+                            "veranderd.\rBestandenset PROEF openen zoals hij is?";
+
+  backend.AnswerMessage(forms::vbNo);
+  start();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{vraag, forms::vbYesNo + forms::vbExclamation}}));
+  EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+  for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
+  EXPECT_EQ(lees(kProef), half);
+  EXPECT_EQ(dir.read(kNotitie), notitie);
+
+  backend.AnswerMessage(forms::vbYes);
+  start();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{vraag, forms::vbYesNo + forms::vbExclamation}}));
+  EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+  EXPECT_EQ(lees(kProef), half);
+  EXPECT_FALSE(fs::exists(dir / kNotitie));
+}
+
+// A take-out that fails half-way keeps the set closed and the note, and
+// says so; the next opening finishes it.
+TEST_F(OnvoltooideImport, ATakeOutThatFailsIsTriedAgainAtTheNextOpening) {
+  vul();
+  const std::vector<std::string> voor = lees(kProef);
+  const auto waar = punten(schrijfwerk(kProef));
+  importeerEnDood(waar[1].second);
+
+  files::faults::FailOnFile("PROEF.RLT", Op::Truncate, files::kDeviceIoError);
+  startMetMelding();
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{"Een import in de bestandenset PROEF is niet afgemaakt en kon er niet uit worden "
+                                   "gehaald: " +
+                                       files::SystemPath(kProef[1]) + " (" + files::Description(files::kDeviceIoError) +
+                                       ")\rDe bestandenset PROEF is niet geopend: bij het volgende openen wordt het "
+                                       "opnieuw geprobeerd",
+                                   forms::vbCritical}}));
+  files::faults::Clear();
+  EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+  for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
+  EXPECT_TRUE(fs::exists(dir / kNotitie));
+
+  startMetMelding();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+  EXPECT_EQ(lees(kProef), voor);
+  EXPECT_FALSE(fs::exists(dir / kNotitie));
+}
+
+}  // namespace
