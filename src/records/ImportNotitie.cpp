@@ -99,6 +99,11 @@ std::string Bestandsnaam(const std::string& pad) {
   return slash == std::string::npos ? pad : pad.substr(slash + 1);
 }
 
+std::string NotitieNaast(const std::string& bestandPad) {
+  const std::string naam = Bestandsnaam(bestandPad);
+  return MapVan(bestandPad) + "/" + naam.substr(0, naam.find_last_of('.')) + ".IMP";
+}
+
 std::vector<NotitiePlek> NotitiePlekken() {
   std::vector<NotitiePlek> plekken;
   std::vector<std::string> mappen;
@@ -109,9 +114,8 @@ std::vector<NotitiePlek> NotitiePlekken() {
     size_t i = 0;
     while (i < mappen.size() && mappen[i] != m) ++i;
     if (i == mappen.size()) {
-      const std::string naam = Bestandsnaam(pad);
       mappen.push_back(m);
-      plekken.push_back({ProgrammaPad(m + "/" + naam.substr(0, naam.find_last_of('.')) + ".IMP"), {}});
+      plekken.push_back({ProgrammaPad(NotitieNaast(pad)), {}});
     }
     plekken[i].nummers.push_back(nummer);
   }

@@ -59,6 +59,10 @@ files::Error VerwijderNotitie(const std::string& pad);
 enum class NotitieGelezen { Geen, Ja, Onleesbaar, Leesfout };
 NotitieGelezen LeesNotitie(const std::string& pad, ImportNotitie& notitie, files::Error& fout);
 
+// The note that covers a record file when it is the first of its folder
+// (PROEF.PRS: PROEF.IMP), in the form the file's path has.
+std::string NotitieNaast(const std::string& bestandPad);
+
 // A path of the system's form in the program's; the folder and the name in
 // a path.
 std::string ProgrammaPad(const std::string& systeemPad);

@@ -7,6 +7,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/ImportNotitie.h"
 #include "settings/IniClass.h"
 #include "shell/BestandenSet.h"
 #include "shell/MenuWindow.h"
@@ -125,10 +126,12 @@ void VerwijderSetForm::HaalUitLijst(int16_t idx) {
 
 // Every failure is reported and the next step goes on.
 void VerwijderSetForm::VerwijderVanSchijf(const SetPaden& paden) {
+  bool allesWeg = true;
   for (size_t i = 0; i < paden.bestanden.size(); ++i) {
     const RecordBestandSoort& soort = RecordBestanden()[i];
     files::Error fout = files::Kill(paden.bestanden[i]);
     if (fout.ok()) continue;
+    allesWeg = allesWeg && files::NotThere(fout, paden.bestanden[i]);
     if (soort.nummer == 4) {
       forms::MsgBox("Verwijderen gaat nog even niet uit van het gebruik van een centraal plaatsbestand.",
                     forms::vbExclamation);
@@ -136,6 +139,13 @@ void VerwijderSetForm::VerwijderVanSchijf(const SetPaden& paden) {
     forms::MsgBox(std::string("Fout bij het verwijderen van het ") + soort.naam + " (" + paden.bestanden[i] + ", " +
                       rt::CStr(fout.number) + " " + fout.description + ")",
                   forms::vbCritical);
+  }
+  // The note of an import that did not finish speaks of the files just
+  // deleted; while one of them stays, so does the note that can mend it.
+  if (allesWeg) {
+    const std::string notitie = records::NotitieNaast(paden.bestanden[0]);
+    files::Kill(notitie + ".TMP");
+    files::Kill(notitie);
   }
   VerwijderBestanden(paden.tekst);
   VerwijderMap(paden.tekst, "TEKST-directory");

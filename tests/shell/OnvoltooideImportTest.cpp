@@ -21,6 +21,7 @@
 #include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/headless/Steps.h"
 #include "records/PlaatsMV77.h"
 #include "shell/BestandenSet.h"
 #include "shell/Main.h"
@@ -31,6 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using files::faults::Op;
+using headless::ChooseMenu;
+using headless::Click;
+using headless::Pick;
 using testsupport::Melding;
 
 const std::vector<std::string> kProef = {"DATA/PROEF/PROEF.PRS", "DATA/PROEF/PROEF.RLT", "DATA/PROEF/PROEF.OPM",
@@ -334,6 +338,32 @@ TEST_F(OnvoltooideImport, ATakeOutThatFailsIsTriedAgainAtTheNextOpening) {
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
   EXPECT_EQ(lees(kProef), voor);
   EXPECT_FALSE(fs::exists(dir / kNotitie));
+}
+
+// A set deleted with its files takes the note of its unfinished import
+// along, so its directory goes too and a new set of the name starts clean;
+// a set only taken off the list keeps its files and the note that mends them.
+TEST_F(OnvoltooideImport, ASetDeletedWithItsFilesTakesItsNoteAlong) {
+  vul();
+  const auto waar = punten(schrijfwerk(kProef));
+  importeerEnDood(waar.front().second);
+  ASSERT_TRUE(fs::exists(dir / kNotitie));
+  zetActief("ANDER");
+  start();
+  ASSERT_EQ(HM().ActieveSetNaam, "ANDER");
+
+  backend.Queue(
+      {ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("DeleteNeeLabel"), Click("OKButton")});
+  backend.Run();
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  EXPECT_TRUE(fs::exists(dir / kNotitie));
+
+  zetActief("ANDER");
+  start();
+  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton")});
+  backend.Run();
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  EXPECT_FALSE(fs::exists(dir / "DATA/PROEF"));
 }
 
 }  // namespace
