@@ -79,7 +79,9 @@ Oordeel beoordeel(const NotitiePlek& plek) {
       return o;
     }
     for (const auto& [positie, bytes] : b.stukken) {
-      if (positie + bytes.size() > static_cast<size_t>(b.lengte)) {
+      // Put so that no sum can run past the largest number.
+      const auto lengte = static_cast<size_t>(b.lengte);
+      if (positie > lengte || bytes.size() > lengte - positie) {
         o.reden = "ze past niet bij " + ProgrammaPad(pad);
         return o;
       }

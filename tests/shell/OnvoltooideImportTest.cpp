@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/headless/Steps.h"
+#include "records/ImportNotitie.h"
 #include "records/PlaatsMV77.h"
 #include "shell/BestandenSet.h"
 #include "shell/Main.h"
@@ -310,6 +312,29 @@ TEST_F(OnvoltooideImport, ANoteThatCannotBeReadIsNotActedOn) {
   EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
   EXPECT_EQ(lees(kProef), half);
   EXPECT_FALSE(fs::exists(dir / kNotitie));
+}
+
+// A note whose bytes lie outside the length it gives for their file, even
+// where the sum of their place and size runs past the largest number, is
+// not acted on.
+TEST_F(OnvoltooideImport, ANoteWhosePiecesLieOutsideItsFileIsNotActedOn) {
+  vul();
+  const std::vector<std::string> voor = lees(kProef);
+  const std::string prs = files::SystemPath(kProef[0]);
+  for (const size_t positie : {voor[0].size(), SIZE_MAX - 1}) {
+    SCOPED_TRACE(positie);
+    records::ImportNotitie notitie{"PROEF", 1, "", {{prs, static_cast<long>(voor[0].size()), {{positie, "ab"}}}}};
+    ASSERT_TRUE(records::SchrijfNotitie(kNotitie, notitie).ok());
+    backend.AnswerMessage(forms::vbNo);
+    start();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"De importnotitie " + files::SystemPath(kNotitie) +
+                                                      " kan niet worden gebruikt: ze past niet bij " + prs +
+                                                      "\rEen import die niet is afgemaakt, kan nog in de bestanden "
+                                                      "staan; ze zijn niet veranderd.\rBestandenset PROEF openen "
+                                                      "zoals hij is?",
+                                                  forms::vbYesNo + forms::vbExclamation}}));
+    EXPECT_EQ(lees(kProef), voor);
+  }
 }
 
 // A take-out that fails half-way keeps the set closed and the note, and

@@ -1,0 +1,113 @@
+// libFuzzer target: the note of an unfinished import. The input is read as
+// a note's text, and it also builds a whole note (its lengths, pieces and
+// file names chosen by the input, with a checksum that holds) beside a set
+// whose record files the input fills; the set is then opened, which acts on
+// the note. A crash, a hang, a note that does not read back as written, or
+// a record file that grew is a finding. Built only with MV77_FUZZ=ON.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Hoofdmodule.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/NumberedFiles.h"
+#include "platform/forms/Backend.h"
+#include "records/ImportNotitie.h"
+#include "shell/BestandenSet.h"
+
+namespace {
+
+// Every question is answered as the input chose.
+class Gebruiker : public forms::Backend {
+ public:
+  int antwoord = 1;
+  int MessageBox(const std::string&, int) override { return antwoord; }
+  void RunModal(forms::Form&) override { std::abort(); }
+  std::string FileDialog(const forms::FileDialogRequest&) override { std::abort(); }
+  files::Error Print(const forms::PrintJob&) override { return {}; }
+  void DoEvents() override {}
+};
+
+std::string gMap;
+Gebruiker gGebruiker;
+const char* const kNamen[] = {"F.PRS", "F.RLT", "F.OPM", "F.PLT", "ANDER.PRS"};
+
+void eis(bool waar, const char* wat) {
+  if (!waar) {
+    std::fprintf(stderr, "finding: %s\n", wat);
+    std::abort();
+  }
+}
+
+bool zelfde(const records::ImportNotitie& a, const records::ImportNotitie& b) {
+  if (a.set != b.set || a.sleutel != b.sleutel || a.eigenaar != b.eigenaar || a.bestanden.size() != b.bestanden.size())
+    return false;
+  for (size_t i = 0; i < a.bestanden.size(); ++i) {
+    const auto &x = a.bestanden[i], &y = b.bestanden[i];
+    if (x.pad != y.pad || x.lengte != y.lengte || x.stukken != y.stukken) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string patroon = (std::filesystem::temp_directory_path() / "mv77-notitie-fuzz-XXXXXX").string();
+  gMap = ::mkdtemp(patroon.data());
+  files::SetProgramDir(gMap);
+  forms::SetBackend(&gGebruiker);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string tekst(reinterpret_cast<const char*>(data), size);
+  if (auto gelezen = records::LeesNotitieTekst(tekst)) {
+    eis(records::LeesNotitieTekst(records::NotitieTekst(*gelezen)).has_value(), "a note read does not read back");
+  }
+
+  FuzzedDataProvider invoer(data, size);
+  files::CloseAll();
+  HM() = Hoofdmodule{};
+  HM().DataDirNaam = gMap;
+  const std::string set = gMap + "/F";
+  std::filesystem::remove_all(set);
+  std::filesystem::create_directories(set);
+  std::vector<uintmax_t> voor;
+  for (int i = 0; i < 4; ++i) {
+    std::ofstream(set + "/" + kNamen[i], std::ios::binary) << invoer.ConsumeRandomLengthString(600);
+    voor.push_back(std::filesystem::file_size(set + "/" + kNamen[i]));
+  }
+  records::ImportNotitie notitie{invoer.ConsumeRandomLengthString(12), invoer.ConsumeIntegral<uint64_t>(), "", {}};
+  const size_t bestanden = invoer.ConsumeIntegralInRange<size_t>(0, 5);
+  for (size_t i = 0; i < bestanden; ++i) {
+    records::NotitieBestand b{set + "/" + kNamen[invoer.ConsumeIntegralInRange<size_t>(0, 4)],
+                              invoer.ConsumeIntegralInRange<long>(-1, 800),
+                              {}};
+    const size_t stukken = invoer.ConsumeIntegralInRange<size_t>(0, 3);
+    for (size_t j = 0; j < stukken; ++j) {
+      const size_t positie =
+          invoer.ConsumeBool() ? invoer.ConsumeIntegral<size_t>() : invoer.ConsumeIntegralInRange<size_t>(0, 800);
+      b.stukken.emplace_back(positie, invoer.ConsumeRandomLengthString(64));
+    }
+    notitie.bestanden.push_back(b);
+  }
+  if (auto terug = records::LeesNotitieTekst(records::NotitieTekst(notitie))) {
+    eis(zelfde(*terug, notitie), "a note reads back other than it was written");
+  }
+  gGebruiker.antwoord = invoer.ConsumeBool() ? 6 : 7;
+  records::SchrijfNotitie(set + "/F.IMP", notitie);
+  std::ofstream(set + "/F.IMP", std::ios::binary | std::ios::app) << invoer.ConsumeRemainingBytesAsString();
+
+  OpenRecordBestanden(PadenVanSet("F"), Plaatsbestand::AlleenEigen);
+  files::CloseAll();
+  for (int i = 0; i < 4; ++i) {
+    eis(std::filesystem::file_size(set + "/" + kNamen[i]) <= voor[static_cast<size_t>(i)], "a record file grew");
+  }
+  return 0;
+}
