@@ -106,7 +106,7 @@ files::Error kopieer(const std::string& van, const std::string& naar) {
   files::Close(nr);
   if (fout.failed()) return fout;
   nr = files::FreeFile();
-  fout = files::OpenOutput(nr, naar);
+  fout = files::OpenScratch(nr, naar);
   if (fout.failed()) return fout;
   fout = files::Print(nr, bytes);
   files::Error sluiten = files::Close(nr);
@@ -165,7 +165,7 @@ Herschrijving herschrijf(int nr) {
   SetRegelLijst inBestand;
   if (auto fout = leesSetRegels(inBestand); fout.failed()) return {Herschrijving::NietGelezen, fout};
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
-  if (auto fout = files::OpenOutput(nr, kIniNieuw); fout.failed()) return {Herschrijving::NietGeopend, fout};
+  if (auto fout = files::OpenScratch(nr, kIniNieuw); fout.failed()) return {Herschrijving::NietGeopend, fout};
   files::Error fout = schrijfSecties(nr, hm);
   files::Error sluiten = files::Close(nr);
   if (fout.ok()) fout = sluiten;

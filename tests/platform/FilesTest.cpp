@@ -171,6 +171,28 @@ TEST_F(Files, SequentialOutputWritesCrLfAndAppendAddsAtTheEnd) {
   EXPECT_EQ(dir.read("OUT.TXT"), "regel 1\r\ndeel 2\r\nregel 3\r\n");
 }
 
+TEST_F(Files, AScratchFileIsMadeAnewNeverThroughALink) {
+  namespace fs = std::filesystem;
+  dir.write("ELDERS.TXT", "van de gebruiker");
+  dir.write("RESTANT.TMP", "van een crash");
+  fs::create_symlink(dir / "ELDERS.TXT", dir / "LINK.TMP");
+  fs::create_symlink(dir / "NIEUW.TXT", dir / "LOS.TMP");
+  for (const char* naam : {"RESTANT.TMP", "LINK.TMP", "LOS.TMP"}) {
+    SCOPED_TRACE(naam);
+    ASSERT_TRUE(files::OpenScratch(1, naam).ok());
+    files::Print(1, "kladje");
+    ASSERT_TRUE(files::Close(1).ok());
+    EXPECT_FALSE(fs::is_symlink(dir / naam));
+    EXPECT_EQ(dir.read(naam), "kladje");
+  }
+  EXPECT_EQ(dir.read("ELDERS.TXT"), "van de gebruiker");
+  EXPECT_FALSE(fs::exists(dir / "NIEUW.TXT"));
+
+  fs::create_directory(dir / "MAP.TMP");
+  EXPECT_EQ(files::OpenScratch(1, "MAP.TMP").number, files::kPathFileAccessError);
+  EXPECT_TRUE(fs::is_directory(dir / "MAP.TMP"));
+}
+
 TEST_F(Files, NumbersAreManagedLikeTheRuntime) {
   EXPECT_EQ(files::FreeFile(), 1);
   ASSERT_TRUE(files::OpenOutput(1, "A.TXT").ok());

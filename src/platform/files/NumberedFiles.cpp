@@ -155,6 +155,18 @@ Error OpenOutput(int number, const std::string& path) {
   return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_TRUNC, 0);
 }
 
+Error OpenScratch(int number, const std::string& path) {
+  if (Error error = takeNumber(number); error.failed()) return error;
+  if (path.empty()) return MakeError(kBadFileNameOrNumber);
+  const std::string sys = SystemPath(path);
+  // A folder under the name is no leftover: it is refused by the open.
+  struct stat st {};
+  if (::lstat(sys.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(sys.c_str()) != 0 && errno != ENOENT) {
+    return systemError(sys);
+  }
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0);
+}
+
 Error AdoptOutput(int number, int fd, const std::string& systemPath) {
   if (Error error = takeNumber(number); error.failed()) return error;
   auto file = std::make_unique<OpenFile>();

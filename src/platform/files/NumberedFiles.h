@@ -28,6 +28,11 @@ Error OpenRandomLocked(int number, const std::string& path, int recordLength, Lo
 Error OpenInput(int number, const std::string& path);
 // Sequential output; the file is created or emptied.
 Error OpenOutput(int number, const std::string& path);
+// Sequential output on a file of the program's own that is made anew (a
+// note or settings file to be renamed later, a report's temporary file):
+// whatever the name holds (a file a crash left, a link) is removed first,
+// never written through, and the file is made where no name is.
+Error OpenScratch(int number, const std::string& path);
 // Sequential output on fd, a file the caller opened for writing, which the
 // layer owns from now on; systemPath (the system's form) names it in errors.
 // A number that cannot take it leaves fd to the caller.
