@@ -385,9 +385,10 @@ TEST_F(OnvoltooideImport, ASetDeletedWithItsFilesTakesItsNoteAlong) {
 
   zetActief("ANDER");
   start();
-  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton")});
+  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"),
+                 headless::Answer(forms::vbYes)});
   backend.Run();
-  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  ASSERT_EQ(meldingen().size(), 1u);  // the question
   EXPECT_FALSE(fs::exists(dir / "DATA/PROEF"));
 }
 
