@@ -388,7 +388,8 @@ TEST_F(OnvoltooideImport, ASetDeletedWithItsFilesTakesItsNoteAlong) {
   backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"),
                  headless::Answer(forms::vbYes)});
   backend.Run();
-  ASSERT_EQ(meldingen().size(), 1u);  // the question
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Bestandenset PROEF en al zijn bestanden vernietigen?",
+                                                forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2}}));
   EXPECT_FALSE(fs::exists(dir / "DATA/PROEF"));
 }
 
