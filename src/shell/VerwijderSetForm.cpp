@@ -38,6 +38,13 @@ void VerwijderMap(const std::string& pad, const std::string& wat) {
                 forms::vbExclamation);
 }
 
+// Destroyed files cannot be had back: the user says so once, and Enter
+// says No.
+bool VernietigenBevestigd(const std::string& naam) {
+  return forms::MsgBox("Bestandenset " + naam + " en al zijn bestanden vernietigen?",
+                       forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2) == forms::vbYes;
+}
+
 }  // namespace
 
 VerwijderSetForm::VerwijderSetForm() : Form("VerwijderSetForm") {
@@ -73,7 +80,8 @@ std::string VerwijderSetForm::ZoekNaam() const {
 }
 
 // The name is looked up, and checked for the disk, before the open set is
-// closed: a refusal leaves the open set open and the dialog up.
+// closed: a refusal leaves the open set open and the dialog up, and so does
+// a No to destroying the files, asked only once nothing can refuse it.
 void VerwijderSetForm::OKButton_Click() {
   const std::string& tekst = SetPicklist.Text();
   std::string naam = tekst.empty() ? kGeenSetActief : tekst.substr(0, tekst.find(','));
@@ -103,6 +111,7 @@ void VerwijderSetForm::OKButton_Click() {
     // it was opened from; the set open here is locked by this program. A
     // name that cannot be a set's directory names no set that is open.
     if (naam != HM().ActieveSetNaam && GeldigeSetNaam(naam) && InGebruikElders(paden)) return;
+    if (vanSchijf && !VernietigenBevestigd(naam)) return;
     SluitRecordBestanden();
     HM().ActieveSetNaam = kGeenSetActief;
     HaalUitLijst(idx);

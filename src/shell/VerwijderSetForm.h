@@ -1,7 +1,7 @@
 #pragma once
-// The dialog that takes a data set off the list of sets and, when chosen,
-// deletes its record files and directories. Whichever set is taken off,
-// the open set is closed and no set is active afterwards.
+// The dialog that takes a data set off the list of sets and, when chosen
+// and confirmed, deletes its record files and directories. Whichever set is
+// taken off, the open set is closed and no set is active afterwards.
 #include <string>
 
 #include "platform/forms/Forms.h"

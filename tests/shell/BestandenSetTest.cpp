@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/Main.h"
 #include "shell/MenuWindow.h"
 #include "shell/NieuweSet.h"
+#include "shell/VerwijderSetForm.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 using headless::Answer;
 using headless::ChooseMenu;
 using headless::Click;
+using headless::Key;
 using headless::Pick;
 using headless::Type;
 using testsupport::Melding;
@@ -61,6 +64,13 @@ TEST(SetNaam, LettersThatCodePage437CannotHoldAreNamed) {
       {"A^B|C|", "^|"},
   };
   for (const auto& geval : gevallen) EXPECT_EQ(TekensBuitenDos(geval.naam), geval.verloren) << geval.naam;
+}
+
+// The question asked before a set's files are destroyed; No is the button
+// Enter presses.
+Melding vernietigen(const std::string& set) {
+  return {"Bestandenset " + set + " en al zijn bestanden vernietigen?",
+          forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2};
 }
 
 class Sets : public testsupport::ShellTest {
@@ -233,13 +243,14 @@ TEST_F(Sets, DeletingNeverFollowsALinkOutOfTheDataDirectory) {
   // it stay, each reported.
   speel({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "LINK,Gekoppeld"), Click("OKButton"), Answer(forms::vbOK),
          Click("CancelButton"), ChooseMenu("VerwijderSet"), Pick("SetPicklist", "TEKSTLNK,Tekst gekoppeld"),
-         Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK)});
+         Click("OKButton"), Answer(forms::vbYes), Answer(forms::vbOK), Answer(forms::vbOK)});
 
   std::vector<Melding> getoond = meldingen();
-  ASSERT_EQ(getoond.size(), 3u);
+  ASSERT_EQ(getoond.size(), 4u);
   EXPECT_EQ(getoond[0], (Melding{"De directory van de bestandenset is een koppeling naar een andere plaats en wordt "
                                  "niet verwijderd (DATA/LINK).",
                                  48}));
+  EXPECT_EQ(getoond[1], vernietigen("TEKSTLNK"));
   EXPECT_EQ(getoond.back(), (Melding{"Verwijderen van de data-directory voor bestandenset is niet gelukt "
                                      "(DATA/TEKSTLNK).\r\n Verwijder de directory zelf via de Windows Verkenner.",
                                      48}));
@@ -257,8 +268,8 @@ TEST_F(Sets, DeletingReportsWhatItCouldNotRemoveAndGoesOn) {
   speel({});
   files::Close(4);
   fs::remove(dir / "DATA/VERBORG/VERBORG.PLT");  // as a set on the central place file
-  backend.Queue({ChooseMenu("VerwijderSet"), Click("OKButton"), Answer(forms::vbOK), Answer(forms::vbOK),
-                 Answer(forms::vbOK), Answer(forms::vbOK)});
+  backend.Queue({ChooseMenu("VerwijderSet"), Click("OKButton"), Answer(forms::vbYes), Answer(forms::vbOK),
+                 Answer(forms::vbOK), Answer(forms::vbOK), Answer(forms::vbOK)});
   backend.Run();
 
   auto verwijderen = [](const std::string& wat, const std::string& pad) {
@@ -269,6 +280,7 @@ TEST_F(Sets, DeletingReportsWhatItCouldNotRemoveAndGoesOn) {
   EXPECT_EQ(
       meldingen(),
       (std::vector<Melding>{
+          vernietigen("VERBORG"),
           {"Verwijderen gaat nog even niet uit van het gebruik van een centraal plaatsbestand.", 48},
           {"Fout bij het verwijderen van het Plaatsbestand (DATA/VERBORG/VERBORG.PLT, 53 Bestand niet gevonden)", 16},
           verwijderen("TEKST-directory", "DATA/VERBORG/TEKST"),
@@ -316,16 +328,70 @@ TEST_F(Sets, DeletingReportsADirectoryOnlyWhenItStays) {
     for (const std::string& sub : geval.mappen) map("DATA/WEG/" + sub);
     if (*geval.geweigerd)
       files::faults::FailOnFile(geval.geweigerd, files::faults::Op::Write, files::kPermissionDenied);
-    std::vector<headless::Step> stappen = {ChooseMenu("VerwijderSet"), Click("OKButton")};
+    std::vector<headless::Step> stappen = {ChooseMenu("VerwijderSet"), Click("OKButton"), Answer(forms::vbYes)};
     for (size_t i = 0; i < geval.meldingen.size(); ++i) stappen.push_back(Answer(forms::vbOK));
     speel(stappen);
     files::faults::Clear();
 
-    EXPECT_EQ(meldingen(), geval.meldingen);
+    std::vector<Melding> verwacht = {vernietigen("WEG")};
+    verwacht.insert(verwacht.end(), geval.meldingen.begin(), geval.meldingen.end());
+    EXPECT_EQ(meldingen(), verwacht);
     EXPECT_EQ(fs::exists(dir / "DATA/WEG"), !geval.meldingen.empty());
     EXPECT_FALSE(fs::exists(dir / "DATA/WEG/WEG.PRS"));
     EXPECT_FALSE(iniHeeftRegel("Set1=WEG,Weg ermee"));
   }
+}
+
+// Everything under the program directory: each file with its bytes, each
+// directory with "<map>".
+std::map<std::string, std::string> boom(const testsupport::TempDir& dir) {
+  std::map<std::string, std::string> inhoud;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    std::string pad = fs::relative(entry.path(), dir.path()).string();
+    inhoud[pad] = entry.is_directory() ? "<map>" : dir.read(pad);
+  }
+  return inhoud;
+}
+
+// The dialog opens on the open set with its files to be destroyed, so one
+// key would destroy them: the user is asked once, by the set's name, No
+// being the answer Enter gives. No leaves the files, the directories, the
+// list of sets, the settings file and the open set as they were, and the
+// dialog up; Yes destroys as asked.
+TEST_F(Sets, DestroyingTheFilesIsAskedOnceAndNoLeavesEverythingAsItWas) {
+  instellingen({"EEN,Eerste", "TWEE,Tweede"}, "EEN");
+  map("DATA/EEN/TEKST");
+  dir.write("DATA/EEN/TEKST/GEDCOM.LOG", "log");
+  map("DATA/TWEE");
+  speel({});
+  ASSERT_EQ(HM().ActieveSetNaam, "EEN");
+  const auto voor = boom(dir);
+  ASSERT_TRUE(voor.contains("DATA/EEN/EEN.PRS"));
+  const std::string status = hoofd().Statusbalk.Text();
+  const headless::Step okMetAlt = Key('O', forms::vbAltMask);
+
+  bool dialoogOpen = false;
+  backend.Queue({ChooseMenu("VerwijderSet"), okMetAlt, Answer(forms::vbNo),
+                 headless::Check("the dialog after No", [&] { dialoogOpen = forms::isLoaded<VerwijderSetForm>(); }),
+                 Click("CancelButton")});
+  backend.Run();
+  EXPECT_EQ(meldingen(), std::vector<Melding>{vernietigen("EEN")});
+  EXPECT_TRUE(dialoogOpen);
+  EXPECT_EQ(boom(dir), voor);
+  EXPECT_EQ(HM().ActieveSetNaam, "EEN");
+  for (int nr = 1; nr <= 4; ++nr) EXPECT_TRUE(files::IsOpen(nr)) << nr;
+  EXPECT_EQ(hoofd().Statusbalk.Text(), status);
+  EXPECT_TRUE(hoofd().MenuInvoer.Enabled());
+
+  backend.Queue({ChooseMenu("VerwijderSet"), okMetAlt, Answer(forms::vbYes)});
+  backend.Run();
+  EXPECT_EQ(meldingen(), std::vector<Melding>{vernietigen("EEN")});
+  EXPECT_FALSE(fs::exists(dir / "DATA/EEN"));
+  EXPECT_TRUE(fs::exists(dir / "DATA/TWEE"));
+  EXPECT_TRUE(geenBestandOpen());
+  EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+  EXPECT_TRUE(iniHeeftRegel("Set1=TWEE,Tweede"));
+  EXPECT_FALSE(iniHeeftRegel("Set2=EEN,Eerste"));
 }
 
 TEST_F(Sets, NinetyNineListedSetsAreListedWithoutAskingForAHundredth) {

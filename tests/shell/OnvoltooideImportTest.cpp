@@ -385,9 +385,11 @@ TEST_F(OnvoltooideImport, ASetDeletedWithItsFilesTakesItsNoteAlong) {
 
   zetActief("ANDER");
   start();
-  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton")});
+  backend.Queue({ChooseMenu("VerwijderSet"), Pick("SetPicklist", "PROEF,Proefset"), Click("OKButton"),
+                 headless::Answer(forms::vbYes)});
   backend.Run();
-  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Bestandenset PROEF en al zijn bestanden vernietigen?",
+                                                forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2}}));
   EXPECT_FALSE(fs::exists(dir / "DATA/PROEF"));
 }
 

@@ -19,6 +19,12 @@ std::vector<int> MessageButtons(int style) {
 
 int MessageIcon(int style) { return style & 0x70; }
 
+int MessageDefault(int style) {
+  std::vector<int> buttons = MessageButtons(style);
+  size_t index = (style & 0x300) / vbDefaultButton2;
+  return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
 std::vector<std::string> MessageLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (size_t i = 0; i < text.size(); ++i) {

@@ -107,14 +107,15 @@ int ShowMessageBox(QWidget* parent, const QString& title, const std::string& tex
   for (const std::string& line : forms::MessageLines(text)) lines << ToQt(line);
   box.setText(lines.join('\n'));
 
-  // The buttons in the order of the style, Escape only where there is a
-  // Cancel button or the box has no other button than OK.
+  // The buttons in the order of the style, the focus and Enter on the
+  // style's default button, Escape only where there is a Cancel button or
+  // the box has no other button than OK.
   std::map<QAbstractButton*, int> answers;
   QPushButton* toClick = nullptr;
   for (int answer : forms::MessageButtons(style)) {
     QPushButton* button = box.addButton(buttonCaption(answer, asksYesOrNo(style)), QMessageBox::ActionRole);
     answers[button] = answer;
-    if (answers.size() == 1) box.setDefaultButton(button);
+    if (answer == forms::MessageDefault(style)) box.setDefaultButton(button);
     if (answer == forms::vbCancel || forms::MessageButtons(style).size() == 1) box.setEscapeButton(button);
     if (click && *click == answer) toClick = button;
   }

@@ -41,6 +41,7 @@ struct Seen {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   QString defaultButton;
+  QString focusButton;
   QString escapeButton;
 };
 
@@ -56,6 +57,7 @@ class Dialogs : public testsupport::DesktopTest {
       seen.icon = box->icon();
       for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
       if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
+      if (auto* focus = qobject_cast<QAbstractButton*>(box->focusWidget())) seen.focusButton = focus->text();
       if (box->escapeButton()) seen.escapeButton = box->escapeButton()->text();
     });
     screen.ClickNextMessage(click);
@@ -197,6 +199,33 @@ TEST_F(Dialogs, OkBoxesTakeNoLetters) {
     size_t leftOpen = 0;
     EXPECT_EQ(pressKeys(c.style, c.presses, leftOpen), c.answer);
     EXPECT_EQ(leftOpen, c.presses.size() - 1);
+  }
+}
+
+// The style names the button that has the focus and that Enter presses:
+// the first, or the second or third it names; where the box has no such
+// button, the first.
+TEST_F(Dialogs, EnterPressesTheStylesDefaultButton) {
+  const struct {
+    int style;
+    const char* button;
+    int answer;
+  } cases[] = {
+      {forms::vbYesNo + forms::vbExclamation, "&Ja", forms::vbYes},
+      {forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2, "&Nee", forms::vbNo},
+      {forms::vbYesNoCancel + forms::vbQuestion + forms::vbDefaultButton3, "&Annuleren", forms::vbCancel},
+      {forms::vbOKCancel + forms::vbDefaultButton2, "Annuleren", forms::vbCancel},
+      {forms::vbOKOnly + forms::vbDefaultButton2, "OK", forms::vbOK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("style " + std::to_string(c.style));
+    int answer = 0;
+    Seen seen = showMessage("Opbouw Afbreken ?", c.style, c.answer, answer);
+    EXPECT_EQ(seen.defaultButton, c.button);
+    EXPECT_EQ(seen.focusButton, c.button);
+    size_t leftOpen = 0;
+    EXPECT_EQ(pressKeys(c.style, {{Qt::Key_Return}}, leftOpen), c.answer);
+    EXPECT_EQ(leftOpen, 0u);
   }
 }
 
