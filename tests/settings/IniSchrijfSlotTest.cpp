@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -70,25 +71,32 @@ class IniSchrijfSlot : public testsupport::IniTest {
   }
 };
 
-// A third program holds the lock all through the wait of two others that
-// each add a set: neither writes, neither ends, each says so, and the file
-// stays as it was, whole; once the lock is free, a later rewrite of each
-// writes its set.
+// A third program stops in the middle of its rewrite, its new file written
+// and not yet in place, and stays stopped all through the wait of two others
+// that each add a set: neither writes, neither ends, each says so; the file
+// stays as it was, whole, and so does the stopped program's new file. Once
+// it goes on, its rewrite ends well, and a later rewrite of each of the
+// others writes its set.
 TEST_F(IniSchrijfSlot, ARewriteWithoutTheLockWritesNothingAndALaterOneWritesItsChange) {
   lees("[Systeem]\r\nData=DATA\r\n\r\n[Sets]\r\nSet1=OUD,\r\n");
   ini.IniSchrijf();
   const std::string voor = dir.read("MORIVANT.INI");
   ASSERT_TRUE(heel(voor));
 
-  AnderProgramma houder([] {
-    auto* slot = new files::NamedLock(kIniSlot, 0ms);  // held until the program ends
-    return std::string(slot->Held() ? "vast" : "los");
+  const std::string gestopt = dir / "GESTOPT";
+  const std::string verder = dir / "VERDER";
+  files::faults::BeforeOnFile(kIniBestand, Op::Write, [&] {
+    std::ofstream{gestopt};
+    while (!fs::exists(verder)) std::this_thread::sleep_for(5ms);
   });
-  ASSERT_EQ(houder.Verslag(), "vast");
+  AnderProgramma houder(voegToe("H"));
+  files::faults::Clear();
+  while (!fs::exists(gestopt)) std::this_thread::sleep_for(5ms);
+  const std::string half = dir.read(kIniNieuw);
+
   auto later = [this] { ini.IniSchrijf(); };
   AnderProgramma a(voegToe("A"), later);
   AnderProgramma b(voegToe("B"), later);
-
   std::atomic<bool> klaar = false;
   std::atomic<int> gelezen = 0;
   std::atomic<int> anders = 0;
@@ -108,14 +116,16 @@ TEST_F(IniSchrijfSlot, ARewriteWithoutTheLockWritesNothingAndALaterOneWritesItsC
   lezer.join();
   EXPECT_GT(gelezen, 100);
   EXPECT_EQ(anders, 0);
-  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{kIniNieuw});
+  EXPECT_EQ(dir.read(kIniNieuw), half);
 
-  houder.Stop();
+  std::ofstream{verder};
+  EXPECT_EQ(houder.Verslag(), "door");
   a.Stop();
   b.Stop();
   const std::vector<std::string> namen = sets();
-  EXPECT_EQ(std::set<std::string>(namen.begin(), namen.end()), (std::set<std::string>{"OUD", "A", "B"}));
-  EXPECT_EQ(namen.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(namen.begin(), namen.end()), (std::set<std::string>{"OUD", "H", "A", "B"}));
+  EXPECT_EQ(namen.size(), 4u);
   EXPECT_TRUE(heel(dir.read("MV77_INI.BAK")));
   EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 }
