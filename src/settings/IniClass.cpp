@@ -23,8 +23,10 @@ constexpr char kCR = '\r';
 // longer than this is stuck.
 constexpr std::chrono::seconds kSlotWachttijd{10};
 
-std::string openFout(const files::Error& fout) {
-  return std::string("Fout bij het openen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description;
+// The message of a file of the settings that cannot be opened: the settings
+// file itself, or the lock of its rewrite.
+std::string openFout(const files::Error& fout, const char* bestand = kIniBestand) {
+  return std::string("Fout bij het openen van het IniBestand (") + bestand + ")" + kCR + fout.description;
 }
 
 std::string leesFout(const files::Error& fout) {
@@ -96,8 +98,22 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
   return files::Ok();
 }
 
-// The old file's bytes under another name.
-files::Error kopieer(const std::string& van, const std::string& naar) {
+// A file the rewrite writes before it takes its place. Under the lock the
+// fixed name is the rewrite's alone, and whatever a crash left under it is
+// removed first; without a lock (a file system that offers none) every
+// program makes one under a name of its own, so that none renames, or
+// removes, what another is still writing.
+files::Error openKlad(int nr, const char* naam, bool eigenNaam, std::string& gemaakt) {
+  std::string pad = naam;
+  files::Error fout =
+      eigenNaam ? files::OpenOwnScratch(nr, pad.substr(0, pad.rfind('.')), pad) : files::OpenScratch(nr, naam);
+  if (fout.ok()) gemaakt = pad;
+  return fout;
+}
+
+// The old file's bytes under another name, which `naar` gives back once the
+// file is made.
+files::Error kopieer(const std::string& van, bool eigenNaam, std::string& naar) {
   int nr = files::FreeFile();
   files::Error fout = files::OpenInput(nr, van);
   if (fout.failed()) return fout;
@@ -106,7 +122,7 @@ files::Error kopieer(const std::string& van, const std::string& naar) {
   files::Close(nr);
   if (fout.failed()) return fout;
   nr = files::FreeFile();
-  fout = files::OpenScratch(nr, naar);
+  fout = openKlad(nr, kIniBackupNieuw, eigenNaam, naar);
   if (fout.failed()) return fout;
   fout = files::Print(nr, bytes);
   files::Error sluiten = files::Close(nr);
@@ -116,21 +132,22 @@ files::Error kopieer(const std::string& van, const std::string& naar) {
 // The old file becomes the backup as a copy, which replaces the backup in
 // one step: the settings file keeps its name all along. A backup that cannot
 // be made leaves the earlier one as it was; the settings are in the new file.
-void maakBackup() {
-  files::Error fout = kopieer(kIniBestand, kIniBackupNieuw);
+void maakBackup(bool eigenNaam) {
+  std::string kopie;
+  files::Error fout = kopieer(kIniBestand, eigenNaam, kopie);
   // The user's name and address are in it: a file the user kept private
   // stays so, and so does its copy.
-  if (fout.ok()) fout = files::KeepProtection(kIniBestand, kIniBackupNieuw);
-  if (fout.ok()) fout = files::Replace(kIniBackupNieuw, kIniBackup);
-  if (fout.failed()) files::Kill(kIniBackupNieuw);
+  if (fout.ok()) fout = files::KeepProtection(kIniBestand, kopie);
+  if (fout.ok()) fout = files::Replace(kopie, kIniBackup);
+  if (fout.failed() && !kopie.empty()) files::Kill(kopie);
 }
 
 // The new file takes the place of the old one in one step, so that at every
 // moment MORIVANT.INI names a whole file: the old one or the new one.
-files::Error vervangBestand() {
-  if (files::Exists(kIniBestand)) maakBackup();
-  if (auto fout = files::KeepProtection(kIniBestand, kIniNieuw); fout.failed()) return fout;
-  return files::Replace(kIniNieuw, kIniBestand);
+files::Error vervangBestand(const std::string& nieuw, bool eigenNaam) {
+  if (files::Exists(kIniBestand)) maakBackup(eigenNaam);
+  if (auto fout = files::KeepProtection(kIniBestand, nieuw); fout.failed()) return fout;
+  return files::Replace(nieuw, kIniBestand);
 }
 
 // The list of sets the file holds now. A file that is not there has had no
@@ -151,27 +168,39 @@ files::Error leesSetRegels(SetRegelLijst& lijst) {
 }
 
 struct Herschrijving {
-  enum Uitkomst { Gelukt, NietGelezen, NietGeopend, Mislukt } uitkomst;
+  enum Uitkomst { Gelukt, Bezet, GeenSlot, NietGelezen, NietGeopend, Mislukt } uitkomst;
   files::Error fout;
 };
 
 // Reads the list of sets the file holds, writes the new file with this
 // program's changes applied to it and puts it in place, while no other
-// copy of the program does the same. Nothing is shown here: a message
-// waiting for the user would keep the others waiting.
-Herschrijving herschrijf(int nr) {
+// copy of the program does the same. Without the lock nothing is written:
+// another program is in the middle of it, or stopped there. Nothing is
+// shown here: a message waiting for the user would keep the others waiting.
+Herschrijving herschrijf() {
   Hoofdmodule& hm = HM();
   files::NamedLock slot(kIniSlot, kSlotWachttijd);
+  switch (slot.state()) {
+    case files::NamedLock::State::Held:
+    case files::NamedLock::State::Unsupported: break;
+    case files::NamedLock::State::InUse: return {Herschrijving::Bezet, files::Ok()};
+    case files::NamedLock::State::NotOpened: return {Herschrijving::GeenSlot, slot.Failure()};
+  }
+  const bool eigenNamen = !slot.Held();
   SetRegelLijst inBestand;
   if (auto fout = leesSetRegels(inBestand); fout.failed()) return {Herschrijving::NietGelezen, fout};
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
-  if (auto fout = files::OpenScratch(nr, kIniNieuw); fout.failed()) return {Herschrijving::NietGeopend, fout};
+  const int nr = files::FreeFile();
+  std::string nieuw;
+  if (auto fout = openKlad(nr, kIniNieuw, eigenNamen, nieuw); fout.failed()) {
+    return {Herschrijving::NietGeopend, fout};
+  }
   files::Error fout = schrijfSecties(nr, hm);
   files::Error sluiten = files::Close(nr);
   if (fout.ok()) fout = sluiten;
-  if (fout.ok()) fout = vervangBestand();
+  if (fout.ok()) fout = vervangBestand(nieuw, eigenNamen);
   if (fout.failed()) {
-    files::Kill(kIniNieuw);
+    files::Kill(nieuw);
     return {Herschrijving::Mislukt, fout};
   }
   // As the file gives the entries back, code page 437 and all.
@@ -244,22 +273,30 @@ void IniClass::IniLees() const {
 
 void IniClass::IniSchrijf() const {
   if (HM().IniOnvolledig) return;
-  int nr = files::FreeFile();
-  auto [uitkomst, fout] = herschrijf(nr);
+  auto [uitkomst, fout] = herschrijf();
+  // Not written: the changes stay in memory, and the next rewrite that
+  // gets the lock and can read the file writes them.
+  const std::string nietOpgeslagen = std::string(1, kCR) + "De instellingen zijn niet opgeslagen";
   switch (uitkomst) {
     case Herschrijving::Gelukt: return;
+    case Herschrijving::Bezet:
+      forms::MsgBox(
+          std::string("Het IniBestand (") + kIniBestand + ") is in gebruik in een ander programma" + nietOpgeslagen,
+          forms::vbCritical);
+      return;
+    case Herschrijving::GeenSlot: forms::MsgBox(openFout(fout, kIniSlot) + nietOpgeslagen, forms::vbCritical); return;
     case Herschrijving::NietGelezen:
-      // The file's list is not known, so it is not written over; the
-      // changes stay in memory for a later rewrite.
-      forms::MsgBox(leesFout(fout) + kCR + "De instellingen zijn niet opgeslagen", forms::vbCritical);
+      // The file's list is not known, so it is not written over.
+      forms::MsgBox(leesFout(fout) + nietOpgeslagen, forms::vbCritical);
       return;
     case Herschrijving::NietGeopend:
-      if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) forms::End();
-      // The first line fails as well and leads to the fatal message.
-      fout = schrijfSecties(nr, HM());
+      if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) {
+        forms::End();
+      }
       break;
     case Herschrijving::Mislukt: break;
   }
+  // The cause the system gave, also where the new file could not be made.
   forms::MsgBox("Fatale fout (" + fout.description + ")", forms::vbCritical);
   forms::End();
 }

@@ -15,7 +15,9 @@ inline constexpr const char* kIniNieuw = "MV77_INI.TMP";
 // The copy of the old file that becomes the backup, until it does.
 inline constexpr const char* kIniBackupNieuw = "MV77_BAK.TMP";
 // Held while the file is rewritten, so that copies of the program in one
-// folder rewrite it one at a time.
+// folder rewrite it one at a time; the two names above are used only under
+// it (where the file system offers no locks, each copy makes files of names
+// of its own).
 inline constexpr const char* kIniSlot = "MV77_INI.LCK";
 
 class IniClass {
@@ -27,6 +29,10 @@ class IniClass {
   // Another copy of the program may have changed the list of sets in the
   // file meanwhile: the list written is the file's list with this
   // program's own changes applied, and becomes this program's list.
+  // A rewrite that does not get the lock (another copy holds it past the
+  // wait, the lock's file cannot be opened) or cannot read the file writes
+  // nothing and says so; its changes stay and are written by the next
+  // rewrite that can. A file that cannot be written ends the program.
   void IniSchrijf() const;
   void IniZet(const std::string& sectie, const std::string& sleutel, const std::string& waarde) const;
 

@@ -2,25 +2,33 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Text.h"
 
 namespace {
 
-using Aantallen = std::map<std::string, int>;
+// An entry as a set: its name in upper case and its description. Taking a
+// set off moves the last entry into the gap as name, comma and description,
+// which changes its letters or adds the comma, not the set it names.
+using Set = std::pair<std::string, std::string>;
+using Aantallen = std::map<Set, int>;
 
-std::string naamVan(const std::string& regel) { return rt::UCase(regel.substr(0, regel.find(','))); }
+Set setVan(const std::string& regel) {
+  const auto komma = regel.find(',');
+  return {rt::UCase(regel.substr(0, komma)), komma == std::string::npos ? "" : regel.substr(komma + 1)};
+}
 
-int aantalVan(const Aantallen& aantallen, const std::string& naam) {
-  auto gevonden = aantallen.find(naam);
+int aantalVan(const Aantallen& aantallen, const Set& set) {
+  auto gevonden = aantallen.find(set);
   return gevonden == aantallen.end() ? 0 : gevonden->second;
 }
 
-// How many entries hold each name.
+// How many entries hold each set.
 Aantallen tel(const SetRegelLijst& lijst) {
   Aantallen aantal;
   for (const std::string& regel : lijst) {
-    if (!regel.empty()) ++aantal[naamVan(regel)];
+    if (!regel.empty()) ++aantal[setVan(regel)];
   }
   return aantal;
 }
@@ -32,14 +40,23 @@ size_t aantalGenoemd(const SetRegelLijst& lijst) {
   return n;
 }
 
-void haalWeg(SetRegelLijst& lijst, const std::string& naam) {
+void haalWeg(SetRegelLijst& lijst, const Set& set) {
   const size_t n = aantalGenoemd(lijst);
   for (size_t i = 1; i <= n; ++i) {
-    if (naamVan(lijst[i]) != naam) continue;
+    if (setVan(lijst[i]) != set) continue;
     lijst[i] = lijst[n];
     lijst[n].clear();
     return;
   }
+}
+
+// Whether the file lists a set of this name that it did not list before:
+// another program listed it meanwhile.
+bool andermansNaam(const Aantallen& inBestand, const Aantallen& inBasis, const std::string& naam) {
+  for (const auto& [set, aantal] : inBestand) {
+    if (set.first == naam && aantal > aantalVan(inBasis, set)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -52,27 +69,23 @@ SetRegelLijst SetLijstSamenvoegen(const SetRegelLijst& bestand, const SetRegelLi
   const Aantallen inEigen = tel(eigen);
   SetRegelLijst lijst = bestand;
 
-  // A name this program has fewer entries of than the file had: taken off.
+  // An entry this program has fewer of than the file had: taken off. Only
+  // that entry goes: a set of the name another program listed since, with
+  // its own description, stays.
   Aantallen gezien;
   for (const std::string& regel : basis) {
     if (regel.empty()) continue;
-    const std::string naam = naamVan(regel);
-    if (++gezien[naam] > aantalVan(inEigen, naam)) haalWeg(lijst, naam);
+    const Set set = setVan(regel);
+    if (++gezien[set] > aantalVan(inEigen, set)) haalWeg(lijst, set);
   }
 
-  // A name it has more entries of: added, unless another program listed it
-  // meanwhile.
+  // An entry it has more of: added, unless another program listed a set of
+  // that name meanwhile.
   gezien.clear();
-  Aantallen andermans;
   for (const std::string& regel : eigen) {
     if (regel.empty()) continue;
-    const std::string naam = naamVan(regel);
-    if (++gezien[naam] <= aantalVan(inBasis, naam)) continue;
-    int& ookElders = andermans.try_emplace(naam, aantalVan(inBestand, naam) - aantalVan(inBasis, naam)).first->second;
-    if (ookElders > 0) {
-      --ookElders;
-      continue;
-    }
+    const Set set = setVan(regel);
+    if (++gezien[set] <= aantalVan(inBasis, set) || andermansNaam(inBestand, inBasis, set.first)) continue;
     const size_t n = aantalGenoemd(lijst);
     if (n + 1 < lijst.size()) lijst[n + 1] = regel;
   }

@@ -39,7 +39,7 @@ TEST(NamedLock, WaitsForAnotherProgramToLetItGoButNotForever) {
     const auto begin = std::chrono::steady_clock::now();
     {
       files::NamedLock slot("INI.LCK", geval.wacht);
-      EXPECT_EQ(slot.Held(), geval.gekregen);
+      EXPECT_EQ(slot.state(), geval.gekregen ? files::NamedLock::State::Held : files::NamedLock::State::InUse);
     }
     const auto gewacht = std::chrono::steady_clock::now() - begin;
     EXPECT_GE(gewacht, geval.gekregen ? geval.losgelaten - 50ms : geval.wacht);

@@ -49,10 +49,11 @@ TEST_F(IniLees, CancelEndsTheProgramWithoutAFile) {
 }
 
 TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
-  // The first open finds no file, and so does the second, the rewrite's
-  // look at the list of sets; the third opens the new file for writing, the
-  // fourth, of the file just made, is refused.
-  files::faults::FailNth(files::faults::Op::Open, 4, files::kPermissionDenied);
+  // The first open finds no file; the second opens the rewrite's lock; the
+  // third finds no file either, the rewrite's look at the list of sets; the
+  // fourth opens the new file for writing, the fifth, of the file just made,
+  // is refused.
+  files::faults::FailNth(files::faults::Op::Open, 5, files::kPermissionDenied);
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbIgnore);
   EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));

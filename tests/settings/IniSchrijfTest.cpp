@@ -183,6 +183,8 @@ TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
   }
 }
 
+// As in a folder the user may not write: the question, then the end, whose
+// message names the cause the system gave.
 TEST_F(IniSchrijf, ANewFileThatCannotBeOpenedEndsTheProgram) {
   const std::string vraag = "Fout bij het openen van het IniBestand (MORIVANT.INI)\rToegang geweigerd";
   for (int antwoord : {forms::vbCancel, forms::vbOK}) {
@@ -199,7 +201,8 @@ TEST_F(IniSchrijf, ANewFileThatCannotBeOpenedEndsTheProgram) {
     EXPECT_EQ(backend.Messages()[0].text, vraag);
     EXPECT_EQ(backend.Messages()[0].style, 17);
     if (antwoord == forms::vbOK) {
-      EXPECT_EQ(backend.Messages()[1].text, "Fatale fout (Ongeldige bestandsnaam of ongeldig bestandsnummer)");
+      // The cause the system gave, not that of a write to a file never made.
+      EXPECT_EQ(backend.Messages()[1].text, "Fatale fout (Toegang geweigerd)");
       EXPECT_EQ(backend.Messages()[1].style, 16);
     }
     EXPECT_EQ(dir.read("MORIVANT.INI"), "[Gebruiker]\r\nLidnr=1\r\n");

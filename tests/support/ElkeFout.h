@@ -23,6 +23,7 @@ inline std::string Naam(files::faults::Op op) {
     case files::faults::Op::Read: return "read";
     case files::faults::Op::Write: return "write";
     case files::faults::Op::Truncate: return "truncate";
+    case files::faults::Op::Lock: return "lock";
   }
   return {};
 }

@@ -120,7 +120,7 @@ std::optional<Error> detail::Check(Op op, const std::string& systemPath) {
   }
   std::optional<Error> result;
   for (auto it = rules().begin(); it != rules().end();) {
-    const bool ofKind = it->op == op || it->anyOp;
+    const bool ofKind = it->op == op || (it->anyOp && op != Op::Lock);
     if (ofKind && it->countdown == 0 && matches(upper, it->suffix)) {
       if (!result) result = MakeError(it->errorNumber);
     } else if (ofKind && it->countdown > 0 && --it->countdown == 0) {

@@ -12,7 +12,9 @@ namespace files::faults {
 
 // Truncate: cutting a file shorter, which needs no room on the disk: a full
 // disk (every write failing) still allows it, a disk that is gone does not.
-enum class Op { Open, Read, Write, Truncate };
+// Lock: taking a lock by a file's name (NamedLock.h); its failure stands for
+// a file system that offers no locks, and a disk that is gone leaves it be.
+enum class Op { Open, Read, Write, Truncate, Lock };
 
 // The n-th operation of the kind from now (1 = the next one) fails once.
 void FailNth(Op op, int n, int errorNumber);

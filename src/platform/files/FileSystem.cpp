@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <climits>
+#include <random>
 
 #include "platform/files/Faults.h"
 #include "platform/runtime/Text.h"
@@ -57,6 +58,15 @@ std::string findByCase(const std::string& directory, const std::string& wanted) 
 Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
 
 }  // namespace
+
+std::string OwnName(const std::string& name, const char* extension) {
+  static std::mt19937 generator{std::random_device{}()};
+  static constexpr char kSigns[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<size_t> pick(0, sizeof kSigns - 2);
+  std::string drawn(6, ' ');
+  for (char& sign : drawn) sign = kSigns[pick(generator)];
+  return name + "." + drawn + "." + extension;
+}
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty()) return name;

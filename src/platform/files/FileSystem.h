@@ -66,6 +66,10 @@ void SyncFolder(int folder);
 // A system name (UTF-8) as a text of the program's character set.
 std::string ProgramName(const std::string& systemName);
 
+// A name beside the file that no one else uses: the file's own name, six
+// letters or digits drawn at random, and the extension.
+std::string OwnName(const std::string& name, const char* extension);
+
 // Joins a directory and a name with "/".
 std::string JoinPath(const std::string& directory, const std::string& name);
 

@@ -167,6 +167,18 @@ Error OpenScratch(int number, const std::string& path) {
   return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0);
 }
 
+Error OpenOwnScratch(int number, const std::string& stem, std::string& made) {
+  constexpr int kNameAttempts = 16;
+  Error error;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    made = OwnName(stem, "TMP");
+    error = open(number, made, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0);
+    struct stat st {};
+    if (error.ok() || ::lstat(SystemPath(made).c_str(), &st) != 0) return error;
+  }
+  return error;
+}
+
 Error AdoptOutput(int number, int fd, const std::string& systemPath) {
   if (Error error = takeNumber(number); error.failed()) return error;
   auto file = std::make_unique<OpenFile>();

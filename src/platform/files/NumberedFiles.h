@@ -33,6 +33,10 @@ Error OpenOutput(int number, const std::string& path);
 // whatever the name holds (a file a crash left, a link) is removed first,
 // never written through, and the file is made where no name is.
 Error OpenScratch(int number, const std::string& path);
+// The same where programs make such files beside each other with no lock to
+// take turns by: under a name no one else uses (`stem`, six letters or digits
+// drawn at random, ".TMP"), given back in `made`.
+Error OpenOwnScratch(int number, const std::string& stem, std::string& made);
 // Sequential output on fd, a file the caller opened for writing, which the
 // layer owns from now on; systemPath (the system's form) names it in errors.
 // A number that cannot take it leaves fd to the caller.

@@ -10,7 +10,6 @@
 #include <climits>
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <utility>
 
@@ -166,17 +165,6 @@ Error locate(const std::string& systemPath, Destination& where) {
   return MakeError(kPathFileAccessError);
 }
 
-// A name beside the file that no one else uses: the file's own name, six
-// letters or digits drawn at random, and the extension.
-std::string ownName(const std::string& name, const char* extension) {
-  static std::mt19937 generator{std::random_device{}()};
-  static constexpr char kSigns[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::uniform_int_distribution<size_t> pick(0, sizeof kSigns - 2);
-  std::string drawn(6, ' ');
-  for (char& sign : drawn) sign = kSigns[pick(generator)];
-  return name + "." + drawn + "." + extension;
-}
-
 bool lexists(const Staged& staged, const std::string& entry) {
   struct stat st {};
   return ::fstatat(staged.folder.get(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -227,7 +215,7 @@ Error setAside(const Staged& staged, Aside& aside) {
   const char* target = staged.name.c_str();
   if (::fstatat(folder, target, &aside.file, AT_SYMLINK_NOFOLLOW) != 0) return systemError(staged.target());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    aside.name = ownName(staged.name, "OUD");
+    aside.name = OwnName(staged.name, "OUD");
     const char* name = aside.name.c_str();
     if (auto fault = faults::Check(faults::Op::Write, staged.path(aside.name))) return *fault;
     if (::linkat(folder, target, folder, name, 0) == 0) {
@@ -378,7 +366,7 @@ Error OpenStaged(int number, const std::string& target) {
     if (!mayReplace(where.folder.get(), where.st)) return openInPlace(number, target, where, std::move(writable));
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string made = ownName(where.name, "TMP");
+    const std::string made = OwnName(where.name, "TMP");
     const std::string path = JoinPath(where.folderPath, made);
     if (auto fault = faults::Check(faults::Op::Open, path)) return *fault;
     // Private while it is written when it replaces a file: it gets that
