@@ -1,7 +1,8 @@
-// libFuzzer target: arbitrary bytes as the four record files of a set, and
-// the four check reports over them with options chosen by the input. A
-// crash, a hang or a report that could not be written is a finding. Built
-// only with MV77_FUZZ=ON.
+// libFuzzer target: arbitrary bytes as the four record files of a set, the
+// four check reports over them with options chosen by the input, and every
+// reader of a chain of remarks asked about each person's and relation's
+// remarks. A crash, a hang or a report that could not be written is a
+// finding. Built only with MV77_FUZZ=ON.
 //
 // Input: two bytes of option bits, four 16-bit lengths (low byte first),
 // then the bytes of the person, relation, remark and place files in turn
@@ -17,6 +18,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/Backend.h"
+#include "records/OpmEigenaar.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -55,6 +57,37 @@ void Rapport(ControleRegels& regels) {
   }
 }
 
+// The readers of an owner's chain: its lines by number (the views and the
+// remark editor), the exports' pass, the check of a line, the end of the
+// chain where the writer links a new remark, and the chain's code.
+void LeesOpmerkingen(char soort, int16_t eigenaar, int16_t opmCode, int16_t opmRecord) {
+  OpmMV77 opm;
+  OpmEigenaar opmerkingen(opmCode, opmRecord);
+  const int teken = soort == 'P' ? 1 : -1;
+  for (int bit = 1; bit <= 4096; bit <<= 1) {
+    const auto rubriek = static_cast<int16_t>(teken * bit);
+    int16_t nr = 0, vorige = 0;
+    opm.OpmRecordNr(opmCode, opmRecord, rubriek, 1, nr, vorige, 0);
+    opm.OpmerkingTekst(opmCode, opmRecord, rubriek, 11, 0);
+    opm.OpmerkingProgs(opmCode, opmRecord, rubriek, 1, 0);
+    opmerkingen.VoorElkeRegel(
+        rubriek, [](int, const std::string&) { return true; }, [](const OpmEigenaar::Breuk&) {});
+    ControleerOpmVerwijzing(soort, eigenaar, rubriek, opmRecord);
+  }
+  opm.RecordnrEindeKetting(opmRecord);
+  opm.BepaalOpmCode(opmRecord);
+}
+
+template <class Record>
+void LeesAlleOpmerkingen(char soort) {
+  Record record;
+  const int16_t laatste = record.AantalRecords();
+  for (int nr = 2; nr <= laatste; ++nr) {
+    const auto eigenaar = static_cast<int16_t>(nr);
+    if (record.Lees(eigenaar)) LeesOpmerkingen(soort, eigenaar, record.OpmCode(), record.OpmRecord());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -89,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Rapport(plaatsen);
   OpmRegels opmerkingen;
   Rapport(opmerkingen);
+  LeesAlleOpmerkingen<PersoonMV77>('P');
+  LeesAlleOpmerkingen<RelatieMV77>('R');
   files::CloseAll();
   return 0;
 }

@@ -63,6 +63,9 @@ int16_t OpmMV77::Nieuw(int16_t n) {
     hm.BufOpmNr = -1;
     return Onwaar;
   }
+  // This file's counter is the last record number itself.
+  const int16_t laatste =
+      records::LaatsteNaNieuw(kBestand, kLengte, n, [this](int16_t nr) { return leesRecord(nr, veld::BijRecord); });
   // A counter that cannot be read stops the new record with a word to the
   // user, like every other failed read.
   if (fout = files::Get(kBestand, 1, buffer_.data()); fout.failed()) {
@@ -70,9 +73,7 @@ int16_t OpmMV77::Nieuw(int16_t n) {
     hm.BufOpmNr = -1;
     return Onwaar;
   }
-  // The counter is the last record number here; one that was too low
-  // (lines in use past it) becomes the new record's.
-  zetVeld(veld::AantalRecords, static_cast<int16_t>(std::max(veld(veld::AantalRecords) + 1, static_cast<int>(n))));
+  zetVeld(veld::AantalRecords, laatste);
   if (veld(veld::EersteLege) >= n) zetVeld(veld::EersteLege, n);
   if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();

@@ -17,6 +17,7 @@
 // other; the remark met first in the chain keeps it. A remark's category is
 // its first line's; no line's owner is looked at (the check of the remark
 // file reports a line that its owner does not reach).
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,10 +56,12 @@ struct Stap {
   std::optional<Breuk> breuk;  // set where the remark broke
 };
 
-// The records of a file of `aantal` records that one walk has met.
+// The records of a file of `aantal` records that one walk has met. A count
+// below 1 holds no record to meet: the table is never sized from a number
+// that is no count.
 class Ontmoet {
  public:
-  explicit Ontmoet(int16_t aantal) : aantal_(aantal), gezien_(static_cast<size_t>(aantal) + 1) {}
+  explicit Ontmoet(int16_t aantal) : aantal_(std::max<int16_t>(aantal, 1)), gezien_(static_cast<size_t>(aantal_) + 1) {}
   // Whether nr is a record of the file the walk has not met yet; it is met
   // from now on.
   bool Nieuw(int16_t nr) {
@@ -89,11 +92,11 @@ std::optional<Breuk> LoopOpmerkingen(Ontmoet& ontmoet, int16_t eerste, Lees&& le
   return std::nullopt;
 }
 
-// Every line of every remark of the owner, in a file of `aantal` records
-// (at least 1), remark after remark in chain order: bezoek(first line, stap, line) for each line, and for each place
-// where a remark broke (line null then); bezoek answers false to stop the
-// walk. Answers where the chain of remarks broke, nothing when it ended or
-// was stopped (`gestopt` tells which).
+// Every line of every remark of the owner, in a file of `aantal` records,
+// remark after remark in chain order: bezoek(first line, stap, line) for
+// each line, and for each place where a remark broke (line null then);
+// bezoek answers false to stop the walk. Answers where the chain of remarks
+// broke, nothing when it ended or was stopped (`gestopt` tells which).
 template <class Record, class Lees, class Bezoek>
 std::optional<Breuk> LoopKetting(int16_t aantal, int16_t eerste, Lees&& lees, Bezoek&& bezoek,
                                  bool* gestopt = nullptr) {

@@ -295,11 +295,14 @@ int16_t PersoonMV77::Nieuw(int16_t PersNr) {
   }
   LeegPersBuffer();
   if (!records::SchrijfRecord(bestand(), buffer_.data(), PersNr)) return Onwaar;
+  const int16_t laatste = records::LaatsteNaNieuw(kBestand, kLengte, PersNr, [this](int16_t nr) {
+    return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr);
+  });
   if (!LeesAdmin()) {
     hm.BufPersNr = -1;
     return Onwaar;
   }
-  records::ZetGetal(buffer_.data() + veld::Teller, records::TellerNaNieuw(getal(veld::Teller), PersNr));
+  records::ZetGetal(buffer_.data() + veld::Teller, static_cast<int16_t>(laatste - 1));
   if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
     hm.BufPersNr = -1;

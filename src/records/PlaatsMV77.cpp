@@ -206,16 +206,13 @@ int16_t PlaatsMV77::Nieuw(int16_t PltsNr) {
   }
   buffer_.fill(' ');
   if (!records::SchrijfRecord(bestand(), buffer_.data(), PltsNr)) return Onwaar;
+  const int16_t laatste =
+      records::LaatsteNaNieuw(kBestand, kLengte, PltsNr, [this](int16_t nr) { return leesPlaats(nr); });
   if (!LeesAdmin()) {
     hm.BufPltsNr = -1;
     return Onwaar;
   }
-  // Counted from the record just read: reading it again could fail and
-  // write a counter of 1 over the real one. A counter that was too low
-  // counts up to the new record.
-  auto nieuwTeller = static_cast<uint16_t>(std::max(static_cast<uint16_t>(teller()) + 1, PltsNr - 1));
-  buffer_[kProv] = static_cast<char>(nieuwTeller % 256);
-  buffer_[kProv + 1] = static_cast<char>(nieuwTeller / 256);
+  ZetTeller(static_cast<int16_t>(laatste - 1));
   if (!SchrijfAdmin()) {
     hm.BufPltsNr = -1;
     return Onwaar;

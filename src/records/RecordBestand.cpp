@@ -1,6 +1,5 @@
 #include "records/RecordBestand.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/files/NumberedFiles.h"
@@ -79,8 +78,6 @@ bool NieuwGeweigerd(int16_t nr, std::string_view record) {
       forms::vbExclamation);
   return true;
 }
-
-int16_t TellerNaNieuw(int16_t teller, int16_t nr) { return static_cast<int16_t>(std::max(teller + 1, nr - 1)); }
 
 void MeldAdminNietGeschreven() { forms::MsgBox("Fout bij het schrijven van het Administratierecord", forms::vbOKOnly); }
 

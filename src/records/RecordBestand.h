@@ -2,6 +2,7 @@
 // What the record files have in common: reading a record with a probe
 // letter, writing records and the administration record with their
 // messages, the verified count and the last readable record.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,10 +41,15 @@ int16_t SchrijfAdminRecord(const RecordBestand& bestand, const char* buffer);
 // Data records start at 2: a new record below that is refused with a message
 // (it would overwrite the administration record or fail halfway).
 bool NieuwGeweigerd(int16_t nr, std::string_view record);
-// The counter of data records after a new record nr: one more, and when it
-// was too low (records in use past it), up to nr, so that the counter is
-// right again from the first new record on.
-int16_t TellerNaNieuw(int16_t teller, int16_t nr);
+// The last record in use once record nr has been written as a new record,
+// in the open file numbered `nummer`: nr, or a record past it that the file
+// holds (where nr was given below the records in use); `lees` answers a
+// Gelezen, and a record it cannot read counts, as it may be in use. The
+// counter written with a new record names this record, whatever it said
+// before: a counter too high or too low, or below zero, is right again
+// from the first new record on, and the next count finds what it says.
+template <class Lees>
+int16_t LaatsteNaNieuw(int nummer, size_t lengte, int16_t nr, Lees lees);
 void MeldAdminNietGeschreven();
 
 // The text of a failed file operation: what failed, a carriage return and
@@ -57,11 +63,13 @@ std::string MetOorzaak(const std::string& tekst, const files::Error& fout);
 // `verwacht`, the record the counter names, when there is one (a counter
 // too low: a new record at the count + 1 would overwrite it); otherwise from
 // `verwacht` down to the first record found, scanning only when `verwacht`
-// is at least `ondergrens`. A result other than `verwacht` is reported with
-// the counter message, once for the file numbered `nummer` while the set is
-// open. A read error gives 0, no count: a count that skipped an unreadable
-// record would let a new record overwrite it. `inBestand` is how many
-// records the file's length holds.
+// is at least `ondergrens`. A counter that names a record below 1 (below
+// the administration record) is wrong like one too high: the scan starts at
+// record 1. So the count is never below 0. A result other than `verwacht` is
+// reported with the counter message, once for the file numbered `nummer`
+// while the set is open. A read error gives 0, no count: a count that
+// skipped an unreadable record would let a new record overwrite it.
+// `inBestand` is how many records the file's length holds.
 template <class Lees>
 int16_t GecontroleerdAantal(int nummer, int verwacht, int ondergrens, int inBestand, Lees lees, std::string_view soort);
 // The last record of the run that starts at `eerste` and ends before the
@@ -99,18 +107,24 @@ int16_t GecontroleerdAantal(int nummer, int verwacht, int ondergrens, int inBest
       break;
     }
   }
-  if (r == verwacht && r >= ondergrens) {
-    do {
-      if (r <= kHoogsteRecordNr) {
-        Gelezen gelezen = lees(static_cast<int16_t>(r));
-        if (gelezen == Gelezen::Leesfout) return 0;
-        if (gelezen == Gelezen::Ja) break;
-      }
-      --r;
-    } while (r > 0);
+  if (r == verwacht && (r >= ondergrens || r < 1)) {
+    for (r = std::max(r, 1); r > 0; --r) {
+      if (r > kHoogsteRecordNr) continue;
+      Gelezen gelezen = lees(static_cast<int16_t>(r));
+      if (gelezen == Gelezen::Leesfout) return 0;
+      if (gelezen == Gelezen::Ja) break;
+    }
   }
   if (r != verwacht) MeldOnjuistAantal(nummer, soort, r, verwacht);
   return static_cast<int16_t>(r);
+}
+
+template <class Lees>
+int16_t LaatsteNaNieuw(int nummer, size_t lengte, int16_t nr, Lees lees) {
+  for (int r = std::min(RecordsInBestand(nummer, lengte), kHoogsteRecordNr); r > nr; --r) {
+    if (lees(static_cast<int16_t>(r)) != Gelezen::Afwezig) return static_cast<int16_t>(r);
+  }
+  return nr;
 }
 
 template <class Lees>

@@ -189,6 +189,9 @@ int16_t RelatieMV77::Nieuw(int16_t rel_nr) {
   }
   LeegRelBuffer();
   if (!records::SchrijfRecord(bestand(), buffer_.data(), rel_nr)) return Onwaar;
+  const int16_t laatste = records::LaatsteNaNieuw(kBestand, kLengte, rel_nr, [this](int16_t nr) {
+    return records::LeesRecordMetUitkomst(bestand(), buffer_.data(), nr);
+  });
   // A counter that cannot be read stops the new record with a word to the
   // user, like every other failed read.
   if (files::Error fout = files::Get(kBestand, 1, buffer_.data()); fout.failed()) {
@@ -197,7 +200,7 @@ int16_t RelatieMV77::Nieuw(int16_t rel_nr) {
     hm.BufRelNr = -1;
     return Onwaar;
   }
-  records::ZetGetal(buffer_.data() + veld::Teller, records::TellerNaNieuw(getal(veld::Teller), rel_nr));
+  records::ZetGetal(buffer_.data() + veld::Teller, static_cast<int16_t>(laatste - 1));
   if (files::Put(kBestand, 1, buffer_.data()).failed()) {
     records::MeldAdminNietGeschreven();
     hm.BufRelNr = -1;

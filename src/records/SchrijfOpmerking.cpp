@@ -304,14 +304,17 @@ class OpmSchrijver {
     int16_t inGebruik = veld(veld::AantalInGebruik);
     const int16_t eersteLege = veld(veld::EersteLege);
     const int16_t teller = veld(veld::AantalRecords);
+    // The first free record is one only among the records that both the
+    // counter and the count name: past a counter too low lie records in
+    // use, past a count below a counter too high none at all.
+    const bool vrijBekend = eersteLege >= 2 && eersteLege <= teller && eersteLege <= aantal;
     int16_t v = eersteLege;
     // No free record among those counted: the line goes after the last
-    // record in use, which lies past the counter when that is too low. A
-    // change that must go in whole or not at all takes no free record (see
-    // AllesOfNiets).
-    const bool achteraan = v > teller || records::AllesOfNiets::Bezig();
-    if (achteraan) v = static_cast<int16_t>(aantal + 1);
-    if (v > aantal) {
+    // record in use. A change that must go in whole or not at all takes no
+    // free record (see AllesOfNiets).
+    const bool achteraan = !vrijBekend || records::AllesOfNiets::Bezig();
+    if (achteraan) {
+      v = static_cast<int16_t>(aantal + 1);
       // A record that the administration record does not count must not be
       // linked: readers would take the link for a broken one.
       if (!opm_.Nieuw(v)) return 0;
@@ -325,7 +328,7 @@ class OpmSchrijver {
     // filled: should the filling fail, the count is one too high and v is
     // not offered again, which the check of the file mends; the other way
     // round a failure would leave a line in use that is counted as free.
-    int16_t vrij = achteraan && eersteLege <= teller ? eersteLege : volgendeVrije(v, aantal);
+    int16_t vrij = achteraan && vrijBekend ? eersteLege : volgendeVrije(v, aantal);
     if (!leesAdmin()) {
       forms::MsgBox("Fatale leesfout (Admin.record v.h. Opm.bestand)", forms::vbCritical);
       return 0;

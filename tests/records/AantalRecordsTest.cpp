@@ -1,6 +1,6 @@
 // Reading records by number and counting them: records past the end and in
 // gaps, bad record numbers, and administration counters that are too high
-// (a counter too low: TellerTeLaagTest).
+// (a counter too low, and new records after a wrong one: TellerOnjuistTest).
 #include "support/RecordsTest.h"
 #include "platform/files/Error.h"
 #include "platform/files/Faults.h"
@@ -110,6 +110,16 @@ TYPED_TEST(LeesEnTel, ACounterTooHighIsReportedAndTheLastReadableRecordCounts) {
   EXPECT_EQ(this->klasse.AantalRecords(), 9);
   EXPECT_EQ(this->meldingen(), (std::vector<Melding>{{onjuistAantal(S::aantal, 9, 11), 48}}));
   EXPECT_EQ(S::sleutel(), 9);
+}
+
+// A new record given a number below the last record in use (a number
+// taken before others were added) leaves the records past it counted.
+TYPED_TEST(LeesEnTel, ANewRecordBelowTheLastLeavesTheRecordsPastItCounted) {
+  this->vul(9);
+  ASSERT_EQ(this->klasse.Nieuw(5), -1);
+  EXPECT_EQ(this->klasse.AantalInAdmin(), 8);
+  EXPECT_EQ(this->klasse.AantalRecords(), 9);
+  EXPECT_TRUE(this->meldingen().empty());
 }
 
 TYPED_TEST(LeesEnTel, TheFirstGapEndsTheHighestReadableRecord) {

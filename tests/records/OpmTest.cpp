@@ -2,12 +2,19 @@
 // category and line number, over a small remark file written record by
 // record, and every reader of a chain on the same walk.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/Hoofdmodule.h"
+#include "browse/ToonOpm.h"
+#include "exchange/ExpBestand.h"
+#include "exchange/ExpVerslag.h"
+#include "exchange/GedcomUitvoer.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/headless/Steps.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
 #include "records/OpmMV77.h"
@@ -51,13 +58,24 @@ class OpmTest : public RecordsTest {
     return record;
   }
 
+  // Person 2, the owner of the chain from record 2, with this code.
+  static void maakPersoon(int16_t opmCode) {
+    PersoonMV77 persoon;
+    ASSERT_EQ(persoon.NieuwAdm(), Waar);
+    ASSERT_EQ(persoon.Nieuw(2), Waar);
+    persoon.Zet("OpmRecord", "2");
+    persoon.Zet("OpmCode", std::to_string(opmCode));
+    HM().PersNr = 2;
+    ASSERT_EQ(persoon.Schrijf(), Waar);
+  }
+
   std::string tekst(int16_t code, int16_t rubriek, int16_t regel) {
     return opm.OpmerkingTekst(code, 2, rubriek, regel, 0);
   }
 
   // Person 2's remarks of a category as a report writes them (in HTML, so
   // that the remarks for HTML only are there, and for every report).
-  std::string rapportTekst(int16_t rubriek) {
+  std::string rapportTekst(int16_t rubriek, int16_t code = 12) {
     const std::string pad = dir / "RAPPORT.TXT";
     EXPECT_TRUE(files::OpenOutput(9, pad).ok());
     Hoofdmodule& hm = HM();
@@ -71,7 +89,7 @@ class OpmTest : public RecordsTest {
     opties.uitvoerBit = 1 | 16;
     {
       const ZinOptiesVoor inWerking(opties);
-      OpmerkingRegels(2, 12, rubriek, 0);
+      OpmerkingRegels(2, code, rubriek, 0);
     }
     SchrijfTekst("", -1, -1);
     VerstuurTekst();
@@ -265,13 +283,7 @@ TEST_F(OpmTest, EveryReaderOfAChainGivesOneVerdict) {
        {"1 datum b1", "11 >> Leesfout opm-record 6 bestaat niet <<"},
        -1},
   };
-  PersoonMV77 persoon;
-  ASSERT_EQ(persoon.NieuwAdm(), Waar);
-  ASSERT_EQ(persoon.Nieuw(2), Waar);
-  persoon.Zet("OpmRecord", "2");
-  persoon.Zet("OpmCode", "12");
-  HM().PersNr = 2;
-  ASSERT_EQ(persoon.Schrijf(), Waar);
+  maakPersoon(12);
 
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -330,6 +342,107 @@ TEST_F(OpmTest, EveryReaderOfAChainGivesOneVerdict) {
     if (g.einde < 0) antwoord(forms::vbOK);
     EXPECT_EQ(opm.RecordnrEindeKetting(2), g.einde);
     meldingen();
+  }
+}
+
+// A remark file whose administration record counts below zero and holds no
+// remark, and an owner whose first remark points into it: the counter is
+// wrong, and every reader of a chain tells it (once after each opening) and
+// then finds the link outside the file, with no exception and no table
+// sized from the counter. Nothing is written.
+TEST_F(OpmTest, ACounterBelowZeroIsToldByEveryReaderOfAChain) {
+  files::Close(3);
+  std::filesystem::resize_file(dir / kOpm, 96);
+  ASSERT_TRUE(files::OpenRandom(3, kOpm, 96).ok());
+  put(3, 1, admin(-300, 0, 2));
+  maakPersoon(4096);
+  const std::string opmVoor = bytes(kOpm), persVoor = bytes(kPrs);
+
+  constexpr int16_t kAlgemeen = 4096;
+  const std::string verkeerd = ">> Verkeerde verwijzing: opm-record 2 bestaat niet <<";
+  const Melding teller{
+      "Aantal opmrecords in administratierecord is onjuist\rGevonden: 1\rVolgens administratierecord:-300", kLet};
+  const Melding verwijzing{"Verkeerde verwijzing: opm-record 2 bestaat niet", kLet};
+  struct Lezer {
+    const char* wat;
+    std::function<std::string()> vraag;  // what the reader answers
+    std::string antwoord;
+    bool meldtVerwijzing;  // a message box of its own about the link
+  };
+  const Lezer lezers[] = {
+      {"the remark view",
+       [&] {
+         std::string getoond;
+         HM().OpmVeldCode = kAlgemeen;
+         HM().OpmKop = ">> Algemeen";
+         backend.Queue({headless::Check("the page", [&] { getoond = forms::get<ToonOpm>().OpmTekst.Caption(); }),
+                        headless::Click("BackButton")});
+         forms::get<ToonOpm>().Show(forms::vbModal);
+         return getoond;
+       },
+       verkeerd, false},
+      {"a line by its number", [&] { return opm.OpmerkingTekst(kAlgemeen, 2, kAlgemeen, 1, 0); }, verkeerd, false},
+      {"the record of a line",
+       [&] {
+         int16_t nr = 0, vorige = 0;
+         opm.OpmRecordNr(kAlgemeen, 2, kAlgemeen, 1, nr, vorige, 0);
+         return std::to_string(nr);
+       },
+       "-1", false},
+      {"the flags of a line", [&] { return opm.OpmerkingProgs(kAlgemeen, 2, kAlgemeen, 1, 0); }, "0", false},
+      {"the writer's end of the chain", [&] { return std::to_string(opm.RecordnrEindeKetting(2)); }, "-1", true},
+      {"a new remark for the owner",
+       [&] {
+         OpmTekstRegels tekst{"nieuw"};
+         OpmRegelRecords records{};
+         return std::to_string(opm.SchrijfOpmerking(tekst, records, 0, 2, 0, 2, 1, kAlgemeen));
+       },
+       "0", true},
+      {"the chain's code", [&] { return std::to_string(opm.BepaalOpmCode(2)); }, "0", true},
+      {"the exports' pass",
+       [&] {
+         std::string gezien;
+         OpmEigenaar(kAlgemeen, 2)
+             .VoorElkeRegel(
+                 kAlgemeen,
+                 [&](int nummer, const std::string& t) {
+                   gezien += std::to_string(nummer) + " " + t;
+                   return true;
+                 },
+                 [&](const OpmEigenaar::Breuk& breuk) { gezien += std::to_string(breuk.regel) + " " + breuk.tekst; });
+         return gezien;
+       },
+       "1 " + verkeerd, false},
+      {"the GEDCOM export",
+       [&] {
+         ExpBestand ged;
+         ExpVerslag log;
+         EXPECT_TRUE(ged.Open(dir / "UIT.GED") && log.Open(dir / "UIT.LOG"));
+         SchrijfGedcomPersoon(2, ged, log);
+         EXPECT_TRUE(ged.Sluit() && log.Sluit());
+         std::string regels = dir.read("UIT.LOG");
+         std::erase(regels, '\r');
+         std::erase(regels, '\n');
+         return regels;
+       },
+       "1 NOTE P2 " + verkeerd + " (opm-reeks start bij opm-record: 2)", false},
+      {"a report", [&] { return rapportTekst(kAlgemeen, kAlgemeen); }, "", false},
+      {"the check", [&] { return std::to_string(ControleerOpmVerwijzing('P', 2, kAlgemeen, 2)); }, "0", false},
+  };
+  for (const Lezer& lezer : lezers) {
+    SCOPED_TRACE(lezer.wat);
+    // As after opening the set.
+    HM().TellerGemeld = {};
+    HM().OpmTelling = {};
+    antwoord(forms::vbOK, lezer.meldtVerwijzing ? 2 : 1);
+    std::string antwoord;
+    EXPECT_NO_THROW(antwoord = lezer.vraag());
+    EXPECT_EQ(antwoord, lezer.antwoord);
+    std::vector<Melding> verwacht{teller};
+    if (lezer.meldtVerwijzing) verwacht.push_back(verwijzing);
+    EXPECT_EQ(meldingen(), verwacht);
+    EXPECT_EQ(bytes(kOpm), opmVoor);
+    EXPECT_EQ(bytes(kPrs), persVoor);
   }
 }
 

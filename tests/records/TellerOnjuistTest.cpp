@@ -1,8 +1,10 @@
-// A counter lower than the records in use, in each of the four files: the
-// count finds the last record in use and says so, as it does for a counter
-// that is too high, and a new record goes after it, never over it; the
-// counter is right again from that record on. A file cut in the middle of
-// a record tells its count the same way in all four files.
+// A counter that names another record than the last in use, in each of the
+// four files: lower, higher or below zero. The count finds the last record
+// in use and says so, and a new record goes right after it, never over it
+// nor past a gap; the counter written with it names the new record, so the
+// next opening finds nothing to say. A file cut in the middle of a record
+// tells its count the same way in all four files.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,13 +17,18 @@ namespace {
 
 using testsupport::Melding;
 
+// A number in the counter message: a blank before it, or its minus sign.
+std::string getal(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
 std::string onjuistAantal(const std::string& soort, int gevonden, int verwacht) {
-  return "Aantal " + soort + " in administratierecord is onjuist\rGevonden: " + std::to_string(gevonden) +
-         "\rVolgens administratierecord: " + std::to_string(verwacht);
+  return "Aantal " + soort + " in administratierecord is onjuist\rGevonden:" + getal(gevonden) +
+         "\rVolgens administratierecord:" + getal(verwacht);
 }
 
-class TellerTeLaag : public testsupport::OpmSchrijverTest {
+class TellerOnjuist : public testsupport::OpmSchrijverTest {
  protected:
+  static constexpr int16_t kLaatste = 12;  // the last record in use
+
   void SetUp() override {
     OpmSchrijverTest::SetUp();
     ASSERT_EQ(PlaatsMV77().NieuwAdm(), -1);
@@ -120,9 +127,10 @@ class TellerTeLaag : public testsupport::OpmSchrijverTest {
            ASSERT_TRUE(opm.SchrijfAdm(laatste, static_cast<int16_t>(laatste + 1), static_cast<int16_t>(laatste - 1)));
          },
          [](int16_t laatste) {
-           // The counter is the last record; no free record below it.
+           // The counter is the last record; no free record below it. Past a
+           // counter too high the first free record is one the file lacks.
            zetGetal(3, 96, 0, laatste);
-           zetGetal(3, 96, 4, laatste + 1);
+           zetGetal(3, 96, 4, std::min<int>(laatste, kLaatste + 1) + 1);
          },
          [] { return OpmMV77().AantalRecords(); },
          [this] {
@@ -133,12 +141,12 @@ class TellerTeLaag : public testsupport::OpmSchrijverTest {
   }
 };
 
-TEST_F(TellerTeLaag, ANewRecordGoesAfterTheLastRecordInUseAndTheCounterIsMended) {
-  constexpr int16_t kLaatste = 12;
+TEST_F(TellerOnjuist, ANewRecordGoesAfterTheLastRecordInUseAndTheCounterIsMended) {
   const struct {
     const char* wat;
     int16_t volgensTeller;  // the last record the counter names
-  } gevallen[] = {{"one below", kLaatste - 1}, {"many below", 3}, {"nothing counted", 1}};
+  } gevallen[] = {{"one below", kLaatste - 1}, {"many below", 3},  {"nothing counted", 1},
+                  {"one above", kLaatste + 1}, {"far above", 200}, {"below zero", -5}};
   for (const Soort& soort : soorten()) {
     for (const auto& geval : gevallen) {
       SCOPED_TRACE(std::string(soort.wat) + ", " + geval.wat);
@@ -160,6 +168,9 @@ TEST_F(TellerTeLaag, ANewRecordGoesAfterTheLastRecordInUseAndTheCounterIsMended)
       EXPECT_EQ(na.substr(soort.lengte, voor.size() - soort.lengte), voor.substr(soort.lengte))
           << "a record in use was written over";
 
+      // As at the next opening, which tells a wrong counter again.
+      HM().TellerGemeld = {};
+      HM().OpmTelling = {};
       EXPECT_EQ(soort.tel(), kLaatste + 1) << "the counter names the new record";
       EXPECT_TRUE(meldingen().empty());
     }
@@ -169,7 +180,7 @@ TEST_F(TellerTeLaag, ANewRecordGoesAfterTheLastRecordInUseAndTheCounterIsMended)
 // A file whose last record the disk took only in part (or that was cut
 // short): that record reads as absent in every file, wherever the cut lies,
 // and the count says that the counter names one record more than there is.
-TEST_F(TellerTeLaag, AFileCutInTheMiddleOfARecordIsToldInEveryFile) {
+TEST_F(TellerOnjuist, AFileCutInTheMiddleOfARecordIsToldInEveryFile) {
   const struct {
     const char* wat;
     size_t deel;  // bytes of record 5 that stay: past each file's read probe
