@@ -123,13 +123,16 @@ bool PersoonOpslaan::OudersRelatie() {
   const int16_t vader = Getal(v_.RecordNrPa.Text());
   const int16_t moeder = Getal(v_.RecordNrMa.Text());
   if (rt::Trim(v_.RelNrOuders.Text()).empty() && (vader != 0 || moeder != 0)) {
-    const int16_t bekend = RelatieMV77().AantalInAdmin();
+    // The last relation in use as counted, not as the counter says: a new
+    // relation goes right after it also where the counter is too high. A
+    // file that cannot be counted gets no new relation.
+    const int16_t bekend = RelatieMV77().AantalRecords();
     const int16_t relatie = MaakRelatie(vader, moeder);
     if (relatie == 0) {
       v_.RecordNrPa.SetFocus();
       return false;
     }
-    if (relatie > bekend + 1) koppelingen_.push_back("Relatie " + rt::CStr(relatie) + " is aangemaakt");
+    if (bekend > 0 && relatie > bekend) koppelingen_.push_back("Relatie " + rt::CStr(relatie) + " is aangemaakt");
     v_.RelNrOuders.SetText(NrTekst(relatie));
   }
 

@@ -242,6 +242,44 @@ TEST_F(WijzigPersoonTest, AFailedWriteKeepsTheWindowOpenAndReportsTheLinks) {
   EXPECT_EQ(kinderen(3), (std::vector<int16_t>{8, 24}));
 }
 
+// The relation made for the parents is reported as made also where the
+// relation file's counter is too high (it goes right after the last one).
+TEST_F(WijzigPersoonTest, AParentsRelationMadeIsReportedWhateverTheCounterSaid) {
+  std::string admin(RelatieMV77::kLengte, ' ');
+  ASSERT_TRUE(files::Get(2, 1, admin.data()).ok());
+  admin[0] = static_cast<char>(admin[0] + 3);
+  ASSERT_TRUE(files::Put(2, 1, admin.data()).ok());
+  WijzigPersoon& venster = open(-1);
+  venster.Geslacht.SetText("M");
+  venster.VoorNm.SetText("Teun");
+  venster.AchterNm.SetText("de Jong");
+  venster.RecordNrPa.SetText("18");
+  venster.VoorNmPa.SetText("Jacob");
+  venster.AchterNmPa.SetText("de Jong");
+  venster.RecordNrMa.SetText("19");
+  venster.VoorNmMa.SetText("Trijntje");
+  venster.AchterNmMa.SetText("Dekker");
+  // The two partners' tables are written first; the new person's record
+  // fails.
+  using files::faults::Op;
+  std::function<void(int)> voorSchrijven = [&voorSchrijven](int nog) {
+    if (nog == 0) return files::faults::FailOnFile("PROEF.PRS", Op::Write, files::kDiskFull);
+    files::faults::BeforeOnFile("PROEF.PRS", Op::Write, [&voorSchrijven, nog] { voorSchrijven(nog - 1); });
+  };
+  voorSchrijven(3);
+  backend.AnswerMessage(forms::vbOK);   // the counter
+  backend.AnswerMessage(forms::vbYes);  // make the relation
+  backend.AnswerMessage(forms::vbOK);
+  backend.AnswerMessage(forms::vbOK);
+  venster.Opslaan.Press();
+  files::faults::Clear();
+  const std::vector<Melding> getoond = meldingen();
+  ASSERT_EQ(getoond.size(), 4u);
+  const std::string nieuw = std::to_string(proef::kLaatsteRelatie + 1);
+  EXPECT_EQ(getoond[3].first, "Fout bij het schrijven van het Persoonsrecord\r\nWel opgeslagen:\r\nRelatie " + nieuw +
+                                  " is aangemaakt\r\nToegevoegd aan de kinderen van relatie " + nieuw);
+}
+
 // A place whose name cannot be read keeps its code: when the window opens
 // its box shows the code itself, which the save writes back unchanged; and
 // when the name cannot be read at the save, the save waits instead of
