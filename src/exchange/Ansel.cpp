@@ -39,16 +39,18 @@ constexpr std::pair<int, int> kEnkeleTekens[] = {
 
 // Code page 1252 characters that ANSEL lacks, as ASCII text that reads as
 // the character: the section sign and the pilcrow as the Dutch
-// abbreviations of paragraaf and alinea, the yen sign by its name. The
+// abbreviations of paragraaf and alinea, the yen sign by its name, the
+// guillemets as the double quote, which keeps a name as long as it was. The
 // caret, the tilde and the bar come from the record files, which hold them
-// as 94, 126 and 124 (see the two-character letters below).
+// as 94, 126 and 124 (see the two-character letters below). The export
+// logs each value it writes with one of these.
 constexpr std::pair<int, std::string_view> kBenaderingen[] = {
     {128, "EUR"}, {129, "?"},    {130, ","},   {131, "f"},   {132, ",,"},   {133, "..."}, {134, "+"}, {135, "+"},
     {136, "^"},   {137, "0/00"}, {139, "<"},   {141, "?"},   {143, "?"},    {144, "?"},   {145, "'"}, {146, "'"},
     {147, "\""},  {150, "-"},    {151, "-"},   {152, "~"},   {153, "TM"},   {155, ">"},   {157, "?"}, {160, " "},
-    {162, "c"},   {164, "o"},    {165, "yen"}, {166, "|"},   {167, "par."}, {168, "\""},  {170, "a"}, {171, "<<"},
+    {162, "c"},   {164, "o"},    {165, "yen"}, {166, "|"},   {167, "par."}, {168, "\""},  {170, "a"}, {171, "\""},
     {172, "-"},   {173, "-"},    {175, "-"},   {178, "2"},   {179, "3"},    {180, "'"},   {181, "u"}, {182, "al."},
-    {184, ","},   {185, "1"},    {187, ">>"},  {188, "1/4"}, {189, "1/2"},  {190, "3/4"}, {215, "x"}, {247, "/"},
+    {184, ","},   {185, "1"},    {187, "\""},  {188, "1/4"}, {189, "1/2"},  {190, "3/4"}, {215, "x"}, {247, "/"},
 };
 
 // A letter that code page 437 lacks is stored as two characters, which the
@@ -107,10 +109,15 @@ constexpr Teken kAcuut{"\x92", "aeiouyAEIOUY", "\xE1\xE9\xED\xF3\xFA\xFD\xC1\xC9
 constexpr Teken kGravis{"\x91", "aeiouAEIOU", "\xE0\xE8\xEC\xF2\xF9\xC0\xC8\xCC\xD2\xD9", {}};
 constexpr Teken kCirconflexe{"^", "aeiouAEIOU", "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\xDB", {}};
 constexpr Teken kTilde{"~", "anoANO", "\xE3\xF1\xF5\xC3\xD1\xD5", {}};
+// The caret and the tilde of the ASCII half are marks only in the letters
+// the record files write with them, as two characters ("^E", "~a"), for
+// want of the letter; before any other letter they are themselves.
+constexpr Teken kDakje{"^", "AEIOU", "\xC2\xCA\xCE\xD4\xDB", {}};
+constexpr Teken kGolfje{"~", "AOao", "\xC3\xD5\xE3\xF5", {}};
 constexpr Teken kMacron{"\xAF", {}, {}, {}};
 constexpr Teken kBreve{"<breve>", {}, {}, {}};
 constexpr Teken kPuntBoven{"<dot_above>", {}, {}, "\xB7"};
-constexpr Teken kTrema{"\xA8", "aeiouAEIOU", "\xE4\xEB\xEF\xF6\xFC\xC4\xCB\xCF\xD6\xDC", {}};
+constexpr Teken kTrema{"\xA8", "aeiouyAEIOUY", "\xE4\xEB\xEF\xF6\xFC\xFF\xC4\xCB\xCF\xD6\xDC\x9F", {}};
 constexpr Teken kHacek{"<hacek>", "sSzZ", "\x9A\x8A\x9E\x8E", {}};
 constexpr Teken kRing{"\xBA", "aA", "\xE5\xC5", {}};
 // There is no letter with a double acute; the diaeresis comes closest.
@@ -137,10 +144,10 @@ const Teken* teken(int code) {
     case 0xFE: return &kAcuut;
     case 0xE1:
     case 0xEC: return &kGravis;
-    case 0xE3:
-    case '^': return &kCirconflexe;
-    case 0xE4:
-    case '~': return &kTilde;
+    case 0xE3: return &kCirconflexe;
+    case '^': return &kDakje;
+    case 0xE4: return &kTilde;
+    case '~': return &kGolfje;
     case 0xE5: return &kMacron;
     case 0xE6: return &kBreve;
     case 0xE7: return &kPuntBoven;
@@ -264,6 +271,8 @@ std::string AnselNaarWindows(std::string_view tekst) {
     if (wachtend) continue;
     result += code > 0xA0 ? enkelTeken(code) : std::string(1, c);
   }
-  // A mark at the very end has no letter to go with and is dropped.
+  // A mark at the very end has no letter to go with: it is itself, as
+  // before a blank.
+  if (wachtend) result += wachtend->tekst;
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "base/Hoofdmodule.h"
@@ -79,6 +80,21 @@ std::vector<std::string> woorden(std::string_view naam) {
     }
   }
   return lijst;
+}
+
+// The words of a name that are not among the words of its part, in their
+// order and one blank apart; nothing when a word of the part is not in the
+// name.
+std::optional<std::string> zonderDeel(std::string_view naam, std::string_view deel) {
+  std::vector<std::string> rest = woorden(naam);
+  for (const std::string& woord : woorden(deel)) {
+    const auto plek = std::find(rest.begin(), rest.end(), woord);
+    if (plek == rest.end()) return std::nullopt;
+    rest.erase(plek);
+  }
+  std::string tekst;
+  for (const std::string& woord : rest) tekst += (tekst.empty() ? "" : " ") + woord;
+  return tekst;
 }
 
 // A child by birth: the link that FAMC stores says all there is.
@@ -506,9 +522,15 @@ void GedcomRecords::sluitNaam() {
   if (!naamOpen_) return;
   naamOpen_ = false;
   // A NAME without slashes that GIVN or SURN spell: the pieces give the
-  // names, and it holds no surname of its own.
+  // names. Where only one is given, the words of the NAME it does not hold
+  // are the other; where a word of it is not in the NAME, the other is
+  // empty.
   const bool uitDelen = naamZonderStrepen_ && (givn_ || surn_);
-  if (uitDelen && !surn_) achternaam_ = {};
+  if (uitDelen && givn_ != surn_) {
+    const std::string deel = givn_ ? voornaam_.tekst : MetVoorvoegsel(achternaam_, voorvoegsel_).tekst;
+    GedcomTekst& ander = givn_ ? achternaam_ : voornaam_;
+    ander = {zonderDeel(naamWaarde_, deel).value_or(""), "INDI-NAME", naamWaarde_};
+  }
   const GedcomTekst achternaam = MetVoorvoegsel(achternaam_, voorvoegsel_);
   persoon_.Zet("Voornaam", voornaam_.tekst);
   persoon_.Zet("Achternaam", achternaam.tekst);
