@@ -30,10 +30,11 @@ constexpr Accent kAccenten[] = {
 };
 
 // Code page 1252 characters that ANSEL holds as one code of its own. The
-// degree sign has ANSEL's degree sign, the bullet its middle dot.
+// eth is ANSEL's eth (BA; B3 is the d with a stroke). The degree sign has
+// ANSEL's degree sign, the bullet its middle dot.
 constexpr std::pair<int, int> kEnkeleTekens[] = {
     {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9}, {169, 0xC3}, {174, 0xAA}, {177, 0xAB},
-    {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3}, {240, 0xB3}, {216, 0xA2},
+    {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3}, {240, 0xBA}, {216, 0xA2},
     {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF}, {176, 0xC0}, {149, 0xA8},
 };
 
@@ -193,9 +194,9 @@ std::string enkelTeken(int code) {
     case 0xB0: return "`";
     case 0xB1: return "-l";
     case 0xB2: return byte(248);
-    case 0xB3: return byte(240);
-    case 0xB4:
-    case 0xBA: return byte(254);
+    case 0xB3:  // the d with a stroke, as the eth it looks like
+    case 0xBA: return byte(240);
+    case 0xB4: return byte(254);
     case 0xB5: return byte(230);
     case 0xB6: return byte(156);
     case 0xB7: return byte(148);

@@ -20,7 +20,7 @@ std::map<int, std::string> anselTekens() {
   std::map<int, std::string> t = {
       {140, byte(0xA6)}, {156, byte(0xB6)}, {148, byte(0xB7)}, {161, byte(0xC6)}, {163, byte(0xB9)},
       {169, byte(0xC3)}, {174, byte(0xAA)}, {177, byte(0xAB)}, {183, byte(0xA8)}, {176, byte(0xC0)},
-      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xB3)},
+      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xBA)},
       {216, byte(0xA2)}, {248, byte(0xB2)}, {222, byte(0xA4)}, {254, byte(0xB4)}, {223, byte(0xCF)},
   };
   struct Groep {
@@ -178,7 +178,7 @@ TEST(AnselNaarWindows, ConvertsEverySingleCode) {
       {0xA1, "-L"},      {0xA2, byte(216)}, {0xA3, byte(208)}, {0xA4, byte(222)}, {0xA5, byte(198)}, {0xA6, byte(140)},
       {0xA7, "'"},       {0xA8, byte(183)}, {0xA9, "b"},       {0xAA, byte(174)}, {0xAB, byte(177)}, {0xAC, "O'"},
       {0xAD, "U'"},      {0xAE, byte(184)}, {0xB0, "`"},       {0xB1, "-l"},      {0xB2, byte(248)}, {0xB3, byte(240)},
-      {0xB4, byte(254)}, {0xBA, byte(254)}, {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},
+      {0xBA, byte(240)}, {0xB4, byte(254)}, {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},
       {0xB9, byte(163)}, {0xBC, "o'"},      {0xBD, "u'"},      {0xC0, byte(176)}, {0xC1, "l"},       {0xC2, "(p)"},
       {0xC3, byte(169)}, {0xC4, "#"},       {0xC5, byte(191)}, {0xC6, byte(161)}, {0xCF, byte(223)},
   };
