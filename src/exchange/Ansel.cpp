@@ -104,6 +104,7 @@ struct Teken {
   std::string_view letters;  // the letters it joins with ...
   std::string_view samen;    // ... into these, in the same order
   std::string_view voorElk;  // or, when set, put before every letter and digit
+  bool zichzelf = false;     // its text is the character itself, not a stand-in
 };
 
 constexpr Teken kAcuut{"\x92", "aeiouyAEIOUY", "\xE1\xE9\xED\xF3\xFA\xFD\xC1\xC9\xCD\xD3\xDA\xDD", {}};
@@ -113,8 +114,8 @@ constexpr Teken kTilde{"~", "anoANO", "\xE3\xF1\xF5\xC3\xD1\xD5", {}};
 // The caret and the tilde of the ASCII half are marks only in the letters
 // the record files write with them, as two characters ("^E", "~a"), for
 // want of the letter; before any other letter they are themselves.
-constexpr Teken kDakje{"^", "AEIOU", "\xC2\xCA\xCE\xD4\xDB", {}};
-constexpr Teken kGolfje{"~", "AOao", "\xC3\xD5\xE3\xF5", {}};
+constexpr Teken kDakje{"^", "AEIOU", "\xC2\xCA\xCE\xD4\xDB", {}, true};
+constexpr Teken kGolfje{"~", "AOao", "\xC3\xD5\xE3\xF5", {}, true};
 constexpr Teken kMacron{"\xAF", {}, {}, {}};
 constexpr Teken kBreve{"<breve>", {}, {}, {}};
 constexpr Teken kPuntBoven{"<dot_above>", {}, {}, "\xB7"};
@@ -216,13 +217,54 @@ std::string enkelTeken(int code) {
   }
 }
 
+// The codes of one character that the program has as they are; the others
+// are read as text that stands for them.
+bool heeftEnkelTeken(int code) {
+  constexpr std::string_view kEigen =
+      "\xA2\xA3\xA4\xA5\xA6\xA8\xAA\xAB\xB2\xB4\xB5\xB6\xB9\xBA\xC0\xC3\xC4\xC5\xC6\xCF";
+  return kEigen.find(static_cast<char>(code)) != std::string_view::npos;
+}
+
 bool letterOfCijfer(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-std::string verbind(const Teken& teken, char c) {
-  if (!teken.voorElk.empty()) return std::string(teken.voorElk) + c;
+// The mark with the character after it; benaderd when the program has no
+// letter for the two.
+std::string verbind(const Teken& teken, char c, bool& benaderd) {
   auto plaats = teken.letters.find(c);
-  if (plaats == std::string_view::npos) return std::string(teken.tekst) + c;
-  return std::string(1, teken.samen[plaats]);
+  if (teken.voorElk.empty() && plaats != std::string_view::npos) return std::string(1, teken.samen[plaats]);
+  benaderd = benaderd || !teken.zichzelf;
+  return std::string(teken.voorElk.empty() ? teken.tekst : teken.voorElk) + c;
+}
+
+std::string leesAnsel(std::string_view tekst, bool& benaderd) {
+  std::string result;
+  result.reserve(tekst.size());
+  const Teken* wachtend = nullptr;
+  const auto zonderLetter = [&] {
+    result += wachtend->tekst;
+    benaderd = benaderd || !wachtend->zichzelf;
+  };
+  for (char c : tekst) {
+    if (letterOfCijfer(c)) {
+      result += wachtend ? verbind(*wachtend, c, benaderd) : std::string(1, c);
+      wachtend = nullptr;
+      continue;
+    }
+    if (wachtend) zonderLetter();
+    auto code = static_cast<unsigned char>(c);
+    wachtend = teken(code);
+    if (wachtend) continue;
+    if (code <= 0xA0) {
+      result += c;
+      continue;
+    }
+    result += enkelTeken(code);
+    benaderd = benaderd || !heeftEnkelTeken(code);
+  }
+  // A mark at the very end has no letter to go with: it is itself, as
+  // before a blank.
+  if (wachtend) zonderLetter();
+  return result;
 }
 
 }  // namespace
@@ -257,23 +299,12 @@ std::string WindowsNaarAnsel(std::string_view tekst) {
 }
 
 std::string AnselNaarWindows(std::string_view tekst) {
-  std::string result;
-  result.reserve(tekst.size());
-  const Teken* wachtend = nullptr;
-  for (char c : tekst) {
-    if (letterOfCijfer(c)) {
-      result += wachtend ? verbind(*wachtend, c) : std::string(1, c);
-      wachtend = nullptr;
-      continue;
-    }
-    if (wachtend) result += wachtend->tekst;
-    auto code = static_cast<unsigned char>(c);
-    wachtend = teken(code);
-    if (wachtend) continue;
-    result += code > 0xA0 ? enkelTeken(code) : std::string(1, c);
-  }
-  // A mark at the very end has no letter to go with: it is itself, as
-  // before a blank.
-  if (wachtend) result += wachtend->tekst;
-  return result;
+  bool benaderd = false;
+  return leesAnsel(tekst, benaderd);
+}
+
+bool AnselBenaderd(std::string_view tekst) {
+  bool benaderd = false;
+  leesAnsel(tekst, benaderd);
+  return benaderd;
 }

@@ -327,3 +327,42 @@ TEST(AnselNaarWindows, KeepsOneMarkPending) {
 }
 
 }  // namespace
+
+namespace {
+
+// A character read back only as text that stands for it is told apart
+// from one the program has: a code ANSEL fills with a character the
+// program lacks, a mark that makes no letter, a code ANSEL leaves empty.
+// The caret and the tilde of the ASCII half are themselves.
+TEST(AnselBenaderd, TellsAStandInFromTheCharacter) {
+  const std::pair<std::string, bool> gevallen[] = {
+      {"Jan", false},
+      {"Caf\xE2"
+       "e \xE8"
+       "y \xE9"
+       "s \xF0"
+       "c",
+       false},
+      {"\xA2\xA3\xA4\xA5\xA6\xA8\xAA\xAB\xB2\xB4\xB5\xB6\xB9\xBA\xC0\xC3\xC4\xC5\xC6\xCF", false},
+      {"^a ~n x^ y~", false},
+      {"Wa\xB1"
+       "esa",
+       true},
+      {"\xE9"
+       "c",
+       true},
+      {"\xE2"
+       "n",
+       true},
+      {"\xF2"
+       "a",
+       true},
+      {"abc\xE2", true},
+      {"\xE2 ", true},
+      {"\xCA", true},
+      {"\xB3", true},
+  };
+  for (const auto& [ansel, benaderd] : gevallen) EXPECT_EQ(AnselBenaderd(ansel), benaderd) << ansel;
+}
+
+}  // namespace

@@ -1524,6 +1524,28 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "<geen record>",
        {"P-I1 - Onbekende tag: INDI-TITL : Graaf van W\xFCrttemberg -L\xE7"},
        {kVoltooid}},
+      {"ANSEL characters the program has only as text that stands for them",
+       {},
+       0,
+       {"1 CHAR ANSEL", "0 @I1@ INDI",
+        "1 NAME Jan /Wa\xB1"
+        "esa/",
+        "2 GIVN Ren\xE2"
+        "e",
+        "1 BIRT",
+        "2 PLAC \xE9"
+        "Cesk\xE2y Krumlov",
+        "1 NOTE Caf\xE2"
+        "e",
+        "1 NOTE Z\xE9"
+        "ofia",
+        "2 CONT en Jan", "1 OCCU smid ^a ~n"},
+       "achternaam=Wa-lesa voornaam=Ren\x82 gebplaats=2 beroep=smid ^a ~n opm=2 opmcode=4096",
+       "<geen record>",
+       {"P-I1 - Tekens die het programma niet kent, benaderd: INDI-NAME : Jan /Wa-lesa/",
+        "P-I1 - Tekens die het programma niet kent, benaderd: INDI-BIRT-PLAC : <hacek>Cesk\xFD Krumlov",
+        "P-I1 - Tekens die het programma niet kent, benaderd: INDI-NOTE : Z<hacek>ofia en Jan"},
+       {kVoltooid}},
       {"lines of the program's own export where nothing is lost",
        {},
        0,
