@@ -21,6 +21,12 @@ bool komtTerug(std::string_view tekst, std::string_view terug) {
   return WindowsNaarDos(rt::Trim(tekst)) == WindowsNaarDos(rt::Trim(terug));
 }
 
+// Most values are written as they are, in characters the import reads as
+// themselves.
+bool zoalsGeschreven(std::string_view tekst, std::string_view ansel) {
+  return ansel == tekst && ansel.find_first_of("^~") == std::string_view::npos;
+}
+
 std::string regelTekst(std::string_view label, const char* wat, std::string_view kop, std::string_view tekst) {
   return std::string(label) + " - " + wat + ": " + std::string(kop) + " : " + std::string(tekst);
 }
@@ -34,6 +40,7 @@ std::string benaderd(std::string_view label, std::string_view kop, std::string_v
 
 std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::string_view kop, std::string_view tekst) {
   const std::string ansel = GedcomTekst(tekst);
+  if (zoalsGeschreven(tekst, ansel)) return GedcomWaardeRegel(kop, ansel);
   if (const std::string terug = gelezen(ansel); !komtTerug(tekst, terug)) log.Regel(benaderd(label, kop, tekst, terug));
   return GedcomWaardeRegel(kop, ansel);
 }
