@@ -45,7 +45,7 @@ void GedcomExport(const bench::BenchMap& map) {
   ExpVerslag log;
   Open(ged, map.Tekst("BENCH.GED"));
   Open(log, map.Tekst("GEDCOM.LOG"));
-  SchrijfGedcomKop(ged, map.Tekst("BENCH.GED"));
+  SchrijfGedcomKop(ged, log, map.Tekst("BENCH.GED"));
   for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) SchrijfGedcomPersoon(GeselecteerdePersonen()[k], ged, log);
   for (int k = 0; GeselecteerdeRelaties()[k] > 0; ++k) SchrijfGedcomFamilie(GeselecteerdeRelaties()[k], ged, log);
   SchrijfGedcomTrailer(ged);

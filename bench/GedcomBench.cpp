@@ -129,7 +129,7 @@ bool Exporteer(const std::string& doel, int personen) {
       ExpBestand ged;
       ExpVerslag log;
       if (ged.Open(doel) && log.Open(files::ProgramDir() + "/GEDCOM.LOG")) {
-        SchrijfGedcomKop(ged, doel);
+        SchrijfGedcomKop(ged, log, doel);
         for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) SchrijfGedcomPersoon(GeselecteerdePersonen()[k], ged, log);
         for (int k = 0; GeselecteerdeRelaties()[k] > 0; ++k) SchrijfGedcomFamilie(GeselecteerdeRelaties()[k], ged, log);
         SchrijfGedcomTrailer(ged);

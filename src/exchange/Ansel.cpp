@@ -30,25 +30,28 @@ constexpr Accent kAccenten[] = {
 };
 
 // Code page 1252 characters that ANSEL holds as one code of its own. The
-// degree sign has ANSEL's degree sign, the bullet its middle dot.
+// eth is ANSEL's eth (BA; B3 is the d with a stroke). The degree sign has
+// ANSEL's degree sign, the bullet its middle dot.
 constexpr std::pair<int, int> kEnkeleTekens[] = {
     {140, 0xA6}, {156, 0xB6}, {148, 0xB7}, {161, 0xC6}, {163, 0xB9}, {169, 0xC3}, {174, 0xAA}, {177, 0xAB},
-    {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3}, {240, 0xB3}, {216, 0xA2},
+    {183, 0xA8}, {186, 0xC0}, {191, 0xC5}, {198, 0xA5}, {230, 0xB5}, {208, 0xA3}, {240, 0xBA}, {216, 0xA2},
     {248, 0xB2}, {222, 0xA4}, {254, 0xB4}, {223, 0xCF}, {176, 0xC0}, {149, 0xA8},
 };
 
 // Code page 1252 characters that ANSEL lacks, as ASCII text that reads as
 // the character: the section sign and the pilcrow as the Dutch
-// abbreviations of paragraaf and alinea, the yen sign by its name. The
+// abbreviations of paragraaf and alinea, the yen sign by its name, the
+// guillemets as the double quote, which keeps a name as long as it was. The
 // caret, the tilde and the bar come from the record files, which hold them
-// as 94, 126 and 124 (see the two-character letters below).
+// as 94, 126 and 124 (see the two-character letters below). The export
+// logs each value it writes with one of these.
 constexpr std::pair<int, std::string_view> kBenaderingen[] = {
     {128, "EUR"}, {129, "?"},    {130, ","},   {131, "f"},   {132, ",,"},   {133, "..."}, {134, "+"}, {135, "+"},
     {136, "^"},   {137, "0/00"}, {139, "<"},   {141, "?"},   {143, "?"},    {144, "?"},   {145, "'"}, {146, "'"},
     {147, "\""},  {150, "-"},    {151, "-"},   {152, "~"},   {153, "TM"},   {155, ">"},   {157, "?"}, {160, " "},
-    {162, "c"},   {164, "o"},    {165, "yen"}, {166, "|"},   {167, "par."}, {168, "\""},  {170, "a"}, {171, "<<"},
+    {162, "c"},   {164, "o"},    {165, "yen"}, {166, "|"},   {167, "par."}, {168, "\""},  {170, "a"}, {171, "\""},
     {172, "-"},   {173, "-"},    {175, "-"},   {178, "2"},   {179, "3"},    {180, "'"},   {181, "u"}, {182, "al."},
-    {184, ","},   {185, "1"},    {187, ">>"},  {188, "1/4"}, {189, "1/2"},  {190, "3/4"}, {215, "x"}, {247, "/"},
+    {184, ","},   {185, "1"},    {187, "\""},  {188, "1/4"}, {189, "1/2"},  {190, "3/4"}, {215, "x"}, {247, "/"},
 };
 
 // A letter that code page 437 lacks is stored as two characters, which the
@@ -101,16 +104,22 @@ struct Teken {
   std::string_view letters;  // the letters it joins with ...
   std::string_view samen;    // ... into these, in the same order
   std::string_view voorElk;  // or, when set, put before every letter and digit
+  bool zichzelf = false;     // its text is the character itself, not a stand-in
 };
 
 constexpr Teken kAcuut{"\x92", "aeiouyAEIOUY", "\xE1\xE9\xED\xF3\xFA\xFD\xC1\xC9\xCD\xD3\xDA\xDD", {}};
 constexpr Teken kGravis{"\x91", "aeiouAEIOU", "\xE0\xE8\xEC\xF2\xF9\xC0\xC8\xCC\xD2\xD9", {}};
 constexpr Teken kCirconflexe{"^", "aeiouAEIOU", "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\xDB", {}};
 constexpr Teken kTilde{"~", "anoANO", "\xE3\xF1\xF5\xC3\xD1\xD5", {}};
+// The caret and the tilde of the ASCII half are marks only in the letters
+// the record files write with them, as two characters ("^E", "~a"), for
+// want of the letter; before any other letter they are themselves.
+constexpr Teken kDakje{"^", "AEIOU", "\xC2\xCA\xCE\xD4\xDB", {}, true};
+constexpr Teken kGolfje{"~", "AOao", "\xC3\xD5\xE3\xF5", {}, true};
 constexpr Teken kMacron{"\xAF", {}, {}, {}};
 constexpr Teken kBreve{"<breve>", {}, {}, {}};
 constexpr Teken kPuntBoven{"<dot_above>", {}, {}, "\xB7"};
-constexpr Teken kTrema{"\xA8", "aeiouAEIOU", "\xE4\xEB\xEF\xF6\xFC\xC4\xCB\xCF\xD6\xDC", {}};
+constexpr Teken kTrema{"\xA8", "aeiouyAEIOUY", "\xE4\xEB\xEF\xF6\xFC\xFF\xC4\xCB\xCF\xD6\xDC\x9F", {}};
 constexpr Teken kHacek{"<hacek>", "sSzZ", "\x9A\x8A\x9E\x8E", {}};
 constexpr Teken kRing{"\xBA", "aA", "\xE5\xC5", {}};
 // There is no letter with a double acute; the diaeresis comes closest.
@@ -137,10 +146,10 @@ const Teken* teken(int code) {
     case 0xFE: return &kAcuut;
     case 0xE1:
     case 0xEC: return &kGravis;
-    case 0xE3:
-    case '^': return &kCirconflexe;
-    case 0xE4:
-    case '~': return &kTilde;
+    case 0xE3: return &kCirconflexe;
+    case '^': return &kDakje;
+    case 0xE4: return &kTilde;
+    case '~': return &kGolfje;
     case 0xE5: return &kMacron;
     case 0xE6: return &kBreve;
     case 0xE7: return &kPuntBoven;
@@ -186,9 +195,9 @@ std::string enkelTeken(int code) {
     case 0xB0: return "`";
     case 0xB1: return "-l";
     case 0xB2: return byte(248);
-    case 0xB3: return byte(240);
-    case 0xB4:
-    case 0xBA: return byte(254);
+    case 0xB3:  // the d with a stroke, as the eth it looks like
+    case 0xBA: return byte(240);
+    case 0xB4: return byte(254);
     case 0xB5: return byte(230);
     case 0xB6: return byte(156);
     case 0xB7: return byte(148);
@@ -208,13 +217,54 @@ std::string enkelTeken(int code) {
   }
 }
 
+// The codes of one character that the program has as they are; the others
+// are read as text that stands for them.
+bool heeftEnkelTeken(int code) {
+  constexpr std::string_view kEigen =
+      "\xA2\xA3\xA4\xA5\xA6\xA8\xAA\xAB\xB2\xB4\xB5\xB6\xB9\xBA\xC0\xC3\xC4\xC5\xC6\xCF";
+  return kEigen.find(static_cast<char>(code)) != std::string_view::npos;
+}
+
 bool letterOfCijfer(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-std::string verbind(const Teken& teken, char c) {
-  if (!teken.voorElk.empty()) return std::string(teken.voorElk) + c;
+// The mark with the character after it; benaderd when the program has no
+// letter for the two.
+std::string verbind(const Teken& teken, char c, bool& benaderd) {
   auto plaats = teken.letters.find(c);
-  if (plaats == std::string_view::npos) return std::string(teken.tekst) + c;
-  return std::string(1, teken.samen[plaats]);
+  if (teken.voorElk.empty() && plaats != std::string_view::npos) return std::string(1, teken.samen[plaats]);
+  benaderd = benaderd || !teken.zichzelf;
+  return std::string(teken.voorElk.empty() ? teken.tekst : teken.voorElk) + c;
+}
+
+std::string leesAnsel(std::string_view tekst, bool& benaderd) {
+  std::string result;
+  result.reserve(tekst.size());
+  const Teken* wachtend = nullptr;
+  const auto zonderLetter = [&] {
+    result += wachtend->tekst;
+    benaderd = benaderd || !wachtend->zichzelf;
+  };
+  for (char c : tekst) {
+    if (letterOfCijfer(c)) {
+      result += wachtend ? verbind(*wachtend, c, benaderd) : std::string(1, c);
+      wachtend = nullptr;
+      continue;
+    }
+    if (wachtend) zonderLetter();
+    auto code = static_cast<unsigned char>(c);
+    wachtend = teken(code);
+    if (wachtend) continue;
+    if (code <= 0xA0) {
+      result += c;
+      continue;
+    }
+    result += enkelTeken(code);
+    benaderd = benaderd || !heeftEnkelTeken(code);
+  }
+  // A mark at the very end has no letter to go with: it is itself, as
+  // before a blank.
+  if (wachtend) zonderLetter();
+  return result;
 }
 
 }  // namespace
@@ -249,21 +299,12 @@ std::string WindowsNaarAnsel(std::string_view tekst) {
 }
 
 std::string AnselNaarWindows(std::string_view tekst) {
-  std::string result;
-  result.reserve(tekst.size());
-  const Teken* wachtend = nullptr;
-  for (char c : tekst) {
-    if (letterOfCijfer(c)) {
-      result += wachtend ? verbind(*wachtend, c) : std::string(1, c);
-      wachtend = nullptr;
-      continue;
-    }
-    if (wachtend) result += wachtend->tekst;
-    auto code = static_cast<unsigned char>(c);
-    wachtend = teken(code);
-    if (wachtend) continue;
-    result += code > 0xA0 ? enkelTeken(code) : std::string(1, c);
-  }
-  // A mark at the very end has no letter to go with and is dropped.
-  return result;
+  bool benaderd = false;
+  return leesAnsel(tekst, benaderd);
+}
+
+bool AnselBenaderd(std::string_view tekst) {
+  bool benaderd = false;
+  leesAnsel(tekst, benaderd);
+  return benaderd;
 }

@@ -45,7 +45,7 @@ void ExpGedcom::OKButton_Click() { Exporteer({Bestandsnaam.Text()}, IniClass().T
 
 void ExpGedcom::Schrijf(Uitvoer& uit, ExpVerslag& log) {
   ExpBestand& ged = *uit[0];
-  SchrijfGedcomKop(ged, Bestandsnaam.Text());
+  SchrijfGedcomKop(ged, log, Bestandsnaam.Text());
   // The counters, and the totals of the log, count the records written: a
   // selected continuation record is part of another and writes none.
   const Selectielijst& personen = GeselecteerdePersonen();

@@ -26,9 +26,13 @@ class ExpVerslag : public ExpBestand {
   // What the last line says of the records missing: "1 record niet
   // geëxporteerd", "3 records niet geëxporteerd"; empty when none is.
   std::string Onvolledig() const;
+  // Whether the run meets this key for the first time: what is said of a
+  // value that many records share is said once.
+  bool Eerste(const std::string& sleutel) { return gezien_.insert(sleutel).second; }
 
  private:
   std::set<std::pair<std::string, int16_t>> nietGelezen_;
+  std::set<std::string> gezien_;
 };
 
 // The name of a place code as the exports write it; a place that cannot be

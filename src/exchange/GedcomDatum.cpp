@@ -76,12 +76,23 @@ void leesOfLog(std::string_view tekst, Datum& datum, const LogRegel& log, const 
   }
 }
 
+// A day without its month, as the export writes it for want of a GEDCOM
+// form: the day, blanks where the month would stand, the year.
+bool dagZonderMaand(std::string_view t) {
+  const size_t spatie = t.find(' ');
+  if (spatie == std::string_view::npos || spatie == 0 || spatie > 2) return false;
+  const std::string_view jaar = rt::TrimView(t.substr(spatie));
+  return std::all_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(spatie), isCijfer) &&
+         (jaar.size() == 3 || jaar.size() == 4) && std::all_of(jaar.begin(), jaar.end(), isCijfer);
+}
+
 }  // namespace
 
 Datum LeesGedcomDatum(std::string_view tekst) {
   std::string t = rt::Trim(tekst);
   if (t.empty()) return {};
   if (numeriek10(t)) return {getal(t.substr(0, 2)), getal(t.substr(3, 2)), getal(t.substr(6, 4))};
+  if (dagZonderMaand(t)) return {getal(t), 0, getal(rt::TrimView(t.substr(t.find(' '))))};
   std::erase(t, ' ');
   return vorm(t);
 }

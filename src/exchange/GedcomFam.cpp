@@ -8,6 +8,7 @@
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
 #include "exchange/GedcomUitvoer.h"
+#include "exchange/GedcomWaarden.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
@@ -54,19 +55,23 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   notes(1, -256);
 
   const auto datum = [](int32_t d) { return GedcomDatum(d == 0 ? std::string() : rt::CStr(d)); };
+  const auto tekst = [&](std::string_view kop, std::string_view waarde) {
+    return GedcomTekstRegel(log, label, kop, waarde);
+  };
+  const auto plaatsRegel = [&](const GedcomPlaats& plaats) { return GedcomPlaatsRegel(log, label, "2 PLAC", plaats); };
 
-  const std::string otrPlaatsNaam = ExpPlaatsNaam(otrPlaats, log);
+  const GedcomPlaats otrPlaatsNaam = GedcomPlaatsVan(otrPlaats, log);
   GedcomGebeurtenis ondertrouw(ged, "1 MARB");
   if (otr != 0 || heeft(-2)) {
     ondertrouw.Regel("2 DATE " + datum(otr));
     notes(3, -2);
   }
-  if (!otrPlaatsNaam.empty() || heeft(-1)) {
-    ondertrouw.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(otrPlaatsNaam)));
+  if (!otrPlaatsNaam.Leeg() || heeft(-1)) {
+    ondertrouw.Regel(plaatsRegel(otrPlaatsNaam));
     notes(3, -1);
   }
 
-  const std::string whuwPlaatsNaam = ExpPlaatsNaam(whuwPlaats, log);
+  const GedcomPlaats whuwPlaatsNaam = GedcomPlaatsVan(whuwPlaats, log);
   // A registered partnership is MARS, which the import reads back as one.
   GedcomGebeurtenis huwelijk(ged, soortVerbintenis == 0 ? "1 MARR" : soortVerbintenis == 1 ? "1 MARC" : "1 MARS");
   if (soortVerbintenis != 0) huwelijk.Kop();
@@ -74,8 +79,8 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     huwelijk.Regel("2 DATE " + GedcomDatumMet(huwCorr, whuw, khuw));
     notes(3, -8);
   }
-  if (!whuwPlaatsNaam.empty() || heeft(-4)) {
-    huwelijk.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(whuwPlaatsNaam)));
+  if (!whuwPlaatsNaam.Leeg() || heeft(-4)) {
+    huwelijk.Regel(plaatsRegel(whuwPlaatsNaam));
     notes(3, -4);
   }
   // The remarks on the kind of marriage and on the denomination are notes
@@ -83,25 +88,20 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   // and readers that skip it, or RELI under ORDI, skip what stands under
   // it. A remark whose line is not written is one of the relation itself.
   if (!huwSoort.empty()) {
-    huwelijk.Regel(GedcomWaardeRegel("2 LMAR", GedcomTekst(huwSoort)));
+    huwelijk.Regel(tekst("2 LMAR", huwSoort));
     notes(2, -16);
   } else {
     notes(1, -16);
   }
 
   // A civil marriage between two dates takes the church date as its upper
-  // bound; the church event is not one of its own then, and its place and
-  // religion would otherwise stand under the civil marriage. A divorce is
-  // still one, without details.
-  if (huwCorr == "T") {
-    if (scheiding) ged.Regel("1 DIVF Y");
-    for (int16_t rubriek : {-64, -32, -128}) notes(1, rubriek);
-    return true;
-  }
-  const std::string khuwPlaatsNaam = ExpPlaatsNaam(khuwPlaats, log);
-  const bool kerkDatum = khuw != 0 || heeft(-64);
-  const bool kerkPlaats = !khuwPlaatsNaam.empty() || heeft(-32);
-  // An event without details is written "Y", as GEDCOM has it.
+  // bound: the church event has no date of its own then, and the remarks on
+  // that date are the relation's. Its place and religion still stand under
+  // it, and an event without details is written "Y", as GEDCOM has it.
+  const GedcomPlaats khuwPlaatsNaam = GedcomPlaatsVan(khuwPlaats, log);
+  const bool kerkDatum = huwCorr != "T" && (khuw != 0 || heeft(-64));
+  const bool kerkPlaats = !khuwPlaatsNaam.Leeg() || heeft(-32);
+  if (huwCorr == "T") notes(1, -64);
   GedcomGebeurtenis kerk(ged, !scheiding ? "1 ORDI" : kerkDatum || kerkPlaats ? "1 DIVF" : "1 DIVF Y");
   if (scheiding) kerk.Kop();
   if (kerkDatum) {
@@ -109,11 +109,11 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(3, -64);
   }
   if (kerkPlaats) {
-    kerk.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(khuwPlaatsNaam)));
+    kerk.Regel(plaatsRegel(khuwPlaatsNaam));
     notes(3, -32);
   }
   if (!religie.empty() && !scheiding) {
-    kerk.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
+    kerk.Regel(tekst("2 RELI", religie));
     notes(2, -128);
   } else {
     notes(1, -128);

@@ -141,6 +141,8 @@ class Import {
       staat_.fout = "GEDCOM Fout: Levelnummer hoger dan " + rt::CStr(kHoogsteNiveau) + opRegel(regelNr_);
       return false;
     }
+    r.benaderd = WordtBenaderd(staat_.tekenset, r.waarde);
+    if (r.benaderd) r.ruw = r.waarde;
     r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde));
     return true;
   }

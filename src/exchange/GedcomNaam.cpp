@@ -35,6 +35,7 @@ GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voo
   if (vv.empty() || heeftHet) return achternaam;
   GedcomTekst met = achternaam;
   met.tekst = rt::Trim(vv + " " + naam);
+  met.benaderd = achternaam.benaderd || voorvoegsel.benaderd;
   // The log shows the surname as it was put together.
   met.waarde = met.tekst;
   return met;

@@ -27,7 +27,8 @@ GedcomNaam SplitsGedcomNaam(const std::string& naam);
 struct GedcomTekst {
   std::string tekst;  // in the program's character set
   std::string pad;
-  std::string waarde;  // the line's value as read
+  std::string waarde;     // the line's value as read
+  bool benaderd = false;  // holds a character read as text that stands for it
 };
 
 // The surname with the prefix of a SPFX line: the prefix, a blank and the

@@ -125,6 +125,7 @@ bool isVervolg(const GedcomRegel& regel) { return regel.tag == "CONT" || regel.t
 
 void voegToe(NotitieTekst& tekst, const GedcomRegel& regel) {
   tekst.tekst += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
+  tekst.benaderd = tekst.benaderd || regel.benaderd;
 }
 
 const NotitieTekst* zoek(const std::unordered_map<std::string, NotitieTekst>& teksten, std::string_view verwijzing) {
@@ -142,7 +143,7 @@ void NotitieRecords::Regel(const GedcomRegel& regel) {
     // The first record of a cross-reference keeps it, as for persons.
     if (regel.xref.empty()) return;
     if (regel.tag == "NOTE") {
-      auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{AlsTekst(regel.waarde)});
+      auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{AlsTekst(regel.waarde), regel.benaderd});
       if (nieuw) huidig_ = &plek->second;
     } else if (regel.tag == "SOUR") {
       auto [plek, nieuw] = bronnen_.try_emplace(regel.xref);
@@ -155,7 +156,7 @@ void NotitieRecords::Regel(const GedcomRegel& regel) {
   if (regel.niveau == 1) {
     // The first title counts.
     titel_ = regel.tag == "TITL" && bron_->tekst.empty();
-    if (titel_) bron_->tekst = AlsTekst(rt::Trim(regel.waarde));
+    if (titel_) *bron_ = {AlsTekst(rt::Trim(regel.waarde)), regel.benaderd};
   } else if (titel_ && regel.niveau == 2 && isVervolg(regel)) {
     voegToe(*bron_, regel);
   }
@@ -229,6 +230,7 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
     const bool bronTitel = staat_.recordCode.starts_with("A-") && ouder == "NOTE-TITL";
     if (ouder.ends_with("NOTE")) {
       tekst_ += (regel.tag == "CONT" ? " " : "") + AlsTekst(regel.waarde);
+      benaderd_ = benaderd_ || regel.benaderd;
     } else if (ouder != "SUBM" && ouder != "SUBM-ADDR" && !bronTitel) {
       log("Vervolgregels worden alleen voor NOTES ondersteund...");
       log(staat_.recordCode + "\t" + ouder + "-" + regel.tag + "\t" + regel.waarde);
@@ -258,6 +260,7 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
       ConverteerGedcomDatum(
           regel.waarde, corr, d1, d2, [this](const std::string& r) { log(r); }, staat_.recordCode);
       regel.waarde = "Adoptie: " + corr + " " + MaakDatum10(d1);
+      regel.benaderd = false;
     } else {
       regel.waarde = "Adoptie: " + regel.waarde;
     }
@@ -269,6 +272,7 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   if (r.rubriek == 0) return;
   rubriek_ = r.rubriek;
   tekst_ = std::string(r.voorvoegsel) + regel.waarde;
+  benaderd_ = regel.benaderd;
   pad_ = ouder + "-NOTE";
 }
 
@@ -283,6 +287,7 @@ bool GedcomNotities::notitieTekst(const std::string& ouder, GedcomRegel& regel) 
     return false;
   }
   regel.waarde = notitie->tekst;
+  regel.benaderd = notitie->benaderd;
   return true;
 }
 
@@ -299,6 +304,7 @@ bool GedcomNotities::bronTekst(const std::string& ouder, const std::string& gele
     return false;
   }
   regel.waarde = "Bron: " + bron->tekst;
+  regel.benaderd = bron->benaderd;
   return true;
 }
 
@@ -355,6 +361,7 @@ void GedcomNotities::SchrijfOpenstaande() {
   }
   ++geschreven_;
   if (opm_.Leesfouten() != leesfouten) ++naLeesfout_;
+  if (benaderd_) staat_.log(staat_.recordCode + kBenaderd + pad_ + " : " + tekst);
   if (VervangtTekens(tekst)) {
     staat_.log(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + pad_ +
                " : " + tekst);

@@ -31,6 +31,7 @@ VerdeeldeNotitie VerdeelNotitie(const std::string& tekst);
 // note in a record are.
 struct NotitieTekst {
   std::string tekst;
+  bool benaderd = false;  // holds a character read as text that stands for it
 };
 
 // The note records of the file ("0 @N1@ NOTE" with its CONT and CONC lines)
@@ -102,9 +103,10 @@ class GedcomNotities {
   GedcomStaat& staat_;
   const NotitieRecords& notitieRecords_;
   std::string tekst_;
-  std::string pad_;      // of the pending note, for the log
-  int16_t rubriek_ = 0;  // 0: no note pending
-  int namen_ = 0;        // NAME lines of the person; a later one was not taken over
+  std::string pad_;        // of the pending note, for the log
+  bool benaderd_ = false;  // the pending note holds a character read as a stand-in
+  int16_t rubriek_ = 0;    // 0: no note pending
+  int namen_ = 0;          // NAME lines of the person; a later one was not taken over
   OpmMV77 opm_;
   std::string stop_;
   std::string stopRecord_;

@@ -17,33 +17,37 @@ constexpr int kOnzeker = 20000;
 
 int offsetVan(int code) { return code > kOnzeker ? kOnzeker : code > kVermoedelijk ? kVermoedelijk : 0; }
 
-bool isGetal(const std::string& tekst) {
-  return !tekst.empty() && std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; });
+}  // namespace
+
+PlaatsTekens LeesPlaatsTekens(const std::string& waarde) {
+  PlaatsTekens p{0, rt::Trim(waarde)};
+  // A mark marks a name: one that would leave none is part of the name.
+  const auto zonder = [&](std::string rest, int offset) {
+    rest = rt::Trim(rest);
+    if (rest.empty()) return false;
+    p.naam = std::move(rest);
+    p.offset = offset;
+    return true;
+  };
+  if (p.naam.size() > 6 && p.naam.starts_with("verm. ")) zonder(p.naam.substr(6), kVermoedelijk);
+  // One uncertain mark: "(?)", or else the question marks at the end.
+  if (!(p.naam.size() > 3 && p.naam.ends_with("(?)") && zonder(p.naam.substr(0, p.naam.size() - 3), kOnzeker))) {
+    std::string rest = p.naam;
+    while (rest.ends_with('?')) rest = rt::Trim(rest.substr(0, rest.size() - 1));
+    if (rest != p.naam) zonder(rest, kOnzeker);
+  }
+  return p;
 }
 
-}  // namespace
+bool IsPlaatscodeTekst(const std::string& naam) {
+  return !naam.empty() && std::all_of(naam.begin(), naam.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log) {
   const PlaatsCode geen{"0", ""};
-  std::string naam = rt::Trim(plaats);
+  const auto [offset, naam] = LeesPlaatsTekens(plaats);
   if (naam.empty()) return geen;
-  int offset = 0;
-  if (naam.size() > 6 && naam.starts_with("verm. ")) {
-    offset = kVermoedelijk;
-    naam = rt::Trim(naam.substr(6));
-    if (naam.empty()) return geen;
-  }
-  if (naam.size() > 3 && naam.ends_with("(?)")) {
-    offset = kOnzeker;
-    naam = rt::Trim(naam.substr(0, naam.size() - 3));
-    if (naam.empty()) return geen;
-  }
-  if (naam.ends_with('?')) {
-    offset = kOnzeker;
-    while (naam.ends_with('?')) naam = rt::Trim(naam.substr(0, naam.size() - 1));
-    if (naam.empty()) return geen;
-  }
-  if (isGetal(naam)) {
+  if (IsPlaatscodeTekst(naam)) {
     const double getal = rt::Val(naam);
     const int aantal = PlaatsMV77().AantalRecords();
     if (IsPlaatsNummer(getal, aantal)) {

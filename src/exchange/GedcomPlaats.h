@@ -19,6 +19,19 @@ struct PlaatsCode {
   std::string naam;
 };
 
+// The marks of a PLAC value: a presumed place ("verm. " before the name,
+// offset 10000) or an uncertain one ("(?)", or else question marks, after
+// it: 20000), and the name they mark, trimmed. A mark that would leave no
+// name is part of the name ("???" is a place of that name); with both marks
+// the uncertain one counts.
+struct PlaatsTekens {
+  int offset;
+  std::string naam;
+};
+PlaatsTekens LeesPlaatsTekens(const std::string& waarde);
+// Whether a name, its marks taken off, is a place code: a number in full.
+bool IsPlaatscodeTekst(const std::string& naam);
+
 class GedcomPlaatsen {
  public:
   // The code, "0" when the value names no place; nothing when the place
@@ -27,8 +40,7 @@ class GedcomPlaatsen {
   // that the field is not set as if there were no place: Waarom() then says
   // why. A value that is a number in full is a place code, as the place
   // check reads it; any other value is a name, also one that ends in "*".
-  // With both marks the uncertain one is kept, so that the code stays a
-  // place code. The first call reads the place file whole; each of its
+  // The first call reads the place file whole; each of its
   // records that is empty or cannot be read goes to `log`.
   // The value is in the program's character set.
   std::optional<PlaatsCode> ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log);

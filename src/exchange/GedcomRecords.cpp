@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "base/Hoofdmodule.h"
@@ -79,6 +80,21 @@ std::vector<std::string> woorden(std::string_view naam) {
     }
   }
   return lijst;
+}
+
+// The words of a name that are not among the words of its part, in their
+// order and one blank apart; nothing when a word of the part is not in the
+// name.
+std::optional<std::string> zonderDeel(std::string_view naam, std::string_view deel) {
+  std::vector<std::string> rest = woorden(naam);
+  for (const std::string& woord : woorden(deel)) {
+    const auto plek = std::find(rest.begin(), rest.end(), woord);
+    if (plek == rest.end()) return std::nullopt;
+    rest.erase(plek);
+  }
+  std::string tekst;
+  for (const std::string& woord : rest) tekst += (tekst.empty() ? "" : " ") + woord;
+  return tekst;
 }
 
 // A child by birth: the link that FAMC stores says all there is.
@@ -267,7 +283,7 @@ void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::strin
   if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(waarde, staat_.log)) {
     record.Zet(veld, plaats->code);
     if (gemeldePlaatsen_.insert(rt::Trim(waarde)).second) {
-      meldVerlies({plaats->naam, pad, waarde}, kPlaatsnaam);
+      meldVerlies({plaats->naam, pad, waarde, regel.benaderd}, kPlaatsnaam);
     }
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
@@ -280,9 +296,13 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
   const std::string& w = regel.waarde;
   if (pad == "INDI-NAME") {
     GedcomNaam naam = SplitsGedcomNaam(w);
+    // Which part holds a character read as a stand-in, by the parts of the
+    // value as the file holds it.
+    const GedcomNaam ruw = SplitsGedcomNaam(regel.ruw);
     naamOpen_ = true;
-    voornaam_ = {naam.voornaam, pad, w};
-    achternaam_ = {naam.achternaam, pad, w};
+    naamBenaderd_ = regel.benaderd;
+    voornaam_ = {naam.voornaam, pad, w, WordtBenaderd(staat_.tekenset, ruw.voornaam)};
+    achternaam_ = {naam.achternaam, pad, w, WordtBenaderd(staat_.tekenset, ruw.achternaam)};
     voorvoegsel_ = {};
     naamZonderStrepen_ = naam.zonderStrepen;
     naamWaarde_ = w;
@@ -480,13 +500,14 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
 }
 
 GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& regel) const {
-  return {rt::Trim(regel.waarde), pad, regel.waarde};
+  return {rt::Trim(regel.waarde), pad, regel.waarde, regel.benaderd};
 }
 
 std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
   const VeldVerlies v = VerliesInVeld(tekst.tekst, breedte);
   std::vector<std::string> regels;
   const std::string waar = tekst.pad + " : " + tekst.waarde;
+  if (tekst.benaderd) regels.push_back(staat_.recordCode + kBenaderd + waar);
   if (v.ingekort) regels.push_back(staat_.recordCode + " - Te lang voor het veld, ingekort: " + waar);
   if (v.vervangen) {
     regels.push_back(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + waar);
@@ -506,9 +527,15 @@ void GedcomRecords::sluitNaam() {
   if (!naamOpen_) return;
   naamOpen_ = false;
   // A NAME without slashes that GIVN or SURN spell: the pieces give the
-  // names, and it holds no surname of its own.
+  // names. Where only one is given, the words of the NAME it does not hold
+  // are the other; where a word of it is not in the NAME, the other is
+  // empty.
   const bool uitDelen = naamZonderStrepen_ && (givn_ || surn_);
-  if (uitDelen && !surn_) achternaam_ = {};
+  if (uitDelen && givn_ != surn_) {
+    const std::string deel = givn_ ? voornaam_.tekst : MetVoorvoegsel(achternaam_, voorvoegsel_).tekst;
+    GedcomTekst& ander = givn_ ? achternaam_ : voornaam_;
+    ander = {zonderDeel(naamWaarde_, deel).value_or(""), "INDI-NAME", naamWaarde_, naamBenaderd_};
+  }
   const GedcomTekst achternaam = MetVoorvoegsel(achternaam_, voorvoegsel_);
   persoon_.Zet("Voornaam", voornaam_.tekst);
   persoon_.Zet("Achternaam", achternaam.tekst);

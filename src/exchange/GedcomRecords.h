@@ -147,7 +147,8 @@ class GedcomRecords {
   GedcomTekst voorvoegsel_;
   std::string naamWaarde_;  // the first NAME's value as read
   bool naamZonderStrepen_ = false;
-  bool givn_ = false;  // the first NAME has a GIVN, a SURN line
+  bool naamBenaderd_ = false;  // the first NAME holds a character read as a stand-in
+  bool givn_ = false;          // the first NAME has a GIVN, a SURN line
   bool surn_ = false;
   // The log line of a later NAME, gathering the lines under it.
   std::string latereNaam_;

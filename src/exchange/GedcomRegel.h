@@ -21,6 +21,10 @@ struct GedcomRegel {
   std::string tag;
   std::string waarde;  // the rest of the line, not trimmed
   std::string fout;    // empty when the line is well formed
+  // The value holds a character the program has only as text that stands
+  // for it (WordtBenaderd); ruw is then the value as the file holds it.
+  bool benaderd = false;
+  std::string ruw;
 };
 
 // Splits one line; leading spaces are skipped.

@@ -105,6 +105,13 @@ std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
   return gelezen;
 }
 
+bool WordtBenaderd(Tekenset tekenset, std::string_view waarde) {
+  // The caret and the tilde of the ASCII half are never read as a stand-in.
+  return tekenset == Tekenset::Ansel &&
+         std::any_of(waarde.begin(), waarde.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+         AnselBenaderd(waarde);
+}
+
 std::string LeesbaarInLog(std::string regel) {
   std::replace(regel.begin(), regel.end(), kOnbekendTeken, '?');
   return regel;

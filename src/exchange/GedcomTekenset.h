@@ -47,6 +47,13 @@ inline constexpr char kOnbekendTeken = '\x81';
 // needs, a surrogate half, a number beyond U+10FFFF).
 std::string DecodeerWaarde(Tekenset tekenset, std::string waarde);
 
+// Whether a value, read in the set, holds a character that the program has
+// only as text that stands for it ("-L" for the L with a stroke of an ANSEL
+// file): the import logs each such value it stores.
+bool WordtBenaderd(Tekenset tekenset, std::string_view waarde);
+// The log line's words for such a value, between the record and the line.
+inline constexpr const char* kBenaderd = " - Tekens die het programma niet kent, benaderd: ";
+
 // A log line as the user reads it: kOnbekendTeken shown as "?".
 std::string LeesbaarInLog(std::string regel);
 

@@ -13,6 +13,7 @@
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
+#include "exchange/GedcomWaarden.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -139,28 +140,32 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
       [&](int nummer, const std::string& tekst) {
         const std::string* regelKop = &kop(nummer);
         for (const std::string_view stuk : NoteStukken(tekst)) {
-          if (!ged.Regel(GedcomWaardeRegel(*regelKop, GedcomTekst(stuk)))) return false;
+          if (!ged.Regel(GedcomTekstRegel(log, label, *regelKop, stuk))) return false;
           regelKop = &cont;
         }
         return true;
       });
 }
 
-void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam) {
+void SchrijfGedcomKop(ExpBestand& ged, ExpVerslag& log, const std::string& bestandsnaam) {
   IniClass ini;
   const rt::DateTime nu = rt::Now();
   const std::string vandaag = GedcomDatum(Vandaag());
   const auto gebruiker = [&](const char* sleutel) { return rt::Trim(ini.IniWaarde("Gebruiker", sleutel)); };
   const std::string naam = rt::LTrim(ini.IniWaarde("Gebruiker", "Voornaam") + " " + ini.IniWaarde("Gebruiker", "Naam"));
-  const auto waarde = [](const char* kop, const std::string& tekst) {
-    return GedcomWaardeRegel(kop, GedcomTekst(tekst));
+  const auto kopWaarde = [&](const char* kop, const std::string& tekst) {
+    return GedcomTekstRegel(log, "HEAD", kop, tekst);
+  };
+  const auto waarde = [&](const char* kop, const std::string& tekst) {
+    return GedcomTekstRegel(log, "SUBM", kop, tekst);
   };
   for (const std::string& regel :
        {std::string("0 HEAD"), std::string("1 SOUR MV77_voor_Windows"), std::string("2 VERS 2.2.2"),
         std::string("1 DEST Any GEDCOM 5.5 supporting software package"), "1 DATE " + vandaag,
-        "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second), waarde("1 FILE", rt::Trim(bestandsnaam)),
-        waarde("1 COPR", naam), std::string("1 GEDC"), std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"),
-        std::string("1 CHAR ANSEL"), std::string("1 LANG DUTCH"),
+        "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second),
+        kopWaarde("1 FILE", rt::Trim(bestandsnaam)), kopWaarde("1 COPR", naam), std::string("1 GEDC"),
+        std::string("2 VERS 5.5"), std::string("2 FORM LINEAGE-LINKED"), std::string("1 CHAR ANSEL"),
+        std::string("1 LANG DUTCH"),
         "0 @" + XrefDeel(ini.ActieveSet()) + Vandaag() + Cijfers("%02d%02d%02d", nu.hour, nu.minute, nu.second) +
             "@ SUBN",
         std::string("1 SUBM @SUBM0001@"), std::string("0 @SUBM0001@ SUBM"), waarde("1 NAME", naam)}) {
@@ -224,19 +229,26 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
                 begrPlaats = p.BegrPlaatsNr();
   const std::array<int16_t, 6> relaties = ExpRelaties(p, log);
 
+  const auto tekst = [&](std::string_view kop, std::string_view waarde) {
+    return GedcomTekstRegel(log, label, kop, waarde);
+  };
+  const auto plaatsRegel = [&](const GedcomPlaats& plaats) { return GedcomPlaatsRegel(log, label, "2 PLAC", plaats); };
+
+  // NAME carries the names for a reader that takes no parts; GIVN and SURN
+  // carry them as stored.
   GedcomGebeurtenis naam(
       ged, GedcomWaardeRegel("1 NAME", (voornaam.empty() ? std::string() : GedcomNaamTekst(voornaam) + " ") +
                                            (achternaam.empty() ? "//" : "/" + GedcomNaamTekst(achternaam) + "/")));
   if (!voornaam.empty() || !achternaam.empty()) naam.Kop();
   if (!voornaam.empty() || heeft(2)) {
-    naam.Regel(GedcomWaardeRegel("2 GIVN", GedcomTekst(voornaam)));
+    naam.Regel(tekst("2 GIVN", voornaam));
     notes(3, 2);
   }
   // SURN holds the name without its prefix, which SPFX gives: a reader puts
   // the two together again.
   if (!naamdeel.empty()) {
-    naam.Regel(GedcomWaardeRegel("2 SURN", GedcomTekst(naamdeel)));
-    if (!voorvoegsel.empty()) ged.Regel(GedcomWaardeRegel("2 SPFX", GedcomTekst(voorvoegsel)));
+    naam.Regel(tekst("2 SURN", naamdeel));
+    if (!voorvoegsel.empty()) ged.Regel(tekst("2 SPFX", voorvoegsel));
   }
   // GEDCOM has no notes under SURN, or under an event's DATE: the remarks
   // on the surname are notes of the name, those on the birth, baptism and
@@ -252,70 +264,63 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
   notes(1, 4096);
 
-  const std::string gebPlaatsNaam = ExpPlaatsNaam(gebPlaats, log);
+  const GedcomPlaats gebPlaatsNaam = GedcomPlaatsVan(gebPlaats, log);
   GedcomGebeurtenis geboorte(ged, "1 BIRT");
   if (GedcomHeeftDatum(gebCorr, geb, doop)) geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
   eigenNotes(geboorte, 8);
-  if (!gebPlaatsNaam.empty() || heeft(4)) {
-    geboorte.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(gebPlaatsNaam)));
+  if (!gebPlaatsNaam.Leeg() || heeft(4)) {
+    geboorte.Regel(plaatsRegel(gebPlaatsNaam));
     notes(3, 4);
   }
   // With a birth between two dates the baptism date is the upper bound: the
-  // baptism itself is not an event of its own then, and the remarks on its
-  // fields are the person's.
+  // baptism has no date of its own then, and the remarks on that date are
+  // the person's. Its place still stands under it.
+  const GedcomPlaats doopPlaatsNaam = GedcomPlaatsVan(doopPlaats, log);
+  GedcomGebeurtenis doopsel(ged, "1 BAPM");
   if (gebCorr == "T") {
     notes(1, 32);
-    notes(1, 16);
   } else {
-    const std::string doopPlaatsNaam = ExpPlaatsNaam(doopPlaats, log);
-    GedcomGebeurtenis doopsel(ged, "1 BAPM");
     if (doop != 0) doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
     eigenNotes(doopsel, 32);
-    if (!doopPlaatsNaam.empty() || heeft(16)) {
-      doopsel.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(doopPlaatsNaam)));
-      notes(3, 16);
-    }
-    // The religion's remarks follow its own line below, once.
-    if (!religie.empty() || heeft(64)) doopsel.Regel(GedcomWaardeRegel("2 RELI", GedcomTekst(religie)));
   }
+  if (!doopPlaatsNaam.Leeg() || heeft(16)) {
+    doopsel.Regel(plaatsRegel(doopPlaatsNaam));
+    notes(3, 16);
+  }
+  // The religion's remarks follow its own line below, once.
+  if (gebCorr != "T" && (!religie.empty() || heeft(64))) doopsel.Regel(tekst("2 RELI", religie));
   if (!religie.empty() || heeft(64)) {
-    ged.Regel(GedcomWaardeRegel("1 RELI", GedcomTekst(religie)));
+    ged.Regel(tekst("1 RELI", religie));
     notes(2, 64);
   }
 
-  const std::string ovlPlaatsNaam = ExpPlaatsNaam(ovlPlaats, log);
+  const GedcomPlaats ovlPlaatsNaam = GedcomPlaatsVan(ovlPlaats, log);
   GedcomGebeurtenis overlijden(ged, "1 DEAT");
   if (GedcomHeeftDatum(ovlCorr, ovl, begr)) overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
   eigenNotes(overlijden, 256);
-  if (!ovlPlaatsNaam.empty() || heeft(128)) {
-    overlijden.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(ovlPlaatsNaam)));
+  if (!ovlPlaatsNaam.Leeg() || heeft(128)) {
+    overlijden.Regel(plaatsRegel(ovlPlaatsNaam));
     notes(3, 128);
   }
-  // The same for a death between two dates and the burial; its place is
-  // left out with it, as it would stand under the death.
-  // A cremation is always written, "Y" when nothing follows it, as a
-  // divorce is.
-  if (ovlCorr == "T") {
-    if (gecremeerd) ged.Regel("1 CREM Y");
-    notes(1, 1024);
-    notes(1, 512);
-  } else {
-    const std::string begrPlaatsNaam = ExpPlaatsNaam(begrPlaats, log);
-    const bool begrDatum = begr != 0 || heeft(1024);
-    const bool begrPlaatsRegel = !begrPlaatsNaam.empty() || heeft(512);
-    GedcomGebeurtenis begrafenis(ged, !gecremeerd ? "1 BURI" : begrDatum || begrPlaatsRegel ? "1 CREM" : "1 CREM Y");
-    if (gecremeerd) begrafenis.Kop();
-    if (begrDatum) {
-      begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
-      notes(3, 1024);
-    }
-    if (begrPlaatsRegel) {
-      begrafenis.Regel(GedcomWaardeRegel("2 PLAC", GedcomTekst(begrPlaatsNaam)));
-      notes(3, 512);
-    }
+  // The same for a death between two dates and the burial date. A
+  // cremation is always written, "Y" when nothing follows it, as a divorce
+  // is.
+  const GedcomPlaats begrPlaatsNaam = GedcomPlaatsVan(begrPlaats, log);
+  const bool begrDatum = ovlCorr != "T" && (begr != 0 || heeft(1024));
+  const bool begrPlaatsRegel = !begrPlaatsNaam.Leeg() || heeft(512);
+  if (ovlCorr == "T") notes(1, 1024);
+  GedcomGebeurtenis begrafenis(ged, !gecremeerd ? "1 BURI" : begrDatum || begrPlaatsRegel ? "1 CREM" : "1 CREM Y");
+  if (gecremeerd) begrafenis.Kop();
+  if (begrDatum) {
+    begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
+    notes(3, 1024);
+  }
+  if (begrPlaatsRegel) {
+    begrafenis.Regel(plaatsRegel(begrPlaatsNaam));
+    notes(3, 512);
   }
   if (!beroep.empty() || heeft(2048)) {
-    ged.Regel(GedcomWaardeRegel("1 OCCU", GedcomTekst(beroep)));
+    ged.Regel(tekst("1 OCCU", beroep));
     notes(2, 2048);
   }
 

@@ -59,7 +59,7 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
 
 // The header, the submission and the submitter (from the user's settings);
 // bestandsnaam is the output file's name as the window shows it.
-void SchrijfGedcomKop(ExpBestand& ged, const std::string& bestandsnaam);
+void SchrijfGedcomKop(ExpBestand& ged, ExpVerslag& log, const std::string& bestandsnaam);
 // The INDI record of person nr; an unreadable one, and each place,
 // remark or continuation record it could not read, is logged as missing.
 // A continuation record is no person and writes nothing: answers whether a

@@ -8,7 +8,7 @@ namespace anseltest {
 namespace {
 
 bool isSpatierend(unsigned char c) {
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xAE) || (c >= 0xB0 && c <= 0xB9) || c == 0xBC || c == 0xBD ||
+  return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xAE) || (c >= 0xB0 && c <= 0xBA) || c == 0xBC || c == 0xBD ||
          (c >= 0xC0 && c <= 0xC6) || c == 0xCF;
 }
 

@@ -20,7 +20,7 @@ std::map<int, std::string> anselTekens() {
   std::map<int, std::string> t = {
       {140, byte(0xA6)}, {156, byte(0xB6)}, {148, byte(0xB7)}, {161, byte(0xC6)}, {163, byte(0xB9)},
       {169, byte(0xC3)}, {174, byte(0xAA)}, {177, byte(0xAB)}, {183, byte(0xA8)}, {176, byte(0xC0)},
-      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xB3)},
+      {191, byte(0xC5)}, {198, byte(0xA5)}, {230, byte(0xB5)}, {208, byte(0xA3)}, {240, byte(0xBA)},
       {216, byte(0xA2)}, {248, byte(0xB2)}, {222, byte(0xA4)}, {254, byte(0xB4)}, {223, byte(0xCF)},
   };
   struct Groep {
@@ -69,11 +69,13 @@ std::map<int, std::string> anselTekens() {
         {207, 'I'},
         {214, 'O'},
         {220, 'U'},
+        {159, 'Y'},
         {228, 'a'},
         {235, 'e'},
         {239, 'i'},
         {246, 'o'},
-        {252, 'u'}}},
+        {252, 'u'},
+        {255, 'y'}}},
       {0xEA, {{197, 'A'}, {229, 'a'}}},
       {0xF0, {{199, 'C'}, {231, 'c'}}},
       {0xE9, {{138, 'S'}, {154, 's'}, {142, 'Z'}, {158, 'z'}}},
@@ -86,17 +88,18 @@ std::map<int, std::string> anselTekens() {
 
 // The other characters above the ASCII half: ANSEL lacks them, and writes
 // them as text that reads as them, never as another character (the section
-// sign is no degree sign). A control character is a blank.
+// sign is no degree sign); the guillemets as the double quote, so that a
+// name keeps its length. A control character is a blank.
 std::map<int, std::string> benaderingen() {
   std::map<int, std::string> t = {
-      {128, "EUR"}, {129, "?"}, {130, ","},        {131, "f"},        {132, ",,"},  {133, "..."}, {134, "+"},
-      {135, "+"},   {136, "^"}, {137, "0/00"},     {139, "<"},        {141, "?"},   {143, "?"},   {144, "?"},
-      {145, "'"},   {146, "'"}, {147, "\""},       {149, byte(0xA8)}, {150, "-"},   {151, "-"},   {152, "~"},
-      {153, "TM"},  {155, ">"}, {157, "?"},        {159, "\xE8Y"},    {160, " "},   {162, "c"},   {164, "o"},
-      {165, "yen"}, {166, "|"}, {167, "par."},     {168, "\""},       {170, "a"},   {171, "<<"},  {172, "-"},
-      {173, "-"},   {175, "-"}, {178, "2"},        {179, "3"},        {180, "'"},   {181, "u"},   {182, "al."},
-      {184, ","},   {185, "1"}, {186, byte(0xC0)}, {187, ">>"},       {188, "1/4"}, {189, "1/2"}, {190, "3/4"},
-      {215, "x"},   {247, "/"}, {255, "\xE8y"},    {127, " "},
+      {128, "EUR"}, {129, "?"},        {130, ","},    {131, "f"},        {132, ",,"},  {133, "..."}, {134, "+"},
+      {135, "+"},   {136, "^"},        {137, "0/00"}, {139, "<"},        {141, "?"},   {143, "?"},   {144, "?"},
+      {145, "'"},   {146, "'"},        {147, "\""},   {149, byte(0xA8)}, {150, "-"},   {151, "-"},   {152, "~"},
+      {153, "TM"},  {155, ">"},        {157, "?"},    {160, " "},        {162, "c"},   {164, "o"},   {165, "yen"},
+      {166, "|"},   {167, "par."},     {168, "\""},   {170, "a"},        {171, "\""},  {172, "-"},   {173, "-"},
+      {175, "-"},   {178, "2"},        {179, "3"},    {180, "'"},        {181, "u"},   {182, "al."}, {184, ","},
+      {185, "1"},   {186, byte(0xC0)}, {187, "\""},   {188, "1/4"},      {189, "1/2"}, {190, "3/4"}, {215, "x"},
+      {247, "/"},   {127, " "},
   };
   for (int code = 0; code < 32; ++code) t[code] = " ";
   return t;
@@ -175,7 +178,7 @@ TEST(AnselNaarWindows, ConvertsEverySingleCode) {
       {0xA1, "-L"},      {0xA2, byte(216)}, {0xA3, byte(208)}, {0xA4, byte(222)}, {0xA5, byte(198)}, {0xA6, byte(140)},
       {0xA7, "'"},       {0xA8, byte(183)}, {0xA9, "b"},       {0xAA, byte(174)}, {0xAB, byte(177)}, {0xAC, "O'"},
       {0xAD, "U'"},      {0xAE, byte(184)}, {0xB0, "`"},       {0xB1, "-l"},      {0xB2, byte(248)}, {0xB3, byte(240)},
-      {0xB4, byte(254)}, {0xBA, byte(254)}, {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},
+      {0xBA, byte(240)}, {0xB4, byte(254)}, {0xB5, byte(230)}, {0xB6, byte(156)}, {0xB7, byte(148)}, {0xB8, "i"},
       {0xB9, byte(163)}, {0xBC, "o'"},      {0xBD, "u'"},      {0xC0, byte(176)}, {0xC1, "l"},       {0xC2, "(p)"},
       {0xC3, byte(169)}, {0xC4, "#"},       {0xC5, byte(191)}, {0xC6, byte(161)}, {0xCF, byte(223)},
   };
@@ -183,7 +186,9 @@ TEST(AnselNaarWindows, ConvertsEverySingleCode) {
     std::string verwacht;
     bool teken = (code >= 0xE0 && code <= 0xFB) || code == 0xFE || code == '^' || code == '~';
     if (teken) {
-      verwacht = "";  // a mark with no letter after it is dropped
+      // A mark with no letter after it is itself, as before a blank.
+      const std::string voorSpatie = AnselNaarWindows(byte(code) + " ");
+      verwacht = voorSpatie.substr(0, voorSpatie.size() - 1);
     } else if (enkel.count(code)) {
       verwacht = enkel.at(code);
     } else if (code > 0xA0) {
@@ -206,8 +211,10 @@ TEST(AnselNaarWindows, JoinsEveryMarkWithTheLetterAfterIt) {
   };
   const std::map<char, int> acuut = {{'a', 225}, {'e', 233}, {'i', 237}, {'o', 243}, {'u', 250}, {'y', 253},
                                      {'A', 193}, {'E', 201}, {'I', 205}, {'O', 211}, {'U', 218}, {'Y', 221}};
-  const std::map<char, int> trema = {{'a', 228}, {'e', 235}, {'i', 239}, {'o', 246}, {'u', 252},
-                                     {'A', 196}, {'E', 203}, {'I', 207}, {'O', 214}, {'U', 220}};
+  const std::map<char, int> trema = {{'a', 228}, {'e', 235}, {'i', 239}, {'o', 246}, {'u', 252}, {'y', 255},
+                                     {'A', 196}, {'E', 203}, {'I', 207}, {'O', 214}, {'U', 220}, {'Y', 159}};
+  const std::map<char, int> dubbelAcuut = {{'a', 228}, {'e', 235}, {'i', 239}, {'o', 246}, {'u', 252},
+                                           {'A', 196}, {'E', 203}, {'I', 207}, {'O', 214}, {'U', 220}};
   const Teken tekens[] = {
       {{0xE0, 0xE2, 0xEB, 0xED, 0xFE}, byte(146), acuut, ""},
       {{0xE1, 0xEC},
@@ -223,7 +230,7 @@ TEST(AnselNaarWindows, JoinsEveryMarkWithTheLetterAfterIt) {
         {'O', 210},
         {'U', 217}},
        ""},
-      {{0xE3, '^'},
+      {{0xE3},
        "^",
        {{'a', 226},
         {'e', 234},
@@ -236,14 +243,18 @@ TEST(AnselNaarWindows, JoinsEveryMarkWithTheLetterAfterIt) {
         {'O', 212},
         {'U', 219}},
        ""},
-      {{0xE4, '~'}, "~", {{'a', 227}, {'n', 241}, {'o', 245}, {'A', 195}, {'N', 209}, {'O', 213}}, ""},
+      {{0xE4}, "~", {{'a', 227}, {'n', 241}, {'o', 245}, {'A', 195}, {'N', 209}, {'O', 213}}, ""},
+      // The caret and the tilde only in the letters the record files write
+      // with them.
+      {{'^'}, "^", {{'A', 194}, {'E', 202}, {'I', 206}, {'O', 212}, {'U', 219}}, ""},
+      {{'~'}, "~", {{'A', 195}, {'O', 213}, {'a', 227}, {'o', 245}}, ""},
       {{0xE5}, byte(175), {}, ""},
       {{0xE6}, "<breve>", {}, ""},
       {{0xE7}, "<dot_above>", {}, byte(183)},
       {{0xE8}, byte(168), trema, ""},
       {{0xE9}, "<hacek>", {{'s', 154}, {'S', 138}, {'z', 158}, {'Z', 142}}, ""},
       {{0xEA}, byte(186), {{'a', 229}, {'A', 197}}, ""},
-      {{0xEE}, byte(148), trema, ""},
+      {{0xEE}, byte(148), dubbelAcuut, ""},
       {{0xEF}, "<candrabindu>", {}, ""},
       {{0xF0, 0xF7}, byte(184), {{'c', 231}, {'C', 199}}, ""},
       {{0xF1}, "<ogonek>", {}, ""},
@@ -301,7 +312,10 @@ TEST(AnselNaarWindows, KeepsOneMarkPending) {
        "\xe7\xb8"
        "a"},
       {"\xE9 ", "<hacek> "},
-      {"ab\xE9", "ab"},
+      {"ab\xE9", "ab<hacek>"},
+      {"Leiden^", "Leiden^"},
+      {"a~b c^", "a~b c^"},
+      {"^a ~n ^E ~a", "^a ~n \xCA \xE3"},
       {"\xE1\xE2"
        "e",
        "\x91\xe9"},
@@ -310,6 +324,45 @@ TEST(AnselNaarWindows, KeepsOneMarkPending) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(AnselNaarWindows(c.ansel), c.windows) << c.ansel;
+}
+
+}  // namespace
+
+namespace {
+
+// A character read back only as text that stands for it is told apart
+// from one the program has: a code ANSEL fills with a character the
+// program lacks, a mark that makes no letter, a code ANSEL leaves empty.
+// The caret and the tilde of the ASCII half are themselves.
+TEST(AnselBenaderd, TellsAStandInFromTheCharacter) {
+  const std::pair<std::string, bool> gevallen[] = {
+      {"Jan", false},
+      {"Caf\xE2"
+       "e \xE8"
+       "y \xE9"
+       "s \xF0"
+       "c",
+       false},
+      {"\xA2\xA3\xA4\xA5\xA6\xA8\xAA\xAB\xB2\xB4\xB5\xB6\xB9\xBA\xC0\xC3\xC4\xC5\xC6\xCF", false},
+      {"^a ~n x^ y~", false},
+      {"Wa\xB1"
+       "esa",
+       true},
+      {"\xE9"
+       "c",
+       true},
+      {"\xE2"
+       "n",
+       true},
+      {"\xF2"
+       "a",
+       true},
+      {"abc\xE2", true},
+      {"\xE2 ", true},
+      {"\xCA", true},
+      {"\xB3", true},
+  };
+  for (const auto& [ansel, benaderd] : gevallen) EXPECT_EQ(AnselBenaderd(ansel), benaderd) << ansel;
 }
 
 }  // namespace

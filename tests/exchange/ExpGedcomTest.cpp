@@ -446,7 +446,8 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
        4,
        {{"KHuwDatum", "  -  -    "}, {"KHuwSch", "1"}},
        {{-64, "Kerk"}, {-32, "Kerkplaats"}},
-       {"0 @F4@ FAM", "1 HUSB @I6@", "1 MARR", "2 DATE AFT 1990", "1 DIVF Y", "1 NOTE Kerk", "1 NOTE Kerkplaats"}},
+       {"0 @F4@ FAM", "1 HUSB @I6@", "1 MARR", "2 DATE AFT 1990", "1 NOTE Kerk", "1 DIVF", "2 PLAC ",
+        "3 NOTE Kerkplaats"}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -484,9 +485,9 @@ TEST_F(ExpGedcomTest, EachRemarkOfAPersonGoesWhereGedcomHasNotes) {
       {3, 256, {"1 DEAT", "2 DATE BEF 01 MAY 2000", "2 NOTE Opm", "3 CONT meer", "2 PLAC Delft"}},
       {2, 256, {"1 DEAT", "2 NOTE Opm", "3 CONT meer"}},
       {3, 128, {"1 DEAT", "2 DATE BEF 01 MAY 2000", "2 PLAC Delft", "3 NOTE Opm", "4 CONT meer"}},
-      {3, 1024, {"1 CREM", "2 DATE 05 MAY 2000", "3 NOTE Opm", "4 CONT meer", "2 PLAC Amsterdam"}},
+      {3, 1024, {"1 CREM", "2 DATE 05 MAY 2000", "3 NOTE Opm", "4 CONT meer", "2 PLAC verm. Amsterdam"}},
       {2, 1024, {"1 BURI", "2 DATE ", "3 NOTE Opm", "4 CONT meer"}},
-      {3, 512, {"1 CREM", "2 DATE 05 MAY 2000", "2 PLAC Amsterdam", "3 NOTE Opm", "4 CONT meer"}},
+      {3, 512, {"1 CREM", "2 DATE 05 MAY 2000", "2 PLAC verm. Amsterdam", "3 NOTE Opm", "4 CONT meer"}},
       {2, 2048, {"1 OCCU smid", "2 NOTE Opm", "3 CONT meer"}},
       {2, 4096, {"1 NOTE Opm", "2 CONT meer"}},
   };
@@ -507,23 +508,24 @@ TEST_F(ExpGedcomTest, EachRemarkOfAPersonGoesWhereGedcomHasNotes) {
   }
 }
 
-// Under a birth between two dates no baptism is written: the remarks on the
-// baptism's fields are notes of the person, as those on the burial are
-// under a death between two dates. A remark on the religion is written once,
-// after the religion's own line.
+// Under a birth between two dates the baptism has no date of its own: the
+// remarks on its date are notes of the person, as those on the burial date
+// are under a death between two dates, while its place, and the burial's,
+// stands under its event with its remarks. A remark on the religion is
+// written once, after the religion's own line.
 TEST_F(ExpGedcomTest, RemarksOfAPersonsFieldsWithoutTheirLines) {
   exportset::Opmerking(4, 0, 32, {"Doop"});
   exportset::Opmerking(4, 0, 16, {"Doopplaats"});
-  EXPECT_EQ(persoon(4),
-            (std::vector<std::string>{"0 @I4@ INDI", "1 NAME Kees /van den Berg/", "2 GIVN Kees", "2 SURN Berg",
-                                      "2 SPFX van den", "1 SEX M", "1 BIRT", "2 DATE BET 1975 AND 1976", "1 NOTE Doop",
-                                      "1 NOTE Doopplaats", "1 RELI Rooms-Katholiek", "1 FAMC @F2@"}));
+  EXPECT_EQ(persoon(4), (std::vector<std::string>{"0 @I4@ INDI", "1 NAME Kees /van den Berg/", "2 GIVN Kees",
+                                                  "2 SURN Berg", "2 SPFX van den", "1 SEX M", "1 BIRT",
+                                                  "2 DATE BET 1975 AND 1976", "1 NOTE Doop", "1 BAPM", "2 PLAC Delft",
+                                                  "3 NOTE Doopplaats", "1 RELI Rooms-Katholiek", "1 FAMC @F2@"}));
   exportset::Opmerking(6, 0, 1024, {"Begraven"});
   exportset::Opmerking(6, 0, 512, {"Kerkhof"});
-  EXPECT_EQ(persoon(6),
-            (std::vector<std::string>{"0 @I6@ INDI", "1 NAME Piet /Bos/", "2 GIVN Piet", "2 SURN Bos", "1 SEX M",
-                                      "1 BIRT", "2 DATE 15 MAR 0000", "1 DEAT", "2 DATE BET 1990 AND 1991",
-                                      "1 NOTE Begraven", "1 NOTE Kerkhof", "1 FAMS @F3@", "1 FAMS @F4@"}));
+  EXPECT_EQ(persoon(6), (std::vector<std::string>{
+                            "0 @I6@ INDI", "1 NAME Piet /Bos/", "2 GIVN Piet", "2 SURN Bos", "1 SEX M", "1 BIRT",
+                            "2 DATE 15 MAR 0000", "1 DEAT", "2 DATE BET 1990 AND 1991", "1 NOTE Begraven", "1 BURI",
+                            "2 PLAC Leiden (?)", "3 NOTE Kerkhof", "1 FAMS @F3@", "1 FAMS @F4@"}));
   exportset::Opmerking(2, 0, 64, {"Geloof"});
   const auto jan = persoon(2);
   EXPECT_EQ(std::count(jan.begin(), jan.end(), "2 NOTE Geloof"), 1);
@@ -572,8 +574,9 @@ TEST_F(ExpGedcomTest, TextsKeepTheirCharactersInAnsel) {
 TEST_F(ExpGedcomTest, TheSubmissionsCrossReferenceIsAnsel) {
   IniClass().IniZet("Systeem", "Set", "G\xF6tz @ 2_a");
   ExpBestand ged;
+  ExpVerslag log;
   ASSERT_TRUE(ged.Open(dir / "UIT.GED"));
-  SchrijfGedcomKop(ged, "UIT.GED");
+  SchrijfGedcomKop(ged, log, "UIT.GED");
   ASSERT_TRUE(ged.Sluit());
   const auto kop = records();
   EXPECT_NE(std::find(kop.begin(), kop.end(), "0 @GTZ2_A20261214090507@ SUBN"), kop.end());

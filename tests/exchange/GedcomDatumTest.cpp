@@ -77,6 +77,10 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
       {"31 APR 1850", " ", {31, 4, 1850}, {}, {}},
       {"29 FEB 1851", " ", {29, 2, 1851}, {}, {}},
       {"05-00-1850", " ", {5, 0, 1850}, {}, {}},
+      // A day without its month, as the export writes it.
+      {"15     1850", " ", {15, 0, 1850}, {}, {}},
+      {"ABT 5 850", "C", {5, 0, 850}, {}, {}},
+      {"15 18500", " ", {}, {}, {kOnbekend + "15 18500"}},
       {"BEF 45-03-1850", "V", {45, 3, 1850}, {}, {}},
       // A year before Christ is kept as the same year, and logged.
       {"753 B.C.", " ", {0, 0, 753}, {}, {"P-I1 - Datum voor Christus, opgeslagen als jaar na Christus: 753 B.C."}},

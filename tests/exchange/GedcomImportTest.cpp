@@ -477,8 +477,9 @@ TEST_F(GedcomImport, VoorvoegselVoorDeAchternaam) {
 }
 
 // A NAME without slashes is the surname, unless GIVN or SURN lines under it
-// spell it: then those give the names, and one that is missing gives none.
-// A word of the NAME that neither name then holds is logged.
+// spell it: then those give the names, and where only one is given, the
+// words of the NAME it does not hold are the other. A word of the NAME that
+// neither name then holds is logged.
 TEST_F(GedcomImport, EenNaamZonderStrepenDoorZijnDelen) {
   const std::string nietGeheel =
       "P-I1 - Naam zonder \"/\" niet geheel overgenomen, GIVN en SURN geven de namen: INDI-NAME : ";
@@ -502,8 +503,14 @@ TEST_F(GedcomImport, EenNaamZonderStrepenDoorZijnDelen) {
       {{"1 NAME Anna van den Berg", "2 GIVN Anna", "2 SPFX van den", "2 SURN Berg"},
        "achternaam=van den Berg voornaam=Anna",
        {}},
-      {{"1 NAME Jan Jansen", "2 GIVN Jan"}, "voornaam=Jan", {nietGeheel + "Jan Jansen"}},
-      {{"1 NAME Jan Jansen", "2 SURN Jansen"}, "achternaam=Jansen", {nietGeheel + "Jan Jansen"}},
+      {{"1 NAME Jan Jansen", "2 GIVN Jan"}, "achternaam=Jansen voornaam=Jan", {}},
+      {{"1 NAME Jan Smit", "2 SURN Smit"}, "achternaam=Smit voornaam=Jan", {}},
+      {{"1 NAME Smit  Jan Pieter", "2 SURN Smit"}, "achternaam=Smit voornaam=Jan Pieter", {}},
+      {{"1 NAME Anna van den Berg", "2 SPFX van den", "2 SURN Berg"}, "achternaam=van den Berg voornaam=Anna", {}},
+      {{"1 NAME Anna van den Berg", "2 GIVN Anna", "2 SPFX van den"}, "achternaam=van den Berg voornaam=Anna", {}},
+      // A part that the NAME does not hold leaves the other empty.
+      {{"1 NAME Jan Smit", "2 SURN Smid"}, "achternaam=Smid", {nietGeheel + "Jan Smit"}},
+      {{"1 NAME Jan Smit", "2 GIVN Johannes"}, "voornaam=Johannes", {nietGeheel + "Jan Smit"}},
       {{"1 NAME Berg", "2 SPFX van den"}, "achternaam=van den Berg", {}},
       // With slashes the pieces replace what they name, as before.
       {{"1 NAME Jan /Jansen/", "2 GIVN Johannes"}, "achternaam=Jansen voornaam=Johannes", {}},
@@ -940,7 +947,9 @@ TEST_F(GedcomImport, WatGeenUtf8IsWordtEenVraagteken) {
 }
 
 // A PLAC value that is a number in full is a place code, as the place check
-// reads a typed number; a value that only begins with digits is a name.
+// reads a typed number; a value that only begins with digits is a name. The
+// marks of a presumed or uncertain place mark a name: a value that would be
+// left without one is a name as it stands.
 TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   HM().GezNamen[1] = "NHNederlands Hervormd";
@@ -969,6 +978,8 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
                                                  "1 BIRT",
                                                  "2 PLAC (?)",
                                                  "1 RELI Lutheraans",
+                                                 "1 DEAT",
+                                                 "2 PLAC verm. ?",
                                                  "0 @I4@ INDI",
                                                  "1 BIRT",
                                                  "2 PLAC verm. 2",
@@ -980,14 +991,17 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
                                                  "2 PLAC 10003?",
                                                  "0 TRLR"}));
   EXPECT_EQ(persoon(2), "gebplaats=10003 doopplaats=20003 religie=NH ovlplaats=20003 begrplaats=20003");
-  EXPECT_EQ(persoon(3), "gebplaats=2 ovlplaats=4 begrplaats=2");
-  EXPECT_EQ(persoon(4), "gebplaats=5 religie=Lu");
-  EXPECT_EQ(persoon(5), "gebplaats=10002 ovlplaats=6 begrplaats=20003");
-  EXPECT_EQ(plaatsen(), 5);
+  EXPECT_EQ(persoon(3), "gebplaats=2 doopplaats=4 ovlplaats=5 begrplaats=2");
+  EXPECT_EQ(persoon(4), "gebplaats=6 religie=Lu ovlplaats=10007");
+  EXPECT_EQ(persoon(5), "gebplaats=10002 ovlplaats=8 begrplaats=20003");
+  EXPECT_EQ(plaatsen(), 7);
   EXPECT_EQ(plaats(3), "Ede");
-  EXPECT_EQ(plaats(4), "Utr*");
-  EXPECT_EQ(plaats(5), "(?)");
-  EXPECT_EQ(plaats(6), "2e Exloo");
+  // A mark that would leave no name is part of the name.
+  EXPECT_EQ(plaats(4), "???");
+  EXPECT_EQ(plaats(5), "Utr*");
+  EXPECT_EQ(plaats(6), "(?)");
+  EXPECT_EQ(plaats(7), "?");
+  EXPECT_EQ(plaats(8), "2e Exloo");
   // A number that names no place is logged and counted, not shown for each
   // line.
   EXPECT_TRUE(meldingen().empty());
@@ -1509,6 +1523,28 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "achternaam=W\x81rttemberg voornaam=Karl",
        "<geen record>",
        {"P-I1 - Onbekende tag: INDI-TITL : Graaf van W\xFCrttemberg -L\xE7"},
+       {kVoltooid}},
+      {"ANSEL characters the program has only as text that stands for them",
+       {},
+       0,
+       {"1 CHAR ANSEL", "0 @I1@ INDI",
+        "1 NAME Jan /Wa\xB1"
+        "esa/",
+        "2 GIVN Ren\xE2"
+        "e",
+        "1 BIRT",
+        "2 PLAC \xE9"
+        "Cesk\xE2y Krumlov",
+        "1 NOTE Caf\xE2"
+        "e",
+        "1 NOTE Z\xE9"
+        "ofia",
+        "2 CONT en Jan", "1 OCCU smid ^a ~n"},
+       "achternaam=Wa-lesa voornaam=Ren\x82 gebplaats=2 beroep=smid ^a ~n opm=2 opmcode=4096",
+       "<geen record>",
+       {"P-I1 - Tekens die het programma niet kent, benaderd: INDI-NAME : Jan /Wa-lesa/",
+        "P-I1 - Tekens die het programma niet kent, benaderd: INDI-BIRT-PLAC : <hacek>Cesk\xFD Krumlov",
+        "P-I1 - Tekens die het programma niet kent, benaderd: INDI-NOTE : Z<hacek>ofia en Jan"},
        {kVoltooid}},
       {"lines of the program's own export where nothing is lost",
        {},

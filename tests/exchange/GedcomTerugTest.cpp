@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/Hoofdmodule.h"
@@ -14,7 +16,11 @@
 #include "exchange/GedcomImport.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/headless/Steps.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
 #include "records/RelatieMV77.h"
+#include "support/Familie.h"
 #include "support/ProefSet.h"
 
 namespace {
@@ -37,12 +43,12 @@ class GedcomTerug : public exporttest::ExportTest {
   }
 
   // The file imported into an empty set; its log.
-  std::string importeer() {
+  std::string importeer(gedcom::GedcomUitkomst::Soort soort = gedcom::GedcomUitkomst::Soort::Voltooid) {
     files::CloseAll();
     for (const char* f : {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}) std::filesystem::remove(dir / f);
     proef::OpenLegeSet();
     gedcom::GedcomVoortgang stil;
-    EXPECT_EQ(gedcom::ImporteerGedcom(dir / "UIT.GED", stil).soort, gedcom::GedcomUitkomst::Soort::Voltooid);
+    EXPECT_EQ(gedcom::ImporteerGedcom(dir / "UIT.GED", stil).soort, soort);
     EXPECT_TRUE(meldingen().empty());
     return dir.read("DATA/PROEF/TEKST/GEDCOM.LOG");
   }
@@ -74,7 +80,165 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
   zetRelatie(4, {{"Religie", "XY"}});
   exporteer();
 
-  EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
+  // The set holds a baptism place beside a birth between two dates, and a
+  // burial place beside such a death: the export carries them, and the
+  // import, which keeps the baptism and burial dates for the upper bounds,
+  // says what it does not store.
+  EXPECT_EQ(importeer(),
+            "P-I4 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BAPM-PLAC : Delft\r\n"
+            "P-I6 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BURI-PLAC : Leiden (?)\r\n"
+            "Importeren voltooid\r\n");
+}
+
+// The lines of a log that begin with the label.
+std::vector<std::string> regelsVan(const std::string& log, const std::string& label) {
+  std::vector<std::string> regels;
+  for (const std::string& regel : exporttest::Regels(log)) {
+    if (regel.starts_with(label)) regels.push_back(regel);
+  }
+  return regels;
+}
+
+// Each value in a field of a person of its own, exported and read back into
+// an empty set: it comes back as the record files held it, or the export's
+// log names what the file could not carry as it was, and the import's log
+// what it could not store of what the file said.
+TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
+  enum class Veld { Voornaam, Achternaam, Beroep, Begraven, Vermoedelijk, Onzeker, Opmerking, Geboren };
+  const std::string benaderd = " - Tekens die het GEDCOM-bestand (ANSEL) niet kent, benaderd: ";
+  const std::string ingekort = " - Te lang voor het veld, ingekort: ";
+  const std::string merkteken = " - Plaatsnaam met een teken dat bij het inlezen als";
+  const struct {
+    Veld veld;
+    std::string waarde;     // as the program sets it
+    std::string terug;      // as the program reads it after the round trip
+    std::string exportLog;  // the start of the export's line after the label, when it has one
+    std::string importLog;  // the same of the import's line
+  } rijen[] = {
+      // Characters ANSEL lacks: written as text that reads as them, and
+      // the guillemets as quotes, which keep the length.
+      {Veld::Voornaam, "Jan \xABthe Noisy\xBB", "Jan \"the Noisy\"", benaderd + "2 GIVN : Jan \xABthe Noisy\xBB", ""},
+      {Veld::Voornaam,
+       "Johannes Cornelis \xAB"
+       "de Stille\xBB",
+       "Johannes Cornelis \"de Stille\"", benaderd, ""},
+      {Veld::Beroep, "smid \xBD dag", "smid 1/2 dag", benaderd + "1 OCCU : smid \xBD dag (geschreven als smid 1/2 dag)",
+       ""},
+      {Veld::Beroep, "hoefsmid en wagenmaker \xBD dagen", "hoefsmid en wagenmaker 1/2 dag", benaderd,
+       ingekort + "INDI-OCCU : hoefsmid en wagenmaker 1/2 dagen"},
+      {Veld::Voornaam, "Jan\x95Piet", "Jan\xB7Piet", benaderd, ""},
+      {Veld::Voornaam, "Jan\tPiet", "Jan Piet", benaderd, ""},
+      // The caret and the tilde of the record files: in the letters they
+      // make, before any other letter, and at the end.
+      {Veld::Achternaam, "\x88Ile", "\x88Ile", "", ""},
+      {Veld::Achternaam,
+       "S\x98"
+       "ao",
+       "S\x98"
+       "ao",
+       "", ""},
+      {Veld::Voornaam,
+       "\x88"
+       "a \x98n",
+       "\x88"
+       "a \x98n",
+       "", ""},
+      {Veld::Achternaam, "Ree\x88", "Ree\x88", "", ""},
+      {Veld::Voornaam,
+       "Ren\xE9"
+       "e \xFF"
+       "von",
+       "Ren\xE9"
+       "e \xFF"
+       "von",
+       "", ""},
+      {Veld::Voornaam, "@Jan/Piet", "@Jan/Piet", "", ""},
+      {Veld::Opmerking,
+       "a\x98"
+       "b c\x88",
+       "a\x98"
+       "b c\x88",
+       "", ""},
+      {Veld::Opmerking, "Prijs \xBD gulden", "Prijs 1/2 gulden", benaderd + "1 NOTE : Prijs \xBD gulden", ""},
+      // Places: the marks of a presumed or uncertain place come back, a name
+      // of question marks is a name, and one that reads as another place is
+      // told.
+      {Veld::Begraven, "??????", "??????", "", ""},
+      {Veld::Begraven, "Leiden\x88", "Leiden\x88", "", ""},
+      {Veld::Vermoedelijk, "Amsterdam", "verm. Amsterdam", "", ""},
+      {Veld::Onzeker, "Leiden", "Leiden(?)", "", ""},
+      {Veld::Onzeker, "Ede?", "Ede?(?)", "", ""},
+      {Veld::Begraven, "Delft?", "Delft(?)", merkteken, ""},
+      {Veld::Begraven, "1850", "", " - Plaatsnaam die bij het inlezen als plaatscode wordt gelezen: 2 PLAC : 1850",
+       " - Plaats niet ingevuld (Plaatscode 1850 komt niet voor): INDI-BURI-PLAC : 1850"},
+      {Veld::Begraven, "Nieuw-Beijerland \xBD Oost", "Nieuw-Beijerland 1/2 Oost", benaderd, ""},
+      {Veld::Begraven, "Nieuwerkerk aan den IJs \xBD", "Nieuwerkerk aan den IJs 1", benaderd,
+       ingekort + "INDI-BURI-PLAC : Nieuwerkerk aan den IJs 1/2"},
+      // Dates without a day, a month or a year.
+      {Veld::Geboren, "15-03-1950", "15-03-1950", "", ""},
+      {Veld::Geboren, "15-03-    ", "15-03-0000", "", ""},
+      {Veld::Geboren, "  -03-1950", "00-03-1950", "", ""},
+      {Veld::Geboren, "  -  -1950", "00-00-1950", "", ""},
+      {Veld::Geboren, "15-  -1950", "15-00-1950", "", ""},
+      {Veld::Geboren, "  -03-    ", "00-03-0000", "", ""},
+  };
+  std::vector<int16_t> personen;
+  for (const auto& rij : rijen) {
+    testsupport::FamilieVelden velden;
+    std::string voornaam = "Rij", achternaam = "Tabel";
+    const auto plaats = [&](int offset) {
+      PlaatsMV77 plaatsen;
+      const auto nr = static_cast<int16_t>(plaatsen.AantalRecords() + 1);
+      EXPECT_EQ(plaatsen.VoegToe(nr, rij.waarde, "NH"), nr);
+      velden.push_back({"BegrPlaats", std::to_string(nr + offset)});
+    };
+    switch (rij.veld) {
+      case Veld::Voornaam: voornaam = rij.waarde; break;
+      case Veld::Achternaam: achternaam = rij.waarde; break;
+      case Veld::Beroep: velden.push_back({"Beroep", rij.waarde}); break;
+      case Veld::Begraven: plaats(0); break;
+      case Veld::Vermoedelijk: plaats(10000); break;
+      case Veld::Onzeker: plaats(20000); break;
+      case Veld::Geboren: velden.push_back({"GebDatum", rij.waarde}); break;
+      case Veld::Opmerking: break;
+    }
+    personen.push_back(testsupport::Familie().Persoon(voornaam, achternaam, "M", velden));
+    if (rij.veld == Veld::Opmerking) exportset::Opmerking(personen.back(), 0, 4096, {rij.waarde});
+  }
+  exporteer();
+  const std::string exportLog = dir.read("DATA/PROEF/TEKST/GEDCOM.LOG");
+  const std::string importLog = importeer(gedcom::GedcomUitkomst::Soort::Onvolledig);
+
+  for (size_t i = 0; i < std::size(rijen); ++i) {
+    const auto& rij = rijen[i];
+    const int16_t nr = personen[i];
+    SCOPED_TRACE(rij.waarde);
+    PersoonMV77 p;
+    ASSERT_TRUE(p.Lees(nr));
+    std::string terug;
+    switch (rij.veld) {
+      case Veld::Voornaam: terug = p.VoorNaamTrue(); break;
+      case Veld::Achternaam: terug = p.AchterNaamTrue(); break;
+      case Veld::Beroep: terug = p.beroep(); break;
+      case Veld::Begraven:
+      case Veld::Vermoedelijk:
+      case Veld::Onzeker: terug = PlaatsMV77().Naam2(p.BegrPlaatsNr()); break;
+      case Veld::Opmerking: terug = OpmMV77().OpmerkingTekst(p.OpmCode(), p.OpmRecord(), 4096, 1, 0); break;
+      case Veld::Geboren: terug = p.GebDatum10(); break;
+    }
+    EXPECT_EQ(terug, rij.terug);
+    for (const auto& [log, label, verwacht] :
+         {std::tuple{exportLog, "P" + std::to_string(nr) + " ", rij.exportLog},
+          std::tuple{importLog, "P-I" + std::to_string(nr) + " ", rij.importLog}}) {
+      const std::vector<std::string> regels = regelsVan(log, label);
+      if (verwacht.empty()) {
+        EXPECT_EQ(regels, std::vector<std::string>{}) << label;
+      } else {
+        ASSERT_EQ(regels.size(), 1u) << label;
+        EXPECT_TRUE(regels[0].starts_with(label.substr(0, label.size() - 1) + verwacht)) << regels[0];
+      }
+    }
+  }
 }
 
 }  // namespace

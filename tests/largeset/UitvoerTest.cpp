@@ -91,7 +91,7 @@ void Gedcom(const std::string& pad, const std::string& log) {
   ExpBestand ged;
   ExpVerslag verslag;
   ASSERT_TRUE(ged.Open(pad) && verslag.Open(log));
-  SchrijfGedcomKop(ged, pad);
+  SchrijfGedcomKop(ged, verslag, pad);
   for (int k = 0; GeselecteerdePersonen()[k] > 0; ++k) SchrijfGedcomPersoon(GeselecteerdePersonen()[k], ged, verslag);
   for (int k = 0; GeselecteerdeRelaties()[k] > 0; ++k) SchrijfGedcomFamilie(GeselecteerdeRelaties()[k], ged, verslag);
   SchrijfGedcomTrailer(ged);

@@ -1,0 +1,79 @@
+#include "exchange/GedcomWaarden.h"
+
+#include "base/CodePage.h"
+#include "exchange/ExpVerslag.h"
+#include "exchange/GedcomPlaats.h"
+#include "exchange/GedcomTekenset.h"
+#include "exchange/GedcomUitvoer.h"
+#include "platform/runtime/Text.h"
+#include "records/PlaatsMV77.h"
+
+namespace {
+
+constexpr int kVermoedelijk = 10000;
+constexpr int kOnzeker = 20000;
+
+// What the import makes of an ANSEL value, in the program's character set.
+std::string gelezen(const std::string& ansel) { return gedcom::DecodeerWaarde(gedcom::Tekenset::Ansel, ansel); }
+
+// Whether a text comes back as the record files would hold it.
+bool komtTerug(std::string_view tekst, std::string_view terug) {
+  return WindowsNaarDos(rt::Trim(tekst)) == WindowsNaarDos(rt::Trim(terug));
+}
+
+// Most values are written as they are, in characters the import reads as
+// themselves.
+bool zoalsGeschreven(std::string_view tekst, std::string_view ansel) {
+  return ansel == tekst && ansel.find_first_of("^~") == std::string_view::npos;
+}
+
+std::string regelTekst(std::string_view label, const char* wat, std::string_view kop, std::string_view tekst) {
+  return std::string(label) + " - " + wat + ": " + std::string(kop) + " : " + std::string(tekst);
+}
+
+std::string benaderd(std::string_view label, std::string_view kop, std::string_view tekst, std::string_view terug) {
+  return regelTekst(label, "Tekens die het GEDCOM-bestand (ANSEL) niet kent, benaderd", kop, tekst) +
+         " (geschreven als " + std::string(terug) + ")";
+}
+
+}  // namespace
+
+std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::string_view kop, std::string_view tekst) {
+  const std::string ansel = GedcomTekst(tekst);
+  if (zoalsGeschreven(tekst, ansel)) return GedcomWaardeRegel(kop, ansel);
+  if (const std::string terug = gelezen(ansel); !komtTerug(tekst, terug)) log.Regel(benaderd(label, kop, tekst, terug));
+  return GedcomWaardeRegel(kop, ansel);
+}
+
+GedcomPlaats GedcomPlaatsVan(int16_t code, ExpVerslag& log) {
+  // As the place file reads a code: the uncertain offset is taken off
+  // first, then the presumed one, which counts when both are there.
+  const int offset = code > kOnzeker + kVermoedelijk ? kVermoedelijk
+                     : code > kOnzeker               ? kOnzeker
+                     : code > kVermoedelijk          ? kVermoedelijk
+                                                     : 0;
+  return {rt::Trim(ExpPlaatsNaam(code, log)), offset};
+}
+
+std::string GedcomPlaatsRegel(ExpVerslag& log, std::string_view label, std::string_view kop,
+                              const GedcomPlaats& plaats) {
+  std::string waarde = plaats.naam;
+  if (!plaats.Leeg() && plaats.offset == kVermoedelijk) waarde = "verm. " + waarde;
+  if (!plaats.Leeg() && plaats.offset == kOnzeker) waarde += " (?)";
+  const std::string ansel = GedcomTekst(waarde);
+  // A place stands in many records: what it loses is told once.
+  if (!plaats.Leeg() && log.Eerste("PLAC " + waarde)) {
+    const std::string terug = gelezen(ansel);
+    if (!komtTerug(waarde, terug)) log.Regel(benaderd(label, kop, waarde, terug));
+    const gedcom::PlaatsTekens tekens = gedcom::LeesPlaatsTekens(terug);
+    if (gedcom::IsPlaatscodeTekst(tekens.naam)) {
+      log.Regel(regelTekst(label, "Plaatsnaam die bij het inlezen als plaatscode wordt gelezen", kop, waarde));
+    } else if (tekens.offset != plaats.offset || tekens.naam != rt::Trim(gelezen(GedcomTekst(plaats.naam)))) {
+      log.Regel(regelTekst(label,
+                           "Plaatsnaam met een teken dat bij het inlezen als \"verm. \", \"(?)\" of \"?\" wordt "
+                           "gelezen",
+                           kop, waarde));
+    }
+  }
+  return GedcomWaardeRegel(kop, ansel);
+}
