@@ -623,6 +623,22 @@ TEST_F(OnvoltooideImport, TheCentralNoteStillActsAfterTheDataFolderWasRenamed) {
   }
 }
 
+// The record files are put on the disk before the note gives their lengths:
+// after a power cut none is shorter than its note says.
+TEST_F(OnvoltooideImport, TheFilesAreOnTheDiskBeforeTheNoteIsWritten) {
+  vul();
+  start();
+  std::vector<std::string> voorDeNotitie;
+  bool notitie = false;
+  files::faults::Watch([&](Op op, const std::string& pad) {
+    notitie = notitie || pad.ends_with("PROEF.IMP.TMP");
+    if (!notitie && op == Op::Write && isRecordbestand(pad)) voorDeNotitie.push_back(files::NameOf(pad));
+  });
+  EXPECT_EQ(importeer("KLEIN.GED"), std::vector<std::string>{"Importeren voltooid"});
+  files::faults::Watch(nullptr);
+  EXPECT_EQ(voorDeNotitie, (std::vector<std::string>{"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}));
+}
+
 // A take-out that fails half-way keeps the set closed and the note, and
 // says so; the next opening finishes it.
 TEST_F(OnvoltooideImport, ATakeOutThatFailsIsTriedAgainAtTheNextOpening) {
