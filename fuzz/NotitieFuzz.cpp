@@ -1,16 +1,20 @@
 // libFuzzer target: the note of an unfinished import. The input is read as
-// a note's text, and it also builds a whole note (its lengths, pieces and
-// file names chosen by the input, with a checksum that holds) beside a set
-// whose record files the input fills; the set is then opened, which acts on
-// the note. A crash, a hang, a note that does not read back as written, or
-// a record file that grew is a finding. Built only with MV77_FUZZ=ON.
+// a note's text, and it also builds a whole note (its lengths, identities,
+// pieces and file names chosen by the input, with a checksum that holds)
+// beside a set whose record files the input fills; the set is then opened,
+// which acts on the note. A crash, a hang, a note that does not read back
+// as written, a record file that grew, or a file changed by a note that
+// names a file elsewhere or another file than the one there, is a finding.
+// Built only with MV77_FUZZ=ON.
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,9 +54,16 @@ bool zelfde(const records::ImportNotitie& a, const records::ImportNotitie& b) {
     return false;
   for (size_t i = 0; i < a.bestanden.size(); ++i) {
     const auto &x = a.bestanden[i], &y = b.bestanden[i];
-    if (x.pad != y.pad || x.lengte != y.lengte || x.stukken != y.stukken) return false;
+    if (x.naam != y.naam || x.lengte != y.lengte || x.apparaat != y.apparaat || x.inode != y.inode ||
+        x.stukken != y.stukken)
+      return false;
   }
   return true;
+}
+
+std::string lees(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -78,22 +89,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string set = gMap + "/F";
   std::filesystem::remove_all(set);
   std::filesystem::create_directories(set);
-  std::vector<uintmax_t> voor;
+  std::vector<std::string> voor;
   for (int i = 0; i < 4; ++i) {
     std::ofstream(set + "/" + kNamen[i], std::ios::binary) << invoer.ConsumeRandomLengthString(600);
-    voor.push_back(std::filesystem::file_size(set + "/" + kNamen[i]));
+    voor.push_back(lees(set + "/" + kNamen[i]));
   }
   records::ImportNotitie notitie{invoer.ConsumeRandomLengthString(12), invoer.ConsumeIntegral<uint64_t>(), "", {}};
+  // Whether the note could fit: it names files beside it, by what they are.
+  bool kanPassen = true;
   const size_t bestanden = invoer.ConsumeIntegralInRange<size_t>(0, 5);
   for (size_t i = 0; i < bestanden; ++i) {
-    records::NotitieBestand b{set + "/" + kNamen[invoer.ConsumeIntegralInRange<size_t>(0, 4)],
-                              invoer.ConsumeIntegralInRange<long>(-1, 800),
-                              {}};
+    const size_t welk = invoer.ConsumeIntegralInRange<size_t>(0, 4);
+    const std::string naam = kNamen[welk];
+    struct stat st {};
+    ::stat((set + "/" + naam).c_str(), &st);
+    records::NotitieBestand b{naam, invoer.ConsumeIntegralInRange<long>(-1, 800), std::nullopt, st.st_ino, {}};
+    switch (invoer.ConsumeIntegralInRange(0, 5)) {
+      case 0: b.naam = set + "/" + naam; break;
+      case 1: b.naam = "../F/" + naam; break;
+      case 2: b.apparaat = invoer.ConsumeIntegral<uint64_t>(); break;
+      case 3: b.inode = invoer.ConsumeIntegral<uint64_t>(); break;
+      default: break;
+    }
+    kanPassen = kanPassen && b.naam == naam && (!b.apparaat || *b.apparaat == st.st_dev) && b.inode == st.st_ino;
     const size_t stukken = invoer.ConsumeIntegralInRange<size_t>(0, 3);
     for (size_t j = 0; j < stukken; ++j) {
       const size_t positie =
           invoer.ConsumeBool() ? invoer.ConsumeIntegral<size_t>() : invoer.ConsumeIntegralInRange<size_t>(0, 800);
-      b.stukken.emplace_back(positie, invoer.ConsumeRandomLengthString(64));
+      records::NotitieStuk stuk{positie, invoer.ConsumeRandomLengthString(64), {}};
+      // Often what the file holds there, so that the note can fit.
+      if (welk < 4 && positie < voor[welk].size() && invoer.ConsumeBool()) {
+        stuk.voor = voor[welk].substr(positie, stuk.voor.size());
+      }
+      if (invoer.ConsumeBool()) stuk.na = invoer.ConsumeBytesAsString(stuk.voor.size());
+      b.stukken.push_back(stuk);
     }
     notitie.bestanden.push_back(b);
   }
@@ -107,7 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OpenRecordBestanden(PadenVanSet("F"), Plaatsbestand::AlleenEigen);
   files::CloseAll();
   for (int i = 0; i < 4; ++i) {
-    eis(std::filesystem::file_size(set + "/" + kNamen[i]) <= voor[static_cast<size_t>(i)], "a record file grew");
+    const std::string na = lees(set + "/" + kNamen[i]);
+    eis(na.size() <= voor[static_cast<size_t>(i)].size(), "a record file grew");
+    eis(kanPassen || na == voor[static_cast<size_t>(i)], "a note that cannot fit changed a file");
   }
   return 0;
 }

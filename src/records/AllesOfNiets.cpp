@@ -43,10 +43,10 @@ int bezig = 0;
 // The record that holds byte `positie` (from 0).
 long recordVan(long positie, long lengte) { return positie / lengte + 1; }
 
-// Whether the piece lies within one of the pieces.
-bool binnen(const files::Piece& stuk, const std::vector<files::Piece>& stukken) {
-  for (const auto& [positie, bytes] : stukken) {
-    if (stuk.first >= positie && stuk.first + stuk.second.size() <= positie + bytes.size()) return true;
+// Whether the bytes from `positie` lie within one of the pieces.
+bool binnen(size_t positie, size_t aantal, const std::vector<NotitieStuk>& stukken) {
+  for (const NotitieStuk& stuk : stukken) {
+    if (positie >= stuk.positie && positie + aantal <= stuk.positie + stuk.voor.size()) return true;
   }
   return false;
 }
@@ -85,23 +85,44 @@ void AllesOfNiets::klaar() {
 std::string AllesOfNiets::Begin() {
   const std::vector<NotitiePlek> plekken = NotitiePlekken();
   if (plekken.empty()) return {};
-  const std::string naam = Bestandsnaam(files::PathOf(plekken.front().nummers.front()));
+  // The lengths the note gives are those on the disk: after a power cut no
+  // file is shorter than its note says.
+  for (const NotitiePlek& plek : plekken) {
+    for (int nummer : plek.nummers) {
+      if (const files::Error fout = files::Sync(nummer); fout.failed()) {
+        return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(bestandVan(nummer).naam) +
+                              " kon niet op de schijf worden gezet",
+                          fout);
+      }
+    }
+  }
+  const std::string naam = files::NameOf(files::PathOf(plekken.front().nummers.front()));
   const uint64_t sleutel = (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   const std::string eigenaar = files::SystemPath(plekken.front().pad);
   std::vector<Notitie> notities;
   for (const NotitiePlek& plek : plekken) {
-    ImportNotitie notitie{naam.substr(0, naam.find_last_of('.')), sleutel, notities.empty() ? "" : eigenaar, {}};
+    const std::string pad = files::SystemPath(plek.pad);
+    ImportNotitie notitie{
+        naam.substr(0, naam.find_last_of('.')), sleutel, notities.empty() ? "" : EigenaarNaam(pad, eigenaar), {}};
+    // A file on the device of the note's folder is known by its inode
+    // alone: a device's number may change when the system starts again.
+    const std::optional<files::FileIdentity> map = files::IdentityOfPath(files::FolderOf(plek.pad));
     for (int nummer : plek.nummers) {
       // The administration record, as far as the file holds it.
       const long lengte = files::HeldLength(nummer);
       std::string admin(static_cast<size_t>(bestandVan(nummer).lengte), '\0');
-      if (const files::Error fout = files::Get(nummer, 1, admin.data()); fout.failed()) {
+      const std::optional<files::FileIdentity> welk = files::IdentityOf(nummer);
+      const files::Error fout =
+          welk ? files::Get(nummer, 1, admin.data()) : files::MakeError(files::kBadFileNameOrNumber);
+      if (fout.failed()) {
         return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(bestandVan(nummer).naam) +
                               " kon niet worden gelezen",
                           fout);
       }
       admin.resize(static_cast<size_t>(std::min(lengte, bestandVan(nummer).lengte)));
-      notitie.bestanden.push_back({files::PathOf(nummer), lengte, {{0, admin}}});
+      NotitieBestand b{files::NameOf(files::PathOf(nummer)), lengte, welk->device, welk->inode, {{0, admin, {}}}};
+      if (map && map->device == welk->device) b.apparaat.reset();
+      notitie.bestanden.push_back(std::move(b));
     }
     notities.push_back({plek, notitie});
   }
@@ -122,11 +143,19 @@ bool AllesOfNiets::vulNotities() {
   bool anders = false;
   for (Notitie& n : notities_) {
     for (size_t i = 0; i < n.plek.nummers.size(); ++i) {
-      std::vector<files::Piece>& stukken = n.notitie.bestanden[i].stukken;
-      for (files::Piece& stuk : files::HeldBefore(n.plek.nummers[i])) {
-        if (binnen(stuk, stukken)) continue;
-        stukken.push_back(std::move(stuk));
-        anders = true;
+      const int nummer = n.plek.nummers[i];
+      std::vector<NotitieStuk>& stukken = n.notitie.bestanden[i].stukken;
+      for (auto& [positie, voor] : files::HeldBefore(nummer)) {
+        if (binnen(positie, voor.size(), stukken)) continue;
+        stukken.push_back({positie, std::move(voor), {}});
+      }
+      // What the end writes there, so that an opening after a crash while
+      // it writes still knows the files for those of the note.
+      for (NotitieStuk& stuk : stukken) {
+        std::string na = files::BytesAt(nummer, stuk.positie, stuk.voor.size());
+        if (na == stuk.voor) na.clear();
+        anders = anders || na != stuk.na;
+        stuk.na = std::move(na);
       }
     }
   }

@@ -60,7 +60,7 @@ class AllesOfNiets {
   };
   void klaar();
   // Adds what the held writes go over to the notes, where they do not
-  // hold it yet; whether a note changed.
+  // hold it yet, and what they write there; whether a note changed.
   bool vulNotities();
   bool bezig_ = true;
   // The notes written, the set's own first.

@@ -9,7 +9,9 @@ namespace records {
 
 namespace {
 
-constexpr std::string_view kKop = "MV77 importnotitie";
+// A note of an earlier form (files named by their paths, without their
+// identity) is not whole to this reader.
+constexpr std::string_view kKop = "MV77 importnotitie 2";
 constexpr char kCijfers[] = "0123456789abcdef";
 
 // FNV-1a: a note torn by a crash, or changed by anything else, fails it.
@@ -90,18 +92,19 @@ std::pair<std::string_view, std::string_view> splits(std::string_view regel) {
 
 }  // namespace
 
-std::string ProgrammaPad(const std::string& systeemPad) { return files::ProgramName(systeemPad); }
-
-std::string MapVan(const std::string& pad) { return pad.substr(0, pad.find_last_of('/')); }
-
-std::string Bestandsnaam(const std::string& pad) {
-  const size_t slash = pad.find_last_of('/');
-  return slash == std::string::npos ? pad : pad.substr(slash + 1);
+std::string NotitieNaast(const std::string& bestandPad) {
+  const std::string naam = files::NameOf(bestandPad);
+  return files::JoinPath(files::FolderOf(bestandPad), naam.substr(0, naam.find_last_of('.')) + ".IMP");
 }
 
-std::string NotitieNaast(const std::string& bestandPad) {
-  const std::string naam = Bestandsnaam(bestandPad);
-  return MapVan(bestandPad) + "/" + naam.substr(0, naam.find_last_of('.')) + ".IMP";
+std::string EigenaarNaam(const std::string& notitiePad, const std::string& eigenaarPad) {
+  const std::string map = files::JoinPath(files::FolderOf(notitiePad), "");
+  return eigenaarPad.starts_with(map) ? eigenaarPad.substr(map.size()) : eigenaarPad;
+}
+
+std::string EigenaarPad(const std::string& notitiePad, const std::string& eigenaar) {
+  const std::string naam = files::ProgramName(eigenaar);
+  return naam.starts_with('/') ? naam : files::JoinPath(files::FolderOf(notitiePad), naam);
 }
 
 std::vector<NotitiePlek> NotitiePlekken() {
@@ -110,12 +113,12 @@ std::vector<NotitiePlek> NotitiePlekken() {
   for (int nummer = 1; nummer <= 4; ++nummer) {
     const std::string pad = files::PathOf(nummer);
     if (pad.empty()) continue;
-    const std::string m = MapVan(pad);
+    const std::string m = files::FolderOf(pad);
     size_t i = 0;
     while (i < mappen.size() && mappen[i] != m) ++i;
     if (i == mappen.size()) {
       mappen.push_back(m);
-      plekken.push_back({ProgrammaPad(NotitieNaast(pad)), {}});
+      plekken.push_back({files::ProgramName(NotitieNaast(pad)), {}});
     }
     plekken[i].nummers.push_back(nummer);
   }
@@ -126,11 +129,51 @@ std::string NotitieTekst(const ImportNotitie& notitie) {
   std::string tekst = std::string(kKop) + "\nset " + codeer(notitie.set) + "\nsleutel " + hex64(notitie.sleutel) + "\n";
   if (!notitie.eigenaar.empty()) tekst += "eigenaar " + codeer(notitie.eigenaar) + "\n";
   for (const NotitieBestand& b : notitie.bestanden) {
-    tekst += "bestand " + std::to_string(b.lengte) + " " + codeer(b.pad) + "\n";
-    for (const auto& [positie, bytes] : b.stukken) tekst += "stuk " + std::to_string(positie) + " " + hex(bytes) + "\n";
+    tekst += "bestand " + std::to_string(b.lengte) + " " + (b.apparaat ? std::to_string(*b.apparaat) : "-") + " " +
+             std::to_string(b.inode) + " " + codeer(b.naam) + "\n";
+    for (const NotitieStuk& stuk : b.stukken) {
+      tekst += "stuk " + std::to_string(stuk.positie) + " " + hex(stuk.voor);
+      if (!stuk.na.empty()) tekst += " " + hex(stuk.na);
+      tekst += "\n";
+    }
   }
   return tekst + "einde " + hex64(controlegetal(tekst)) + "\n";
 }
+
+namespace {
+
+// "bestand LENGTE APPARAAT INODE NAAM"
+std::optional<NotitieBestand> bestandRegel(std::string_view rest) {
+  const auto [lengte, na1] = splits(rest);
+  const auto [apparaat, na2] = splits(na1);
+  const auto [inode, naam] = splits(na2);
+  NotitieBestand b;
+  std::optional<long> l = getal<long>(lengte);
+  std::optional<uint64_t> i = getal<uint64_t>(inode);
+  std::optional<std::string> n = decodeer(naam);
+  if (!l || *l < 0 || !i || !n || n->empty()) return std::nullopt;
+  if (apparaat != "-") {
+    b.apparaat = getal<uint64_t>(apparaat);
+    if (!b.apparaat) return std::nullopt;
+  }
+  b.naam = *n;
+  b.lengte = *l;
+  b.inode = *i;
+  return b;
+}
+
+// "stuk POSITIE VOOR [NA]", the bytes in hex, NA as long as VOOR.
+std::optional<NotitieStuk> stukRegel(std::string_view rest) {
+  const auto [positie, bytes] = splits(rest);
+  const auto [voor, na] = splits(bytes);
+  std::optional<size_t> p = getal<size_t>(positie);
+  std::optional<std::string> v = uitHex(voor);
+  std::optional<std::string> n = uitHex(na);
+  if (!p || !v || !n || (!n->empty() && n->size() != v->size())) return std::nullopt;
+  return NotitieStuk{*p, *v, *n};
+}
+
+}  // namespace
 
 std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst) {
   const size_t slot = tekst.rfind("einde ");
@@ -165,17 +208,13 @@ std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst) {
       if (!pad || pad->empty()) return std::nullopt;
       notitie.eigenaar = *pad;
     } else if (woord == "bestand") {
-      const auto [lengte, naam] = splits(rest);
-      std::optional<long> l = getal<long>(lengte);
-      std::optional<std::string> pad = decodeer(naam);
-      if (!l || *l < 0 || !pad || pad->empty()) return std::nullopt;
-      notitie.bestanden.push_back({*pad, *l, {}});
+      std::optional<NotitieBestand> b = bestandRegel(rest);
+      if (!b) return std::nullopt;
+      notitie.bestanden.push_back(std::move(*b));
     } else if (woord == "stuk" && !notitie.bestanden.empty()) {
-      const auto [positie, bytes] = splits(rest);
-      std::optional<size_t> p = getal<size_t>(positie);
-      std::optional<std::string> b = uitHex(bytes);
-      if (!p || !b) return std::nullopt;
-      notitie.bestanden.back().stukken.emplace_back(*p, *b);
+      std::optional<NotitieStuk> stuk = stukRegel(rest);
+      if (!stuk) return std::nullopt;
+      notitie.bestanden.back().stukken.push_back(std::move(*stuk));
     } else {
       return std::nullopt;
     }
@@ -194,29 +233,39 @@ files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie
     if (fout.ok()) fout = dicht;
   }
   if (fout.ok()) fout = files::Replace(nieuw, pad);
-  if (fout.failed()) files::Kill(nieuw);
+  if (fout.failed()) VerwijderKladNotitie(pad);
   return fout;
 }
 
 files::Error VerwijderNotitie(const std::string& pad) {
   const files::Error fout = files::Kill(pad);
-  if (fout.ok()) files::SyncFolder(MapVan(files::SystemPath(pad)));
+  if (fout.ok()) files::SyncFolder(files::FolderOf(files::SystemPath(pad)));
   return fout;
 }
 
-NotitieGelezen LeesNotitie(const std::string& pad, ImportNotitie& notitie, files::Error& fout) {
-  if (!files::Exists(pad)) return NotitieGelezen::Geen;
-  const int nummer = files::FreeFile();
-  fout = files::OpenInput(nummer, pad);
+void VerwijderKladNotitie(const std::string& pad) {
+  const std::string klad = pad + ".TMP";
+  // Only what is there: nothing to remove is no operation on the disk.
+  if (files::Exists(klad) || files::IsSymbolicLink(klad)) files::Kill(klad);
+}
+
+GelezenNotitie LeesNotitie(const std::string& pad) {
+  GelezenNotitie gelezen;
   std::string tekst;
-  if (fout.ok() && files::Lof(nummer) > 0)
-    fout = files::InputBytes(nummer, static_cast<size_t>(files::Lof(nummer)), tekst);
-  files::Close(nummer);
-  if (fout.failed()) return files::NotThere(fout, pad) ? NotitieGelezen::Geen : NotitieGelezen::Leesfout;
-  std::optional<ImportNotitie> gelezen = LeesNotitieTekst(tekst);
-  if (!gelezen) return NotitieGelezen::Onleesbaar;
-  notitie = std::move(*gelezen);
-  return NotitieGelezen::Ja;
+  files::Found gevonden = files::Found::Nothing;
+  files::FileIdentity welk;
+  gelezen.fout = files::ReadOwnFile(pad, tekst, gevonden, welk);
+  if (gelezen.fout.failed()) {
+    gelezen.soort = NotitieGelezen::Leesfout;
+  } else if (gevonden == files::Found::Other) {
+    gelezen.soort = NotitieGelezen::GeenBestand;
+  } else if (gevonden == files::Found::PlainFile) {
+    std::optional<ImportNotitie> notitie = LeesNotitieTekst(tekst);
+    gelezen.soort = notitie ? NotitieGelezen::Ja : NotitieGelezen::Onleesbaar;
+    if (notitie) gelezen.notitie = std::move(*notitie);
+    gelezen.apparaat = welk.device;
+  }
+  return gelezen;
 }
 
 }  // namespace records

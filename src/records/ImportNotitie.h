@@ -2,10 +2,11 @@
 // The note that an import is running: written beside the record files, on
 // the disk, before the import writes its first record, and removed once the
 // import is in the files and on the disk. It holds what each file was
-// before: its length and the bytes the import writes over (the
-// administration record, and whatever else of what the file held). A note
-// that is still there when a set is opened tells of an import that did not
-// finish, and how to take it out (OnvoltooideImport.h).
+// before: which file it is, its length and the bytes the import writes over
+// (the administration record, and whatever else of what the file held). A
+// note that is still there when a set is opened tells of an import that did
+// not finish, and how to take it out (OnvoltooideImport.h), as long as the
+// files are still those it was written for.
 //
 // One note lies beside the set's own files, named after the person file
 // (PROEF.PRS: PROEF.IMP). A file of the set in another folder (the central
@@ -21,20 +22,34 @@
 #include <vector>
 
 #include "platform/files/Error.h"
-#include "platform/files/HeldWrites.h"
 
 namespace records {
 
+// Bytes of a file the import writes over: what the file held there before
+// the import, and, once the import writes its held bytes at its end, what
+// it writes there (empty while that is still to come, or the same).
+struct NotitieStuk {
+  size_t positie = 0;
+  std::string voor;
+  std::string na;
+  bool operator==(const NotitieStuk&) const = default;
+};
+
 struct NotitieBestand {
-  std::string pad;                    // the path the file was open on (the system's form)
-  long lengte = 0;                    // its length before the import
-  std::vector<files::Piece> stukken;  // its bytes before the import where the import writes over them
+  std::string naam;  // its name beside the note (the system's form)
+  long lengte = 0;   // its length before the import
+  // Which file it is: the device (none: the one the note lies on) and inode.
+  std::optional<uint64_t> apparaat;
+  uint64_t inode = 0;
+  std::vector<NotitieStuk> stukken;
 };
 
 struct ImportNotitie {
   std::string set;       // the set the import ran in
   uint64_t sleutel = 0;  // the import's, in each of its notes
-  std::string eigenaar;  // a note of another folder's files: the set's note (the system's form)
+  // A note of another folder's files: the set's note, from this note's
+  // folder (the system's form).
+  std::string eigenaar;
   std::vector<NotitieBestand> bestanden;
 };
 
@@ -55,18 +70,33 @@ std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst);
 files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie);
 // The note removed, the folder's names on the disk.
 files::Error VerwijderNotitie(const std::string& pad);
+// What a note being written left under its scratch name (a crash, a kill)
+// removed by its name: never written through, a link not followed.
+void VerwijderKladNotitie(const std::string& pad);
 
-enum class NotitieGelezen { Geen, Ja, Onleesbaar, Leesfout };
-NotitieGelezen LeesNotitie(const std::string& pad, ImportNotitie& notitie, files::Error& fout);
+enum class NotitieGelezen {
+  Geen,         // nothing under its name
+  Ja,           // a whole note
+  Onleesbaar,   // not a whole note
+  GeenBestand,  // not a plain file (a link, a pipe, a device, a folder): not opened
+  Leesfout,     // it could not be looked at or read (`fout`)
+};
+struct GelezenNotitie {
+  NotitieGelezen soort = NotitieGelezen::Geen;
+  ImportNotitie notitie;
+  uint64_t apparaat = 0;  // the device the note lies on
+  files::Error fout;
+};
+GelezenNotitie LeesNotitie(const std::string& pad);
 
 // The note that covers a record file when it is the first of its folder
 // (PROEF.PRS: PROEF.IMP), in the form the file's path has.
 std::string NotitieNaast(const std::string& bestandPad);
 
-// A path of the system's form in the program's; the folder and the name in
-// a path.
-std::string ProgrammaPad(const std::string& systeemPad);
-std::string MapVan(const std::string& pad);
-std::string Bestandsnaam(const std::string& pad);
+// How a note names its owner, the set's note: from the note's folder, so
+// that it is found where the folders are now (paths of the system's form).
+std::string EigenaarNaam(const std::string& notitiePad, const std::string& eigenaarPad);
+// The owner's path from the note's (both in the program's form).
+std::string EigenaarPad(const std::string& notitiePad, const std::string& eigenaar);
 
 }  // namespace records

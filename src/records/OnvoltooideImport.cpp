@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/files/FileSystem.h"
 #include "platform/files/HeldWrites.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
@@ -29,68 +30,90 @@ struct Oordeel {
   files::Error fout;
 };
 
+Oordeel onbruikbaar(Oordeel o, std::string reden) {
+  o.soort = Oordeel::Soort::Onbruikbaar;
+  o.reden = std::move(reden);
+  return o;
+}
+
+Oordeel leesfout(Oordeel o, std::string wat, files::Error fout) {
+  o.soort = Oordeel::Soort::Leesfout;
+  o.wat = std::move(wat);
+  o.fout = std::move(fout);
+  return o;
+}
+
+// Why a file of the note is not the file it was written for, if it is not;
+// `nummer` the number it is open on. Only a file beside the note, open with
+// the set, the same file (renamed with its folder, it still is), as long as
+// the note says and holding, where the import writes over it, what it held
+// before the import or what the import's end writes there: the files of
+// another folder, a file put in its place (a copy, a backup, a link placed
+// since) and a file that another program changed since (its administration
+// record) are never cut or written.
+std::string pastNiet(const NotitieBestand& b, const NotitiePlek& plek, uint64_t apparaat, int& nummer) {
+  const std::string hier = files::FolderOf(files::PathOf(plek.nummers.front()));
+  if (b.naam.find('/') != std::string::npos || b.naam == "." || b.naam == "..") {
+    return "ze noemt " + files::ProgramName(b.naam) + ", dat niet naast haar ligt";
+  }
+  const std::string pad = files::JoinPath(hier, b.naam);
+  const std::string naam = files::ProgramName(pad);
+  const auto open =
+      std::find_if(plek.nummers.begin(), plek.nummers.end(), [&pad](int n) { return files::PathOf(n) == pad; });
+  if (open == plek.nummers.end()) return "ze noemt " + naam + ", dat niet met de bestandenset is geopend";
+  nummer = *open;
+  if (files::IdentityOf(nummer) != files::FileIdentity{b.apparaat.value_or(apparaat), b.inode}) {
+    return naam + " is niet meer het bestand waarvoor ze is geschreven";
+  }
+  const auto lengte = static_cast<size_t>(b.lengte);
+  for (const NotitieStuk& stuk : b.stukken) {
+    // Put so that no sum can run past the largest number.
+    if (stuk.positie > lengte || stuk.voor.size() > lengte - stuk.positie) return "ze past niet bij " + naam;
+  }
+  if (files::Lof(nummer) < b.lengte) return naam + " is korter dan ze zegt";
+  for (const NotitieStuk& stuk : b.stukken) {
+    const std::string nu = files::BytesAt(nummer, stuk.positie, stuk.voor.size());
+    if (nu != stuk.voor && (stuk.na.empty() || nu != stuk.na)) return naam + " is buiten de import om veranderd";
+  }
+  return {};
+}
+
 Oordeel beoordeel(const NotitiePlek& plek) {
   using Soort = Oordeel::Soort;
   Oordeel o;
-  switch (LeesNotitie(plek.pad, o.notitie, o.fout)) {
+  GelezenNotitie gelezen = LeesNotitie(plek.pad);
+  o.notitie = std::move(gelezen.notitie);
+  switch (gelezen.soort) {
     case NotitieGelezen::Geen: return o;
-    case NotitieGelezen::Leesfout:
-      o.soort = Soort::Leesfout;
-      o.wat = plek.pad;
-      return o;
-    case NotitieGelezen::Onleesbaar:
-      o.soort = Soort::Onbruikbaar;
-      o.reden = "ze is onleesbaar";
-      return o;
+    case NotitieGelezen::Leesfout: return leesfout(std::move(o), plek.pad, gelezen.fout);
+    case NotitieGelezen::Onleesbaar: return onbruikbaar(std::move(o), "ze is onleesbaar");
+    case NotitieGelezen::GeenBestand: return onbruikbaar(std::move(o), "ze is geen gewoon bestand");
     case NotitieGelezen::Ja: break;
   }
   if (!o.notitie.eigenaar.empty()) {
     // Only while the set's note of the same import is there did that import
-    // not go in.
-    const std::string eigenaar = ProgrammaPad(o.notitie.eigenaar);
-    ImportNotitie van;
-    switch (LeesNotitie(eigenaar, van, o.fout)) {
+    // not go in; while that note cannot be looked at, nobody can tell.
+    const std::string eigenaar = EigenaarPad(plek.pad, o.notitie.eigenaar);
+    const GelezenNotitie van = LeesNotitie(eigenaar);
+    const std::string waarBij = "de importnotitie " + eigenaar + ", waar ze bij hoort, ";
+    switch (van.soort) {
       case NotitieGelezen::Geen: o.soort = Soort::Verouderd; return o;
-      case NotitieGelezen::Leesfout:
-        o.soort = Soort::Leesfout;
-        o.wat = eigenaar;
-        return o;
-      case NotitieGelezen::Onleesbaar:
-        o.soort = Soort::Onbruikbaar;
-        o.reden = "de importnotitie " + eigenaar + ", waar ze bij hoort, is onleesbaar";
-        return o;
+      case NotitieGelezen::Leesfout: return leesfout(std::move(o), eigenaar, van.fout);
+      case NotitieGelezen::Onleesbaar: return onbruikbaar(std::move(o), waarBij + "is onleesbaar");
+      case NotitieGelezen::GeenBestand: return onbruikbaar(std::move(o), waarBij + "is geen gewoon bestand");
       case NotitieGelezen::Ja:
-        if (van.sleutel != o.notitie.sleutel) {
+        if (van.notitie.sleutel != o.notitie.sleutel) {
           o.soort = Soort::Verouderd;
           return o;
         }
     }
   }
-  // Each file it names is found beside it, under the name it had, among
-  // the files open now, and is at least as long as the note says.
-  const std::string hier = MapVan(files::PathOf(plek.nummers.front()));
   for (const NotitieBestand& b : o.notitie.bestanden) {
-    const std::string pad = hier + "/" + Bestandsnaam(b.pad);
-    const auto nummer =
-        std::find_if(plek.nummers.begin(), plek.nummers.end(), [&pad](int n) { return files::PathOf(n) == pad; });
-    o.soort = Soort::Onbruikbaar;
-    if (nummer == plek.nummers.end()) {
-      o.reden = "ze noemt " + ProgrammaPad(pad) + ", dat niet met de bestandenset is geopend";
-      return o;
+    int nummer = 0;
+    if (std::string reden = pastNiet(b, plek, gelezen.apparaat, nummer); !reden.empty()) {
+      return onbruikbaar(std::move(o), std::move(reden));
     }
-    for (const auto& [positie, bytes] : b.stukken) {
-      // Put so that no sum can run past the largest number.
-      const auto lengte = static_cast<size_t>(b.lengte);
-      if (positie > lengte || bytes.size() > lengte - positie) {
-        o.reden = "ze past niet bij " + ProgrammaPad(pad);
-        return o;
-      }
-    }
-    if (files::Lof(*nummer) < b.lengte) {
-      o.reden = ProgrammaPad(pad) + " is korter dan ze zegt";
-      return o;
-    }
-    o.nummers.push_back(*nummer);
+    o.nummers.push_back(nummer);
   }
   o.soort = Soort::Uithalen;
   return o;
@@ -100,8 +123,10 @@ Oordeel beoordeel(const NotitiePlek& plek) {
 files::Error haalUit(const Oordeel& o, std::string& wat) {
   for (size_t i = 0; i < o.nummers.size(); ++i) {
     const NotitieBestand& b = o.notitie.bestanden[i];
-    wat = ProgrammaPad(files::PathOf(o.nummers[i]));
-    if (files::Error fout = files::PutBack(o.nummers[i], b.lengte, b.stukken); fout.failed()) return fout;
+    wat = files::ProgramName(files::PathOf(o.nummers[i]));
+    std::vector<files::Piece> voor;
+    for (const NotitieStuk& stuk : b.stukken) voor.emplace_back(stuk.positie, stuk.voor);
+    if (files::Error fout = files::PutBack(o.nummers[i], b.lengte, voor); fout.failed()) return fout;
   }
   return files::Ok();
 }
@@ -120,6 +145,9 @@ bool HaalOnvoltooideImportUit(const std::string& set) {
   std::vector<NotitiePlek> plekken = NotitiePlekken();
   std::reverse(plekken.begin(), plekken.end());
   for (const NotitiePlek& plek : plekken) {
+    // A note being written when the program stopped is no note: what is
+    // left of it goes. With the files locked, no import here writes one.
+    VerwijderKladNotitie(plek.pad);
     const Oordeel o = beoordeel(plek);
     if (o.soort == Soort::Geen) continue;
     if (o.soort == Soort::Leesfout) {
@@ -153,7 +181,7 @@ bool HaalOnvoltooideImportUit(const std::string& set) {
     if (o.soort != Soort::Uithalen) continue;
     std::string namen;
     if (!o.notitie.eigenaar.empty()) {
-      for (int n : o.nummers) namen += (namen.empty() ? "" : ", ") + ProgrammaPad(files::PathOf(n));
+      for (int n : o.nummers) namen += (namen.empty() ? "" : ", ") + files::ProgramName(files::PathOf(n));
     }
     uit.emplace_back(o.notitie.set, namen);
   }

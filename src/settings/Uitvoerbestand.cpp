@@ -93,7 +93,7 @@ bool IsEigenBestand(const std::string& pad, const std::vector<std::string>& ookG
 
 bool UitvoerToegestaan(const std::string& pad, const std::vector<std::string>& ookGeweigerd) {
   if (!IsEigenBestand(pad, ookGeweigerd)) return true;
-  std::string naam = pad.substr(pad.find_last_of('/') + 1);
+  const std::string naam = files::NameOf(pad);
   forms::MsgBox("Het bestand " + naam + " is een bestand van het programma zelf en wordt niet overschreven.\r" +
                     "Kies een andere naam.",
                 forms::vbExclamation);

@@ -299,6 +299,65 @@ TEST_F(Files, NotThereOnlyWhenNothingIsAtThePath) {
   }
 }
 
+TEST_F(Files, FolderAndNameOfAPath) {
+  const struct {
+    const char* pad;
+    const char* map;
+    const char* naam;
+  } gevallen[] = {{"/data/SET/SET.PRS", "/data/SET", "SET.PRS"},
+                  {"/SET.PRS", "/", "SET.PRS"},
+                  {"SET/SET.PRS", "SET", "SET.PRS"},
+                  {"SET.PRS", "", "SET.PRS"},
+                  {"/data/", "/data", ""}};
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(files::FolderOf(g.pad), g.map) << g.pad;
+    EXPECT_EQ(files::NameOf(g.pad), g.naam) << g.pad;
+  }
+}
+
+// A file of the program's own is read only when it is a plain file; what
+// else the name holds is told, not opened, and nothing waits on a pipe. A
+// name that cannot be looked at is an error, a name where nothing is not.
+TEST_F(Files, AnOwnFileIsReadOnlyWhenItIsAPlainFile) {
+  namespace fs = std::filesystem;
+  dir.write("EIGEN", "inhoud");
+  fs::create_symlink(dir / "EIGEN", dir / "LINK");
+  fs::create_symlink("LUS", dir / "LUS");
+  fs::create_directory(dir / "MAP");
+  ASSERT_EQ(::mkfifo((dir / "PIJP").c_str(), 0644), 0);
+  struct stat eigen {};
+  ASSERT_EQ(::stat((dir / "EIGEN").c_str(), &eigen), 0);
+  const struct {
+    const char* naam;
+    int fout;
+    files::Found gevonden;
+    const char* inhoud;
+  } gevallen[] = {{"EIGEN", 0, files::Found::PlainFile, "inhoud"},
+                  {"NIETS", 0, files::Found::Nothing, ""},
+                  {"EIGEN/NIETS", 0, files::Found::Nothing, ""},
+                  {"LINK", 0, files::Found::Other, ""},
+                  {"MAP", 0, files::Found::Other, ""},
+                  {"PIJP", 0, files::Found::Other, ""},
+                  {"LUS", files::kPathFileAccessError, files::Found::Other, ""}};
+  for (const auto& g : gevallen) {
+    std::string inhoud = "oud";
+    files::Found gevonden = files::Found::Nothing;
+    files::FileIdentity welk;
+    EXPECT_EQ(files::ReadOwnFile(g.naam, inhoud, gevonden, welk).number, g.fout) << g.naam;
+    if (g.fout != 0) continue;
+    EXPECT_EQ(gevonden, g.gevonden) << g.naam;
+    EXPECT_EQ(inhoud, g.inhoud) << g.naam;
+    if (gevonden == files::Found::PlainFile) {
+      EXPECT_EQ(welk, (files::FileIdentity{eigen.st_dev, eigen.st_ino}));
+    }
+  }
+  files::faults::FailOnFile("EIGEN", files::faults::Op::Read, files::kDeviceIoError);
+  std::string inhoud;
+  files::Found gevonden = files::Found::Nothing;
+  files::FileIdentity welk;
+  EXPECT_EQ(files::ReadOwnFile("EIGEN", inhoud, gevonden, welk).number, files::kDeviceIoError);
+}
+
 TEST_F(Files, FileSystemOperations) {
   ASSERT_TRUE(files::MkDir("DATA").ok());
   dir.write("DATA/A.TXT", "a");

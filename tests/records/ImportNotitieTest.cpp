@@ -14,9 +14,9 @@ using records::ImportNotitie;
 ImportNotitie voorbeeld() {
   return {"MIJN SET",
           0x0123456789abcdefULL,
-          "/data/MIJN SET/MIJN SET.IMP",
-          {{"/data/MIJN SET/100%\n.PRS", 3968, {{0, std::string("Pers\0\xff", 6)}, {3840, "x"}}},
-           {"/data/PLAATS.PLT", 0, {}}}};
+          "MIJN SET/MIJN SET.IMP",
+          {{"100%\n.PRS", 3968, std::nullopt, 1234567, {{0, std::string("Pers\0\xff", 6), ""}, {3840, "x", "y"}}},
+           {"PLAATS.PLT", 0, UINT64_MAX, 0, {{0, "", ""}}}}};
 }
 
 TEST(ImportNotitie, ReadsBackWhatWasWritten) {
@@ -28,8 +28,10 @@ TEST(ImportNotitie, ReadsBackWhatWasWritten) {
   EXPECT_EQ(terug->eigenaar, notitie.eigenaar);
   ASSERT_EQ(terug->bestanden.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(terug->bestanden[i].pad, notitie.bestanden[i].pad);
+    EXPECT_EQ(terug->bestanden[i].naam, notitie.bestanden[i].naam);
     EXPECT_EQ(terug->bestanden[i].lengte, notitie.bestanden[i].lengte);
+    EXPECT_EQ(terug->bestanden[i].apparaat, notitie.bestanden[i].apparaat);
+    EXPECT_EQ(terug->bestanden[i].inode, notitie.bestanden[i].inode);
     EXPECT_EQ(terug->bestanden[i].stukken, notitie.bestanden[i].stukken);
   }
 }

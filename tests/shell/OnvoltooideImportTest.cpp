@@ -8,6 +8,7 @@
 // set closed and the note for the next opening.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,8 @@ using testsupport::Melding;
 const std::vector<std::string> kProef = {"DATA/PROEF/PROEF.PRS", "DATA/PROEF/PROEF.RLT", "DATA/PROEF/PROEF.OPM",
                                          "DATA/PROEF/PROEF.PLT"};
 const char* const kNotitie = "DATA/PROEF/PROEF.IMP";
+const char* const kCentraal = "DATA/PLAATS.PLT";
+const char* const kCentraleNotitie = "DATA/PLAATS.IMP";
 const char* const kUitgehaald =
     "Een import in de bestandenset PROEF is niet afgemaakt en is er weer uitgehaald: de bestanden zijn zoals ze "
     "voor de import waren";
@@ -73,6 +76,15 @@ bool isRecordbestand(const std::string& pad) {
   return false;
 }
 
+// PROEF's own files and the central place file.
+const std::vector<std::string> kMetCentraal = {kProef[0], kProef[1], kProef[2], kCentraal};
+
+// What an opening that cannot look at a note tells.
+std::string nietGelezen(const std::string& notitie, int fout) {
+  return "De importnotitie " + files::SystemPath(notitie) + " kon niet worden gelezen (" + files::Description(fout) +
+         ")\rDe bestandenset PROEF is niet geopend: bij het volgende openen wordt het opnieuw geprobeerd";
+}
+
 class OnvoltooideImport : public testsupport::ShellTest {
  protected:
   void SetUp() override {
@@ -84,9 +96,16 @@ class OnvoltooideImport : public testsupport::ShellTest {
     dir.write("IN.GED", gedcom(60, 1));
   }
 
-  void zetActief(const std::string& set) {
-    dir.write("MORIVANT.INI", "[Systeem]\r\nSet=" + set + "\r\nData=DATA\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n" +
+  void zetActief(const std::string& set, const std::string& data = "DATA") {
+    dir.write("MORIVANT.INI", "[Systeem]\r\nSet=" + set + "\r\nData=" + data + "\r\nTempdir=TEMP\r\n\r\n[Sets]\r\n" +
                                   "Set1=PROEF,Proefset\r\nSet2=ANDER,Een andere\r\n");
+  }
+
+  // PROEF and ANDER without a place file of their own, on the central one.
+  static void opHetCentralePlaatsbestand() {
+    for (const char* plt : {"PROEF.PLT", "ANDER.PLT"}) {
+      files::faults::FailOnFile(plt, Op::Open, files::kPermissionDenied);
+    }
   }
 
   // The program started: the recorded set is opened on the way.
@@ -167,13 +186,19 @@ class OnvoltooideImport : public testsupport::ShellTest {
   // Another program, started on the recorded set, imports IN.GED and is
   // killed at its `bij`-th record-file write.
   void importeerEnDood(size_t bij) {
+    size_t n = 0;
+    importeerEnDood(
+        [&](Op op, const std::string& pad) { return op == Op::Write && isRecordbestand(pad) && n++ == bij; });
+  }
+
+  // The same, killed at the first file operation `hier` names.
+  void importeerEnDood(const std::function<bool(Op, const std::string&)>& hier) {
     files::CloseAll();
     const pid_t kind = ::fork();
     if (kind == 0) {
       start();
-      size_t n = 0;
       files::faults::Watch([&](Op op, const std::string& pad) {
-        if (op == Op::Write && isRecordbestand(pad) && n++ == bij) ::kill(::getpid(), SIGKILL);
+        if (hier(op, pad)) ::kill(::getpid(), SIGKILL);
       });
       importeer("IN.GED");
       ::_exit(0);
@@ -196,6 +221,33 @@ class OnvoltooideImport : public testsupport::ShellTest {
   void startMetMelding() {
     backend.AnswerMessage(forms::vbOK);
     start();
+  }
+
+  // An opening that asks the user whether to open the set as it is, about
+  // the note at `notitie` (for the reason given), answered with `antwoord`.
+  // It must not wait on anything.
+  void startMetVraag(const std::string& notitie, const std::string& reden, int antwoord) {
+    backend.AnswerMessage(antwoord);
+    ::alarm(30);
+    start();
+    ::alarm(0);
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"De importnotitie " + files::SystemPath(notitie) +
+                                                      " kan niet worden gebruikt: " + reden +
+                                                      "\rEen import die niet is afgemaakt, kan nog in de bestanden "
+                                                      "staan; ze zijn niet veranderd.\rBestandenset PROEF openen "
+                                                      "zoals hij is?",
+                                                  forms::vbYesNo + forms::vbExclamation}}));
+    EXPECT_EQ(HM().ActieveSetNaam, antwoord == forms::vbYes ? "PROEF" : kGeenSetActief);
+  }
+
+  // A note for the set's person file as it is now, as anyone can write one
+  // (its check sum is no secret): its name, its identity, a length of one
+  // record and its administration record.
+  records::ImportNotitie handNotitie(const std::string& naam = "PROEF.PRS") const {
+    struct stat st {};
+    EXPECT_EQ(::stat((dir / kProef[0]).c_str(), &st), 0);
+    const std::string admin = dir.read(kProef[0]).substr(0, 128);
+    return {"PROEF", 1, "", {{naam, 128, std::nullopt, st.st_ino, {{0, admin, ""}}}}};
   }
 };
 
@@ -229,9 +281,7 @@ TEST_F(OnvoltooideImport, AnImportKilledAnywhereIsTakenOutWhenTheSetOpensAgain) 
 // PROEF's own files when PROEF is opened. A place that ANDER added in
 // between stays.
 TEST_F(OnvoltooideImport, TheCentralPlaceFileIsTakenOutByTheFirstSetThatOpensIt) {
-  for (const char* plt : {"PROEF.PLT", "ANDER.PLT"}) {
-    files::faults::FailOnFile(plt, Op::Open, files::kPermissionDenied);
-  }
+  opHetCentralePlaatsbestand();
   const std::vector<std::string> eigen(kProef.begin(), kProef.end() - 1);
   const std::string centraal = "DATA/PLAATS.PLT";
   const std::string centraalNaam = files::SystemPath(centraal);
@@ -320,21 +370,273 @@ TEST_F(OnvoltooideImport, ANoteThatCannotBeReadIsNotActedOn) {
 TEST_F(OnvoltooideImport, ANoteWhosePiecesLieOutsideItsFileIsNotActedOn) {
   vul();
   const std::vector<std::string> voor = lees(kProef);
-  const std::string prs = files::SystemPath(kProef[0]);
-  for (const size_t positie : {voor[0].size(), SIZE_MAX - 1}) {
+  for (const size_t positie : {size_t{128}, SIZE_MAX - 1}) {
     SCOPED_TRACE(positie);
-    records::ImportNotitie notitie{"PROEF", 1, "", {{prs, static_cast<long>(voor[0].size()), {{positie, "ab"}}}}};
+    records::ImportNotitie notitie = handNotitie();
+    notitie.bestanden[0].stukken.push_back({positie, "ab", ""});
     ASSERT_TRUE(records::SchrijfNotitie(kNotitie, notitie).ok());
-    backend.AnswerMessage(forms::vbNo);
-    start();
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"De importnotitie " + files::SystemPath(kNotitie) +
-                                                      " kan niet worden gebruikt: ze past niet bij " + prs +
-                                                      "\rEen import die niet is afgemaakt, kan nog in de bestanden "
-                                                      "staan; ze zijn niet veranderd.\rBestandenset PROEF openen "
-                                                      "zoals hij is?",
-                                                  forms::vbYesNo + forms::vbExclamation}}));
+    startMetVraag(kNotitie, "ze past niet bij " + files::SystemPath(kProef[0]), forms::vbNo);
     EXPECT_EQ(lees(kProef), voor);
   }
+}
+
+// After a kill the set's files are replaced by a newer copy, the set with
+// the whole import in it, as a backup or another machine holds it: written
+// over the files in place (the administration records are not those of the
+// note) or put in their place as new files (they are other files). The note
+// does not fit them: the opening asks, No keeps the set closed, and Yes
+// opens it as it is; the newer copy stays byte for byte.
+TEST_F(OnvoltooideImport, ANoteIsNotActedOnOnceTheFilesAreNoLongerThoseItWasWrittenFor) {
+  vul();
+  const std::vector<std::string> voor = lees(kProef);
+  const auto waar = punten(schrijfwerk(kProef));
+  start();
+  ASSERT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
+  files::CloseAll();
+  const std::vector<std::string> nieuwer = lees(kProef);
+  const std::string prs = files::SystemPath(kProef[0]);
+  const struct {
+    const char* hoe;
+    bool nieuwBestand;
+    std::string reden;
+  } gevallen[] = {{"written over in place", false, prs + " is buiten de import om veranderd"},
+                  {"put in place as new files", true, prs + " is niet meer het bestand waarvoor ze is geschreven"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.hoe);
+    for (size_t i = 0; i < kProef.size(); ++i) dir.write(kProef[i], voor[i]);
+    importeerEnDood(waar.front().second);
+    const std::string notitie = dir.read(kNotitie);
+    for (size_t i = 0; i < kProef.size(); ++i) {
+      const std::string naam = g.nieuwBestand ? kProef[i] + ".KOPIE" : kProef[i];
+      dir.write(naam, nieuwer[i]);
+      if (g.nieuwBestand) fs::rename(dir / naam, dir / kProef[i]);
+    }
+
+    startMetVraag(kNotitie, g.reden, forms::vbNo);
+    for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
+    EXPECT_EQ(lees(kProef), nieuwer);
+    EXPECT_EQ(dir.read(kNotitie), notitie);
+
+    startMetVraag(kNotitie, g.reden, forms::vbYes);
+    EXPECT_EQ(lees(kProef), nieuwer);
+    EXPECT_FALSE(fs::exists(dir / kNotitie));
+  }
+}
+
+// A note that cannot be looked at (a loop of links under its name, a device
+// error) keeps the set closed with the reason, and with it the central
+// place file's note, which names it: nothing is cut, nothing removed. Once
+// the note can be read again, the opening takes the import out.
+TEST_F(OnvoltooideImport, ANoteThatCannotBeLookedAtKeepsTheSetClosed) {
+  opHetCentralePlaatsbestand();
+  vul();
+  const std::vector<std::string> voor = lees(kMetCentraal);
+  const auto waar = punten(schrijfwerk(kMetCentraal));
+  importeerEnDood(waar[1].second);
+  const std::vector<std::string> half = lees(kMetCentraal);
+  const std::string bewaard = std::string(kNotitie) + ".BEWAARD";
+  const struct {
+    const char* hoe;
+    int fout;
+    std::function<void()> doe, herstel;
+  } gevallen[] = {
+      {"a loop of links", files::kPathFileAccessError,
+       [&] {
+         fs::rename(dir / kNotitie, dir / bewaard);
+         fs::create_symlink("PROEF.IMP", dir / kNotitie);
+       },
+       [&] {
+         fs::remove(dir / kNotitie);
+         fs::rename(dir / bewaard, dir / kNotitie);
+       }},
+      {"a device error", files::kDeviceIoError,
+       [] { files::faults::FailOnFile("PROEF.IMP", Op::Read, files::kDeviceIoError); },
+       [] {
+         files::faults::Clear();
+         opHetCentralePlaatsbestand();
+       }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.hoe);
+    g.doe();
+    backend.AnswerMessage(forms::vbOK);
+    start();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{nietGelezen(kNotitie, g.fout), forms::vbCritical}}));
+    EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
+    for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
+    EXPECT_EQ(lees(kMetCentraal), half);
+    EXPECT_TRUE(fs::exists(dir / kCentraleNotitie));
+    g.herstel();
+  }
+  startMetMelding();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+  EXPECT_EQ(lees(kMetCentraal), voor);
+}
+
+// A link under a scratch name the notes are written under (the set's, and
+// the central place file's for a set on it) leaves the file it points to
+// as it was, and the import runs. What a kill while a note is written
+// leaves under such a name goes at the next opening, which takes out what
+// the notes tell of.
+TEST_F(OnvoltooideImport, TheNotesScratchFilesAreNeverWrittenThrough) {
+  opHetCentralePlaatsbestand();
+  vul();
+  const std::vector<std::string> kladnamen = {"DATA/PROEF/PROEF.IMP.TMP", "DATA/PLAATS.IMP.TMP"};
+  fs::create_directories(dir / "BUITEN");
+  for (size_t i = 0; i < kladnamen.size(); ++i) {
+    dir.write("BUITEN/" + std::to_string(i), "van een ander");
+    fs::create_symlink(dir / ("BUITEN/" + std::to_string(i)), dir / kladnamen[i]);
+  }
+  start();
+  EXPECT_EQ(importeer("KLEIN.GED"), std::vector<std::string>{"Importeren voltooid"});
+  files::CloseAll();
+  for (size_t i = 0; i < kladnamen.size(); ++i) {
+    EXPECT_EQ(dir.read("BUITEN/" + std::to_string(i)), "van een ander") << kladnamen[i];
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / kladnamen[i]))) << kladnamen[i];
+  }
+
+  const std::vector<std::string> voor = lees(kMetCentraal);
+  // Killed at the n-th write of the scratch file: its text at the start
+  // (1), its bytes put on the disk (2), its text again at the end (3).
+  const struct {
+    const char* klad;
+    int keer;
+    std::vector<Melding> gemeld;
+  } gevallen[] = {
+      {"PLAATS.IMP.TMP", 1, {}}, {"PROEF.IMP.TMP", 1, {}}, {"PROEF.IMP.TMP", 3, {{kUitgehaald, forms::vbExclamation}}}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.klad) + " killed at write " + std::to_string(g.keer));
+    int n = 0;
+    importeerEnDood(
+        [&](Op op, const std::string& pad) { return op == Op::Write && pad.ends_with(g.klad) && ++n == g.keer; });
+    ASSERT_TRUE(fs::exists(dir / kladnamen[std::string(g.klad) == "PLAATS.IMP.TMP" ? 1 : 0]));
+    for (size_t i = 0; i < g.gemeld.size(); ++i) backend.AnswerMessage(forms::vbOK);
+    start();
+    EXPECT_EQ(meldingen(), g.gemeld);
+    EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+    EXPECT_EQ(lees(kMetCentraal), voor);
+    for (const char* naam : {kNotitie, kCentraleNotitie}) EXPECT_FALSE(fs::exists(dir / naam)) << naam;
+    for (const std::string& naam : kladnamen) EXPECT_FALSE(fs::exists(dir / naam)) << naam;
+  }
+}
+
+// Notes that do not fit the files are never acted on, and nothing waits on
+// them: a note written by hand naming a file of another folder, a note
+// whose file was replaced by a link since, a note that is a pipe, a central
+// note that is a pipe or whose set's note is one. The user is asked why;
+// No leaves everything as it was. A note by hand that does fit is acted on,
+// through a link that was there when it was written.
+TEST_F(OnvoltooideImport, NotesThatDoNotFitTheFilesAreNotActedOn) {
+  opHetCentralePlaatsbestand();
+  vul();
+  fs::create_directories(dir / "BUITEN");
+  const std::string buiten = "BUITEN/PROEF.PRS";
+  fs::rename(dir / kProef[0], dir / buiten);
+  fs::create_symlink(dir / buiten, dir / kProef[0]);
+  ASSERT_TRUE(records::SchrijfNotitie(kNotitie, handNotitie()).ok());
+  startMetMelding();
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+  EXPECT_EQ(dir.read(buiten).size(), 128u) << "the note by hand was not acted on";
+  files::CloseAll();
+
+  const std::vector<std::string> voor = lees(kMetCentraal);
+  const std::string anderBuiten = "BUITEN/ANDER.PRS";
+  const auto pijp = [this](const char* naam) { ASSERT_EQ(::mkfifo((dir / naam).c_str(), 0644), 0); };
+  const std::string geenBestand = "ze is geen gewoon bestand";
+  const struct {
+    const char* wat;
+    const char* notitie;  // the note asked about
+    std::string reden;
+    std::function<void()> doe, herstel;
+  } gevallen[] = {
+      {"a file of another folder", kNotitie, "ze noemt /elsewhere/DATA/PROEF/PROEF.PRS, dat niet naast haar ligt",
+       [&] { ASSERT_TRUE(records::SchrijfNotitie(kNotitie, handNotitie("/elsewhere/DATA/PROEF/PROEF.PRS")).ok()); },
+       [&] { fs::remove(dir / kNotitie); }},
+      {"a link placed since", kNotitie,
+       files::SystemPath(kProef[0]) + " is niet meer het bestand waarvoor ze is geschreven",
+       [&] {
+         ASSERT_TRUE(records::SchrijfNotitie(kNotitie, handNotitie()).ok());
+         dir.write(anderBuiten, voor[0]);
+         fs::remove(dir / kProef[0]);
+         fs::create_symlink(dir / anderBuiten, dir / kProef[0]);
+       },
+       [&] {
+         EXPECT_EQ(dir.read(anderBuiten), voor[0]);
+         fs::remove(dir / kNotitie);
+         fs::remove(dir / kProef[0]);
+         fs::create_symlink(dir / buiten, dir / kProef[0]);
+       }},
+      {"a note that is a pipe", kNotitie, geenBestand, [&] { pijp(kNotitie); }, [&] { fs::remove(dir / kNotitie); }},
+      {"a central note that is a pipe", kCentraleNotitie, geenBestand, [&] { pijp(kCentraleNotitie); },
+       [&] { fs::remove(dir / kCentraleNotitie); }},
+      {"a central note whose set's note is a pipe", kCentraleNotitie,
+       "de importnotitie " + files::SystemPath(kNotitie) + ", waar ze bij hoort, is geen gewoon bestand",
+       [&] {
+         struct stat st {};
+         ASSERT_EQ(::stat((dir / kCentraal).c_str(), &st), 0);
+         const std::string admin = dir.read(kCentraal).substr(0, 27);
+         ASSERT_TRUE(
+             records::SchrijfNotitie(
+                 kCentraleNotitie,
+                 {"PROEF", 1, "PROEF/PROEF.IMP", {{"PLAATS.PLT", 27, std::nullopt, st.st_ino, {{0, admin, ""}}}}})
+                 .ok());
+         pijp(kNotitie);
+       },
+       [&] {
+         fs::remove(dir / kCentraleNotitie);
+         fs::remove(dir / kNotitie);
+       }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    g.doe();
+    const auto notitie = fs::symlink_status(dir / g.notitie).type();
+    startMetVraag(g.notitie, g.reden, forms::vbNo);
+    EXPECT_EQ(lees(kMetCentraal), voor);
+    EXPECT_EQ(fs::symlink_status(dir / g.notitie).type(), notitie) << "the note stays";
+    g.herstel();
+  }
+}
+
+// The central place file's note names the set's note from its own folder:
+// after the data folder was renamed (and the settings name it), the first
+// opening still finds it and takes the import out of the central file too.
+TEST_F(OnvoltooideImport, TheCentralNoteStillActsAfterTheDataFolderWasRenamed) {
+  opHetCentralePlaatsbestand();
+  vul();
+  const std::vector<std::string> voor = lees(kMetCentraal);
+  const auto waar = punten(schrijfwerk(kMetCentraal));
+  for (const auto& [wat, bij] : {waar[2], waar[3]}) {
+    SCOPED_TRACE("killed in " + wat);
+    zetActief("PROEF");
+    importeerEnDood(bij);
+    ASSERT_NE(lees(kMetCentraal)[3], voor[3]) << "no place of the import in the central file";
+    fs::rename(dir / "DATA", dir / "ELDERS");
+    zetActief("PROEF", "ELDERS");
+    startMetMelding();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+    files::CloseAll();
+    for (const char* naam : {"ELDERS/PLAATS.IMP", "ELDERS/PROEF/PROEF.IMP"})
+      EXPECT_FALSE(fs::exists(dir / naam)) << naam;
+    fs::rename(dir / "ELDERS", dir / "DATA");
+    EXPECT_EQ(lees(kMetCentraal), voor);
+  }
+}
+
+// The record files are put on the disk before the note gives their lengths:
+// after a power cut none is shorter than its note says.
+TEST_F(OnvoltooideImport, TheFilesAreOnTheDiskBeforeTheNoteIsWritten) {
+  vul();
+  start();
+  std::vector<std::string> voorDeNotitie;
+  bool notitie = false;
+  files::faults::Watch([&](Op op, const std::string& pad) {
+    notitie = notitie || pad.ends_with("PROEF.IMP.TMP");
+    if (!notitie && op == Op::Write && isRecordbestand(pad)) voorDeNotitie.push_back(files::NameOf(pad));
+  });
+  EXPECT_EQ(importeer("KLEIN.GED"), std::vector<std::string>{"Importeren voltooid"});
+  files::faults::Watch(nullptr);
+  EXPECT_EQ(voorDeNotitie, (std::vector<std::string>{"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}));
 }
 
 // A take-out that fails half-way keeps the set closed and the note, and

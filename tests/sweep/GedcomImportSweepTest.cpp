@@ -197,12 +197,13 @@ TEST_F(GedcomImportSweep, EveryFailingWriteLeavesTheSetAsItWasOrTheWholeImport) 
 TEST_F(GedcomImportSweep, WhatIsLeftWhenTheSetCannotBePutBackIsToldAndTakenOutAtTheNextOpening) {
   zetTerug();
   const std::vector<std::string> begin = set();
-  // The remark file is full when the third pass begins; the person file
-  // cannot be cut back.
+  // The remark file is full once the import has begun (the third pass is
+  // the first to write it); the person file cannot be cut back.
   testsupport::Bevestiger gebruiker;
   forms::SetBackend(&gebruiker);
   files::faults::FailOnFile("PROEF.PRS", Op::Truncate, files::kDeviceIoError);
-  files::faults::FailOnFile("PROEF.OPM", Op::Write, files::kDiskFull);
+  files::faults::BeforeOnFile("PROEF.IMP.TMP", Op::Open,
+                              [] { files::faults::FailOnFile("PROEF.OPM", Op::Write, files::kDiskFull); });
   importeer(dir.path());
   files::faults::Clear();
   forms::SetBackend(&backend);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/files/FileSystem.h"
+
 namespace files {
 
 std::string Description(int number) {
@@ -36,9 +38,8 @@ Error MakeError(int number) { return {number, Description(number)}; }
 namespace {
 
 bool parentExists(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return true;
-  std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+  const std::string parent = FolderOf(path);
+  if (parent.empty()) return true;
   struct stat st {};
   return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -74,6 +74,17 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string SystemPath(const std::string& path) {
   std::string utf8 = rt::Cp1252ToUtf8(path);
   std::string absolute = !utf8.empty() && utf8[0] == '/' ? utf8 : JoinPath(rt::Cp1252ToUtf8(currentDirectory()), utf8);
@@ -243,7 +254,7 @@ Error move(const std::string& from, const std::string& to, bool overTakenName) {
     if (synced.failed()) return synced;
   }
   if (::rename(sysFrom.c_str(), sysTo.c_str()) != 0) return systemError(sysTo);
-  if (overTakenName) SyncFolder(sysTo.substr(0, sysTo.find_last_of('/')));
+  if (overTakenName) SyncFolder(FolderOf(sysTo));
   return Ok();
 }
 
@@ -277,6 +288,58 @@ bool IsDirectory(const std::string& path) {
 bool IsSymbolicLink(const std::string& path) {
   struct stat st {};
   return ::lstat(SystemPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::optional<FileIdentity> IdentityOfPath(const std::string& path) {
+  struct stat st {};
+  if (::stat(SystemPath(path).c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+namespace {
+
+bool notThere(int error) { return error == ENOENT || error == ENOTDIR; }
+
+}  // namespace
+
+Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity) {
+  bytes.clear();
+  found = Found::Nothing;
+  const std::string sys = SystemPath(path);
+  if (auto fault = faults::Check(faults::Op::Open, sys)) return *fault;
+  // Looked at before it is opened: opening a device can act on it.
+  struct stat st {};
+  if (::lstat(sys.c_str(), &st) != 0) return notThere(errno) ? Ok() : systemError(sys);
+  if (S_ISLNK(st.st_mode)) {
+    struct stat to {};
+    if (::stat(sys.c_str(), &to) != 0 && errno == ELOOP) return systemError(sys);
+  }
+  found = Found::Other;
+  if (!S_ISREG(st.st_mode)) return Ok();
+  // Without waiting, should it have become a pipe meanwhile.
+  const int fd = ::open(sys.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (notThere(errno)) found = Found::Nothing;
+    return notThere(errno) || errno == ELOOP ? Ok() : systemError(sys);
+  }
+  Error error;
+  if (::fstat(fd, &st) != 0) {
+    error = systemError(sys);
+  } else if (S_ISREG(st.st_mode)) {
+    found = Found::PlainFile;
+    identity = {st.st_dev, st.st_ino};
+    if (auto fault = faults::Check(faults::Op::Read, sys)) error = *fault;
+    char chunk[65536];
+    for (ssize_t n = 0; error.ok() && (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+      if (n > 0) {
+        bytes.append(chunk, static_cast<size_t>(n));
+      } else if (errno != EINTR) {
+        error = systemError(sys);
+      }
+    }
+  }
+  ::close(fd);
+  return error;
 }
 
 bool NotThere(const Error& error, const std::string& path) {

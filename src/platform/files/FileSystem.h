@@ -4,6 +4,8 @@
 // current directory, which is the program's own (not the process's), and a
 // path component that does not exist with the exact spelling is found by an
 // entry differing only in letter case, as the original file system did.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,5 +74,30 @@ std::string OwnName(const std::string& name, const char* extension);
 
 // Joins a directory and a name with "/".
 std::string JoinPath(const std::string& directory, const std::string& name);
+// The folder of a path (up to its last "/"; "/" for a name in the root, ""
+// for a bare name) and the name in it (after its last "/").
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// Which file a name stands for: the same file as long as it is not replaced
+// (renamed, also with its folder, it stays the same file; copied, put back
+// from a backup or made anew, it is another).
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// The file or folder a path names, links followed; nothing when there is
+// none or it cannot be looked at.
+std::optional<FileIdentity> IdentityOfPath(const std::string& path);
+
+// What a name holds that should hold a small plain file of the program's own.
+enum class Found { Nothing, PlainFile, Other };
+// Reads such a file whole, without following a link and without waiting on
+// what is not a plain file (a pipe, a device: nothing is opened then):
+// `found` says what the name holds, `identity` which file was read. Nothing
+// at the name is no error; a failure to look (no access, a device error, a
+// loop of links) is.
+Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity);
 
 }  // namespace files

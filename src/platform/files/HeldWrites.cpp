@@ -1,5 +1,7 @@
 #include "platform/files/HeldWrites.h"
 
+#include <sys/stat.h>
+
 #include "platform/files/FileImage.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -54,6 +56,21 @@ Error Sync(int number) {
   auto open = detail::ImageOf(number);
   if (!open) return MakeError(kBadFileNameOrNumber);
   return SyncFile(open->fd, open->systemPath);
+}
+
+std::optional<FileIdentity> IdentityOf(int number) {
+  auto open = detail::ImageOf(number);
+  struct stat st {};
+  if (!open || ::fstat(open->fd, &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+std::string BytesAt(int number, size_t offset, size_t count) {
+  auto open = detail::ImageOf(number);
+  if (!open) return {};
+  std::string bytes(count, '\0');
+  bytes.resize(open->image.Read(offset, bytes.data(), count));
+  return bytes;
 }
 
 }  // namespace files

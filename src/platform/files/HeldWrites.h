@@ -6,11 +6,13 @@
 // WriteHeld, and DropHeld only has to cut off what was added, which a full
 // disk still allows. Until ReleaseHeld, DropHeld also takes back what
 // WriteHeld wrote.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/files/Error.h"
+#include "platform/files/FileSystem.h"
 
 namespace files {
 
@@ -44,5 +46,11 @@ Error PutBack(int number, long length, const std::vector<Piece>& pieces);
 // The file's bytes put on the disk (what was added may need room there
 // yet: a write).
 Error Sync(int number);
+
+// What a note of such a piece of work checks a file against: which file is
+// open on the number (nothing when none is), and its bytes from an offset
+// (fewer at its end) as the program sees them, held bytes included.
+std::optional<FileIdentity> IdentityOf(int number);
+std::string BytesAt(int number, size_t offset, size_t count);
 
 }  // namespace files

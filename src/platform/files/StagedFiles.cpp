@@ -74,12 +74,6 @@ std::map<std::string, Staged>& stagedFiles() {
 
 Error systemError(const std::string& systemPath) { return MakeError(NumberOfSystemError(errno, systemPath)); }
 
-// The folder and the name of an absolute path in the system's form.
-std::pair<std::string, std::string> split(const std::string& systemPath) {
-  const size_t slash = systemPath.find_last_of('/');
-  return {slash == 0 ? "/" : systemPath.substr(0, slash), systemPath.substr(slash + 1)};
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Where the system puts what is written to a name: the file it opens, every
@@ -97,7 +91,8 @@ struct Destination {
 // One look along the name; changed: what it leads to changed while it was
 // followed, so that it is to be looked at again.
 Error follow(const std::string& systemPath, Destination& where, bool& changed) {
-  auto [folderPath, name] = split(systemPath);
+  const std::string folderPath = FolderOf(systemPath);
+  std::string name = NameOf(systemPath);
   Descriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder.isOpen()) return systemError(systemPath);
   // The system's own way to the file, which refuses what it refuses.

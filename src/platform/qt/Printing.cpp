@@ -146,8 +146,7 @@ files::Error Printing::ToPdf(const forms::PrintJob& job, int action) {
     askedIn_ = action;
     std::string name = askFile_(startFolder(lastFolder_, job.fileDir));
     if (name.empty()) return pdfError_ = files::MakeError(forms::kPrintCancelled);
-    size_t slash = name.find_last_of('/');
-    lastFolder_ = slash == 0 ? "/" : name.substr(0, slash);
+    lastFolder_ = files::FolderOf(name);
     pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_->setOutputFormat(QPrinter::PdfFormat);
     pdf_->setOutputFileName(QString::fromStdString(files::SystemPath(name)));
