@@ -14,6 +14,7 @@
 #include "platform/runtime/Text.h"
 #include "settings/IniSleutel.h"
 #include "settings/SetLijstSamenvoegen.h"
+#include "settings/UitvoerPlaatsing.h"
 
 namespace {
 
@@ -98,56 +99,29 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
   return files::Ok();
 }
 
-// A file the rewrite writes before it takes its place. Under the lock the
-// fixed name is the rewrite's alone, and whatever a crash left under it is
-// removed first; without a lock (a file system that offers none) every
-// program makes one under a name of its own, so that none renames, or
-// removes, what another is still writing.
-files::Error openKlad(int nr, const char* naam, bool eigenNaam, std::string& gemaakt) {
-  std::string pad = naam;
-  files::Error fout =
-      eigenNaam ? files::OpenOwnScratch(nr, pad.substr(0, pad.rfind('.')), pad) : files::OpenScratch(nr, naam);
-  if (fout.ok()) gemaakt = pad;
-  return fout;
-}
-
-// The old file's bytes under another name, which `naar` gives back once the
-// file is made.
-files::Error kopieer(const std::string& van, bool eigenNaam, std::string& naar) {
+// The old file becomes the backup as a copy, made beside it under a name of
+// its own and renamed over the backup in one step: the settings file keeps
+// its name all along. A backup that cannot be made leaves the earlier one as
+// it was; the settings are in the new file.
+void maakBackup() {
   int nr = files::FreeFile();
-  files::Error fout = files::OpenInput(nr, van);
-  if (fout.failed()) return fout;
+  files::Error fout = files::OpenInput(nr, kIniBestand);
+  if (fout.failed()) return;
   std::string bytes;
   if (files::Lof(nr) > 0) fout = files::InputBytes(nr, static_cast<size_t>(files::Lof(nr)), bytes);
   files::Close(nr);
-  if (fout.failed()) return fout;
+  if (fout.failed()) return;
   nr = files::FreeFile();
-  fout = openKlad(nr, kIniBackupNieuw, eigenNaam, naar);
-  if (fout.failed()) return fout;
-  fout = files::Print(nr, bytes);
-  files::Error sluiten = files::Close(nr);
-  return fout.ok() ? sluiten : fout;
-}
-
-// The old file becomes the backup as a copy, which replaces the backup in
-// one step: the settings file keeps its name all along. A backup that cannot
-// be made leaves the earlier one as it was; the settings are in the new file.
-void maakBackup(bool eigenNaam) {
   std::string kopie;
-  files::Error fout = kopieer(kIniBestand, eigenNaam, kopie);
-  // The user's name and address are in it: a file the user kept private
-  // stays so, and so does its copy.
-  if (fout.ok()) fout = files::KeepProtection(kIniBestand, kopie);
+  if (files::OpenOwnScratch(nr, kIniBackup, kopie).failed()) return;
+  // The user's name and address are in it: it gets the settings file's
+  // protection before a byte is written, whatever the backup it replaces had.
+  fout = files::KeepProtection(kIniBestand, kopie);
+  if (fout.ok()) fout = files::Print(nr, bytes);
+  const files::Error sluiten = files::Close(nr);
+  if (fout.ok()) fout = sluiten;
   if (fout.ok()) fout = files::Replace(kopie, kIniBackup);
-  if (fout.failed() && !kopie.empty()) files::Kill(kopie);
-}
-
-// The new file takes the place of the old one in one step, so that at every
-// moment MORIVANT.INI names a whole file: the old one or the new one.
-files::Error vervangBestand(const std::string& nieuw, bool eigenNaam) {
-  if (files::Exists(kIniBestand)) maakBackup(eigenNaam);
-  if (auto fout = files::KeepProtection(kIniBestand, nieuw); fout.failed()) return fout;
-  return files::Replace(nieuw, kIniBestand);
+  if (fout.failed()) files::Kill(kopie);
 }
 
 // The list of sets the file holds now. A file that is not there has had no
@@ -170,6 +144,9 @@ files::Error leesSetRegels(SetRegelLijst& lijst) {
 struct Herschrijving {
   enum Uitkomst { Gelukt, Bezet, GeenSlot, NietGelezen, NietGeopend, Mislukt } uitkomst;
   files::Error fout;
+  // Lines for the end of the message: what the file holds when writing it
+  // broke off, the files of the rewrite the system did not let it remove.
+  std::string nasleep;
 };
 
 // Reads the list of sets the file holds, writes the new file with this
@@ -177,37 +154,38 @@ struct Herschrijving {
 // copy of the program does the same. Without the lock nothing is written:
 // another program is in the middle of it, or stopped there. Nothing is
 // shown here: a message waiting for the user would keep the others waiting.
+// The file is replaced as every output replaces a user's file: a link is
+// written through, the file keeps its protection, and at every moment the
+// name holds a whole file, the old one or the new one.
 Herschrijving herschrijf() {
   Hoofdmodule& hm = HM();
   files::NamedLock slot(kIniSlot, kSlotWachttijd);
   switch (slot.state()) {
     case files::NamedLock::State::Held:
     case files::NamedLock::State::Unsupported: break;
-    case files::NamedLock::State::InUse: return {Herschrijving::Bezet, files::Ok()};
-    case files::NamedLock::State::NotOpened: return {Herschrijving::GeenSlot, slot.Failure()};
+    case files::NamedLock::State::InUse: return {Herschrijving::Bezet, files::Ok(), {}};
+    case files::NamedLock::State::NotOpened: return {Herschrijving::GeenSlot, slot.Failure(), {}};
   }
-  const bool eigenNamen = !slot.Held();
   SetRegelLijst inBestand;
-  if (auto fout = leesSetRegels(inBestand); fout.failed()) return {Herschrijving::NietGelezen, fout};
+  if (auto fout = leesSetRegels(inBestand); fout.failed()) return {Herschrijving::NietGelezen, fout, {}};
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
   const int nr = files::FreeFile();
-  std::string nieuw;
-  if (auto fout = openKlad(nr, kIniNieuw, eigenNamen, nieuw); fout.failed()) {
-    return {Herschrijving::NietGeopend, fout};
-  }
-  files::Error fout = schrijfSecties(nr, hm);
-  files::Error sluiten = files::Close(nr);
+  files::Error fout = files::OpenStaged(nr, kIniBestand);
+  if (fout.failed()) return {Herschrijving::NietGeopend, fout, NietVerwijderd(files::RemoveStaged({kIniBestand}))};
+  fout = schrijfSecties(nr, hm);
+  const files::Error sluiten = files::Close(nr);
   if (fout.ok()) fout = sluiten;
-  if (fout.ok()) fout = vervangBestand(nieuw, eigenNamen);
-  if (fout.failed()) {
-    files::Kill(nieuw);
-    return {Herschrijving::Mislukt, fout};
+  if (fout.failed()) return {Herschrijving::Mislukt, fout, NietVerwijderd(files::RemoveStaged({kIniBestand}))};
+  if (files::Exists(kIniBestand)) maakBackup();
+  const files::Placement plaatsing = files::PlaceStaged({kIniBestand});
+  if (!plaatsing.ok()) {
+    return {Herschrijving::Mislukt, plaatsing.error, PlaatsingMelding(plaatsing, {kIniBestand}, "")};
   }
   // As the file gives the entries back, code page 437 and all.
   for (size_t i = 0; i < hm.SetRegels.size(); ++i) {
     hm.SetRegelsInBestand[i] = DosNaarWindows(WindowsNaarDos(hm.SetRegels[i]));
   }
-  return {Herschrijving::Gelukt, files::Ok()};
+  return {Herschrijving::Gelukt, files::Ok(), {}};
 }
 
 }  // namespace
@@ -273,7 +251,7 @@ void IniClass::IniLees() const {
 
 void IniClass::IniSchrijf() const {
   if (HM().IniOnvolledig) return;
-  auto [uitkomst, fout] = herschrijf();
+  auto [uitkomst, fout, nasleep] = herschrijf();
   // Not written: the changes stay in memory, and the next rewrite that
   // gets the lock and can read the file writes them.
   const std::string nietOpgeslagen = std::string(1, kCR) + "De instellingen zijn niet opgeslagen";
@@ -297,7 +275,7 @@ void IniClass::IniSchrijf() const {
     case Herschrijving::Mislukt: break;
   }
   // The cause the system gave, also where the new file could not be made.
-  forms::MsgBox("Fatale fout (" + fout.description + ")", forms::vbCritical);
+  forms::MsgBox("Fatale fout (" + fout.description + ")" + nasleep, forms::vbCritical);
   forms::End();
 }
 

@@ -9,15 +9,8 @@
 // directory (the program directory).
 inline constexpr const char* kIniBestand = "MORIVANT.INI";
 inline constexpr const char* kIniBackup = "MV77_INI.BAK";
-// The new file is written completely under this name before it replaces the
-// old one, so that a failed write never costs the settings.
-inline constexpr const char* kIniNieuw = "MV77_INI.TMP";
-// The copy of the old file that becomes the backup, until it does.
-inline constexpr const char* kIniBackupNieuw = "MV77_BAK.TMP";
 // Held while the file is rewritten, so that copies of the program in one
-// folder rewrite it one at a time; the two names above are used only under
-// it (where the file system offers no locks, each copy makes files of names
-// of its own).
+// folder rewrite it one at a time.
 inline constexpr const char* kIniSlot = "MV77_INI.LCK";
 
 class IniClass {

@@ -82,7 +82,7 @@ bool IsEigenBestand(const std::string& pad, const std::vector<std::string>& ookG
   fs::path dataMap = Werkelijk(IniClass().DataDir());
   if (IsRecordbestandNaam(doel) && OnderMap(doel, dataMap)) return true;
 
-  std::vector<std::string> eigen = {kIniBestand, kIniBackup, kIniNieuw, kIniBackupNieuw, kIniSlot};
+  std::vector<std::string> eigen = {kIniBestand, kIniBackup, kIniSlot};
   eigen.insert(eigen.end(), ookGeweigerd.begin(), ookGeweigerd.end());
   for (const std::string& naam : eigen) {
     fs::path bestand = Werkelijk(naam);

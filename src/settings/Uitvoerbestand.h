@@ -4,8 +4,8 @@
 // replaced through such a name:
 // - the record files of every set: any .PRS, .RLT, .OPM or .PLT file under
 //   the data directory, the central PLAATS.PLT included;
-// - the settings file MORIVANT.INI, its backup MV77_INI.BAK and the two
-//   temporary files a rewrite of the settings goes through;
+// - the settings file MORIVANT.INI, its backup MV77_INI.BAK and the lock
+//   MV77_INI.LCK its rewrites take turns by;
 // - the files a caller adds, such as the file being shown or a run's own log.
 // A name is compared after "..", letter case and links are resolved, so
 // another spelling of a refused file, or a link to one, is refused as well.

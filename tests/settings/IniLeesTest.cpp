@@ -27,7 +27,7 @@ TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
   EXPECT_EQ(backend.Messages()[0].style, 49);
   EXPECT_EQ(dir.read("MORIVANT.INI"), golden("MORIVANT_NIEUW.INI"));
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
-  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 
   // The defaults went through the file, so the read floors apply to them.
   EXPECT_EQ(HM().MainX, 100);
@@ -51,9 +51,9 @@ TEST_F(IniLees, CancelEndsTheProgramWithoutAFile) {
 TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
   // The first open finds no file; the second opens the rewrite's lock; the
   // third finds no file either, the rewrite's look at the list of sets; the
-  // fourth opens the new file for writing, the fifth, of the file just made,
-  // is refused.
-  files::faults::FailNth(files::faults::Op::Open, 5, files::kPermissionDenied);
+  // fourth and fifth make the new file (where it goes, then the file itself);
+  // the sixth, of the file just made, is refused.
+  files::faults::FailNth(files::faults::Op::Open, 6, files::kPermissionDenied);
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbIgnore);
   EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
@@ -109,7 +109,7 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnopenableOneIsNeverWrittenOver
     } else {
       EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nMainX=1200\r\n"), std::string::npos);
     }
-    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+    EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
   }
 
   // Cancel ends the program and leaves the file as it is.
@@ -145,7 +145,7 @@ TEST_F(IniLees, AReadErrorHalfwayIsReportedOnceAndTheFileIsNotRewritten) {
   ini.IniSchrijf();
   EXPECT_EQ(dir.read("MORIVANT.INI"), inhoud);
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
-  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
   EXPECT_EQ(backend.Messages().size(), 1u);
 
   ini.IniLees();

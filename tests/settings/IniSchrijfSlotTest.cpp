@@ -54,16 +54,6 @@ class IniSchrijfSlot : public testsupport::IniTest {
     };
   }
 
-  // The names the rewrite writes under before they take their places.
-  std::vector<std::string> kladbestanden() const {
-    std::vector<std::string> namen;
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-      const std::string naam = entry.path().filename().string();
-      if (naam.ends_with(".TMP")) namen.push_back(naam);
-    }
-    return namen;
-  }
-
   // Whether a text is a whole settings file, as a rewrite writes it.
   static bool heel(const std::string& tekst) {
     return tekst.starts_with("[Morivant]\r\n") && tekst.find("\r\n\r\n[ZOEK]\r\n") != std::string::npos &&
@@ -92,7 +82,10 @@ TEST_F(IniSchrijfSlot, ARewriteWithoutTheLockWritesNothingAndALaterOneWritesItsC
   AnderProgramma houder(voegToe("H"));
   files::faults::Clear();
   while (!fs::exists(gestopt)) std::this_thread::sleep_for(5ms);
-  const std::string half = dir.read(kIniNieuw);
+  const std::vector<std::string> klaargezet = kladbestanden();
+  ASSERT_EQ(klaargezet.size(), 1u);
+  ASSERT_TRUE(klaargezet[0].starts_with("MORIVANT.INI."));
+  const std::string half = dir.read(klaargezet[0]);
 
   auto later = [this] { ini.IniSchrijf(); };
   AnderProgramma a(voegToe("A"), later);
@@ -116,8 +109,8 @@ TEST_F(IniSchrijfSlot, ARewriteWithoutTheLockWritesNothingAndALaterOneWritesItsC
   lezer.join();
   EXPECT_GT(gelezen, 100);
   EXPECT_EQ(anders, 0);
-  EXPECT_EQ(kladbestanden(), std::vector<std::string>{kIniNieuw});
-  EXPECT_EQ(dir.read(kIniNieuw), half);
+  EXPECT_EQ(kladbestanden(), klaargezet);
+  EXPECT_EQ(dir.read(klaargezet[0]), half);
 
   std::ofstream{verder};
   EXPECT_EQ(houder.Verslag(), "door");
@@ -130,35 +123,48 @@ TEST_F(IniSchrijfSlot, ARewriteWithoutTheLockWritesNothingAndALaterOneWritesItsC
   EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 }
 
-// What is under a name the rewrite writes and renames: a link to a file
-// elsewhere, a link to where no file is, a file a crash left. The file a
-// link points to stays as it was (or is not made), and the rewrite runs.
+// What another program puts under the name the rewrite is about to make its
+// file under (the new settings file, the copy that becomes the backup) the
+// moment before it does: a link to a file elsewhere, a link to where no file
+// is, a file. Each is left as it was, the file a link points to too (or is
+// not made), and the rewrite goes on under another name.
 TEST_F(IniSchrijfSlot, NothingUnderTheScratchNamesIsWrittenThrough) {
   const std::string oud = "[Gebruiker]\r\nLidnr=1\r\n";
   fs::create_directories(dir / "ELDERS");
-  for (const char* naam : {kIniNieuw, kIniBackupNieuw}) {
-    for (const char* wat : {"link", "link to no file", "left by a crash"}) {
-      SCOPED_TRACE(std::string(naam) + ", " + wat);
-      fs::remove(dir / naam);
+  for (const char* stam : {"MORIVANT.INI.", "MV77_INI.BAK."}) {
+    for (const char* wat : {"link", "link to no file", "file"}) {
+      SCOPED_TRACE(std::string(stam) + ", " + wat);
+      for (const std::string& naam : kladbestanden()) fs::remove(dir / naam);
       fs::remove(dir / "ELDERS/DOEL");
       const std::string wat_ = wat;
-      if (wat_ == "left by a crash") {
-        dir.write(naam, "[Gebruiker]\r\nLid");
-      } else {
-        if (wat_ == "link") dir.write("ELDERS/DOEL", "van een ander");
-        fs::create_symlink(dir / "ELDERS/DOEL", dir / naam);
-      }
       lees(oud);
       ini.IniZet("Gebruiker", "Lidnr", "2");
+      fs::path geplant;
+      files::faults::Watch([&](Op op, const std::string& pad) {
+        const fs::path naam = fs::path(pad).filename();
+        if (op != Op::Open || !geplant.empty() || !naam.string().starts_with(stam) || naam.extension() != ".TMP") {
+          return;
+        }
+        geplant = pad;
+        if (wat_ == "file") {
+          std::ofstream(geplant) << "van een ander";
+        } else {
+          if (wat_ == "link") dir.write("ELDERS/DOEL", "van een ander");
+          fs::create_symlink(dir / "ELDERS/DOEL", geplant);
+        }
+      });
       ini.IniSchrijf();
+      files::faults::Clear();
+      ASSERT_FALSE(geplant.empty());
       EXPECT_EQ(meldingen(), std::vector<Melding>{});
       EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=2\r\n"), std::string::npos);
       EXPECT_EQ(dir.read("MV77_INI.BAK"), oud);
-      EXPECT_FALSE(fs::exists(fs::symlink_status(dir / naam)));
-      if (wat_ == "link") {
-        EXPECT_EQ(dir.read("ELDERS/DOEL"), "van een ander");
-      } else {
+      EXPECT_EQ(kladbestanden(), std::vector<std::string>{geplant.filename().string()});
+      if (wat_ == "link to no file") {
+        EXPECT_TRUE(fs::is_symlink(geplant));
         EXPECT_FALSE(fs::exists(dir / "ELDERS/DOEL"));
+      } else {
+        EXPECT_EQ(dir.read(wat_ == "link" ? "ELDERS/DOEL" : geplant.filename().string()), "van een ander");
       }
     }
   }
@@ -254,6 +260,32 @@ TEST_F(IniSchrijfSlot, WithoutLocksRewritesAtOnceTearNothingAndEndNoProgram) {
   EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
   const std::vector<std::string> namen = sets();
   EXPECT_EQ(std::set<std::string>(namen.begin(), namen.end()).size(), namen.size()) << "a set listed twice";
+}
+
+// Without locks, another copy can put its file in place at the very moment
+// this one has found the settings file and is about to open it: the file is
+// looked for again, and the rewrite ends well, whole and with its change.
+TEST_F(IniSchrijfSlot, AFileReplacedTheMomentItIsFoundIsLookedForAgain) {
+  lees("[Gebruiker]\r\nLidnr=1\r\n");
+  ini.IniSchrijf();
+  const std::string voor = dir.read("MORIVANT.INI");
+  ini.IniZet("Gebruiker", "Lidnr", "2");
+  files::faults::FailOnFile(kIniSlot, Op::Lock, files::kDeviceIoError);
+  int geopend = 0;
+  files::faults::Watch([&](Op op, const std::string& pad) {
+    // The rewrite reads the list of sets, then finds the file it replaces.
+    if (op != Op::Open || !pad.ends_with("/MORIVANT.INI") || ++geopend != 2) return;
+    dir.write("ANDER.INI", voor);
+    fs::rename(dir / "ANDER.INI", dir / "MORIVANT.INI");
+  });
+  const bool beeindigd = eindigt([&] { ini.IniSchrijf(); });
+  files::faults::Clear();
+  EXPECT_FALSE(beeindigd);
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  const std::string na = dir.read("MORIVANT.INI");
+  EXPECT_TRUE(heel(na));
+  EXPECT_NE(na.find("\r\nLidnr=2\r\n"), std::string::npos);
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 }
 
 }  // namespace

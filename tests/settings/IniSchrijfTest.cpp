@@ -1,5 +1,8 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using IniSchrijf = testsupport::IniTest;
 using files::faults::Op;
 
@@ -39,7 +43,7 @@ TEST_F(IniSchrijf, ARoundTripKeepsEveryKey) {
     HM() = Hoofdmodule{};
     ini.IniLees();
   }
-  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
   EXPECT_TRUE(backend.Messages().empty());
 }
 
@@ -113,12 +117,15 @@ TEST_F(IniSchrijf, KeepsThePreviousFileAsBackup) {
   ini.IniSchrijf();
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "[Gebruiker]\r\nLidnr=1\r\n");
   EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nLidnr=2\r\n"), std::string::npos);
-  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 }
 
 // The settings hold the user's name and address: a file kept private stays
-// private when it is written anew, and its backup too.
+// private when it is written anew, and its backup too, whatever the older
+// backup it replaces allowed.
 TEST_F(IniSchrijf, APrivateSettingsFileStaysPrivate) {
+  dir.write("MV77_INI.BAK", "oudste");
+  ::chmod((dir / "MV77_INI.BAK").c_str(), 0644);
   lees("[Gebruiker]\r\nLidnr=1\r\n");
   ::chmod((dir / "MORIVANT.INI").c_str(), 0600);
   ini.IniSchrijf();
@@ -129,6 +136,61 @@ TEST_F(IniSchrijf, APrivateSettingsFileStaysPrivate) {
   // So does its backup.
   ASSERT_EQ(::stat((dir / "MV77_INI.BAK").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// The settings file kept elsewhere through a link (in a folder the user backs
+// up): a rewrite replaces the file the link names, which keeps its
+// permission bits, and the link stays; a rewrite that fails leaves link and
+// file as they were. Nothing of the rewrite stays in either folder.
+TEST_F(IniSchrijf, ALinkedSettingsFileIsWrittenThroughAndKeepsItsProtection) {
+  const std::string oud = "[Gebruiker]\r\nLidnr=1\r\n";
+  const fs::path link = dir / "MORIVANT.INI";
+  const std::string bewaard = dir / "BEWAARD/MORIVANT.INI";
+  fs::create_directories(dir / "BEWAARD");
+  const struct {
+    const char* wat;
+    const char* faalt;  // the name whose writes fail
+    bool nieuw;
+  } gevallen[] = {
+      {"written", nullptr, true},
+      {"the new file's lines failing", "MORIVANT.INI.*.TMP", false},
+      {"the new file taking its place failing", "MORIVANT.INI", false},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    fs::remove(link);
+    dir.write("BEWAARD/MORIVANT.INI", oud);
+    ASSERT_EQ(::chmod(bewaard.c_str(), 0640), 0);
+    fs::create_symlink("BEWAARD/MORIVANT.INI", link);
+    HM() = Hoofdmodule{};
+    ini.IniLees();
+    ini.IniZet("Gebruiker", "Lidnr", "2");
+    backend.ClearRecords();
+
+    if (geval.faalt) {
+      files::faults::FailOnFile(geval.faalt, Op::Write, files::kDiskFull);
+      backend.AnswerMessage(forms::vbOK);
+    }
+    EXPECT_EQ(eindigt([&] { ini.IniSchrijf(); }), !geval.nieuw);
+    files::faults::Clear();
+
+    std::vector<testsupport::Melding> verwacht;
+    if (!geval.nieuw) verwacht.push_back({"Fatale fout (Schijf vol)", 16});
+    EXPECT_EQ(meldingen(), verwacht);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "BEWAARD/MORIVANT.INI");
+    if (geval.nieuw) {
+      EXPECT_NE(dir.read("BEWAARD/MORIVANT.INI").find("\r\nLidnr=2\r\n"), std::string::npos);
+      EXPECT_EQ(dir.read("MV77_INI.BAK"), oud);
+    } else {
+      EXPECT_EQ(dir.read("BEWAARD/MORIVANT.INI"), oud);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(bewaard.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::KladBestanden(dir / "BEWAARD"), std::vector<std::string>{});
+  }
 }
 
 // Every write of a rewrite fails in turn: the lines of the new file, the
@@ -177,35 +239,50 @@ TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
         EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
       }
       EXPECT_EQ(dir.read("MV77_INI.BAK"), stap.backup);
-      EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
-      EXPECT_FALSE(files::Exists("MV77_BAK.TMP"));
+      EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
     }
   }
 }
 
-// As in a folder the user may not write: the question, then the end, whose
-// message names the cause the system gave.
+// As in a folder the user may not write, or with a write-protected settings
+// file, refused as any output's target is (root may write any file): the
+// question, then the end, whose message names the cause the system gave;
+// the file stays as it was.
 TEST_F(IniSchrijf, ANewFileThatCannotBeOpenedEndsTheProgram) {
+  const std::string oud = "[Gebruiker]\r\nLidnr=1\r\n";
   const std::string vraag = "Fout bij het openen van het IniBestand (MORIVANT.INI)\rToegang geweigerd";
-  for (int antwoord : {forms::vbCancel, forms::vbOK}) {
-    SCOPED_TRACE(antwoord);
-    lees("[Gebruiker]\r\nLidnr=1\r\n");
-    backend.ClearRecords();
-    files::faults::FailOnFile("MV77_INI.TMP", Op::Open, files::kPermissionDenied);
-    backend.AnswerMessage(antwoord);
-    if (antwoord == forms::vbOK) backend.AnswerMessage(forms::vbOK);
-    EXPECT_TRUE(eindigt([&] { ini.IniSchrijf(); }));
-    files::faults::Clear();
+  const struct {
+    const char* wat;
+    std::function<void()> weiger;
+  } oorzaken[] = {
+      {"the new file refused",
+       [] { files::faults::FailOnFile("MORIVANT.INI.*.TMP", Op::Open, files::kPermissionDenied); }},
+      {"MORIVANT.INI write-protected", [this] { ::chmod((dir / "MORIVANT.INI").c_str(), 0444); }},
+  };
+  for (const auto& oorzaak : oorzaken) {
+    if (std::string(oorzaak.wat) == "MORIVANT.INI write-protected" && ::geteuid() == 0) continue;
+    for (int antwoord : {forms::vbCancel, forms::vbOK}) {
+      SCOPED_TRACE(std::string(oorzaak.wat) + ", " + std::to_string(antwoord));
+      ::chmod((dir / "MORIVANT.INI").c_str(), 0644);
+      lees(oud);
+      backend.ClearRecords();
+      oorzaak.weiger();
+      backend.AnswerMessage(antwoord);
+      if (antwoord == forms::vbOK) backend.AnswerMessage(forms::vbOK);
+      EXPECT_TRUE(eindigt([&] { ini.IniSchrijf(); }));
+      files::faults::Clear();
 
-    ASSERT_EQ(backend.Messages().size(), antwoord == forms::vbOK ? 2u : 1u);
-    EXPECT_EQ(backend.Messages()[0].text, vraag);
-    EXPECT_EQ(backend.Messages()[0].style, 17);
-    if (antwoord == forms::vbOK) {
-      // The cause the system gave, not that of a write to a file never made.
-      EXPECT_EQ(backend.Messages()[1].text, "Fatale fout (Toegang geweigerd)");
-      EXPECT_EQ(backend.Messages()[1].style, 16);
+      ASSERT_EQ(backend.Messages().size(), antwoord == forms::vbOK ? 2u : 1u);
+      EXPECT_EQ(backend.Messages()[0].text, vraag);
+      EXPECT_EQ(backend.Messages()[0].style, 17);
+      if (antwoord == forms::vbOK) {
+        // The cause the system gave, not that of a write to a file never made.
+        EXPECT_EQ(backend.Messages()[1].text, "Fatale fout (Toegang geweigerd)");
+        EXPECT_EQ(backend.Messages()[1].style, 16);
+      }
+      EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
+      EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
     }
-    EXPECT_EQ(dir.read("MORIVANT.INI"), "[Gebruiker]\r\nLidnr=1\r\n");
   }
 }
 
@@ -226,7 +303,7 @@ TEST_F(IniSchrijf, AFileThatCannotBeReadWhenItIsRewrittenStaysAsItIs) {
                                 "De instellingen zijn niet opgeslagen",
                                 16}}));
     EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
-    EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+    EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 
     ini.IniSchrijf();
     EXPECT_NE(dir.read("MORIVANT.INI").find("\r\n[Sets]\r\nSet1=A,\r\nSet2=B,\r\n"), std::string::npos);
@@ -261,7 +338,7 @@ TEST_F(IniSchrijf, TwoProgramsWritingAtOnceKeepEachOthersSets) {
   for (int16_t i = 1; i <= ini.AantalBestandenSets(); ++i) namen.insert(ini.bestandenset(i));
   EXPECT_EQ(ini.AantalBestandenSets(), 2 * kElk);
   EXPECT_EQ(namen.size(), 2u * kElk);
-  EXPECT_FALSE(files::Exists("MV77_INI.TMP"));
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 }
 
 }  // namespace

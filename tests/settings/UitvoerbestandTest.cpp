@@ -27,7 +27,7 @@ class Uitvoer : public testsupport::IniTest {
       dir.write(bestand, "inhoud");
     }
     fs::create_symlink("../TEST.PRS", dir / "DATA/TEST/TEKST/LINK.TXT");
-    fs::create_symlink("../../../MV77_INI.TMP", dir / "DATA/TEST/TEKST/NOG_NIET.TXT");
+    fs::create_symlink("../../../MV77_INI.LCK", dir / "DATA/TEST/TEKST/NOG_NIET.TXT");
     fs::create_directory_symlink(dir / "DATA/TEST", dir / "ELDERS/SET");
     fs::create_hard_link(dir / "DATA/TWEE/TWEE.RLT", dir / "ELDERS/HARD.TXT");
   }
@@ -42,15 +42,13 @@ TEST_F(Uitvoer, TheProgramsOwnFilesAreRefusedUnderEveryNameAndOthersPass) {
       {dir / "MORIVANT.INI", true},
       {"DATA/TEST/TEKST/../../../morivant.ini", true},
       {"Mv77_Ini.Bak", true},
-      {"MV77_INI.TMP", true},                  // the settings' temporary file, absent between rewrites
-      {"MV77_BAK.TMP", true},                  // the backup's, likewise
       {"MV77_INI.LCK", true},                  // replaced, it would let two rewrites run at once
       {"DATA/TEST/TEKST/../TEST.PRS", true},   // the open set's person file
       {"data/twee/twee.rlt", true},            // another set's, in other letters
       {"DATA/TEST/NIEUW.OPM", true},           // a record file that does not exist yet
       {"DATA/PLAATS.PLT", true},               // the central place file
       {"DATA/TEST/TEKST/LINK.TXT", true},      // a link to a record file
-      {"DATA/TEST/TEKST/NOG_NIET.TXT", true},  // a link to the temporary file, which it would create
+      {"DATA/TEST/TEKST/NOG_NIET.TXT", true},  // a link to the lock's file, not made yet
       {"ELDERS/SET/TEST.PLT", true},           // a linked directory into a set
       {"ELDERS/HARD.TXT", true},               // a second name of a record file
       {"TOON.TXT", true},                      // added by the caller

@@ -1,9 +1,11 @@
 #pragma once
 // The tests of the settings class, in the fresh program directory.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
@@ -11,6 +13,18 @@
 #include "support/ProgramFixture.h"
 
 namespace testsupport {
+
+// The files in the program directory that a rewrite of the settings file
+// writes under before they take their places: names of their own, ending in
+// ".TMP".
+inline std::vector<std::string> KladBestanden(const std::string& programMap) {
+  std::vector<std::string> namen;
+  for (const auto& entry : std::filesystem::directory_iterator(programMap)) {
+    const std::string naam = entry.path().filename().string();
+    if (naam.ends_with(".TMP")) namen.push_back(naam);
+  }
+  return namen;
+}
 
 class IniTest : public ProgramTest {
  protected:
@@ -37,6 +51,8 @@ class IniTest : public ProgramTest {
     }
     return false;
   }
+
+  std::vector<std::string> kladbestanden() const { return KladBestanden(dir.path()); }
 
   IniClass ini;
 };

@@ -52,6 +52,7 @@
 #include "shell/BestandenSet.h"
 #include "sweep/RecordBytes.h"
 #include "support/Bevestiger.h"
+#include "support/IniFixture.h"
 #include "support/TRXBestanden.h"
 #include "support/TempDir.h"
 
@@ -372,7 +373,8 @@ class FoutSweep : public ::testing::TestWithParam<int> {
     HM() = Hoofdmodule{};
     std::error_code genegeerd;
     fs::remove_all(*dir_ / "DATA", genegeerd);
-    for (const char* naam : {"MV77_INI.BAK", "MV77_INI.TMP"}) fs::remove(*dir_ / naam, genegeerd);
+    fs::remove(*dir_ / "MV77_INI.BAK", genegeerd);
+    for (const std::string& naam : testsupport::KladBestanden(dir_->path())) fs::remove(*dir_ / naam, genegeerd);
     dir_->write("MORIVANT.INI", beginIni_);
     gebruiker_->meldingen.clear();
   }

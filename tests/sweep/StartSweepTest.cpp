@@ -27,6 +27,7 @@
 #include "shell/OpenSetForm.h"
 #include "support/Bevestiger.h"
 #include "support/ElkeFout.h"
+#include "support/IniFixture.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -75,7 +76,7 @@ class StartSweep : public testsupport::ProgramTest {
     HM() = Hoofdmodule{};
     fs::remove_all(dir / "DATA");
     fs::remove_all(dir / "TEMP");
-    for (const char* tijdelijk : {"MV77_INI.TMP", "MV77_BAK.TMP"}) fs::remove(dir / tijdelijk);
+    for (const std::string& naam : testsupport::KladBestanden(dir.path())) fs::remove(dir / naam);
     dir.write("MORIVANT.INI", kInstellingen);
     dir.write("MV77_INI.BAK", kVorige);
     fs::create_directories(dir / "DATA/PROEF");
@@ -125,8 +126,9 @@ class StartSweep : public testsupport::ProgramTest {
     if (gezegd.find("Druk op OK om een nieuw IniBestand te maken") != std::string::npos) {
       fout.push_back(waar + "offered to make a new settings file over the existing one");
     }
-    for (const char* tijdelijk : {"MV77_INI.TMP", "MV77_BAK.TMP"}) {
-      if (eenFout && fs::exists(dir / tijdelijk)) fout.push_back(waar + tijdelijk + " left behind");
+    if (eenFout) {
+      for (const std::string& naam : testsupport::KladBestanden(dir.path()))
+        fout.push_back(waar + naam + " left behind");
     }
 
     for (const auto& [pad, inhoud] : RecordBestanden()) {
@@ -226,9 +228,10 @@ TEST_F(StartSweep, EveryOpenReadAndWriteFailingInTurnAndTheDiskGoneFromEachOn) {
 }
 
 TEST_F(StartSweep, EachFileFailingOnEveryOpenReadOrWrite) {
-  const std::vector<std::string> namen = {"MORIVANT.INI", "MV77_INI.TMP", "MV77_BAK.TMP", "MV77_INI.BAK", "TEMP",
-                                          "PROEF.PRS",    "PROEF.RLT",    "PROEF.OPM",    "PROEF.PLT",    "TWEE.PRS",
-                                          "TWEE.RLT",     "TWEE.OPM",     "TWEE.PLT",     "PLAATS.PLT"};
+  const std::vector<std::string> namen = {"MORIVANT.INI", "MORIVANT.INI.*.TMP", "MV77_INI.BAK.*.TMP", "MV77_INI.BAK",
+                                          "TEMP",         "PROEF.PRS",          "PROEF.RLT",          "PROEF.OPM",
+                                          "PROEF.PLT",    "TWEE.PRS",           "TWEE.RLT",           "TWEE.OPM",
+                                          "TWEE.PLT",     "PLAATS.PLT"};
   const struct {
     Op op;
     int nummer;

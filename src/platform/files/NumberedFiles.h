@@ -29,13 +29,15 @@ Error OpenInput(int number, const std::string& path);
 // Sequential output; the file is created or emptied.
 Error OpenOutput(int number, const std::string& path);
 // Sequential output on a file of the program's own that is made anew (a
-// note or settings file to be renamed later, a report's temporary file):
-// whatever the name holds (a file a crash left, a link) is removed first,
-// never written through, and the file is made where no name is.
+// note to be renamed later, a report's temporary file): whatever the name
+// holds (a file a crash left, a link) is removed first, never written
+// through, and the file is made where no name is.
 Error OpenScratch(int number, const std::string& path);
-// The same where programs make such files beside each other with no lock to
-// take turns by: under a name no one else uses (`stem`, six letters or digits
-// drawn at random, ".TMP"), given back in `made`.
+// The same where copies of the program make such files beside each other
+// (the copy that becomes the settings file's backup): under a name no one
+// else uses (`stem`, six letters or digits drawn at random, ".TMP"), given
+// back in `made`; a name that is taken, by a link too, is never written
+// through.
 Error OpenOwnScratch(int number, const std::string& stem, std::string& made);
 // Sequential output on fd, a file the caller opened for writing, which the
 // layer owns from now on; systemPath (the system's form) names it in errors.

@@ -341,24 +341,33 @@ Error OpenStaged(int number, const std::string& target) {
   // A run that never ended: its file goes, as far as the system lets it.
   RemoveStaged({target});
   Destination where;
-  if (Error error = locate(SystemPath(target), where); error.failed()) return error;
-  const std::string real = JoinPath(where.folderPath, where.name);
-  if (auto fault = faults::Check(faults::Op::Open, real)) return *fault;
-
-  const bool exists = where.file.isOpen();
-  if (exists) {
+  std::string real;
+  Descriptor writable;
+  // A file replaced between the look and the open (another program renaming
+  // its own over it) is looked for again, as a name that changes is.
+  for (int lookup = 1;; ++lookup) {
+    if (Error error = locate(SystemPath(target), where); error.failed()) return error;
+    real = JoinPath(where.folderPath, where.name);
+    if (auto fault = faults::Check(faults::Op::Open, real)) return *fault;
+    if (!where.file.isOpen()) break;
     // Only a plain file is replaced: a folder, a pipe or a device is
     // refused before anything is written to it.
     if (!S_ISREG(where.st.st_mode)) return MakeError(kPathFileAccessError);
     // A file the user may not write is not replaced either: the same
     // refusal as a direct write, before anything is written. Where the file
     // is written in place, it is written through this very descriptor.
-    Descriptor writable(
+    writable = Descriptor(
         ::openat(where.folder.get(), where.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!writable.isOpen()) return systemError(real);
     struct stat found {};
-    if (::fstat(writable.get(), &found) != 0 || !sameFile(found, where.st)) return MakeError(kPathFileAccessError);
-    if (!mayReplace(where.folder.get(), where.st)) return openInPlace(number, target, where, std::move(writable));
+    if (::fstat(writable.get(), &found) != 0) return MakeError(kPathFileAccessError);
+    if (sameFile(found, where.st)) break;
+    if (lookup == kLookups) return MakeError(kPathFileAccessError);
+  }
+
+  const bool exists = where.file.isOpen();
+  if (exists && !mayReplace(where.folder.get(), where.st)) {
+    return openInPlace(number, target, where, std::move(writable));
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string made = OwnName(where.name, "TMP");
