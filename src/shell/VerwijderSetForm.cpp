@@ -153,7 +153,7 @@ void VerwijderSetForm::VerwijderVanSchijf(const SetPaden& paden) {
   // deleted; while one of them stays, so does the note that can mend it.
   if (allesWeg) {
     const std::string notitie = records::NotitieNaast(paden.bestanden[0]);
-    files::Kill(notitie + ".TMP");
+    records::VerwijderKladNotitie(notitie);
     files::Kill(notitie);
   }
   VerwijderBestanden(paden.tekst);
