@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzOmgeving.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -33,23 +34,14 @@ namespace {
 
 // Every message box (a wrong counter, a read error) is answered with OK; the
 // checks show no window.
-class Gebruiker : public forms::Backend {
- public:
-  int MessageBox(const std::string&, int) override { return 1; }
-  void RunModal(forms::Form&) override { std::abort(); }
-  std::string FileDialog(const forms::FileDialogRequest&) override { std::abort(); }
-  files::Error Print(const forms::PrintJob&) override { return {}; }
-  void DoEvents() override {}
-};
-
+fuzz::Gebruiker gGebruiker;
 std::string gMap;
-Gebruiker gGebruiker;
 
 const char* const kNamen[] = {"F.PRS", "F.RLT", "F.OPM", "F.PLT"};
 const int kLengtes[] = {PersoonMV77::kLengte, RelatieMV77::kLengte, OpmMV77::kLengte, PlaatsMV77::kLengte};
 
 void Rapport(ControleRegels& regels) {
-  const ControleSoort soort{"Controle", "CTRL.TMP", "Geen data", "Record ", true};
+  const ControleSoort soort{"Controle", "CTRL.TMP", "Geen data", "Record ", true, {}};
   RapportResultaat r = SchrijfControleRapport(gMap + "/CTRL.TMP", soort, {{"Optie: ", true}}, regels, [](int) {});
   if (r.uitkomst == RapportUitkomst::NietGeopend || r.uitkomst == RapportUitkomst::Schrijffout) {
     std::fprintf(stderr, "report not written: %s\n", r.fout.c_str());
@@ -91,10 +83,7 @@ void LeesAlleOpmerkingen(char soort) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string patroon = (std::filesystem::temp_directory_path() / "mv77-ctrlfuzz-XXXXXX").string();
-  gMap = ::mkdtemp(patroon.data());
-  files::SetProgramDir(gMap);
-  forms::SetBackend(&gGebruiker);
+  gMap = fuzz::Omgeving("mv77-ctrlfuzz", gGebruiker);
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "FuzzOmgeving.h"
 #include "base/Hoofdmodule.h"
 #include "settings/IniClass.h"
 #include "exchange/GedcomImport.h"
@@ -24,33 +25,16 @@
 namespace {
 
 // Every message box is answered with OK; the import shows no window.
-class Gebruiker : public forms::Backend {
- public:
-  int MessageBox(const std::string&, int) override { return 1; }
-  void RunModal(forms::Form&) override { std::abort(); }
-  std::string FileDialog(const forms::FileDialogRequest&) override { std::abort(); }
-  files::Error Print(const forms::PrintJob&) override { return {}; }
-  void DoEvents() override {}
-};
-
+fuzz::Gebruiker gGebruiker;
 std::string gMap;
-Gebruiker gGebruiker;
 
-std::string lees(const std::string& naam) {
-  std::ifstream in(gMap + "/" + naam, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string lees(const std::string& naam) { return fuzz::LeesBestand(gMap + "/" + naam); }
 
 int getal(const std::string& bytes, size_t pos) {
   return static_cast<int16_t>(static_cast<uint8_t>(bytes[pos]) | (static_cast<uint8_t>(bytes[pos + 1]) << 8));
 }
 
-void eis(bool waar, const char* wat) {
-  if (!waar) {
-    std::fprintf(stderr, "record files break their rules: %s\n", wat);
-    std::abort();
-  }
-}
+void eis(bool waar, const char* wat) { fuzz::Eis(waar, "record files break their rules", wat); }
 
 void controleer() {
   const std::string prs = lees("F.PRS"), rlt = lees("F.RLT"), plt = lees("F.PLT"), opm = lees("F.OPM");
@@ -89,10 +73,7 @@ void controleer() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string patroon = (std::filesystem::temp_directory_path() / "mv77-fuzz-XXXXXX").string();
-  gMap = ::mkdtemp(patroon.data());
-  files::SetProgramDir(gMap);
-  forms::SetBackend(&gGebruiker);
+  gMap = fuzz::Omgeving("mv77-fuzz", gGebruiker);
   return 0;
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzOmgeving.h"
 #include "base/Hoofdmodule.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -28,26 +29,11 @@
 namespace {
 
 // Every question is answered as the input chose.
-class Gebruiker : public forms::Backend {
- public:
-  int antwoord = 1;
-  int MessageBox(const std::string&, int) override { return antwoord; }
-  void RunModal(forms::Form&) override { std::abort(); }
-  std::string FileDialog(const forms::FileDialogRequest&) override { std::abort(); }
-  files::Error Print(const forms::PrintJob&) override { return {}; }
-  void DoEvents() override {}
-};
-
+fuzz::Gebruiker gGebruiker;
 std::string gMap;
-Gebruiker gGebruiker;
 const char* const kNamen[] = {"F.PRS", "F.RLT", "F.OPM", "F.PLT", "ANDER.PRS"};
 
-void eis(bool waar, const char* wat) {
-  if (!waar) {
-    std::fprintf(stderr, "finding: %s\n", wat);
-    std::abort();
-  }
-}
+void eis(bool waar, const char* wat) { fuzz::Eis(waar, "finding", wat); }
 
 bool zelfde(const records::ImportNotitie& a, const records::ImportNotitie& b) {
   if (a.set != b.set || a.sleutel != b.sleutel || a.eigenaar != b.eigenaar || a.bestanden.size() != b.bestanden.size())
@@ -61,18 +47,10 @@ bool zelfde(const records::ImportNotitie& a, const records::ImportNotitie& b) {
   return true;
 }
 
-std::string lees(const std::string& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string patroon = (std::filesystem::temp_directory_path() / "mv77-notitie-fuzz-XXXXXX").string();
-  gMap = ::mkdtemp(patroon.data());
-  files::SetProgramDir(gMap);
-  forms::SetBackend(&gGebruiker);
+  gMap = fuzz::Omgeving("mv77-notitie-fuzz", gGebruiker);
   return 0;
 }
 
@@ -92,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> voor;
   for (int i = 0; i < 4; ++i) {
     std::ofstream(set + "/" + kNamen[i], std::ios::binary) << invoer.ConsumeRandomLengthString(600);
-    voor.push_back(lees(set + "/" + kNamen[i]));
+    voor.push_back(fuzz::LeesBestand(set + "/" + kNamen[i]));
   }
   records::ImportNotitie notitie{invoer.ConsumeRandomLengthString(12), invoer.ConsumeIntegral<uint64_t>(), "", {}};
   // Whether the note could fit: it names files beside it, by what they are.
@@ -136,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OpenRecordBestanden(PadenVanSet("F"), Plaatsbestand::AlleenEigen);
   files::CloseAll();
   for (int i = 0; i < 4; ++i) {
-    const std::string na = lees(set + "/" + kNamen[i]);
+    const std::string na = fuzz::LeesBestand(set + "/" + kNamen[i]);
     eis(na.size() <= voor[static_cast<size_t>(i)].size(), "a record file grew");
     eis(kanPassen || na == voor[static_cast<size_t>(i)], "a note that cannot fit changed a file");
   }

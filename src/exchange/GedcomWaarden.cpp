@@ -46,12 +46,10 @@ std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::strin
 }
 
 GedcomPlaats GedcomPlaatsVan(int16_t code, ExpVerslag& log) {
-  // As the place file reads a code: the uncertain offset is taken off
-  // first, then the presumed one, which counts when both are there.
-  const int offset = code > kOnzeker + kVermoedelijk ? kVermoedelijk
-                     : code > kOnzeker               ? kOnzeker
-                     : code > kVermoedelijk          ? kVermoedelijk
-                                                     : 0;
+  const records::Kwalificatie kwalificatie = records::OntleedPlaatscode(code).kwalificatie;
+  const int offset = kwalificatie == records::Kwalificatie::Vermoedelijk ? kVermoedelijk
+                     : kwalificatie == records::Kwalificatie::Onzeker    ? kOnzeker
+                                                                         : 0;
   return {rt::Trim(ExpPlaatsNaam(code, log)), offset};
 }
 

@@ -30,28 +30,6 @@ const records::RecordBestand& bestand() {
   return plaatsbestand;
 }
 
-enum class Kwalificatie { Zeker, Vermoedelijk, Onzeker };
-
-struct Plaatscode {
-  int16_t nr;
-  Kwalificatie kwalificatie;
-};
-
-// A code above 30000 counts as presumed: the uncertain offset is taken off
-// first, then the presumed one.
-Plaatscode ontleed(int16_t code) {
-  Plaatscode plaats{code, Kwalificatie::Zeker};
-  if (plaats.nr > 20000) {
-    plaats.nr = static_cast<int16_t>(plaats.nr - 20000);
-    plaats.kwalificatie = Kwalificatie::Onzeker;
-  }
-  if (plaats.nr > 10000) {
-    plaats.nr = static_cast<int16_t>(plaats.nr - 10000);
-    plaats.kwalificatie = Kwalificatie::Vermoedelijk;
-  }
-  return plaats;
-}
-
 bool isProef(const char* veld) { return veld[0] == kLeesproef[0] && veld[1] == kLeesproef[1]; }
 
 // A record inside the file that was never written holds only zero bytes.
@@ -161,7 +139,7 @@ void PlaatsMV77::LeegPltsBuffer() {
 std::string PlaatsMV77::Naam(int16_t PltsNr) { return DosNaarWindows(NaamDos(PltsNr)); }
 
 std::string_view PlaatsMV77::NaamDos(int16_t PltsNr) {
-  Plaatscode plaats = ontleed(PltsNr);
+  records::Plaatscode plaats = records::OntleedPlaatscode(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
   return records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte);
 }
@@ -173,17 +151,17 @@ records::Gelezen PlaatsMV77::LeesNaam(int16_t PltsNr, std::string& naam) {
 
 records::Gelezen PlaatsMV77::NaamVanCode(int16_t PltsCode, std::string& naam) {
   naam.clear();
-  const Plaatscode plaats = ontleed(PltsCode);
+  const records::Plaatscode plaats = records::OntleedPlaatscode(PltsCode);
   if (plaats.nr == 0) return records::Gelezen::Afwezig;
   return LeesNaam(plaats.nr, naam);
 }
 
 std::string PlaatsMV77::Naam2(int16_t PltsNr) {
-  Plaatscode plaats = ontleed(PltsNr);
+  records::Plaatscode plaats = records::OntleedPlaatscode(PltsNr);
   if (plaats.nr == 0 || !Lees(plaats.nr)) return {};
   std::string naam = DosNaarWindows(records::TekstVeld(buffer_.data() + kNaam, kNaamBreedte));
-  if (plaats.kwalificatie == Kwalificatie::Onzeker) naam += "(?)";
-  if (plaats.kwalificatie == Kwalificatie::Vermoedelijk) naam.insert(0, "verm. ");
+  if (plaats.kwalificatie == records::Kwalificatie::Onzeker) naam += "(?)";
+  if (plaats.kwalificatie == records::Kwalificatie::Vermoedelijk) naam.insert(0, "verm. ");
   return naam;
 }
 
@@ -242,7 +220,7 @@ void PlaatsMV77::ZetTeller(int16_t aantal) {
 }
 
 std::string PlaatsMV77::Prov(int16_t PltsNr) {
-  Plaatscode plaats = ontleed(PltsNr);
+  records::Plaatscode plaats = records::OntleedPlaatscode(PltsNr);
   if (!Lees(plaats.nr)) return {};
   return DosNaarWindows(records::TekstVeld(buffer_.data() + kProv, 2));
 }
@@ -284,4 +262,17 @@ int16_t PlaatsMV77::voegToe(int16_t nr, const std::string& naam, const std::stri
   records::ZetTekstVeld(buffer_.data() + kNaam, kNaamBreedte, naam);
   records::VulTekst(buffer_.data() + kProv, 2, provincie);
   return Schrijf(nr) ? nr : -1;
+}
+
+records::Plaatscode records::OntleedPlaatscode(int16_t code) {
+  Plaatscode plaats{code, Kwalificatie::Zeker};
+  if (plaats.nr > 20000) {
+    plaats.nr = static_cast<int16_t>(plaats.nr - 20000);
+    plaats.kwalificatie = Kwalificatie::Onzeker;
+  }
+  if (plaats.nr > 10000) {
+    plaats.nr = static_cast<int16_t>(plaats.nr - 10000);
+    plaats.kwalificatie = Kwalificatie::Vermoedelijk;
+  }
+  return plaats;
 }

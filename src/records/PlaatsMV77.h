@@ -13,7 +13,19 @@
 
 namespace records {
 enum class Gelezen;
-}
+
+enum class Kwalificatie { Zeker, Vermoedelijk, Onzeker };
+
+struct Plaatscode {
+  int16_t nr;
+  Kwalificatie kwalificatie;
+};
+
+// The place number and its mark in a place code. A code above 30000 counts
+// as presumed: the uncertain offset is taken off first, then the presumed
+// one.
+Plaatscode OntleedPlaatscode(int16_t code);
+}  // namespace records
 
 class PlaatsMV77 {
  public:

@@ -345,7 +345,7 @@ Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, Fil
 bool NotThere(const Error& error, const std::string& path) {
   if (error.number != kFileNotFound && error.number != kPathNotFound) return false;
   struct stat st {};
-  return ::lstat(SystemPath(path).c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+  return ::lstat(SystemPath(path).c_str(), &st) != 0 && notThere(errno);
 }
 
 std::string ProgramDir() { return programDirectory(); }
