@@ -273,10 +273,6 @@ void GedcomRecords::gedeeldeDatum(Record& record, const char* veld, DatumBron& b
   bron = std::move(nieuw);
 }
 
-void GedcomRecords::plaatsBijBovengrens(const std::string& pad, const std::string& waarde) {
-  staat_.log(staat_.recordCode + " - Plaats niet opgeslagen bij een datum met bovengrens: " + pad + " : " + waarde);
-}
-
 template <class Record>
 void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel) {
   const std::string& waarde = regel.waarde;
@@ -335,13 +331,9 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     zonderBovengrens(gebCorr_, pad, w);
     gedeeldeDatum(persoon_, "DoopDatum", stand_->doop, {"BAPM", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-CHR-PLAC", "INDI-BAPM-PLAC", "INDI-BAPT-PLAC"})) {
-    // A birth range keeps its upper bound in the baptism date; a baptism
-    // place would belong to no date.
-    if (gebCorr_ != "T") {
-      zetPlaats(persoon_, "DoopPlaats", pad, regel);
-    } else {
-      plaatsBijBovengrens(pad, w);
-    }
+    // Also beside a birth range, whose upper bound takes the baptism date:
+    // the record keeps the baptism place in a field of its own.
+    zetPlaats(persoon_, "DoopPlaats", pad, regel);
   } else if (isEenVan(pad, {"INDI-CHR-RELI", "INDI-BAPM-RELI", "INDI-BAPT-RELI", "INDI-RELI"})) {
     zetCode(persoon_, "DoopReligie", pad, w);
   } else if (pad == "INDI-DEAT-DATE") {
@@ -359,11 +351,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     zonderBovengrens(ovlCorr_, pad, w);
     gedeeldeDatum(persoon_, "BegrDatum", stand_->begr, {"BURI", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC", "INDI-CREM-PLAC"})) {
-    if (ovlCorr_ != "T") {
-      zetPlaats(persoon_, "BegrPlaats", pad, regel);
-    } else {
-      plaatsBijBovengrens(pad, w);
-    }
+    zetPlaats(persoon_, "BegrPlaats", pad, regel);
   } else if (pad == "INDI-OCCU") {
     const GedcomTekst beroep = tekst(pad, regel);
     persoon_.Zet("Beroep", beroep.tekst);

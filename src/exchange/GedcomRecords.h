@@ -97,8 +97,6 @@ class GedcomRecords {
   // that it replaces is logged.
   template <class Record>
   void gedeeldeDatum(Record& record, const char* veld, DatumBron& bron, DatumBron nieuw, const Datum& d);
-  // A place with no field to go to, beside a date that holds an upper bound.
-  void plaatsBijBovengrens(const std::string& pad, const std::string& waarde);
   // The place code of the value into the field; a place that could not be
   // taken over leaves the field as it is, and is logged and counted. What
   // the place file loses of a name is logged once per place.

@@ -262,7 +262,9 @@ TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
                  "2 RELI RK",
                  "0 TRLR"}));
 
-  EXPECT_EQ(persoon(2), "geb=00-00-1850 gebcorr=T doop=00-00-1852 ovl=00-00-1900 ovlcorr=T begr=00-00-1901");
+  EXPECT_EQ(persoon(2),
+            "geb=00-00-1850 gebcorr=T doop=00-00-1852 doopplaats=2 ovl=00-00-1900 ovlcorr=T begr=00-00-1901 "
+            "begrplaats=2");
   EXPECT_EQ(persoon(3),
             "geb=00-00-1850 gebcorr=T doop=03-03-1853 doopplaats=2 ovl=45-13-1900 begr=02-02-1901 begrplaats=2");
   EXPECT_EQ(relatie(2), "whuw=00-00-1990 huwcorr=C swps=P");
@@ -272,9 +274,7 @@ TEST_F(GedcomImport, DatumbereikenEnVerbintenissen) {
   EXPECT_EQ(plaatsen(), 1);
   // What the shared fields could not keep.
   EXPECT_EQ(log(),
-            logRegels({"P-I1 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BAPM-PLAC : Ede",
-                       "P-I1 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BURI-PLAC : Ede",
-                       "P-I2 - Bovengrens overschreven door INDI-CHR-DATE: INDI-BIRT-DATE : BET 1850 AND 1852"}));
+            logRegels({"P-I2 - Bovengrens overschreven door INDI-CHR-DATE: INDI-BIRT-DATE : BET 1850 AND 1852"}));
 }
 
 // Dates are taken as written, without a range check: a day or month that no

@@ -82,12 +82,8 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
 
   // The set holds a baptism place beside a birth between two dates, and a
   // burial place beside such a death: the export carries them, and the
-  // import, which keeps the baptism and burial dates for the upper bounds,
-  // says what it does not store.
-  EXPECT_EQ(importeer(),
-            "P-I4 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BAPM-PLAC : Delft\r\n"
-            "P-I6 - Plaats niet opgeslagen bij een datum met bovengrens: INDI-BURI-PLAC : Leiden (?)\r\n"
-            "Importeren voltooid\r\n");
+  // import stores them beside the upper bounds.
+  EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
 }
 
 // The lines of a log that begin with the label.
