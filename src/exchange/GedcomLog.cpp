@@ -37,7 +37,7 @@ files::Error GedcomLog::Sluit(const std::vector<std::string>& slot) {
 
 files::Error GedcomLog::SchrijfNaar(const std::string& pad, const std::vector<std::string>& slot) const {
   const int nummer = files::FreeFile();
-  files::Error fout = files::OpenScratch(nummer, pad);
+  files::Error fout = files::OpenFixedScratch(nummer, pad);
   if (fout.failed()) return fout;
   for (const std::vector<std::string>* deel : {&regels_, &slot}) {
     for (const std::string& regel : *deel) {

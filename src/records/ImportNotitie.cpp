@@ -226,7 +226,7 @@ std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst) {
 files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie) {
   const std::string nieuw = pad + ".TMP";
   const int nummer = files::FreeFile();
-  files::Error fout = files::OpenScratch(nummer, nieuw);
+  files::Error fout = files::OpenFixedScratch(nummer, nieuw);
   if (fout.ok()) {
     fout = files::Print(nummer, NotitieTekst(notitie));
     const files::Error dicht = files::Close(nummer);

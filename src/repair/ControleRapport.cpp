@@ -32,7 +32,7 @@ RapportResultaat SchrijfControleRapport(const std::string& pad, const ControleSo
                                         const std::vector<ControleOptie>& opties, ControleRegels& regels,
                                         const std::function<void(int)>& voortgang) {
   int nummer = files::FreeFile();
-  files::Error open = files::OpenScratch(nummer, pad);
+  files::Error open = files::OpenFixedScratch(nummer, pad);
   if (open.failed()) return {RapportUitkomst::NietGeopend, open.description};
 
   const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);

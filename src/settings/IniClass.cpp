@@ -113,7 +113,7 @@ void maakBackup() {
   if (fout.failed()) return;
   nr = files::FreeFile();
   std::string kopie;
-  if (files::OpenOwnScratch(nr, kIniBackup, kopie).failed()) return;
+  if (files::OpenUniqueScratch(nr, kIniBackup, kopie).failed()) return;
   // The user's name and address are in it: it gets the settings file's
   // protection before a byte is written, whatever the backup it replaces had.
   fout = files::KeepProtection(kIniBestand, kopie);

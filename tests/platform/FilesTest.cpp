@@ -179,17 +179,19 @@ TEST_F(Files, AScratchFileIsMadeAnewNeverThroughALink) {
   fs::create_symlink(dir / "NIEUW.TXT", dir / "LOS.TMP");
   for (const char* naam : {"RESTANT.TMP", "LINK.TMP", "LOS.TMP"}) {
     SCOPED_TRACE(naam);
-    ASSERT_TRUE(files::OpenScratch(1, naam).ok());
+    ASSERT_TRUE(files::OpenFixedScratch(1, naam).ok());
     files::Print(1, "kladje");
     ASSERT_TRUE(files::Close(1).ok());
     EXPECT_FALSE(fs::is_symlink(dir / naam));
     EXPECT_EQ(dir.read(naam), "kladje");
+    // A shared temporary folder: the family data are the user's alone.
+    EXPECT_EQ(fs::status(dir / naam).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   }
   EXPECT_EQ(dir.read("ELDERS.TXT"), "van de gebruiker");
   EXPECT_FALSE(fs::exists(dir / "NIEUW.TXT"));
 
   fs::create_directory(dir / "MAP.TMP");
-  EXPECT_EQ(files::OpenScratch(1, "MAP.TMP").number, files::kPathFileAccessError);
+  EXPECT_EQ(files::OpenFixedScratch(1, "MAP.TMP").number, files::kPathFileAccessError);
   EXPECT_TRUE(fs::is_directory(dir / "MAP.TMP"));
 }
 

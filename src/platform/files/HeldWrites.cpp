@@ -1,7 +1,5 @@
 #include "platform/files/HeldWrites.h"
 
-#include <sys/stat.h>
-
 #include "platform/files/FileImage.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
@@ -56,13 +54,6 @@ Error Sync(int number) {
   auto open = detail::ImageOf(number);
   if (!open) return MakeError(kBadFileNameOrNumber);
   return SyncFile(open->fd, open->systemPath);
-}
-
-std::optional<FileIdentity> IdentityOf(int number) {
-  auto open = detail::ImageOf(number);
-  struct stat st {};
-  if (!open || ::fstat(open->fd, &st) != 0) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino};
 }
 
 std::string BytesAt(int number, size_t offset, size_t count) {

@@ -47,10 +47,9 @@ Error PutBack(int number, long length, const std::vector<Piece>& pieces);
 // yet: a write).
 Error Sync(int number);
 
-// What a note of such a piece of work checks a file against: which file is
-// open on the number (nothing when none is), and its bytes from an offset
-// (fewer at its end) as the program sees them, held bytes included.
-std::optional<FileIdentity> IdentityOf(int number);
+// What a note of such a piece of work checks a file against: its bytes from
+// an offset (fewer at its end) as the program sees them, held bytes
+// included.
 std::string BytesAt(int number, size_t offset, size_t count);
 
 }  // namespace files

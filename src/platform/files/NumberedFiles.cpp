@@ -30,6 +30,10 @@ struct OpenFile {
 
 constexpr size_t kOutputBuffer = 64 * 1024;
 
+// A scratch file holds family data, often in a temporary folder that other
+// users share.
+constexpr mode_t kOwnerOnly = 0600;
+
 // Set up before any code runs, so that a look-up needs no guard: every
 // record read passes here.
 constinit std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> openFiles;
@@ -50,7 +54,9 @@ Error takeNumber(int number) {
 
 // With `lock`, the file is locked (FileLock.h) before a byte of it is read:
 // another program's lock leaves the number closed.
-Error open(int number, const std::string& path, Mode mode, int flags, int recordLength, LockResult* lock = nullptr) {
+// A file made here gets `permissions` less the umask.
+Error open(int number, const std::string& path, Mode mode, int flags, int recordLength, LockResult* lock = nullptr,
+           mode_t permissions = 0666) {
   if (Error error = takeNumber(number); error.failed()) return error;
   if (path.empty()) return MakeError(kBadFileNameOrNumber);
   std::string sys = SystemPath(path);
@@ -59,7 +65,7 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
   struct stat st {};
   if (::stat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return MakeError(kPathFileAccessError);
 
-  int fd = ::open(sys.c_str(), flags | O_CLOEXEC, 0666);
+  int fd = ::open(sys.c_str(), flags | O_CLOEXEC, permissions);
   // Random and binary files fall back to read-only access, as the runtime did
   // when no access was named.
   if (fd < 0 && (errno == EACCES || errno == EROFS) && (mode == Mode::Random || mode == Mode::Binary)) {
@@ -155,7 +161,7 @@ Error OpenOutput(int number, const std::string& path) {
   return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_TRUNC, 0);
 }
 
-Error OpenScratch(int number, const std::string& path) {
+Error OpenFixedScratch(int number, const std::string& path) {
   if (Error error = takeNumber(number); error.failed()) return error;
   if (path.empty()) return MakeError(kBadFileNameOrNumber);
   const std::string sys = SystemPath(path);
@@ -164,15 +170,15 @@ Error OpenScratch(int number, const std::string& path) {
   if (::lstat(sys.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(sys.c_str()) != 0 && errno != ENOENT) {
     return systemError(sys);
   }
-  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0);
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, nullptr, kOwnerOnly);
 }
 
-Error OpenOwnScratch(int number, const std::string& stem, std::string& made) {
+Error OpenUniqueScratch(int number, const std::string& stem, std::string& made) {
   constexpr int kNameAttempts = 16;
   Error error;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     made = OwnName(stem, "TMP");
-    error = open(number, made, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0);
+    error = open(number, made, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, nullptr, kOwnerOnly);
     struct stat st {};
     if (error.ok() || ::lstat(SystemPath(made).c_str(), &st) != 0) return error;
   }
@@ -213,6 +219,13 @@ bool IsOpen(int number) { return find(number) != nullptr; }
 std::string PathOf(int number) {
   OpenFile* file = find(number);
   return file ? file->systemPath : std::string();
+}
+
+std::optional<FileIdentity> IdentityOf(int number) {
+  OpenFile* file = find(number);
+  struct stat st {};
+  if (!file || !file->image || ::fstat(file->fd, &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
 }
 
 Error Get(int number, long record, char* buffer) {

@@ -8,6 +8,7 @@
 
 #include "platform/files/Error.h"
 #include "platform/files/FileLock.h"
+#include "platform/files/FileSystem.h"
 
 namespace files {
 
@@ -28,17 +29,17 @@ Error OpenRandomLocked(int number, const std::string& path, int recordLength, Lo
 Error OpenInput(int number, const std::string& path);
 // Sequential output; the file is created or emptied.
 Error OpenOutput(int number, const std::string& path);
-// Sequential output on a file of the program's own that is made anew (a
-// note to be renamed later, a report's temporary file): whatever the name
-// holds (a file a crash left, a link) is removed first, never written
-// through, and the file is made where no name is.
-Error OpenScratch(int number, const std::string& path);
-// The same where copies of the program make such files beside each other
-// (the copy that becomes the settings file's backup): under a name no one
-// else uses (`stem`, six letters or digits drawn at random, ".TMP"), given
-// back in `made`; a name that is taken, by a link too, is never written
-// through.
-Error OpenOwnScratch(int number, const std::string& stem, std::string& made);
+// Sequential output on a file of the program's own that is made anew under a
+// fixed name (a note to be renamed later, a report's temporary file):
+// whatever the name holds (a file a crash left, a link) is removed first,
+// never written through, and the file is made where no name is. It is
+// readable by its owner only: the temporary folder may be shared.
+Error OpenFixedScratch(int number, const std::string& path);
+// The same under a unique name, where copies of the program make such files
+// beside each other (the copy that becomes the settings file's backup):
+// `stem`, six letters or digits drawn at random, ".TMP", given back in
+// `made`; a name that is taken, by a link too, is never written through.
+Error OpenUniqueScratch(int number, const std::string& stem, std::string& made);
 // Sequential output on fd, a file the caller opened for writing, which the
 // layer owns from now on; systemPath (the system's form) names it in errors.
 // A number that cannot take it leaves fd to the caller.
@@ -54,6 +55,9 @@ void CloseAll();
 bool IsOpen(int number);
 // The path a number is open on, in the system's form ("" when not open).
 std::string PathOf(int number);
+// Which file is open on the number for random or binary access (nothing
+// when none is).
+std::optional<FileIdentity> IdentityOf(int number);
 
 // Record n (from 1) of a random-access file. Reading past the end reads
 // nothing and leaves the buffer as it was; writing past the end extends the

@@ -34,7 +34,7 @@ const std::string kOnleesbaar = "Het kwartierblad is onvolledig: niet alles wat 
 // Writes the sheet into the file at pad, opened by open; the message of a
 // failure, else empty.
 std::string SchrijfBladBestand(const std::string& pad, int layout,
-                               files::Error (*open)(int, const std::string&) = files::OpenScratch) {
+                               files::Error (*open)(int, const std::string&) = files::OpenFixedScratch) {
   const int nr = files::FreeFile();
   files::Error fout = open(nr, pad);
   bool gelezen = true;

@@ -30,7 +30,7 @@ RapportUitvoer::RapportUitvoer(std::string pad, Soort soort) : pad_(std::move(pa
   // when it gets the same number.
   VerstuurTekst();
   const int nummer = files::FreeFile();
-  if (nummer == 0 || files::OpenScratch(nummer, pad_).failed()) {
+  if (nummer == 0 || files::OpenFixedScratch(nummer, pad_).failed()) {
     forms::MsgBox("Kan tijdelijk bestand " + pad_ + " niet openen", forms::vbCritical);
     hm.PersNr = -1;
     return;
