@@ -129,10 +129,9 @@ std::string AllesOfNiets::Begin() {
   // The set's own note last: until it is there, a note of another folder
   // names none and is not acted on.
   for (size_t i = notities.size(); i-- > 0;) {
-    if (const files::Error fout = SchrijfNotitie(notities[i].plek.pad, notities[i].notitie); fout.failed()) {
-      return MetOorzaak(
-          "Het importeren kon niet beginnen: de importnotitie " + notities[i].plek.pad + " kon niet worden geschreven",
-          fout);
+    std::string waar;
+    if (const files::Error fout = SchrijfNotitie(notities[i].plek.pad, notities[i].notitie, &waar); fout.failed()) {
+      return MetOorzaak("Het importeren kon niet beginnen: de importnotitie kon niet worden geschreven: " + waar, fout);
     }
     notities_.insert(notities_.begin(), notities[i]);
   }
@@ -210,8 +209,9 @@ std::vector<std::string> AllesOfNiets::Vastleggen() {
   }
   if (vulNotities()) {
     for (const Notitie& n : notities_) {
-      if (const files::Error fout = SchrijfNotitie(n.plek.pad, n.notitie); fout.failed()) {
-        return {MetOorzaak("De importnotitie " + n.plek.pad + " kon niet worden bijgewerkt", fout)};
+      std::string waar;
+      if (const files::Error fout = SchrijfNotitie(n.plek.pad, n.notitie, &waar); fout.failed()) {
+        return {MetOorzaak("De importnotitie kon niet worden bijgewerkt: " + waar, fout)};
       }
     }
   }

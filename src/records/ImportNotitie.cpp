@@ -14,6 +14,24 @@ namespace {
 constexpr std::string_view kKop = "MV77 importnotitie 2";
 constexpr char kCijfers[] = "0123456789abcdef";
 
+// The longest note an import writes. Its record files hold at most 32767
+// records each; the note gives each file's name, length and identity, and
+// the bytes the import writes over: the administration record, and then
+// runs of whole records, so at most one piece per record besides it, each
+// in hex before and after the import. The names are a folder's (at most
+// 255 bytes) and a path (at most 4096), every byte of them perhaps as three.
+constexpr size_t kRecords = 32767;
+constexpr size_t kNaam = 3 * 255, kPad = 3 * 4096, kGetal = 20;
+constexpr size_t kStuk = std::string_view("stuk ").size() + kGetal + 3;  // its place, two blanks, the line's end
+constexpr size_t bestandRuimte(size_t recordLengte) {
+  return std::string_view("bestand ").size() + 3 * (kGetal + 1) + kNaam + 1 +
+         (kRecords + 1) * (kStuk + 4 * recordLengte);
+}
+constexpr size_t kGrootsteNotitie =
+    kKop.size() + 1 + std::string_view("set ").size() + kNaam + 1 + std::string_view("sleutel ").size() + 16 + 1 +
+    std::string_view("eigenaar ").size() + kPad + 1 + bestandRuimte(128) + bestandRuimte(64) + bestandRuimte(96) +
+    bestandRuimte(27) + std::string_view("einde ").size() + 16 + 1;
+
 // FNV-1a: a note torn by a crash, or changed by anything else, fails it.
 uint64_t controlegetal(std::string_view tekst) {
   uint64_t h = 14695981039346656037ULL;
@@ -223,7 +241,7 @@ std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst) {
   return notitie;
 }
 
-files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie) {
+files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie, std::string* waar) {
   const std::string nieuw = pad + ".TMP";
   const int nummer = files::FreeFile();
   files::Error fout = files::OpenFixedScratch(nummer, nieuw);
@@ -232,7 +250,11 @@ files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie
     const files::Error dicht = files::Close(nummer);
     if (fout.ok()) fout = dicht;
   }
-  if (fout.ok()) fout = files::Replace(nieuw, pad);
+  if (waar) *waar = nieuw;
+  if (fout.ok()) {
+    fout = files::Replace(nieuw, pad);
+    if (waar) *waar = pad;
+  }
   if (fout.failed()) VerwijderKladNotitie(pad);
   return fout;
 }
@@ -252,18 +274,15 @@ void VerwijderKladNotitie(const std::string& pad) {
 GelezenNotitie LeesNotitie(const std::string& pad) {
   GelezenNotitie gelezen;
   std::string tekst;
-  files::Found gevonden = files::Found::Nothing;
-  files::FileIdentity welk;
-  gelezen.fout = files::ReadOwnFile(pad, tekst, gevonden, welk);
+  gelezen.fout = files::ReadOwnFile(pad, tekst, gelezen.gevonden, gelezen.welk, kGrootsteNotitie);
   if (gelezen.fout.failed()) {
     gelezen.soort = NotitieGelezen::Leesfout;
-  } else if (gevonden == files::Found::Other) {
-    gelezen.soort = NotitieGelezen::GeenBestand;
-  } else if (gevonden == files::Found::PlainFile) {
-    std::optional<ImportNotitie> notitie = LeesNotitieTekst(tekst);
+  } else if (gelezen.gevonden == files::Found::PlainFile) {
+    std::optional<ImportNotitie> notitie = tekst.size() <= kGrootsteNotitie ? LeesNotitieTekst(tekst) : std::nullopt;
     gelezen.soort = notitie ? NotitieGelezen::Ja : NotitieGelezen::Onleesbaar;
     if (notitie) gelezen.notitie = std::move(*notitie);
-    gelezen.apparaat = welk.device;
+  } else if (gelezen.gevonden != files::Found::Nothing) {
+    gelezen.soort = NotitieGelezen::GeenBestand;
   }
   return gelezen;
 }

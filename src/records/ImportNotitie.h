@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/files/Error.h"
+#include "platform/files/FileSystem.h"
 
 namespace records {
 
@@ -67,7 +68,9 @@ std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst);
 
 // The note under its name in one step, its bytes and the folder's names on
 // the disk, so that at every moment the name holds a whole note or none.
-files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie);
+// After a failure `waar` (when given) is the name it failed on: the note's
+// scratch name while it is made and written, else the note's own.
+files::Error SchrijfNotitie(const std::string& pad, const ImportNotitie& notitie, std::string* waar = nullptr);
 // The note removed, the folder's names on the disk.
 files::Error VerwijderNotitie(const std::string& pad);
 // What a note being written left under its scratch name (a crash, a kill)
@@ -83,10 +86,13 @@ enum class NotitieGelezen {
 };
 struct GelezenNotitie {
   NotitieGelezen soort = NotitieGelezen::Geen;
+  files::Found gevonden = files::Found::Nothing;  // what stands under its name
   ImportNotitie notitie;
-  uint64_t apparaat = 0;  // the device the note lies on
+  files::FileIdentity welk;  // which file the note is; its device the one it lies on
   files::Error fout;
 };
+// A note longer than an import of the four record files can write is not
+// whole, and no more of it than that is read.
 GelezenNotitie LeesNotitie(const std::string& pad);
 
 // The note that covers a record file when it is the first of its folder

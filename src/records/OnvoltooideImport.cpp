@@ -1,6 +1,7 @@
 #include "records/OnvoltooideImport.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/FileSystem.h"
@@ -14,55 +15,86 @@ namespace records {
 
 namespace {
 
-// What a note asks for.
-struct Oordeel {
-  enum class Soort {
-    Geen,         // there is none
-    Verouderd,    // of another folder's files, while its import went in: removed, nothing else
-    Uithalen,     // its import is to be taken out
-    Onbruikbaar,  // it cannot be acted on safely (`reden`)
-    Leesfout,     // it, or the note it names, could not be read (`fout`, `wat`)
-  } soort = Soort::Geen;
-  ImportNotitie notitie;
-  std::vector<int> nummers;  // per file of the note: its number now
-  std::string reden;
-  std::string wat;
-  files::Error fout;
-};
-
-Oordeel onbruikbaar(Oordeel o, std::string reden) {
-  o.soort = Oordeel::Soort::Onbruikbaar;
-  o.reden = std::move(reden);
-  return o;
+// A text read from a note (a set's name, a file's, a path) as a message
+// shows it: a control character as its number between "<" and ">", so
+// that none splits the message or hides in it.
+std::string getoond(std::string_view tekst) {
+  static constexpr char kCijfers[] = "0123456789ABCDEF";
+  std::string uit;
+  for (unsigned char c : tekst) {
+    if (c < 32 || c == 127) {
+      uit += {'<', kCijfers[c >> 4], kCijfers[c & 15], '>'};
+    } else {
+      uit += static_cast<char>(c);
+    }
+  }
+  return uit;
 }
 
-Oordeel leesfout(Oordeel o, std::string wat, files::Error fout) {
-  o.soort = Oordeel::Soort::Leesfout;
-  o.wat = std::move(wat);
-  o.fout = std::move(fout);
-  return o;
+// A note and what was found of it.
+struct Notitie {
+  NotitiePlek plek;  // its path, and the numbers of the open files beside it
+  std::string map;   // its folder (the system's form)
+  GelezenNotitie gelezen;
+  // Beside the files opened with the set; else another set's, whose files
+  // were opened only to judge it and to act on it with the rest.
+  bool eigen = true;
+  std::vector<int> nummers = {};  // per file it names: the number it is open on, once it fits
+  std::string reden = {};         // why it cannot be used; empty when it can
+};
+
+// The notes of one import (the same key): acted on together, or not at all.
+// The note of the central place file comes first, as it is taken out first.
+struct Import {
+  std::string set;  // as shown
+  std::vector<Notitie> notities;
+  bool past() const {
+    return std::all_of(notities.begin(), notities.end(),
+                       [](const Notitie& n) { return n.gelezen.soort == NotitieGelezen::Ja && n.reden.empty(); });
+  }
+};
+
+// Everything the notes of an opening ask for, found before any acts.
+struct Oordeel {
+  std::vector<Import> imports;
+  std::vector<std::string> verouderd;  // notes of another folder whose import went in: only removed
+  std::string leesfout;                // a note that could not be read: nothing is done (why)
+};
+
+// What stands where a note should, when it is no plain file.
+std::string geenBestand(files::Found gevonden) {
+  switch (gevonden) {
+    case files::Found::Link: return "geen gewoon bestand maar een symbolische koppeling";
+    case files::Found::Folder: return "geen gewoon bestand maar een map";
+    case files::Found::Pipe: return "geen gewoon bestand maar een pipe";
+    case files::Found::Device: return "geen gewoon bestand maar een apparaat";
+    default: return "geen gewoon bestand";
+  }
 }
 
 // Why a file of the note is not the file it was written for, if it is not;
 // `nummer` the number it is open on. Only a file beside the note, open with
-// the set, the same file (renamed with its folder, it still is), as long as
+// its set, the same file (renamed with its folder, it still is), as long as
 // the note says and holding, where the import writes over it, what it held
 // before the import or what the import's end writes there: the files of
 // another folder, a file put in its place (a copy, a backup, a link placed
 // since) and a file that another program changed since (its administration
 // record) are never cut or written.
-std::string pastNiet(const NotitieBestand& b, const NotitiePlek& plek, uint64_t apparaat, int& nummer) {
-  const std::string hier = files::FolderOf(files::PathOf(plek.nummers.front()));
+std::string waaromNietPassend(const NotitieBestand& b, const Notitie& n, int& nummer) {
   if (b.naam.find('/') != std::string::npos || b.naam == "." || b.naam == "..") {
-    return "ze noemt " + files::ProgramName(b.naam) + ", dat niet naast haar ligt";
+    return "ze noemt " + getoond(files::ProgramName(b.naam)) + ", dat niet naast haar ligt";
   }
-  const std::string pad = files::JoinPath(hier, b.naam);
-  const std::string naam = files::ProgramName(pad);
+  const std::string pad = files::JoinPath(n.map, b.naam);
+  const std::string naam = getoond(files::ProgramName(pad));
   const auto open =
-      std::find_if(plek.nummers.begin(), plek.nummers.end(), [&pad](int n) { return files::PathOf(n) == pad; });
-  if (open == plek.nummers.end()) return "ze noemt " + naam + ", dat niet met de bestandenset is geopend";
+      std::find_if(n.plek.nummers.begin(), n.plek.nummers.end(), [&pad](int nr) { return files::PathOf(nr) == pad; });
+  if (open == n.plek.nummers.end()) return "ze noemt " + naam + ", dat niet met de bestandenset is geopend";
   nummer = *open;
-  if (files::IdentityOf(nummer) != files::FileIdentity{b.apparaat.value_or(apparaat), b.inode}) {
+  // Where the file system numbers its files as it reads them in, a number
+  // noted before a remount says nothing; a copy put in place is then told
+  // by its administration record and the other bytes the note holds.
+  if (files::NumbersLast(pad) &&
+      files::IdentityOf(nummer) != files::FileIdentity{b.apparaat.value_or(n.gelezen.welk.device), b.inode}) {
     return naam + " is niet meer het bestand waarvoor ze is geschreven";
   }
   const auto lengte = static_cast<size_t>(b.lengte);
@@ -78,142 +110,250 @@ std::string pastNiet(const NotitieBestand& b, const NotitiePlek& plek, uint64_t 
   return {};
 }
 
-Oordeel beoordeel(const NotitiePlek& plek) {
-  using Soort = Oordeel::Soort;
-  Oordeel o;
-  GelezenNotitie gelezen = LeesNotitie(plek.pad);
-  o.notitie = std::move(gelezen.notitie);
-  switch (gelezen.soort) {
-    case NotitieGelezen::Geen: return o;
-    case NotitieGelezen::Leesfout: return leesfout(std::move(o), plek.pad, gelezen.fout);
-    case NotitieGelezen::Onleesbaar: return onbruikbaar(std::move(o), "ze is onleesbaar");
-    case NotitieGelezen::GeenBestand: return onbruikbaar(std::move(o), "ze is geen gewoon bestand");
-    case NotitieGelezen::Ja: break;
-  }
-  if (!o.notitie.eigenaar.empty()) {
-    // Only while the set's note of the same import is there did that import
-    // not go in; while that note cannot be looked at, nobody can tell.
-    const std::string eigenaar = EigenaarPad(plek.pad, o.notitie.eigenaar);
-    const GelezenNotitie van = LeesNotitie(eigenaar);
-    const std::string waarBij = "de importnotitie " + eigenaar + ", waar ze bij hoort, ";
-    switch (van.soort) {
-      case NotitieGelezen::Geen: o.soort = Soort::Verouderd; return o;
-      case NotitieGelezen::Leesfout: return leesfout(std::move(o), eigenaar, van.fout);
-      case NotitieGelezen::Onleesbaar: return onbruikbaar(std::move(o), waarBij + "is onleesbaar");
-      case NotitieGelezen::GeenBestand: return onbruikbaar(std::move(o), waarBij + "is geen gewoon bestand");
-      case NotitieGelezen::Ja:
-        if (van.notitie.sleutel != o.notitie.sleutel) {
-          o.soort = Soort::Verouderd;
-          return o;
-        }
-    }
-  }
-  for (const NotitieBestand& b : o.notitie.bestanden) {
+// A note judged against its files: the number of each, or why it does not
+// fit them.
+void beoordeel(Notitie& n) {
+  if (n.gelezen.soort == NotitieGelezen::Onleesbaar) n.reden = "ze is onleesbaar";
+  if (n.gelezen.soort == NotitieGelezen::GeenBestand)
+    n.reden = "ze is " + geenBestand(n.gelezen.gevonden) + " en blijft staan";
+  if (n.gelezen.soort != NotitieGelezen::Ja) return;
+  for (const NotitieBestand& b : n.gelezen.notitie.bestanden) {
     int nummer = 0;
-    if (std::string reden = pastNiet(b, plek, gelezen.apparaat, nummer); !reden.empty()) {
-      return onbruikbaar(std::move(o), std::move(reden));
+    n.reden = waaromNietPassend(b, n, nummer);
+    if (!n.reden.empty()) {
+      n.nummers.clear();
+      return;
     }
-    o.nummers.push_back(nummer);
+    n.nummers.push_back(nummer);
   }
-  o.soort = Soort::Uithalen;
+}
+
+// The record files that another set's note names beside it, opened and
+// locked as an opening of that set opens them, on free numbers (added to
+// `geopend`); a file that is not there is not made. Why they cannot be, if
+// not: then nothing of its import is acted on.
+std::string openAnderSet(Notitie& b, std::vector<int>& geopend) {
+  static constexpr std::pair<const char*, int> kSoorten[] = {{".PRS", 128}, {".RLT", 64}, {".OPM", 96}, {".PLT", 27}};
+  const std::string naam = files::NameOf(files::SystemPath(b.plek.pad));
+  const std::string stam = naam.substr(0, naam.find_last_of('.'));
+  for (const NotitieBestand& f : b.gelezen.notitie.bestanden) {
+    const auto soort =
+        std::find_if(std::begin(kSoorten), std::end(kSoorten), [&](const auto& s) { return f.naam == stam + s.first; });
+    // Another name is none of the set's files: judging the note says so.
+    if (soort == std::end(kSoorten)) continue;
+    const std::string pad = files::ProgramName(files::JoinPath(b.map, f.naam));
+    if (!files::Exists(pad)) return "ze noemt " + getoond(pad) + ", dat er niet is";
+    const int nummer = files::FreeFile();
+    files::LockResult slot = files::LockResult::Unsupported;
+    const files::Error fout = files::OpenRandomLocked(nummer, pad, soort->second, slot);
+    if (slot == files::LockResult::InUse) return getoond(pad) + " is in gebruik in een ander programma";
+    if (fout.failed()) return MetOorzaak(getoond(pad) + " kon niet worden geopend", fout);
+    geopend.push_back(nummer);
+    b.plek.nummers.push_back(nummer);
+  }
+  return {};
+}
+
+// The set a note tells of, as shown; the set being opened when it names
+// none.
+std::string setVan(const Notitie& n, const std::string& set) {
+  return n.gelezen.notitie.set.empty() ? set : getoond(n.gelezen.notitie.set);
+}
+
+// A note of another folder (the central place file's) joins the import of
+// the set's note it names, when that note is there with its key: else its
+// import went in, and it is only removed. The set's note is this opening's
+// own, or another set's, judged with that set's files; while it cannot be
+// read or used, nobody can tell what the import left, and nothing of it
+// is acted on.
+void voegBij(Notitie n, Oordeel& o, const std::string& set, std::vector<int>& geopend) {
+  const std::string eigenaar = EigenaarPad(n.plek.pad, n.gelezen.notitie.eigenaar);
+  GelezenNotitie van = LeesNotitie(eigenaar);
+  const std::string waarBij = "de importnotitie " + getoond(eigenaar) + ", waar ze bij hoort, ";
+  switch (van.soort) {
+    case NotitieGelezen::Geen: o.verouderd.push_back(n.plek.pad); return;
+    case NotitieGelezen::Leesfout:
+      o.leesfout = MetOorzaak("De importnotitie " + getoond(eigenaar) + " kon niet worden gelezen", van.fout);
+      return;
+    case NotitieGelezen::Onleesbaar: n.reden = waarBij + "is onleesbaar"; break;
+    case NotitieGelezen::GeenBestand: n.reden = waarBij + "is " + geenBestand(van.gevonden); break;
+    case NotitieGelezen::Ja:
+      if (van.notitie.sleutel != n.gelezen.notitie.sleutel) {
+        o.verouderd.push_back(n.plek.pad);
+        return;
+      }
+      if (!van.notitie.eigenaar.empty()) n.reden = waarBij + "is niet die van een bestandenset";
+  }
+  if (!n.reden.empty()) {
+    o.imports.push_back({setVan(n, set), {std::move(n)}});
+    return;
+  }
+  beoordeel(n);
+  for (Import& imp : o.imports) {
+    const Notitie& zijne = imp.notities.back();
+    if (zijne.gelezen.soort == NotitieGelezen::Ja && zijne.gelezen.welk == van.welk) {
+      imp.notities.insert(imp.notities.begin(), std::move(n));
+      return;
+    }
+  }
+  Notitie ander{.plek = {eigenaar, {}},
+                .map = files::FolderOf(files::SystemPath(eigenaar)),
+                .gelezen = std::move(van),
+                .eigen = false};
+  ander.reden = openAnderSet(ander, geopend);
+  if (ander.reden.empty()) beoordeel(ander);
+  if (n.reden.empty() && !ander.reden.empty()) n.reden = waarBij + "kan niet worden gebruikt: " + ander.reden;
+  Import imp{setVan(ander, set), {std::move(n)}};
+  imp.notities.push_back(std::move(ander));
+  o.imports.push_back(std::move(imp));
+}
+
+// Every note beside the open record files, judged with the files of its
+// import before anything is acted on. Another set's files opened for that
+// are added to `geopend`.
+Oordeel beoordeelAlles(const std::string& set, std::vector<int>& geopend) {
+  Oordeel o;
+  std::vector<Notitie> notities;
+  for (const NotitiePlek& plek : NotitiePlekken()) {
+    // A note being written when the program stopped is no note: what is
+    // left of it goes. With the files locked, no import here writes one.
+    VerwijderKladNotitie(plek.pad);
+    Notitie n{
+        .plek = plek, .map = files::FolderOf(files::PathOf(plek.nummers.front())), .gelezen = LeesNotitie(plek.pad)};
+    if (n.gelezen.soort == NotitieGelezen::Geen) continue;
+    if (n.gelezen.soort == NotitieGelezen::Leesfout) {
+      o.leesfout = MetOorzaak("De importnotitie " + plek.pad + " kon niet worden gelezen", n.gelezen.fout);
+      return o;
+    }
+    notities.push_back(std::move(n));
+  }
+  // The set's notes first, so that a note of another folder finds the
+  // import it belongs to.
+  const auto vanAndereMap = [](const Notitie& n) {
+    return n.gelezen.soort == NotitieGelezen::Ja && !n.gelezen.notitie.eigenaar.empty();
+  };
+  for (Notitie& n : notities) {
+    if (vanAndereMap(n)) continue;
+    beoordeel(n);
+    o.imports.push_back({setVan(n, set), {std::move(n)}});
+  }
+  for (Notitie& n : notities) {
+    if (!vanAndereMap(n)) continue;
+    voegBij(std::move(n), o, set, geopend);
+    if (!o.leesfout.empty()) return o;
+  }
   return o;
 }
 
 // The files of the note as they were before its import, on the disk.
-files::Error haalUit(const Oordeel& o, std::string& wat) {
-  for (size_t i = 0; i < o.nummers.size(); ++i) {
-    const NotitieBestand& b = o.notitie.bestanden[i];
-    wat = files::ProgramName(files::PathOf(o.nummers[i]));
+files::Error haalUit(const Notitie& n, std::string& wat) {
+  for (size_t i = 0; i < n.nummers.size(); ++i) {
+    const NotitieBestand& b = n.gelezen.notitie.bestanden[i];
+    wat = files::ProgramName(files::PathOf(n.nummers[i]));
     std::vector<files::Piece> voor;
     for (const NotitieStuk& stuk : b.stukken) voor.emplace_back(stuk.positie, stuk.voor);
-    if (files::Error fout = files::PutBack(o.nummers[i], b.lengte, voor); fout.failed()) return fout;
+    if (files::Error fout = files::PutBack(n.nummers[i], b.lengte, voor); fout.failed()) return fout;
   }
   return files::Ok();
 }
 
+// The import taken out of all its files, then its notes removed, the
+// central place file's first; why not, if not.
+std::string haalUit(const Import& imp) {
+  std::string wat;
+  files::Error fout;
+  for (const Notitie& n : imp.notities) {
+    if (fout = haalUit(n, wat); fout.failed()) break;
+  }
+  for (const Notitie& n : imp.notities) {
+    if (fout.failed()) break;
+    wat = "de importnotitie " + getoond(n.plek.pad);
+    fout = VerwijderNotitie(n.plek.pad);
+  }
+  if (fout.ok()) return {};
+  return MetOorzaak(
+      "Een import in de bestandenset " + imp.set + " is niet afgemaakt en kon er niet uit worden gehaald: " + wat,
+      fout);
+}
+
+// The import taken as in, as the user chose: nothing cut, the notes of this
+// opening that are files removed (the central place file's first), so that
+// they never act later; what the import added to the central place file
+// stays there, as places no record names. What stands under a note's name
+// that is no file, and the note of another set, which is that set's to
+// judge, stay.
+std::string neemAlsIn(const Import& imp) {
+  for (const Notitie& n : imp.notities) {
+    if (!n.eigen || n.gelezen.gevonden != files::Found::PlainFile) continue;
+    if (const files::Error fout = VerwijderNotitie(n.plek.pad); fout.failed()) {
+      return MetOorzaak("De importnotitie " + n.plek.pad + " kon niet worden verwijderd", fout);
+    }
+  }
+  return {};
+}
+
+// The files of another set opened for its note, closed again however the
+// opening ends.
+struct AndereBestanden {
+  std::vector<int> nummers;
+  ~AndereBestanden() {
+    for (int nummer : nummers) files::Close(nummer);
+  }
+};
+
 }  // namespace
 
 bool HaalOnvoltooideImportUit(const std::string& set) {
-  using Soort = Oordeel::Soort;
-  std::string mislukking;
-  // The imports taken out: their set, and for a note of another folder the
-  // files it named (empty for the set's own).
-  std::vector<std::pair<std::string, std::string>> uit;
-  bool geweigerd = false;  // the user chose not to open the set as it is
-  // The set's own note last: a note of another folder is acted on only
-  // while the set's note of its import is still there.
-  std::vector<NotitiePlek> plekken = NotitiePlekken();
-  std::reverse(plekken.begin(), plekken.end());
-  for (const NotitiePlek& plek : plekken) {
-    // A note being written when the program stopped is no note: what is
-    // left of it goes. With the files locked, no import here writes one.
-    VerwijderKladNotitie(plek.pad);
-    const Oordeel o = beoordeel(plek);
-    if (o.soort == Soort::Geen) continue;
-    if (o.soort == Soort::Leesfout) {
-      mislukking = MetOorzaak("De importnotitie " + o.wat + " kon niet worden gelezen", o.fout);
-      break;
-    }
-    if (o.soort == Soort::Onbruikbaar) {
-      const int antwoord = forms::MsgBox("De importnotitie " + plek.pad + " kan niet worden gebruikt: " + o.reden +
-                                             "\rEen import die niet is afgemaakt, kan nog in de bestanden staan; ze "
-                                             "zijn niet veranderd.\rBestandenset " +
-                                             set + " openen zoals hij is?",
-                                         forms::vbYesNo + forms::vbExclamation);
-      if (antwoord != forms::vbYes) {
-        geweigerd = true;
-        break;
+  AndereBestanden ander;
+  const Oordeel o = beoordeelAlles(set, ander.nummers);
+  const std::string nietGeopend =
+      "De bestandenset " + set + " is niet geopend: bij het volgende openen wordt het opnieuw geprobeerd";
+  if (!o.leesfout.empty()) {
+    forms::MsgBox(o.leesfout + "\r" + nietGeopend, forms::vbCritical);
+    return false;
+  }
+  std::string onbruikbaar;
+  for (const Import& imp : o.imports) {
+    for (const Notitie& n : imp.notities) {
+      if (n.eigen && !imp.past() && !n.reden.empty()) {
+        onbruikbaar += "De importnotitie " + n.plek.pad + " kan niet worden gebruikt: " + n.reden + "\r";
       }
     }
-    std::string wat;
-    files::Error fout;
-    if (o.soort == Soort::Uithalen) fout = haalUit(o, wat);
-    if (fout.ok()) {
-      wat = "de importnotitie " + plek.pad;
-      fout = VerwijderNotitie(plek.pad);
-    }
-    if (fout.failed()) {
-      mislukking = MetOorzaak("Een import in de bestandenset " + o.notitie.set +
-                                  " is niet afgemaakt en kon er niet uit worden gehaald: " + wat,
-                              fout);
-      break;
-    }
-    if (o.soort != Soort::Uithalen) continue;
-    std::string namen;
-    if (!o.notitie.eigenaar.empty()) {
-      for (int n : o.nummers) namen += (namen.empty() ? "" : ", ") + files::ProgramName(files::PathOf(n));
-    }
-    uit.emplace_back(o.notitie.set, namen);
+  }
+  // The default leaves everything as it is: the answer Ja cannot be undone.
+  if (!onbruikbaar.empty() &&
+      forms::MsgBox(onbruikbaar +
+                        "Een import die niet is afgemaakt, kan nog in de bestanden staan; ze zijn niet "
+                        "veranderd.\rBestandenset " +
+                        set + " openen zoals hij is?",
+                    forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2) != forms::vbYes) {
+    return false;
   }
   std::vector<std::string> regels;
-  for (const auto& u : uit) {
-    const std::string& van = u.first;
-    const std::string& namen = u.second;
-    // A set whose own files were taken out is told of once, whatever other
-    // files its import was taken out of.
-    const bool eigen =
-        std::any_of(uit.begin(), uit.end(), [&van](const auto& v) { return v.first == van && v.second.empty(); });
-    if (eigen && !namen.empty()) continue;
-    regels.push_back(namen.empty() ? "Een import in de bestandenset " + van +
-                                         " is niet afgemaakt en is er weer uitgehaald: de bestanden zijn zoals ze "
-                                         "voor de import waren"
-                                   : "Een import in de bestandenset " + van + " is niet afgemaakt; wat die aan " +
-                                         namen + " toevoegde, is er weer uitgehaald");
+  std::string mislukking;
+  for (const Import& imp : o.imports) {
+    mislukking = imp.past() ? haalUit(imp) : neemAlsIn(imp);
+    if (!mislukking.empty()) break;
+    if (imp.past()) {
+      regels.push_back("Een import in de bestandenset " + imp.set +
+                       " is niet afgemaakt en is er weer uitgehaald: de bestanden zijn zoals ze voor de import waren");
+    }
   }
-  const bool mislukt = !mislukking.empty();
-  if (mislukt) {
+  for (size_t i = 0; mislukking.empty() && i < o.verouderd.size(); ++i) {
+    if (const files::Error fout = VerwijderNotitie(o.verouderd[i]); fout.failed()) {
+      mislukking = MetOorzaak("De importnotitie " + o.verouderd[i] + " kon niet worden verwijderd", fout);
+    }
+  }
+  if (!mislukking.empty()) {
     regels.push_back(mislukking);
-    regels.push_back("De bestandenset " + set +
-                     " is niet geopend: bij het volgende openen wordt het opnieuw geprobeerd");
-  } else if (geweigerd && !regels.empty()) {
-    regels.push_back("De bestandenset " + set + " is niet geopend");
+    regels.push_back(nietGeopend);
   }
   if (!regels.empty()) {
     std::string tekst;
     for (const std::string& r : regels) tekst += (tekst.empty() ? "" : "\r") + r;
-    forms::MsgBox(tekst, mislukt ? forms::vbCritical : forms::vbExclamation);
+    forms::MsgBox(tekst, mislukking.empty() ? forms::vbExclamation : forms::vbCritical);
   }
-  return !mislukt && !geweigerd;
+  return mislukking.empty();
 }
 
 }  // namespace records

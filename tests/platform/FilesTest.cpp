@@ -317,9 +317,10 @@ TEST_F(Files, FolderAndNameOfAPath) {
   }
 }
 
-// A file of the program's own is read only when it is a plain file; what
-// else the name holds is told, not opened, and nothing waits on a pipe. A
-// name that cannot be looked at is an error, a name where nothing is not.
+// A file of the program's own is read only when it is a plain file, and
+// no further than one byte past the most wanted; what else the name holds
+// is told, not opened, and nothing waits on a pipe. A name that cannot be
+// looked at is an error, a name where nothing is not.
 TEST_F(Files, AnOwnFileIsReadOnlyWhenItIsAPlainFile) {
   namespace fs = std::filesystem;
   dir.write("EIGEN", "inhoud");
@@ -337,15 +338,15 @@ TEST_F(Files, AnOwnFileIsReadOnlyWhenItIsAPlainFile) {
   } gevallen[] = {{"EIGEN", 0, files::Found::PlainFile, "inhoud"},
                   {"NIETS", 0, files::Found::Nothing, ""},
                   {"EIGEN/NIETS", 0, files::Found::Nothing, ""},
-                  {"LINK", 0, files::Found::Other, ""},
-                  {"MAP", 0, files::Found::Other, ""},
-                  {"PIJP", 0, files::Found::Other, ""},
-                  {"LUS", files::kPathFileAccessError, files::Found::Other, ""}};
+                  {"LINK", 0, files::Found::Link, ""},
+                  {"MAP", 0, files::Found::Folder, ""},
+                  {"PIJP", 0, files::Found::Pipe, ""},
+                  {"LUS", files::kPathFileAccessError, files::Found::Link, ""}};
   for (const auto& g : gevallen) {
     std::string inhoud = "oud";
     files::Found gevonden = files::Found::Nothing;
     files::FileIdentity welk;
-    EXPECT_EQ(files::ReadOwnFile(g.naam, inhoud, gevonden, welk).number, g.fout) << g.naam;
+    EXPECT_EQ(files::ReadOwnFile(g.naam, inhoud, gevonden, welk, 100).number, g.fout) << g.naam;
     if (g.fout != 0) continue;
     EXPECT_EQ(gevonden, g.gevonden) << g.naam;
     EXPECT_EQ(inhoud, g.inhoud) << g.naam;
@@ -353,11 +354,13 @@ TEST_F(Files, AnOwnFileIsReadOnlyWhenItIsAPlainFile) {
       EXPECT_EQ(welk, (files::FileIdentity{eigen.st_dev, eigen.st_ino}));
     }
   }
-  files::faults::FailOnFile("EIGEN", files::faults::Op::Read, files::kDeviceIoError);
   std::string inhoud;
   files::Found gevonden = files::Found::Nothing;
   files::FileIdentity welk;
-  EXPECT_EQ(files::ReadOwnFile("EIGEN", inhoud, gevonden, welk).number, files::kDeviceIoError);
+  EXPECT_TRUE(files::ReadOwnFile("EIGEN", inhoud, gevonden, welk, 3).ok());
+  EXPECT_EQ(inhoud, "inho") << "one byte past the most wanted tells a longer file";
+  files::faults::FailOnFile("EIGEN", files::faults::Op::Read, files::kDeviceIoError);
+  EXPECT_EQ(files::ReadOwnFile("EIGEN", inhoud, gevonden, welk, 100).number, files::kDeviceIoError);
 }
 
 TEST_F(Files, FileSystemOperations) {

@@ -8,6 +8,7 @@
 // set closed and the note for the next opening.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +79,20 @@ bool isRecordbestand(const std::string& pad) {
 
 // PROEF's own files and the central place file.
 const std::vector<std::string> kMetCentraal = {kProef[0], kProef[1], kProef[2], kCentraal};
+
+// The question of an opening about the notes it cannot use, each with why;
+// Enter answers No.
+Melding vraag(const std::vector<std::pair<std::string, std::string>>& notities, const std::string& set = "PROEF") {
+  std::string tekst;
+  for (const auto& [notitie, reden] : notities) {
+    tekst += "De importnotitie " + files::SystemPath(notitie) + " kan niet worden gebruikt: " + reden + "\r";
+  }
+  return {
+      tekst +
+          "Een import die niet is afgemaakt, kan nog in de bestanden staan; ze zijn niet veranderd.\rBestandenset " +
+          set + " openen zoals hij is?",
+      forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2};
+}
 
 // What an opening that cannot look at a note tells.
 std::string nietGelezen(const std::string& notitie, int fout) {
@@ -223,21 +238,16 @@ class OnvoltooideImport : public testsupport::ShellTest {
     start();
   }
 
-  // An opening that asks the user whether to open the set as it is, about
-  // the note at `notitie` (for the reason given), answered with `antwoord`.
-  // It must not wait on anything.
-  void startMetVraag(const std::string& notitie, const std::string& reden, int antwoord) {
+  // An opening that asks the user whether to open the set as it is (the
+  // question `gevraagd`), answered with `antwoord`. It must not wait on
+  // anything.
+  void startMetVraag(const Melding& gevraagd, int antwoord, const std::string& set = "PROEF") {
     backend.AnswerMessage(antwoord);
     ::alarm(30);
     start();
     ::alarm(0);
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"De importnotitie " + files::SystemPath(notitie) +
-                                                      " kan niet worden gebruikt: " + reden +
-                                                      "\rEen import die niet is afgemaakt, kan nog in de bestanden "
-                                                      "staan; ze zijn niet veranderd.\rBestandenset PROEF openen "
-                                                      "zoals hij is?",
-                                                  forms::vbYesNo + forms::vbExclamation}}));
-    EXPECT_EQ(HM().ActieveSetNaam, antwoord == forms::vbYes ? "PROEF" : kGeenSetActief);
+    EXPECT_EQ(meldingen(), std::vector<Melding>{gevraagd});
+    EXPECT_EQ(HM().ActieveSetNaam, antwoord == forms::vbYes ? set : kGeenSetActief);
   }
 
   // A note for the set's person file as it is now, as anyone can write one
@@ -276,92 +286,143 @@ TEST_F(OnvoltooideImport, AnImportKilledAnywhereIsTakenOutWhenTheSetOpensAgain) 
 }
 
 // Two sets without a place file of their own share the central one. The
-// import into PROEF is killed once its places are in the central file; the
-// central file is taken out by the first of the two sets that is opened, and
-// PROEF's own files when PROEF is opened. A place that ANDER added in
-// between stays.
-TEST_F(OnvoltooideImport, TheCentralPlaceFileIsTakenOutByTheFirstSetThatOpensIt) {
+// import into PROEF is killed once its places are in the central file; it
+// is taken out whole, of PROEF's own files and of the central one, by the
+// first of the two sets that is opened. A place that ANDER adds after that
+// stays.
+TEST_F(OnvoltooideImport, AnImportOnTheCentralPlaceFileIsTakenOutWholeByTheFirstSetThatOpensIt) {
   opHetCentralePlaatsbestand();
   const std::vector<std::string> eigen(kProef.begin(), kProef.end() - 1);
-  const std::string centraal = "DATA/PLAATS.PLT";
-  const std::string centraalNaam = files::SystemPath(centraal);
   vul();
   const std::vector<std::string> voor = lees(eigen);
-  const std::string centraalVoor = dir.read(centraal);
-  std::vector<std::string> alles = eigen;
-  alles.push_back(centraal);
-  const auto waar = punten(schrijfwerk(alles));
+  const std::string centraalVoor = dir.read(kCentraal);
+  const auto waar = punten(schrijfwerk(kMetCentraal));
   ASSERT_EQ(waar.back().first, "the administration records");
 
   for (bool anderEerst : {true, false}) {
     SCOPED_TRACE(anderEerst ? "ANDER opened first" : "PROEF opened first");
     importeerEnDood(waar.back().second);
-    ASSERT_TRUE(fs::exists(dir / "DATA/PLAATS.IMP"));
-    ASSERT_NE(dir.read(centraal), centraalVoor) << "no place of the import in the central file";
-    std::string centraalNa = centraalVoor;
-    if (anderEerst) {
-      zetActief("ANDER");
-      startMetMelding();
-      EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Een import in de bestandenset PROEF is niet afgemaakt; wat die "
-                                                    "aan " +
-                                                        centraalNaam + " toevoegde, is er weer uitgehaald",
-                                                    forms::vbExclamation}}));
-      ASSERT_EQ(HM().ActieveSetNaam, "ANDER");
-      EXPECT_EQ(dir.read(centraal), centraalVoor);
-      EXPECT_FALSE(fs::exists(dir / "DATA/PLAATS.IMP"));
-      EXPECT_TRUE(fs::exists(dir / kNotitie)) << "PROEF's own files are PROEF's to take out";
-      PlaatsMV77 plaats;
-      const int16_t nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
-      ASSERT_TRUE(plaats.Nieuw(nr));
-      plaats.Zet("Plaatsnaam", "Nieuwe plaats");
-      ASSERT_TRUE(plaats.Schrijf(nr));
-      centraalNa = dir.read(centraal);
-      zetActief("PROEF");
-    }
+    ASSERT_TRUE(fs::exists(dir / kCentraleNotitie));
+    ASSERT_NE(dir.read(kCentraal), centraalVoor) << "no place of the import in the central file";
+    zetActief(anderEerst ? "ANDER" : "PROEF");
     startMetMelding();
     EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
-    ASSERT_EQ(HM().ActieveSetNaam, "PROEF");
+    ASSERT_EQ(HM().ActieveSetNaam, anderEerst ? "ANDER" : "PROEF");
     EXPECT_EQ(lees(eigen), voor);
-    EXPECT_EQ(dir.read(centraal), centraalNa) << "what ANDER added is kept";
+    EXPECT_EQ(dir.read(kCentraal), centraalVoor);
     EXPECT_FALSE(fs::exists(dir / kNotitie));
-    EXPECT_FALSE(fs::exists(dir / "DATA/PLAATS.IMP"));
+    EXPECT_FALSE(fs::exists(dir / kCentraleNotitie));
+    for (int nr = 5; nr <= files::kMaxFileNumber; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << "PROEF's files closed";
+    PlaatsMV77 plaats;
+    const int16_t nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
+    ASSERT_TRUE(plaats.Nieuw(nr));
+    plaats.Zet("Plaatsnaam", "Nieuwe plaats");
+    ASSERT_TRUE(plaats.Schrijf(nr));
+    const std::string centraalNa = dir.read(kCentraal);
+
+    zetActief(anderEerst ? "PROEF" : "ANDER");
     start();
-    EXPECT_TRUE(meldingen().empty()) << "a second opening";
+    EXPECT_TRUE(meldingen().empty()) << "the other set's opening";
+    EXPECT_EQ(lees(eigen), voor);
+    EXPECT_EQ(dir.read(kCentraal), centraalNa) << "what was added since is kept";
     files::CloseAll();
-    dir.write(centraal, centraalVoor);
+    dir.write(kCentraal, centraalVoor);
   }
 }
 
-// A note that does not read whole is not acted on: the user chooses between
-// a set that stays closed, note and files as they are, and the set opened
-// as it is, the note gone.
+// The import into a set on the central place file is killed at its very
+// end, once every record is written and only its notes are left to remove;
+// then the set's person file is put back as a copy of itself, the same
+// bytes in a new file, as a backup is put back. The set's note no longer
+// fits its files: nothing of the import is acted on, whichever set opens
+// the central file, and the central file keeps every place its persons
+// name, whatever the user answers; the question says what is so.
+TEST_F(OnvoltooideImport, TheCentralPlaceFileIsNeverCutWhileTheSetsNoteDoesNotFit) {
+  opHetCentralePlaatsbestand();
+  vul();
+  const std::string prs = files::SystemPath(kProef[0]);
+  const std::string past = prs + " is niet meer het bestand waarvoor ze is geschreven";
+  const struct {
+    const char* set;
+    Melding gevraagd;
+  } gevallen[] = {
+      {"PROEF", vraag({{kNotitie, past}})},
+      {"ANDER", vraag({{kCentraleNotitie, "de importnotitie " + files::SystemPath(kNotitie) +
+                                              ", waar ze bij hoort, kan niet worden gebruikt: " + past}},
+                      "ANDER")},
+  };
+  const std::vector<std::string> begin = lees(kMetCentraal);
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.set) + " opened");
+    zetActief("PROEF");
+    int verwijderd = 0;
+    importeerEnDood([&](Op op, const std::string& pad) {
+      // The note written, written again at the end, then removed.
+      return op == Op::Write && pad.ends_with("/PROEF.IMP") && ++verwijderd == 3;
+    });
+    const std::vector<std::string> heel = lees(kMetCentraal);
+    ASSERT_GT(heel[3].size(), begin[3].size());
+    ASSERT_NE(heel[0].substr(0, 128), begin[0].substr(0, 128)) << "the administration records are written";
+    dir.write(kProef[0] + ".KOPIE", heel[0]);
+    fs::rename(dir / (kProef[0] + ".KOPIE"), dir / kProef[0]);
+
+    zetActief(g.set);
+    startMetVraag(g.gevraagd, forms::vbNo, g.set);
+    EXPECT_EQ(lees(kMetCentraal), heel);
+    EXPECT_TRUE(fs::exists(dir / kNotitie));
+    EXPECT_TRUE(fs::exists(dir / kCentraleNotitie));
+
+    startMetVraag(g.gevraagd, forms::vbYes, g.set);
+    EXPECT_EQ(lees(kMetCentraal), heel) << "the import is taken as in";
+    EXPECT_FALSE(fs::exists(dir / kCentraleNotitie));
+    EXPECT_EQ(fs::exists(dir / kNotitie), std::string(g.set) == "ANDER") << "the set's note is its own to judge";
+    files::CloseAll();
+    fs::remove(dir / kNotitie);
+    for (size_t i = 0; i < kMetCentraal.size(); ++i) dir.write(kMetCentraal[i], begin[i]);
+  }
+}
+
+// A note that does not read whole is not acted on: a byte changed, or far
+// longer than an import writes (a sparse file of gigabytes, of which no
+// more is read than a whole note can hold). The user chooses between a set
+// that stays closed, note and files as they are, and the set opened as it
+// is, the note gone.
 TEST_F(OnvoltooideImport, ANoteThatCannotBeReadIsNotActedOn) {
   vul();
+  const std::vector<std::string> begin = lees(kProef);
   const auto waar = punten(schrijfwerk(kProef));
-  importeerEnDood(waar.front().second);
-  std::string notitie = dir.read(kNotitie);
-  notitie[notitie.size() / 2] ^= 1;
-  dir.write(kNotitie, notitie);
-  const std::vector<std::string> half = lees(kProef);
-  const std::string vraag = "De importnotitie " + files::SystemPath(kNotitie) +
-                            " kan niet worden gebruikt: ze is onleesbaar\r"
-                            "Een import die niet is afgemaakt, kan nog in de bestanden staan; ze zijn niet "
-                            "veranderd.\rBestandenset PROEF openen zoals hij is?";
+  const struct {
+    const char* hoe;
+    std::function<void()> doe;
+  } gevallen[] = {{"a byte changed",
+                   [&] {
+                     std::string notitie = dir.read(kNotitie);
+                     notitie[notitie.size() / 2] ^= 1;
+                     dir.write(kNotitie, notitie);
+                   }},
+                  {"gigabytes long", [&] { fs::resize_file(dir / kNotitie, std::uintmax_t{5} << 30); }}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.hoe);
+    files::CloseAll();
+    for (size_t i = 0; i < kProef.size(); ++i) dir.write(kProef[i], begin[i]);
+    importeerEnDood(waar.front().second);
+    g.doe();
+    const std::uintmax_t lengte = fs::file_size(dir / kNotitie);
+    const std::vector<std::string> half = lees(kProef);
 
-  backend.AnswerMessage(forms::vbNo);
-  start();
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{vraag, forms::vbYesNo + forms::vbExclamation}}));
-  EXPECT_EQ(HM().ActieveSetNaam, kGeenSetActief);
-  for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
-  EXPECT_EQ(lees(kProef), half);
-  EXPECT_EQ(dir.read(kNotitie), notitie);
+    rusage voor{}, na{};
+    ::getrusage(RUSAGE_SELF, &voor);
+    startMetVraag(vraag({{kNotitie, "ze is onleesbaar"}}), forms::vbNo);
+    ::getrusage(RUSAGE_SELF, &na);
+    EXPECT_LT(na.ru_maxrss - voor.ru_maxrss, 256 * 1024) << "kilobytes of memory taken";
+    for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
+    EXPECT_EQ(lees(kProef), half);
+    EXPECT_EQ(fs::file_size(dir / kNotitie), lengte);
 
-  backend.AnswerMessage(forms::vbYes);
-  start();
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{vraag, forms::vbYesNo + forms::vbExclamation}}));
-  EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
-  EXPECT_EQ(lees(kProef), half);
-  EXPECT_FALSE(fs::exists(dir / kNotitie));
+    startMetVraag(vraag({{kNotitie, "ze is onleesbaar"}}), forms::vbYes);
+    EXPECT_EQ(lees(kProef), half);
+    EXPECT_FALSE(fs::exists(dir / kNotitie));
+  }
 }
 
 // A note whose bytes lie outside the length it gives for their file, even
@@ -375,7 +436,7 @@ TEST_F(OnvoltooideImport, ANoteWhosePiecesLieOutsideItsFileIsNotActedOn) {
     records::ImportNotitie notitie = handNotitie();
     notitie.bestanden[0].stukken.push_back({positie, "ab", ""});
     ASSERT_TRUE(records::SchrijfNotitie(kNotitie, notitie).ok());
-    startMetVraag(kNotitie, "ze past niet bij " + files::SystemPath(kProef[0]), forms::vbNo);
+    startMetVraag(vraag({{kNotitie, "ze past niet bij " + files::SystemPath(kProef[0])}}), forms::vbNo);
     EXPECT_EQ(lees(kProef), voor);
   }
 }
@@ -412,12 +473,12 @@ TEST_F(OnvoltooideImport, ANoteIsNotActedOnOnceTheFilesAreNoLongerThoseItWasWrit
       if (g.nieuwBestand) fs::rename(dir / naam, dir / kProef[i]);
     }
 
-    startMetVraag(kNotitie, g.reden, forms::vbNo);
+    startMetVraag(vraag({{kNotitie, g.reden}}), forms::vbNo);
     for (int nr = 1; nr <= 4; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << nr;
     EXPECT_EQ(lees(kProef), nieuwer);
     EXPECT_EQ(dir.read(kNotitie), notitie);
 
-    startMetVraag(kNotitie, g.reden, forms::vbYes);
+    startMetVraag(vraag({{kNotitie, g.reden}}), forms::vbYes);
     EXPECT_EQ(lees(kProef), nieuwer);
     EXPECT_FALSE(fs::exists(dir / kNotitie));
   }
@@ -542,18 +603,19 @@ TEST_F(OnvoltooideImport, NotesThatDoNotFitTheFilesAreNotActedOn) {
   const std::vector<std::string> voor = lees(kMetCentraal);
   const std::string anderBuiten = "BUITEN/ANDER.PRS";
   const auto pijp = [this](const char* naam) { ASSERT_EQ(::mkfifo((dir / naam).c_str(), 0644), 0); };
-  const std::string geenBestand = "ze is geen gewoon bestand";
+  const std::string pijpStaat = "ze is geen gewoon bestand maar een pipe en blijft staan";
   const struct {
     const char* wat;
     const char* notitie;  // the note asked about
-    std::string reden;
+    Melding gevraagd;
     std::function<void()> doe, herstel;
   } gevallen[] = {
-      {"a file of another folder", kNotitie, "ze noemt /elsewhere/DATA/PROEF/PROEF.PRS, dat niet naast haar ligt",
+      {"a file of another folder", kNotitie,
+       vraag({{kNotitie, "ze noemt /elsewhere/DATA/PROEF/PROEF.PRS, dat niet naast haar ligt"}}),
        [&] { ASSERT_TRUE(records::SchrijfNotitie(kNotitie, handNotitie("/elsewhere/DATA/PROEF/PROEF.PRS")).ok()); },
        [&] { fs::remove(dir / kNotitie); }},
       {"a link placed since", kNotitie,
-       files::SystemPath(kProef[0]) + " is niet meer het bestand waarvoor ze is geschreven",
+       vraag({{kNotitie, files::SystemPath(kProef[0]) + " is niet meer het bestand waarvoor ze is geschreven"}}),
        [&] {
          ASSERT_TRUE(records::SchrijfNotitie(kNotitie, handNotitie()).ok());
          dir.write(anderBuiten, voor[0]);
@@ -566,11 +628,14 @@ TEST_F(OnvoltooideImport, NotesThatDoNotFitTheFilesAreNotActedOn) {
          fs::remove(dir / kProef[0]);
          fs::create_symlink(dir / buiten, dir / kProef[0]);
        }},
-      {"a note that is a pipe", kNotitie, geenBestand, [&] { pijp(kNotitie); }, [&] { fs::remove(dir / kNotitie); }},
-      {"a central note that is a pipe", kCentraleNotitie, geenBestand, [&] { pijp(kCentraleNotitie); },
-       [&] { fs::remove(dir / kCentraleNotitie); }},
+      {"a note that is a pipe", kNotitie, vraag({{kNotitie, pijpStaat}}), [&] { pijp(kNotitie); },
+       [&] { fs::remove(dir / kNotitie); }},
+      {"a central note that is a pipe", kCentraleNotitie, vraag({{kCentraleNotitie, pijpStaat}}),
+       [&] { pijp(kCentraleNotitie); }, [&] { fs::remove(dir / kCentraleNotitie); }},
       {"a central note whose set's note is a pipe", kCentraleNotitie,
-       "de importnotitie " + files::SystemPath(kNotitie) + ", waar ze bij hoort, is geen gewoon bestand",
+       vraag({{kNotitie, pijpStaat},
+              {kCentraleNotitie, "de importnotitie " + files::SystemPath(kNotitie) +
+                                     ", waar ze bij hoort, is geen gewoon bestand maar een pipe"}}),
        [&] {
          struct stat st {};
          ASSERT_EQ(::stat((dir / kCentraal).c_str(), &st), 0);
@@ -591,10 +656,94 @@ TEST_F(OnvoltooideImport, NotesThatDoNotFitTheFilesAreNotActedOn) {
     SCOPED_TRACE(g.wat);
     g.doe();
     const auto notitie = fs::symlink_status(dir / g.notitie).type();
-    startMetVraag(g.notitie, g.reden, forms::vbNo);
+    startMetVraag(g.gevraagd, forms::vbNo);
     EXPECT_EQ(lees(kMetCentraal), voor);
     EXPECT_EQ(fs::symlink_status(dir / g.notitie).type(), notitie) << "the note stays";
     g.herstel();
+  }
+}
+
+// The files get new numbers and nothing else changes, as on a FAT volume
+// mounted again after a crash: the note still fits them, and the import is
+// taken out. A newer copy put in place is still told, by its
+// administration records. (On a file system that keeps its numbers, a copy
+// of the same bytes is another file: above.)
+TEST_F(OnvoltooideImport, WhereNumbersDoNotOutlastARemountTheNoteFitsByWhatDoes) {
+  vul();
+  const std::vector<std::string> voor = lees(kProef);
+  const auto waar = punten(schrijfwerk(kProef));
+  start();
+  ASSERT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
+  files::CloseAll();
+  const std::vector<std::string> nieuwer = lees(kProef);
+  const struct {
+    const char* hoe;
+    bool nieuwer;
+    std::vector<Melding> gemeld;
+  } gevallen[] = {
+      {"the same bytes", false, {{kUitgehaald, forms::vbExclamation}}},
+      {"a newer copy", true, {vraag({{kNotitie, files::SystemPath(kProef[0]) + " is buiten de import om veranderd"}})}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.hoe);
+    for (size_t i = 0; i < kProef.size(); ++i) dir.write(kProef[i], voor[i]);
+    importeerEnDood(waar[1].second);
+    const std::vector<std::string> half = lees(kProef);
+    for (size_t i = 0; i < kProef.size(); ++i) {
+      dir.write(kProef[i] + ".KOPIE", g.nieuwer ? nieuwer[i] : half[i]);
+      fs::rename(dir / (kProef[i] + ".KOPIE"), dir / kProef[i]);
+    }
+    files::faults::LoseNumbersOnRemount();
+    backend.AnswerMessage(g.nieuwer ? forms::vbNo : forms::vbOK);
+    start();
+    files::faults::Clear();
+    EXPECT_EQ(meldingen(), g.gemeld);
+    EXPECT_EQ(lees(kProef), g.nieuwer ? nieuwer : voor);
+    EXPECT_EQ(fs::exists(dir / kNotitie), g.nieuwer);
+  }
+}
+
+// What stands where a note would be and is no file of the program's own (a
+// folder) is named and left: Yes opens the set as it is, at every opening.
+// A folder under the name the note is first written under refuses the
+// import, named. A set's name from a note is shown without its control
+// characters, and a note that gives none tells of the set being opened.
+TEST_F(OnvoltooideImport, WhatStandsWhereANoteWouldBeIsNamed) {
+  vul();
+  const std::vector<std::string> voor = lees(kProef);
+  fs::create_directory(dir / kNotitie);
+  for (int keer = 1; keer <= 2; ++keer) {
+    SCOPED_TRACE(keer);
+    startMetVraag(vraag({{kNotitie, "ze is geen gewoon bestand maar een map en blijft staan"}}), forms::vbYes);
+    EXPECT_TRUE(fs::is_directory(dir / kNotitie));
+    EXPECT_EQ(lees(kProef), voor);
+  }
+  fs::remove(dir / kNotitie);
+
+  const std::string klad = std::string(kNotitie) + ".TMP";
+  fs::create_directory(dir / klad);
+  start();
+  const std::vector<std::string> gemeld = importeer("KLEIN.GED");
+  ASSERT_FALSE(gemeld.empty());
+  EXPECT_TRUE(gemeld.front().starts_with(
+      "Het importeren kon niet beginnen: de importnotitie kon niet worden geschreven: " + files::SystemPath(klad) +
+      " (" + files::Description(files::kPathFileAccessError) + ")"))
+      << gemeld.front();
+  files::CloseAll();
+  EXPECT_EQ(lees(kProef), voor);
+  fs::remove(dir / klad);
+
+  const std::pair<std::string, std::string> namen[] = {{std::string("PRO\rEF\0X", 8), "PRO<0D>EF<00>X"}, {"", "PROEF"}};
+  for (const auto& [naam, getoond] : namen) {
+    SCOPED_TRACE(getoond);
+    records::ImportNotitie notitie = handNotitie();
+    notitie.set = naam;
+    ASSERT_TRUE(records::SchrijfNotitie(kNotitie, notitie).ok());
+    startMetMelding();
+    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Een import in de bestandenset " + getoond +
+                                                      " is niet afgemaakt en is er weer uitgehaald: de bestanden zijn "
+                                                      "zoals ze voor de import waren",
+                                                  forms::vbExclamation}}));
   }
 }
 

@@ -41,6 +41,11 @@ std::function<void(Op, const std::string&)>& watcher() {
   return watching;
 }
 
+bool& numbersLost() {
+  static bool lost = false;
+  return lost;
+}
+
 void rearm() { detail::armed = !rules().empty() || !actions().empty() || watcher() != nullptr; }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
@@ -96,7 +101,12 @@ void Watch(std::function<void(Op op, const std::string& systemPath)> watching) {
   rearm();
 }
 
+void LoseNumbersOnRemount() { numbersLost() = true; }
+
+bool NumbersLostOnRemount() { return numbersLost(); }
+
 void Clear() {
+  numbersLost() = false;
   rules().clear();
   actions().clear();
   watcher() = nullptr;

@@ -41,6 +41,13 @@ void BeforeOnFile(const std::string& nameSuffix, Op op, std::function<void()> ac
 // random or binary access are read into memory (which nothing set up here
 // fails).
 void Watch(std::function<void(Op op, const std::string& systemPath)> watcher);
+// From now until Clear(), every file system counts as one whose file
+// numbers do not outlast a remount (NumbersLast, FileSystem.h): a test
+// gives the files new numbers and nothing else, as a remount of a FAT
+// volume does.
+void LoseNumbersOnRemount();
+// Whether LoseNumbersOnRemount is in force.
+bool NumbersLostOnRemount();
 void Clear();
 
 namespace detail {

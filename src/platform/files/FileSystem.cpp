@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -296,13 +297,31 @@ std::optional<FileIdentity> IdentityOfPath(const std::string& path) {
   return FileIdentity{st.st_dev, st.st_ino};
 }
 
+bool NumbersLast(const std::string& path) {
+  if (faults::NumbersLostOnRemount()) return false;
+  // The magic numbers of the system's headers; exFAT's is not in every one.
+  constexpr decltype(statfs::f_type) kFat = 0x4d44, kExFat = 0x2011bab0, kFuse = 0x65735546;
+  struct statfs fs {};
+  if (::statfs(SystemPath(path).c_str(), &fs) != 0) return true;
+  return fs.f_type != kFat && fs.f_type != kExFat && fs.f_type != kFuse;
+}
+
 namespace {
 
 bool notThere(int error) { return error == ENOENT || error == ENOTDIR; }
 
+Found kindOf(mode_t mode) {
+  if (S_ISREG(mode)) return Found::PlainFile;
+  if (S_ISLNK(mode)) return Found::Link;
+  if (S_ISDIR(mode)) return Found::Folder;
+  if (S_ISFIFO(mode)) return Found::Pipe;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Found::Device;
+  return Found::Other;
+}
+
 }  // namespace
 
-Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity) {
+Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity, size_t maximum) {
   bytes.clear();
   found = Found::Nothing;
   const std::string sys = SystemPath(path);
@@ -314,29 +333,36 @@ Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, Fil
     struct stat to {};
     if (::stat(sys.c_str(), &to) != 0 && errno == ELOOP) return systemError(sys);
   }
-  found = Found::Other;
-  if (!S_ISREG(st.st_mode)) return Ok();
+  found = kindOf(st.st_mode);
+  if (found != Found::PlainFile) return Ok();
   // Without waiting, should it have become a pipe meanwhile.
   const int fd = ::open(sys.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (notThere(errno)) found = Found::Nothing;
+    found = notThere(errno) ? Found::Nothing : errno == ELOOP ? Found::Link : Found::Other;
     return notThere(errno) || errno == ELOOP ? Ok() : systemError(sys);
   }
   Error error;
   if (::fstat(fd, &st) != 0) {
     error = systemError(sys);
-  } else if (S_ISREG(st.st_mode)) {
-    found = Found::PlainFile;
+  } else if (found = kindOf(st.st_mode); found == Found::PlainFile) {
     identity = {st.st_dev, st.st_ino};
     if (auto fault = faults::Check(faults::Op::Read, sys)) error = *fault;
-    char chunk[65536];
-    for (ssize_t n = 0; error.ok() && (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+    // One byte past the most that is wanted tells a longer file.
+    const size_t most = maximum + 1;
+    bytes.resize(std::min(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), most));
+    size_t have = 0;
+    while (error.ok() && have < most) {
+      if (have == bytes.size()) bytes.resize(std::min(most, have + 65536));
+      const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
       if (n > 0) {
-        bytes.append(chunk, static_cast<size_t>(n));
+        have += static_cast<size_t>(n);
+      } else if (n == 0) {
+        break;
       } else if (errno != EINTR) {
         error = systemError(sys);
       }
     }
+    bytes.resize(error.ok() ? have : 0);
   }
   ::close(fd);
   return error;

@@ -4,6 +4,7 @@
 // current directory, which is the program's own (not the process's), and a
 // path component that does not exist with the exact spelling is found by an
 // entry differing only in letter case, as the original file system did.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,14 +91,23 @@ struct FileIdentity {
 // The file or folder a path names, links followed; nothing when there is
 // none or it cannot be looked at.
 std::optional<FileIdentity> IdentityOfPath(const std::string& path);
+// Whether the file system that holds what a path names (links followed)
+// keeps a file's number when it is mounted again. FAT and exFAT number
+// their files as they read them in, and a FUSE mount has the numbers of the
+// program behind it: after a remount, a restart or a stick put in again,
+// another number may name the same file, so there a FileIdentity tells a
+// file only while the volume stays mounted. Where the system cannot say,
+// the numbers count as lasting.
+bool NumbersLast(const std::string& path);
 
 // What a name holds that should hold a small plain file of the program's own.
-enum class Found { Nothing, PlainFile, Other };
-// Reads such a file whole, without following a link and without waiting on
-// what is not a plain file (a pipe, a device: nothing is opened then):
-// `found` says what the name holds, `identity` which file was read. Nothing
-// at the name is no error; a failure to look (no access, a device error, a
-// loop of links) is.
-Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity);
+enum class Found { Nothing, PlainFile, Link, Folder, Pipe, Device, Other };
+// Reads such a file, without following a link and without waiting on what
+// is not a plain file (a pipe, a device: nothing is opened then): `found`
+// says what the name holds, `identity` which file was read. At most
+// `maximum` bytes and one more are read, so that a longer file shows as
+// one and nothing past that reaches memory. Nothing at the name is no
+// error; a failure to look (no access, a device error, a loop of links) is.
+Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity, size_t maximum);
 
 }  // namespace files
