@@ -113,10 +113,13 @@ std::string waaromNietPassend(const NotitieBestand& b, const Notitie& n, int& nu
 // A note judged against its files: the number of each, or why it does not
 // fit them.
 void beoordeel(Notitie& n) {
-  if (n.gelezen.soort == NotitieGelezen::Onleesbaar) n.reden = "ze is onleesbaar";
-  if (n.gelezen.soort == NotitieGelezen::GeenBestand)
-    n.reden = "ze is " + geenBestand(n.gelezen.gevonden) + " en blijft staan";
-  if (n.gelezen.soort != NotitieGelezen::Ja) return;
+  switch (n.gelezen.soort) {
+    case NotitieGelezen::Onleesbaar: n.reden = "ze is onleesbaar"; return;
+    case NotitieGelezen::GeenBestand: n.reden = "ze is " + geenBestand(n.gelezen.gevonden) + " en blijft staan"; return;
+    case NotitieGelezen::Ja: break;
+    case NotitieGelezen::Geen:
+    case NotitieGelezen::Leesfout: return;  // never judged: there is none, or the opening stops
+  }
   for (const NotitieBestand& b : n.gelezen.notitie.bestanden) {
     int nummer = 0;
     n.reden = waaromNietPassend(b, n, nummer);
@@ -229,19 +232,14 @@ Oordeel beoordeelAlles(const std::string& set, std::vector<int>& geopend) {
   }
   // The set's notes first, so that a note of another folder finds the
   // import it belongs to.
-  const auto vanAndereMap = [](const Notitie& n) {
-    return n.gelezen.soort == NotitieGelezen::Ja && !n.gelezen.notitie.eigenaar.empty();
-  };
-  for (Notitie& n : notities) {
-    if (vanAndereMap(n)) continue;
-    beoordeel(n);
-    o.imports.push_back({setVan(n, set), {std::move(n)}});
+  const auto andereMappen = std::stable_partition(notities.begin(), notities.end(), [](const Notitie& n) {
+    return n.gelezen.soort != NotitieGelezen::Ja || n.gelezen.notitie.eigenaar.empty();
+  });
+  for (auto n = notities.begin(); n != andereMappen; ++n) {
+    beoordeel(*n);
+    o.imports.push_back({setVan(*n, set), {std::move(*n)}});
   }
-  for (Notitie& n : notities) {
-    if (!vanAndereMap(n)) continue;
-    voegBij(std::move(n), o, set, geopend);
-    if (!o.leesfout.empty()) return o;
-  }
+  for (auto n = andereMappen; n != notities.end() && o.leesfout.empty(); ++n) voegBij(std::move(*n), o, set, geopend);
   return o;
 }
 
