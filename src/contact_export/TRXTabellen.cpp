@@ -70,8 +70,9 @@ int32_t LeesTRXTabel(TRXTabel tabel, const std::function<void(int32_t)>& gelezen
   entries.assign(1, std::string());
   std::string pad = IniClass().IniWaarde("TRX", "Data") + "/" + v.bestand;
 
+  // No more is read than the header and the records an index can reach.
   int nr = files::FreeFile();
-  if (files::OpenInput(nr, pad).failed()) {
+  if (files::OpenInput(nr, pad, v.kopLengte + kMaxEntries * v.recordLengte).failed()) {
     forms::MsgBox(std::string(v.openFout) + pad + " niet openen", forms::vbCritical);
     return 0;
   }

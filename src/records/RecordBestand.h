@@ -11,6 +11,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/Error.h"
+#include "platform/files/NumberedFiles.h"
 
 namespace records {
 
@@ -93,7 +94,7 @@ bool DeelsInBestand(int nummer, size_t lengte, int16_t nr);
 // for that file since the set was opened.
 void MeldOnjuistAantal(int nummer, std::string_view soort, int gevonden, int verwacht);
 
-inline constexpr int kHoogsteRecordNr = 32767;
+inline constexpr int kHoogsteRecordNr = files::kMaxRecords;
 
 template <class Lees>
 int16_t GecontroleerdAantal(int nummer, int verwacht, int ondergrens, int inBestand, Lees lees,

@@ -2,6 +2,8 @@
 // and countries over them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "contact_export/TRXNamen.h"
 #include "contact_export/TRXTabellen.h"
 #include "platform/forms/MsgBox.h"
@@ -35,6 +37,15 @@ TEST_F(TRXTabellenTest, TenThousandEntriesFromTheCountBytes) {
   dir.write("TRXDATA/TRXPRV!!.DBF", DbfTabel(98, 24, records));
   EXPECT_EQ(LeesTRXTabel(TRXTabel::Provincies), 10000);
   EXPECT_EQ(dir.read("TRXDATA/TRXPRV!!.DBF").substr(4, 4), std::string("\x10\x27\x00\x00", 4));
+}
+
+// A table is read no further than the records its 16-bit indexes reach: the
+// gigabytes of a file that go on past them take no memory.
+TEST_F(TRXTabellenTest, NothingPastTheRecordsAnIndexReachesIsRead) {
+  dir.write("TRXDATA/TRXPRV!!.DBF", DbfTabel(98, 24, {TRXCodeNaam("NH", "Noord-Holland")}));
+  std::filesystem::resize_file(dir / "TRXDATA/TRXPRV!!.DBF", 8LL << 30);
+  EXPECT_EQ(LeesTRXTabel(TRXTabel::Provincies), 1);
+  EXPECT_EQ(TRXNaam(TRX().Provincies[1]), "Noord-Holland");
 }
 
 TEST_F(TRXTabellenTest, RefusedTablesLeaveTheTableEmpty) {

@@ -146,6 +146,72 @@ TEST_F(Files, AFailedWriteLeavesMemoryAndFileEqual) {
   EXPECT_EQ(files::Lof(1), 14);
 }
 
+// A random-access file holds no more records than their numbers reach: one
+// longer is damaged, and is refused before it is read (a sparse file of
+// 8 GiB takes no memory), also when it grows while it is read; nothing is
+// read or written past the last record number. Anything but a plain file (a
+// device that never ends, a pipe that never answers) is refused, for binary
+// access too, without waiting on it.
+TEST_F(Files, ARandomFileHoldsNoMoreThanItsRecordNumbersReach) {
+  namespace fs = std::filesystem;
+  constexpr long kVol = files::kMaxRecords * 4L;
+  for (const char* naam : {"VOL.DAT", "GROEIT.DAT"}) dir.write(naam, "ADMI");
+  fs::resize_file(dir / "VOL.DAT", kVol);
+  dir.write("EENTEVEEL.DAT", std::string(kVol + 1, 'x'));
+  dir.write("GROOT.DAT", "");
+  fs::resize_file(dir / "GROOT.DAT", 8LL << 30);
+  fs::create_symlink("/dev/zero", dir / "NUL.DAT");
+  ASSERT_EQ(::mkfifo((dir / "PIJP.DAT").c_str(), 0644), 0);
+  files::faults::Watch([&](files::faults::Op op, const std::string& pad) {
+    if (op == files::faults::Op::Read && pad.ends_with("GROEIT.DAT")) fs::resize_file(dir / "GROEIT.DAT", 8LL << 30);
+  });
+  rusage voor{};
+  ::getrusage(RUSAGE_SELF, &voor);
+  const struct {
+    const char* naam;
+    int fout;
+  } gevallen[] = {{"VOL.DAT", 0},      {"EENTEVEEL.DAT", 321}, {"GROOT.DAT", 321},
+                  {"GROEIT.DAT", 321}, {"NUL.DAT", 75},        {"PIJP.DAT", 75}};
+  for (const auto& g : gevallen) {
+    const files::Error fout = files::OpenRandom(1, g.naam, 4);
+    EXPECT_EQ(fout.number, g.fout) << g.naam;
+    if (g.fout == 321) {
+      EXPECT_EQ(fout.description, "Ongeldige bestandsindeling");
+    }
+    EXPECT_EQ(files::IsOpen(1), g.fout == 0) << g.naam;
+    if (g.fout == 75) {
+      EXPECT_EQ(files::OpenBinary(2, g.naam).number, 75) << g.naam;
+    }
+    files::Close(1);
+  }
+  rusage na{};
+  ::getrusage(RUSAGE_SELF, &na);
+  EXPECT_LT(na.ru_maxrss - voor.ru_maxrss, 64 * 1024) << "kB";
+
+  ASSERT_TRUE(files::OpenRandom(1, "VOL.DAT", 4).ok());
+  EXPECT_EQ(files::Lof(1), kVol);
+  char buffer[4] = {'?', '?', '?', '?'};
+  ASSERT_TRUE(files::Get(1, 1, buffer).ok());
+  EXPECT_EQ(std::string(buffer, 4), "ADMI");
+  EXPECT_TRUE(files::Put(1, files::kMaxRecords, "LAST").ok());
+  EXPECT_EQ(files::Get(1, files::kMaxRecords + 1, buffer).number, 63);
+  EXPECT_EQ(files::Put(1, files::kMaxRecords + 1, "MEER").number, 63);
+  EXPECT_EQ(files::Lof(1), kVol);
+}
+
+// A format that uses no more than the first bytes of a file reads no
+// further, from a device that never ends too.
+TEST_F(Files, AnInputReadsNoFurtherThanItsFormatUses) {
+  std::filesystem::create_symlink("/dev/zero", dir / "NUL.DBF");
+  dir.write("KORT.DBF", "kort");
+  ASSERT_TRUE(files::OpenInput(1, "NUL.DBF", 100000).ok());
+  EXPECT_EQ(files::Lof(1), 100000);
+  ASSERT_TRUE(files::OpenInput(2, "KORT.DBF", 100000).ok());
+  std::string bytes;
+  ASSERT_TRUE(files::InputBytes(2, 100, bytes).ok());
+  EXPECT_EQ(bytes, "kort");
+}
+
 TEST_F(Files, LineInputEndsLinesAtCrCrLfAndLf) {
   dir.write("IN.TXT", std::string("one\rtwo\r\nthree\nfour\r\n\r\nlast"));
   ASSERT_TRUE(files::OpenInput(2, "IN.TXT").ok());
@@ -270,7 +336,7 @@ TEST_F(Files, ErrorsCarryTheRuntimeNumberAndDescription) {
   }
   EXPECT_EQ(files::Description(61), "Schijf vol");
   // Every number the program raises has a description of its own.
-  for (int number : {5, 6, 9, 52, 53, 54, 55, 57, 58, 61, 62, 63, 67, 68, 70, 71, 74, 75, 76}) {
+  for (int number : {5, 6, 9, 52, 53, 54, 55, 57, 58, 61, 62, 63, 67, 68, 70, 71, 74, 75, 76, 321}) {
     EXPECT_NE(files::Description(number), files::Description(0)) << number;
   }
 }

@@ -122,7 +122,7 @@ TEST_F(HeldWrites, WrittenHeldBytesAreTakenBackUntilReleased) {
 // A lock belongs to one opening of the file, and is taken before a byte of
 // the file is read: a second opening, here under another number, is
 // refused until the first is closed; files that can only be read share
-// their lock.
+// their lock. Asking about a lock never waits on a pipe.
 TEST(FileLocks, OneOpeningHoldsTheLockFromBeforeItsFirstReadUntilItIsClosed) {
   testsupport::TempDir dir;
   dir.write("S.DAT", "AAAA");
@@ -145,6 +145,8 @@ TEST(FileLocks, OneOpeningHoldsTheLockFromBeforeItsFirstReadUntilItIsClosed) {
   EXPECT_EQ(slot, files::LockResult::Locked);
   files::CloseAll();
   EXPECT_FALSE(files::LockedElsewhere("S.DAT"));
+  ASSERT_EQ(::mkfifo((dir / "P.DAT").c_str(), 0644), 0);
+  EXPECT_FALSE(files::LockedElsewhere("P.DAT"));
 
   // A write-protected file, opened by a user who may only read it: root
   // may write any file, so an unprivileged child opens it.

@@ -2,6 +2,7 @@
 // created as a whole or not at all, directories made or reported, and a
 // deletion that never leaves the set's own directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -173,25 +174,34 @@ TEST_F(Sets, OnlyAnExistingDirectoryPassesSilentlyWhenTheSetIsMade) {
 
 // The central place file stands in only for a set that has no place file of
 // its own and cannot get one; a file of its own that cannot be opened holds
-// the set's places and fails the opening as the other three files do.
+// the set's places and fails the opening as the other three files do: so
+// does one longer than its record numbers reach, which is not read (a
+// sparse file of 8 GiB takes no time), and anything but a plain file, which
+// is not waited on.
 TEST_F(Sets, OnlyASetWithoutAPlaceFileOfItsOwnUsesTheCentralPlaceFile) {
   std::string eigen(27, ' ');
   eigen[0] = 3;
   std::string centraal(27, ' ');
   centraal[0] = 5;
   const std::string pad = "DATA/EIGEN/EIGEN.PLT";
+  constexpr long kVol = 32767L * 27;
+  enum class Eigen { Geen, Bestand, Map, Vol, VoorbijVol, Nul, Pijp };
   const struct {
     const char* wat;
-    bool bestaat;  // the set has a place file of its own
-    int fout;      // injected on every open of it; 0: none
+    Eigen eigen;  // what the set's place file is
+    int fout;     // injected on every open of it; 0: none
     const char* melding;
     long lengte;  // of the place file opened; 0: the set is not opened
   } gevallen[] = {
-      {"no file of its own, one is made", false, 0, "", 27},
-      {"no file of its own, none can be made", false, files::kPermissionDenied, "", 27},
-      {"its own refused", true, files::kPermissionDenied, "70 Toegang geweigerd", 0},
-      {"its own with a device error", true, files::kDeviceIoError, "57 I/O-fout in apparaat", 0},
-      {"a directory in its place", true, 0, "75 Fout bij toegang tot pad/bestand", 0},
+      {"no file of its own, one is made", Eigen::Geen, 0, "", 27},
+      {"no file of its own, none can be made", Eigen::Geen, files::kPermissionDenied, "", 27},
+      {"its own refused", Eigen::Bestand, files::kPermissionDenied, "70 Toegang geweigerd", 0},
+      {"its own with a device error", Eigen::Bestand, files::kDeviceIoError, "57 I/O-fout in apparaat", 0},
+      {"a directory in its place", Eigen::Map, 0, "75 Fout bij toegang tot pad/bestand", 0},
+      {"its own with every record number in use", Eigen::Vol, 0, "", kVol},
+      {"its own far past its last record number", Eigen::VoorbijVol, 0, "321 Ongeldige bestandsindeling", 0},
+      {"a link to a device that never ends", Eigen::Nul, 0, "75 Fout bij toegang tot pad/bestand", 0},
+      {"a pipe in its place", Eigen::Pijp, 0, "75 Fout bij toegang tot pad/bestand", 0},
   };
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.wat);
@@ -202,8 +212,18 @@ TEST_F(Sets, OnlyASetWithoutAPlaceFileOfItsOwnUsesTheCentralPlaceFile) {
     instellingen({"EIGEN,Met centraal plaatsbestand"}, "EIGEN");
     map("DATA/EIGEN");
     dir.write("DATA/PLAATS.PLT", centraal);
-    if (geval.bestaat && geval.fout == 0) map(pad);
-    if (geval.bestaat && geval.fout != 0) dir.write(pad, eigen);
+    switch (geval.eigen) {
+      case Eigen::Geen: break;
+      case Eigen::Bestand: dir.write(pad, eigen); break;
+      case Eigen::Map: map(pad); break;
+      case Eigen::Vol:
+      case Eigen::VoorbijVol:
+        dir.write(pad, eigen);
+        fs::resize_file(dir / pad, geval.eigen == Eigen::Vol ? kVol : 8LL << 30);
+        break;
+      case Eigen::Nul: fs::create_symlink("/dev/zero", dir / pad); break;
+      case Eigen::Pijp: ASSERT_EQ(::mkfifo((dir / pad).c_str(), 0644), 0); break;
+    }
     if (geval.fout != 0) files::faults::FailOnFile(pad, files::faults::Op::Open, geval.fout);
     if (*geval.melding) backend.AnswerMessage(forms::vbOK);
     speel({});
@@ -219,10 +239,10 @@ TEST_F(Sets, OnlyASetWithoutAPlaceFileOfItsOwnUsesTheCentralPlaceFile) {
       EXPECT_TRUE(geenBestandOpen());
     }
     EXPECT_EQ(dir.read("DATA/PLAATS.PLT"), centraal);
-    if (geval.bestaat && geval.fout != 0) {
+    if (geval.eigen == Eigen::Bestand) {
       EXPECT_EQ(dir.read(pad), eigen);
     }
-    EXPECT_EQ(fs::exists(dir / pad), geval.bestaat || geval.fout == 0);
+    EXPECT_EQ(fs::exists(dir / pad), geval.eigen != Eigen::Geen || geval.fout == 0);
   }
 }
 

@@ -28,6 +28,7 @@ std::string Description(int number) {
     case 74: return "Kan niet hernoemen met ander station";
     case 75: return "Fout bij toegang tot pad/bestand";
     case 76: return "Pad niet gevonden";
+    case 321: return "Ongeldige bestandsindeling";
     case 32755: return "Annuleren is gekozen";
     default: return "Toepassingsfout of door object gedefinieerde fout";
   }

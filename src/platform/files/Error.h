@@ -21,6 +21,7 @@ enum ErrorNumber : int {
   kRenameAcrossDisks = 74,
   kPathFileAccessError = 75,
   kPathNotFound = 76,
+  kBadFileFormat = 321,
 };
 
 struct Error {

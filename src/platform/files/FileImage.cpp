@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -28,21 +29,33 @@ Error systemError(const std::string& systemPath) { return MakeError(NumberOfSyst
 
 }  // namespace
 
-Error FileImage::Share(int fd, const std::string& systemPath, std::shared_ptr<FileImage>& image) {
+Error FileImage::Share(int fd, const std::string& systemPath, size_t most, std::shared_ptr<FileImage>& image) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return systemError(systemPath);
+  // No file reaches past the system's offsets, so one byte more than the
+  // most is always a size.
+  most = std::min(most, static_cast<size_t>(std::numeric_limits<off_t>::max() - 1));
   Key key{st.st_dev, st.st_ino};
   if (auto it = images().find(key); it != images().end()) {
-    if ((image = it->second.lock())) return Ok();
+    if (std::shared_ptr<FileImage> shared = it->second.lock()) {
+      if (shared->size_ > most) return MakeError(kBadFileFormat);
+      image = std::move(shared);
+      return Ok();
+    }
   }
+  if (static_cast<size_t>(st.st_size) > most) return MakeError(kBadFileFormat);
 
   faults::Loading(systemPath);
   std::shared_ptr<FileImage> loaded(new FileImage(key));
   // Room for one byte more than the size found, so that the end shows
-  // without copying, and more when the file grew in between.
+  // without copying, and more when the file grew in between, up to the
+  // byte that tells a file longer than the most.
   loaded->reserve(static_cast<size_t>(st.st_size) + 1);
   for (;;) {
-    if (loaded->size_ == loaded->capacity_) loaded->reserve(2 * loaded->capacity_);
+    if (loaded->size_ == loaded->capacity_) {
+      if (loaded->size_ > most) return MakeError(kBadFileFormat);
+      loaded->reserve(std::min(2 * loaded->capacity_, most + 1));
+    }
     ssize_t n = ::pread(fd, loaded->data_.get() + loaded->size_, loaded->capacity_ - loaded->size_,
                         static_cast<off_t>(loaded->size_));
     if (n < 0) {

@@ -21,8 +21,11 @@ namespace files {
 class FileImage {
  public:
   // The image of the file open on fd: the one already in memory when the
-  // same file is open under another number, else the file read whole.
-  static Error Share(int fd, const std::string& systemPath, std::shared_ptr<FileImage>& image);
+  // same file is open under another number, else the file read whole. A
+  // file longer than `most` bytes, which its format cannot hold, is damaged
+  // (kBadFileFormat): it is not read at all when the system gives its
+  // length, and never further than one byte past `most`.
+  static Error Share(int fd, const std::string& systemPath, size_t most, std::shared_ptr<FileImage>& image);
 
   FileImage(const FileImage&) = delete;
   FileImage& operator=(const FileImage&) = delete;

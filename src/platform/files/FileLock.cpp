@@ -41,7 +41,8 @@ LockResult LockDescriptor(int fd) {
 }
 
 bool LockedElsewhere(const std::string& path) {
-  const int fd = ::open(SystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting on a pipe under the name.
+  const int fd = ::open(SystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   struct flock lock = lockOf(F_WRLCK);
   const bool locked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;

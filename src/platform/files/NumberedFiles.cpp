@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -44,6 +45,11 @@ Error systemError(const std::string& systemPath) { return MakeError(NumberOfSyst
 
 bool validNumber(int number) { return number >= 1 && number <= kMaxFileNumber; }
 
+bool validRecord(long record) { return record >= 1 && record <= kMaxRecords; }
+
+// The bytes of a random-access file whose records all have numbers.
+size_t mostRecords(int recordLength) { return static_cast<size_t>(kMaxRecords) * static_cast<size_t>(recordLength); }
+
 OpenFile* find(int number) { return validNumber(number) ? table()[number].get() : nullptr; }
 
 Error takeNumber(int number) {
@@ -52,26 +58,62 @@ Error takeNumber(int number) {
   return Ok();
 }
 
+// At most `most` bytes of an input file are read.
+Error readInput(int fd, const std::string& sys, size_t most, std::string& content) {
+  char chunk[65536];
+  while (content.size() < most) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, most - content.size()));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return systemError(sys);
+    }
+    content.append(chunk, static_cast<size_t>(n));
+  }
+  return Ok();
+}
+
+// A file read into memory whole (random and binary access) is a plain file:
+// a device may never end, and a pipe may never answer.
+Error plainFile(int fd, const std::string& sys) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return systemError(sys);
+  return S_ISREG(st.st_mode) ? Ok() : MakeError(kPathFileAccessError);
+}
+
 // With `lock`, the file is locked (FileLock.h) before a byte of it is read:
-// another program's lock leaves the number closed.
-// A file made here gets `permissions` less the umask.
-Error open(int number, const std::string& path, Mode mode, int flags, int recordLength, LockResult* lock = nullptr,
-           mode_t permissions = 0666) {
+// another program's lock leaves the number closed. Of an input file at most
+// `most` bytes are read; a random or binary file longer than `most` is
+// refused. A file made here gets `permissions` less the umask.
+Error open(int number, const std::string& path, Mode mode, int flags, int recordLength, size_t most,
+           LockResult* lock = nullptr, mode_t permissions = 0666) {
   if (Error error = takeNumber(number); error.failed()) return error;
   if (path.empty()) return MakeError(kBadFileNameOrNumber);
   std::string sys = SystemPath(path);
   if (auto fault = faults::Check(faults::Op::Open, sys)) return *fault;
 
+  // Looked at before it is opened: opening a device can act on it.
+  const bool inMemory = mode == Mode::Random || mode == Mode::Binary;
   struct stat st {};
-  if (::stat(sys.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return MakeError(kPathFileAccessError);
+  if (::stat(sys.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (inMemory && !S_ISREG(st.st_mode)))) {
+    return MakeError(kPathFileAccessError);
+  }
+  // Without waiting, should a pipe have taken the name meanwhile.
+  if (inMemory) flags |= O_NONBLOCK | O_NOCTTY;
 
   int fd = ::open(sys.c_str(), flags | O_CLOEXEC, permissions);
   // Random and binary files fall back to read-only access, as the runtime did
   // when no access was named.
-  if (fd < 0 && (errno == EACCES || errno == EROFS) && (mode == Mode::Random || mode == Mode::Binary)) {
-    fd = ::open(sys.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS) && inMemory) {
+    fd = ::open(sys.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   }
   if (fd < 0) return systemError(sys);
+  if (inMemory) {
+    if (Error error = plainFile(fd, sys); error.failed()) {
+      ::close(fd);
+      return error;
+    }
+  }
   if (lock && (*lock = LockDescriptor(fd)) == LockResult::InUse) {
     ::close(fd);
     return MakeError(kPermissionDenied);
@@ -82,21 +124,12 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
   file->fd = fd;
   file->systemPath = sys;
   file->recordLength = recordLength;
-  if (mode == Mode::Input) {
-    char chunk[65536];
-    ssize_t n;
-    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) file->content.append(chunk, static_cast<size_t>(n));
-    if (n < 0) {
-      Error error = systemError(sys);
-      ::close(fd);
-      return error;
-    }
-  }
-  if (mode == Mode::Random || mode == Mode::Binary) {
-    if (Error error = FileImage::Share(fd, sys, file->image); error.failed()) {
-      ::close(fd);
-      return error;
-    }
+  Error error;
+  if (mode == Mode::Input) error = readInput(fd, sys, most, file->content);
+  if (inMemory) error = FileImage::Share(fd, sys, most, file->image);
+  if (error.failed()) {
+    ::close(fd);
+    return error;
   }
   table()[number] = std::move(file);
   return Ok();
@@ -146,19 +179,21 @@ int FreeFile() {
 
 Error OpenRandom(int number, const std::string& path, int recordLength) {
   if (recordLength < 1) return MakeError(kBadFileNameOrNumber);
-  return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength);
+  return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength, mostRecords(recordLength));
 }
 
 Error OpenRandomLocked(int number, const std::string& path, int recordLength, LockResult& lock) {
   lock = LockResult::Unsupported;
   if (recordLength < 1) return MakeError(kBadFileNameOrNumber);
-  return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength, &lock);
+  return open(number, path, Mode::Random, O_RDWR | O_CREAT, recordLength, mostRecords(recordLength), &lock);
 }
 
-Error OpenInput(int number, const std::string& path) { return open(number, path, Mode::Input, O_RDONLY, 0); }
+Error OpenInput(int number, const std::string& path, size_t most) {
+  return open(number, path, Mode::Input, O_RDONLY, 0, most);
+}
 
 Error OpenOutput(int number, const std::string& path) {
-  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_TRUNC, 0);
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_TRUNC, 0, kWholeFile);
 }
 
 Error OpenFixedScratch(int number, const std::string& path) {
@@ -170,7 +205,7 @@ Error OpenFixedScratch(int number, const std::string& path) {
   if (::lstat(sys.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(sys.c_str()) != 0 && errno != ENOENT) {
     return systemError(sys);
   }
-  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, nullptr, kOwnerOnly);
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, kWholeFile, nullptr, kOwnerOnly);
 }
 
 Error OpenUniqueScratch(int number, const std::string& stem, std::string& made) {
@@ -178,7 +213,8 @@ Error OpenUniqueScratch(int number, const std::string& stem, std::string& made) 
   Error error;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     made = OwnName(stem, "TMP");
-    error = open(number, made, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, nullptr, kOwnerOnly);
+    error =
+        open(number, made, Mode::Output, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0, kWholeFile, nullptr, kOwnerOnly);
     struct stat st {};
     if (error.ok() || ::lstat(SystemPath(made).c_str(), &st) != 0) return error;
   }
@@ -196,10 +232,13 @@ Error AdoptOutput(int number, int fd, const std::string& systemPath) {
 }
 
 Error OpenAppend(int number, const std::string& path) {
-  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_APPEND, 0);
+  return open(number, path, Mode::Output, O_WRONLY | O_CREAT | O_APPEND, 0, kWholeFile);
 }
 
-Error OpenBinary(int number, const std::string& path) { return open(number, path, Mode::Binary, O_RDWR | O_CREAT, 0); }
+// Binary files have no format of their own to bound them.
+Error OpenBinary(int number, const std::string& path) {
+  return open(number, path, Mode::Binary, O_RDWR | O_CREAT, 0, kWholeFile);
+}
 
 Error Close(int number) {
   OpenFile* file = find(number);
@@ -232,7 +271,7 @@ Error Get(int number, long record, char* buffer) {
   OpenFile* file = find(number);
   if (!file) return MakeError(kBadFileNameOrNumber);
   if (file->mode != Mode::Random) return MakeError(kBadFileMode);
-  if (record < 1) return MakeError(kBadRecordNumber);
+  if (!validRecord(record)) return MakeError(kBadRecordNumber);
   if (auto fault = faults::Check(faults::Op::Read, file->systemPath)) return *fault;
   size_t length = static_cast<size_t>(file->recordLength);
   file->image->Read(static_cast<size_t>(record - 1) * length, buffer, length);
@@ -243,7 +282,7 @@ Error Put(int number, long record, const char* buffer) {
   OpenFile* file = find(number);
   if (!file) return MakeError(kBadFileNameOrNumber);
   if (file->mode != Mode::Random) return MakeError(kBadFileMode);
-  if (record < 1) return MakeError(kBadRecordNumber);
+  if (!validRecord(record)) return MakeError(kBadRecordNumber);
   size_t length = static_cast<size_t>(file->recordLength);
   return writeImage(*file, static_cast<size_t>(record - 1) * length, buffer, length);
 }

@@ -2,6 +2,8 @@
 // Files opened on numbers, as the original runtime offered them: random access
 // with a fixed record length, sequential input, output and append, and binary
 // byte access. Every operation answers an Error (number 0 when it went well).
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,15 @@ inline constexpr int kMaxFileNumber = 511;
 // The lowest file number not in use (0 when all are taken).
 int FreeFile();
 
-// Random access for reading and writing; a missing file is created.
+// A random-access file holds at most this many records: record numbers are
+// 16-bit, as in every record file.
+inline constexpr int kMaxRecords = 32767;
+
+// Random access for reading and writing; a missing file is created. Only a
+// plain file is opened: anything else under the name (a device, a pipe) is
+// refused (error 75) without waiting on it. A file longer than kMaxRecords
+// records is damaged (error 321): it is refused before more of it is read
+// than those records and one byte.
 Error OpenRandom(int number, const std::string& path, int recordLength);
 // The same, with the file locked for this program before a byte of it is
 // read, so that nothing is read that another program is still changing:
@@ -25,8 +35,11 @@ Error OpenRandom(int number, const std::string& path, int recordLength);
 // opened for reading. `lock` says how it went; another program's lock
 // (InUse) leaves the number closed, with error 70.
 Error OpenRandomLocked(int number, const std::string& path, int recordLength, LockResult& lock);
-// Sequential input; the file must exist.
-Error OpenInput(int number, const std::string& path);
+// Sequential input; the file must exist. A format that uses no more than
+// its first `most` bytes reads no further, however long the file is: the
+// rest is as if not there.
+inline constexpr size_t kWholeFile = SIZE_MAX;
+Error OpenInput(int number, const std::string& path, size_t most = kWholeFile);
 // Sequential output; the file is created or emptied.
 Error OpenOutput(int number, const std::string& path);
 // Sequential output on a file of the program's own that is made anew under a
@@ -46,7 +59,8 @@ Error OpenUniqueScratch(int number, const std::string& stem, std::string& made);
 Error AdoptOutput(int number, int fd, const std::string& systemPath);
 // Sequential output at the end; a missing file is created.
 Error OpenAppend(int number, const std::string& path);
-// Byte access for reading and writing; a missing file is created.
+// Byte access for reading and writing; a missing file is created. As for
+// random access, only a plain file is opened.
 Error OpenBinary(int number, const std::string& path);
 
 // Closing a number that is not open is silent.
@@ -61,7 +75,8 @@ std::optional<FileIdentity> IdentityOf(int number);
 
 // Record n (from 1) of a random-access file. Reading past the end reads
 // nothing and leaves the buffer as it was; writing past the end extends the
-// file, the gap filled with zero bytes; a record number below 1 is error 63.
+// file, the gap filled with zero bytes; a record number below 1 or above
+// kMaxRecords is error 63.
 Error Get(int number, long record, char* buffer);
 Error Put(int number, long record, const char* buffer);
 
