@@ -1,12 +1,10 @@
 #include "exchange/GedcomUitvoer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
-#include "exchange/Ansel.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
 #include "exchange/ExpRegelbreuk.h"
@@ -61,21 +59,6 @@ std::vector<std::string_view> NoteStukken(std::string_view tekst) {
 }
 
 }  // namespace
-
-std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(OpEenRegel(tekst)); }
-
-std::string GedcomNaamTekst(std::string_view tekst) {
-  std::string naam = GedcomTekst(tekst);
-  std::replace(naam.begin(), naam.end(), '/', '|');
-  return naam;
-}
-
-std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
-  std::string regel(kop);
-  regel += waarde.starts_with('@') ? " @" : " ";
-  regel += waarde;
-  return regel;
-}
 
 std::string GedcomDatum(const std::string& datum) {
   if (datum.empty()) return {};

@@ -1,8 +1,8 @@
 #pragma once
 // The content of an exported GEDCOM 5.5 file: the header with the submission
 // and the submitter, one INDI record per selected person, the trailer, and
-// what every record uses: the date text, the ANSEL text and the remarks as
-// NOTE/CONT lines. A record refers to another only when that one is
+// what every record uses: the date text and the remarks as NOTE/CONT lines
+// (the text values are in GedcomWaarden). A record refers to another only when that one is
 // selected too. The FAM records are in GedcomFam.
 #include <cstdint>
 #include <string>
@@ -12,15 +12,6 @@ class ExpBestand;
 class ExpVerslag;
 class OpmEigenaar;
 
-// A text value in ANSEL and on one line (a break becomes a blank).
-std::string GedcomTekst(std::string_view tekst);
-// The same for a name in the NAME line, where a slash marks the surname:
-// the name's own slash becomes a bar there.
-std::string GedcomNaamTekst(std::string_view tekst);
-// A line of a tag and a text value. A value that begins with "@" gets a
-// second one, as GEDCOM writes it, so that no reader takes it for a
-// cross-reference.
-std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
 // A date given as YYYYMMDD (fewer digits: zeros in front) as GEDCOM writes
 // it: "15 MAR 1950", "MAR 1950", "1950"; the empty text for an empty date.
 std::string GedcomDatum(const std::string& datum);

@@ -1,10 +1,13 @@
 #include "exchange/GedcomWaarden.h"
 
+#include <algorithm>
+
 #include "base/CodePage.h"
+#include "exchange/Ansel.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/GedcomPlaats.h"
 #include "exchange/GedcomTekenset.h"
-#include "exchange/GedcomUitvoer.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
 
@@ -37,6 +40,21 @@ std::string benaderd(std::string_view label, std::string_view kop, std::string_v
 }
 
 }  // namespace
+
+std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(OpEenRegel(tekst)); }
+
+std::string GedcomNaamTekst(std::string_view tekst) {
+  std::string naam = GedcomTekst(tekst);
+  std::replace(naam.begin(), naam.end(), '/', '|');
+  return naam;
+}
+
+std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
+  std::string regel(kop);
+  regel += waarde.starts_with('@') ? " @" : " ";
+  regel += waarde;
+  return regel;
+}
 
 std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::string_view kop, std::string_view tekst) {
   const std::string ansel = GedcomTekst(tekst);

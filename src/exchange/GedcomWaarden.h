@@ -10,6 +10,16 @@
 
 class ExpVerslag;
 
+// A text value in ANSEL and on one line (a break becomes a blank).
+std::string GedcomTekst(std::string_view tekst);
+// The same for a name in the NAME line, where a slash marks the surname:
+// the name's own slash becomes a bar there.
+std::string GedcomNaamTekst(std::string_view tekst);
+// A line of a tag and a text value. A value that begins with "@" gets a
+// second one, as GEDCOM writes it, so that no reader takes it for a
+// cross-reference.
+std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
+
 // A line of a tag and a text value in ANSEL, on one line. Where the import
 // would read the value back as another text (a character ANSEL lacks,
 // written as text that reads as it; a line break or a control character,
