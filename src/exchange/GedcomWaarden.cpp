@@ -63,6 +63,14 @@ std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::strin
   return GedcomWaardeRegel(kop, ansel);
 }
 
+std::string GedcomGeslachtRegel(ExpVerslag& log, std::string_view label, std::string_view geslacht) {
+  if (geslacht == "M") return "1 SEX M";
+  if (geslacht == "V") return "1 SEX F";
+  if (geslacht != "O")
+    log.Regel(regelTekst(label, "Geslacht dat GEDCOM niet kent, geschreven als U", "1 SEX", geslacht));
+  return "1 SEX U";
+}
+
 GedcomPlaats GedcomPlaatsVan(int16_t code, ExpVerslag& log) {
   const records::Kwalificatie kwalificatie = records::OntleedPlaatscode(code).kwalificatie;
   const int offset = kwalificatie == records::Kwalificatie::Vermoedelijk ? kVermoedelijk

@@ -26,6 +26,11 @@ std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
 // a blank), the log gets the record's label, the line and the value.
 std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::string_view kop, std::string_view tekst);
 
+// The SEX line of a sex as the record holds it (not empty): M, F for V, and
+// U for O, a sex that is not known. Any other letter is no sex GEDCOM has:
+// it is written as U, and logged.
+std::string GedcomGeslachtRegel(ExpVerslag& log, std::string_view label, std::string_view geslacht);
+
 // A place of a record as the export writes it: its name, after "verm. " for
 // a presumed place and before " (?)" for an uncertain one, the marks the
 // import reads back.
