@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes imported as a GEDCOM file into a fresh
-// set. A crash, a hang or record files that break their rules afterwards
-// (a torn record, a counter that disagrees with the file, a reference to a
-// record that does not exist) is a finding. Built only with MV77_FUZZ=ON.
+// set. A crash, a hang, record files that break their rules afterwards (a
+// torn record, a counter that disagrees with the file, a reference to a
+// record that does not exist) or a log that holds a control character is a
+// finding. Built only with MV77_FUZZ=ON.
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -98,5 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gedcom::ImporteerGedcom("IN.GED", stil);
   files::CloseAll();
   controleer();
+  for (char c : fuzz::LeesBestand(IniClass().TekstDir() + "/GEDCOM.LOG")) {
+    const auto code = static_cast<unsigned char>(c);
+    fuzz::Eis((code >= 0x20 || c == '\t' || c == '\r' || c == '\n') && code != 0x7F, "the import's log",
+              "holds a control character");
+  }
   return 0;
 }

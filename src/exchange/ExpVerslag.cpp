@@ -1,8 +1,11 @@
 #include "exchange/ExpVerslag.h"
 
+#include "exchange/Stuurtekens.h"
 #include "platform/runtime/Number.h"
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
+
+bool ExpVerslag::Regel(std::string_view tekst) { return ExpBestand::Regel(StuurtekensZichtbaar(tekst)); }
 
 void ExpVerslag::NietGelezen(const char* leesfout, int16_t nr) {
   if (!nietGelezen_.emplace(leesfout, nr).second) return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "exchange/ExpBestand.h"
@@ -19,6 +20,9 @@ inline constexpr const char* kLeesfoutPlaats = "Leesfout bij Plaatsrecord ";
 
 class ExpVerslag : public ExpBestand {
  public:
+  // A line, its control characters shown by their names: a value quoted in
+  // it may hold them.
+  bool Regel(std::string_view tekst);
   // Record nr, which the run could not read, is missing from what it wrote:
   // the line leesfout, nr and ". Record niet geëxporteerd.", once per
   // record however often the run meets it.

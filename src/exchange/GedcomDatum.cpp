@@ -154,27 +154,44 @@ bool zonderDatum(const std::string& datum) {
   return true;
 }
 
+// The qualifier a value begins with, ' ' for none.
+char kwalificatieVan(std::string_view t) {
+  const std::string_view begin = t.substr(0, 3);
+  return begin == "ABT" || begin == "EST" || begin == "CAL" ? 'C'
+         : begin == "AFT"                                   ? 'N'
+         : begin == "BEF"                                   ? 'V'
+         : begin == "BET"                                   ? 'T'
+                                                            : ' ';
+}
+
+// A date phrase that holds only a qualifier ("(ABT)"), as the export writes
+// a qualifier without a date, read as that qualifier alone.
+std::string zonderHaakjes(const std::string& t) {
+  if (t.size() < 2 || t.front() != '(' || t.back() != ')') return t;
+  const std::string binnen = rt::Trim(t.substr(1, t.size() - 2));
+  return zonderDatum(binnen) ? binnen : t;
+}
+
 void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                 const std::string& context) {
   corr = " ";
   d1 = d2 = {};
   const std::string onbekend = context + " - Onbekende datum: " + datum;
   try {
-    std::string t = rt::UCase(rt::Trim(datum));
-    // Nothing is lost where there was no date.
-    if (zonderDatum(t)) return;
+    std::string t = zonderHaakjes(rt::UCase(rt::Trim(datum)));
+    // Nothing is lost where there was no date; a qualifier without one is
+    // kept.
+    if (zonderDatum(t)) {
+      corr = std::string(1, kwalificatieVan(t));
+      return;
+    }
     // A value without any digit is no date at all.
     size_t laatste = t.find_last_of("0123456789");
     if (laatste == std::string::npos) throw std::invalid_argument("geen cijfer");
     t.erase(laatste + 1);
     if (t.size() < 3) return;
 
-    std::string begin = t.substr(0, 3);
-    char kwalificatie = begin == "ABT" || begin == "EST" || begin == "CAL" ? 'C'
-                        : begin == "AFT"                                   ? 'N'
-                        : begin == "BEF"                                   ? 'V'
-                        : begin == "BET"                                   ? 'T'
-                                                                           : ' ';
+    const char kwalificatie = kwalificatieVan(t);
     if (kwalificatie != ' ') {
       corr = std::string(1, kwalificatie);
       t = rt::Trim(t.substr(3));

@@ -75,10 +75,11 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   // A registered partnership is MARS, which the import reads back as one.
   GedcomGebeurtenis huwelijk(ged, soortVerbintenis == 0 ? "1 MARR" : soortVerbintenis == 1 ? "1 MARC" : "1 MARS");
   if (soortVerbintenis != 0) huwelijk.Kop();
-  if (GedcomHeeftDatum(huwCorr, whuw, khuw) || heeft(-8)) {
+  if (GedcomHeeftDatum(huwCorr, whuw) || heeft(-8)) {
     huwelijk.Regel("2 DATE " + GedcomDatumMet(huwCorr, whuw, khuw));
     notes(3, -8);
   }
+  MeldGedcomDatum(log, label, huwCorr, whuw, khuw);
   if (!whuwPlaatsNaam.Leeg() || heeft(-4)) {
     huwelijk.Regel(plaatsRegel(whuwPlaatsNaam));
     notes(3, -4);

@@ -14,6 +14,7 @@
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
 #include "records/AllesOfNiets.h"
 #include "records/PersoonMV77.h"
 #include "records/RecordBestand.h"
@@ -63,10 +64,17 @@ class Import {
 
   GedcomStaat& staat() { return staat_; }
 
-  void Voer(bool utf8) {
+  // The passes over the file's bytes, which begin as `codering` says.
+  void Voer(Codering codering, std::string_view bytes) {
+    if (codering == Codering::Utf8Bom) {
+      staat_.tekenset = Tekenset::Utf8;
+      staat_.tekensetVast = true;
+    }
     eerstePass();
-    // A file whose header names no character set, in UTF-8 throughout.
-    if (utf8 && !tekensetGenoemd_ && !staat_.tekensetVast) {
+    if (codering == Codering::Utf8Bom) {
+      merkOfHeader(bytes.substr(3));
+    } else if (!tekensetWaarde_ && IsUtf8MetLetters(bytes)) {
+      // A file whose header names no character set, in UTF-8 throughout.
       staat_.tekenset = Tekenset::Utf8;
       staat_.tekensetVast = true;
       staat_.log("H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen");
@@ -147,6 +155,28 @@ class Import {
     return true;
   }
 
+  // A byte-order mark says UTF-8, and a header may name another set. The
+  // bytes decide: UTF-8 throughout is read as the mark says, anything else
+  // as the header says (an ANSEL file that a program gave a mark). Where
+  // the two would read the file differently the log says which was taken.
+  void merkOfHeader(std::string_view bytes) {
+    if (!tekensetWaarde_) return;
+    const Tekenset header = TekensetVan(*tekensetWaarde_);
+    if (header == Tekenset::Utf8) return;
+    const bool utf8 = IsUtf8(bytes);
+    if (utf8 && DecodeerWaarde(header, std::string(bytes)) == DecodeerWaarde(Tekenset::Utf8, std::string(bytes))) {
+      return;
+    }
+    const std::string tegen = "H-Header - Byte-order mark (UTF-8) en tekenset in de header (CHAR " +
+                              rt::Trim(*tekensetWaarde_) + ") spreken elkaar tegen; ";
+    if (utf8) {
+      staat_.log(tegen + "het bestand is geldige UTF-8 en is als UTF-8 gelezen, zoals de byte-order mark zegt");
+      return;
+    }
+    staat_.tekenset = header;
+    staat_.log(tegen + "het bestand is geen geldige UTF-8 en is gelezen zoals de header zegt");
+  }
+
   void nieuwePass() {
     regelNr_ = 0;
     personen_ = relaties_ = bronnen_ = 0;
@@ -180,8 +210,7 @@ class Import {
         if (r.niveau == 1 && r.tag == "FAMS" && staat_.pad[0] == "INDI") ++fams[xref];
         if (r.niveau == 1 && r.tag == "CHIL" && staat_.pad[0] == "FAM") ++chil[xref];
         staat_.pad.Zet(r.niveau, r.tag);
-        tekensetGenoemd_ =
-            tekensetGenoemd_ || staat_.pad[r.niveau] == "HEAD-CHAR" || staat_.pad[r.niveau] == "SUBM-CHAR";
+        if (staat_.pad[r.niveau] == "HEAD-CHAR" || staat_.pad[r.niveau] == "SUBM-CHAR") tekensetWaarde_ = r.waarde;
         continue;
       }
       staat_.pad.Zet(0, r.tag);
@@ -336,8 +365,10 @@ class Import {
   int16_t relaties_ = 0;
   int16_t bronnen_ = 0;
   bool geweigerd_ = false;
-  bool tekensetGenoemd_ = false;  // a CHAR line in the header or a submitter record
-  int aantalPersonen_ = 0;        // INDI and FAM records of the file
+  // The value of the last CHAR line in the header or a submitter record,
+  // which the second pass takes.
+  std::optional<std::string> tekensetWaarde_;
+  int aantalPersonen_ = 0;  // INDI and FAM records of the file
   int aantalRelaties_ = 0;
   // Where and why the writing of notes stopped, and the notes written and
   // left out.
@@ -370,14 +401,10 @@ std::vector<std::string> importeer(const std::string& bytes, GedcomVoortgang& vo
     return {"GEDCOM Fout: het bestand is in UTF-16 opgeslagen; sla het op als UTF-8 of ANSEL", kMislukt};
   }
   Import run(Regels(bytes), voortgang);
-  run.staat().log = [&log](const std::string& regel) { log.Regel(LeesbaarInLog(regel)); };
+  run.staat().log = [&log](const std::string& regel) { log.Regel(regel); };
   run.staat().laatstePersNr = laatstePersNr;
   run.staat().laatsteRelNr = laatsteRelNr;
-  if (codering == Codering::Utf8Bom) {
-    run.staat().tekenset = Tekenset::Utf8;
-    run.staat().tekensetVast = true;
-  }
-  run.Voer(codering == Codering::Onbekend && IsUtf8MetLetters(bytes));
+  run.Voer(codering, bytes);
   soort = run.Geweigerd() ? GedcomUitkomst::Soort::Geweigerd : GedcomUitkomst::Soort::Voltooid;
   return run.Slotregels();
 }

@@ -1,5 +1,6 @@
 #include "exchange/GedcomLog.h"
 
+#include "exchange/GedcomTekenset.h"
 #include "platform/files/NumberedFiles.h"
 
 namespace gedcom {
@@ -21,12 +22,12 @@ void GedcomLog::schrijf(const std::string& regel) {
 }
 
 void GedcomLog::Regel(const std::string& regel) {
-  regels_.push_back(regel);
-  schrijf(regel);
+  regels_.push_back(LeesbaarInLog(regel));
+  schrijf(regels_.back());
 }
 
 files::Error GedcomLog::Sluit(const std::vector<std::string>& slot) {
-  for (const std::string& regel : slot) schrijf(regel);
+  for (const std::string& regel : slot) schrijf(LeesbaarInLog(regel));
   if (nummer_ != 0) {
     files::Error fout = files::Close(nummer_);
     nummer_ = 0;
@@ -39,10 +40,11 @@ files::Error GedcomLog::SchrijfNaar(const std::string& pad, const std::vector<st
   const int nummer = files::FreeFile();
   files::Error fout = files::OpenFixedScratch(nummer, pad);
   if (fout.failed()) return fout;
-  for (const std::vector<std::string>* deel : {&regels_, &slot}) {
-    for (const std::string& regel : *deel) {
-      if (fout.ok()) fout = files::PrintLine(nummer, regel);
-    }
+  for (const std::string& regel : regels_) {
+    if (fout.ok()) fout = files::PrintLine(nummer, regel);
+  }
+  for (const std::string& regel : slot) {
+    if (fout.ok()) fout = files::PrintLine(nummer, LeesbaarInLog(regel));
   }
   files::Error sluiten = files::Close(nummer);
   return fout.failed() ? fout : sluiten;

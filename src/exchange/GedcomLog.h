@@ -18,9 +18,10 @@ class GedcomLog {
 
   // Opens the log at `pad`, replacing an earlier one.
   files::Error Open(const std::string& pad);
-  // A line, written and kept; after a failed write the lines are only kept.
+  // A line as the user reads it (LeesbaarInLog), written and kept; after a
+  // failed write the lines are only kept.
   void Regel(const std::string& regel);
-  // The closing lines written and the file closed: the first failure of any
+  // The closing lines written, as Regel writes them, and the file closed: the first failure of any
   // write or of the closing, or nothing when the file is whole.
   files::Error Sluit(const std::vector<std::string>& slot);
   // The whole log, the lines before the closing lines and then `slot`, in a

@@ -1,6 +1,7 @@
 #include "exchange/GedcomNaam.h"
 
 #include "base/CodePage.h"
+#include "exchange/Stuurtekens.h"
 #include "platform/runtime/Text.h"
 #include "text/Gezindte.h"
 
@@ -27,6 +28,10 @@ GedcomNaam SplitsGedcomNaam(const std::string& naam) {
   return n;
 }
 
+GedcomTekst TeBewaren(const std::string& tekst, const std::string& pad, const std::string& waarde, bool benaderd) {
+  return {rt::Trim(ZonderStuurtekens(tekst)), pad, waarde, benaderd, HeeftStuurtekens(tekst)};
+}
+
 GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voorvoegsel) {
   const std::string vv = rt::Trim(voorvoegsel.tekst);
   const std::string naam = rt::Trim(achternaam.tekst);
@@ -36,6 +41,7 @@ GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voo
   GedcomTekst met = achternaam;
   met.tekst = rt::Trim(vv + " " + naam);
   met.benaderd = achternaam.benaderd || voorvoegsel.benaderd;
+  met.stuurtekens = achternaam.stuurtekens || voorvoegsel.stuurtekens;
   // The log shows the surname as it was put together.
   met.waarde = met.tekst;
   return met;

@@ -27,9 +27,15 @@ GedcomNaam SplitsGedcomNaam(const std::string& naam);
 struct GedcomTekst {
   std::string tekst;  // in the program's character set
   std::string pad;
-  std::string waarde;     // the line's value as read
-  bool benaderd = false;  // holds a character read as text that stands for it
+  std::string waarde;        // the line's value as read
+  bool benaderd = false;     // holds a character read as text that stands for it
+  bool stuurtekens = false;  // held control characters, each stored as a blank
 };
+// The log line's words for such a text, between the record and the line.
+inline constexpr const char* kStuurtekens = " - Stuurtekens niet opgeslagen, vervangen door een spatie: ";
+// The text of a value to store: its control characters each a blank, and
+// marked as such for the log.
+GedcomTekst TeBewaren(const std::string& tekst, const std::string& pad, const std::string& waarde, bool benaderd);
 
 // The surname with the prefix of a SPFX line: the prefix, a blank and the
 // surname, unless the surname begins with the prefix as a word already (in

@@ -8,6 +8,7 @@
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomDatum.h"
 #include "exchange/GedcomNaam.h"
+#include "exchange/Stuurtekens.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
@@ -333,7 +334,7 @@ void GedcomNotities::SchrijfOpenstaande() {
     ++nietGeschreven_;
     return;
   }
-  const std::string& tekst = tekst_;
+  const std::string tekst = ZonderStuurtekens(tekst_);
   VerdeeldeNotitie notitie = VerdeelNotitie(tekst);
   OpmTekstRegels& regels = notitie.regels;
   OpmRegelRecords records{};
@@ -362,6 +363,7 @@ void GedcomNotities::SchrijfOpenstaande() {
   ++geschreven_;
   if (opm_.Leesfouten() != leesfouten) ++naLeesfout_;
   if (benaderd_) staat_.log(staat_.recordCode + kBenaderd + pad_ + " : " + tekst);
+  if (tekst != tekst_) staat_.log(staat_.recordCode + kStuurtekens + pad_ + " : " + tekst_);
   if (VervangtTekens(tekst)) {
     staat_.log(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + pad_ +
                " : " + tekst);

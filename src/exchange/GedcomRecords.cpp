@@ -7,6 +7,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomNaam.h"
+#include "exchange/Stuurtekens.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -235,13 +236,14 @@ void GedcomRecords::latereWaarde(const std::string& pad, const std::string& waar
 template <class Record>
 void GedcomRecords::zetCode(Record& record, const char* veld, const std::string& pad, const std::string& waarde) {
   if (isLeeg(waarde)) return;
-  const GezindteCodeUitGedcom gezindte = ZoekGedcomCode(waarde);
+  const GezindteCodeUitGedcom gezindte = ZoekGedcomCode(ZonderStuurtekens(waarde));
   const auto [eerste, nieuw] = stand_->eerste.try_emplace(veld, gezindte.code);
   if (!nieuw) {
     if (eerste->second != gezindte.code) latereWaarde(pad, waarde);
     return;
   }
   record.Zet(veld, gezindte.code);
+  if (HeeftStuurtekens(waarde)) staat_.log(staat_.recordCode + kStuurtekens + pad + " : " + waarde);
   if (gezindte.nietInTabel) {
     staat_.log(staat_.recordCode + " - Niet in de tabel van gezindten, opgeslagen als \"" + gezindte.code +
                "\": " + pad + " : " + waarde);
@@ -252,9 +254,11 @@ void GedcomRecords::datum(const std::string& waarde, std::string& corr) {
   ConverteerGedcomDatum(waarde, corr, d1_, d2_, staat_.log, staat_.recordCode);
 }
 
-void GedcomRecords::zonderBovengrens(const std::string& corr, const std::string& pad, const std::string& waarde) {
+void GedcomRecords::zonderKwalificatie(const std::string& corr, const std::string& pad, const std::string& waarde) {
   if (corr == "T" && MaakDatum10(d2_) != MaakDatum10({})) {
     staat_.log(staat_.recordCode + " - Bovengrens niet opgeslagen: " + pad + " : " + waarde);
+  } else if (corr != " ") {
+    staat_.log(staat_.recordCode + " - Kwalificatie van de datum niet opgeslagen: " + pad + " : " + waarde);
   }
 }
 
@@ -276,10 +280,10 @@ void GedcomRecords::gedeeldeDatum(Record& record, const char* veld, DatumBron& b
 template <class Record>
 void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel) {
   const std::string& waarde = regel.waarde;
-  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(waarde, staat_.log)) {
+  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(ZonderStuurtekens(waarde), staat_.log)) {
     record.Zet(veld, plaats->code);
     if (gemeldePlaatsen_.insert(rt::Trim(waarde)).second) {
-      meldVerlies({plaats->naam, pad, waarde, regel.benaderd}, kPlaatsnaam);
+      meldVerlies({plaats->naam, pad, waarde, regel.benaderd, HeeftStuurtekens(waarde)}, kPlaatsnaam);
     }
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
@@ -297,8 +301,8 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     const GedcomNaam ruw = SplitsGedcomNaam(regel.ruw);
     naamOpen_ = true;
     naamBenaderd_ = regel.benaderd;
-    voornaam_ = {naam.voornaam, pad, w, WordtBenaderd(staat_.tekenset, ruw.voornaam)};
-    achternaam_ = {naam.achternaam, pad, w, WordtBenaderd(staat_.tekenset, ruw.achternaam)};
+    voornaam_ = TeBewaren(naam.voornaam, pad, w, WordtBenaderd(staat_.tekenset, ruw.voornaam));
+    achternaam_ = TeBewaren(naam.achternaam, pad, w, WordtBenaderd(staat_.tekenset, ruw.achternaam));
     voorvoegsel_ = {};
     naamZonderStrepen_ = naam.zonderStrepen;
     naamWaarde_ = w;
@@ -328,7 +332,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     zetPlaats(persoon_, "GebPlaats", pad, regel);
   } else if (isEenVan(pad, {"INDI-CHR-DATE", "INDI-BAPM-DATE", "INDI-BAPT-DATE"})) {
     datum(w, gebCorr_);
-    zonderBovengrens(gebCorr_, pad, w);
+    zonderKwalificatie(gebCorr_, pad, w);
     gedeeldeDatum(persoon_, "DoopDatum", stand_->doop, {"BAPM", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-CHR-PLAC", "INDI-BAPM-PLAC", "INDI-BAPT-PLAC"})) {
     // Also beside a birth range, whose upper bound takes the baptism date:
@@ -348,7 +352,7 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     if (rt::UCase(rt::Trim(w)) != "N") persoon_.Zet("BegrCrem", "1");
   } else if (isEenVan(pad, {"INDI-BURI-DATE", "INDI-BURR-DATE", "INDI-CREM-DATE"})) {
     datum(w, ovlCorr_);
-    zonderBovengrens(ovlCorr_, pad, w);
+    zonderKwalificatie(ovlCorr_, pad, w);
     gedeeldeDatum(persoon_, "BegrDatum", stand_->begr, {"BURI", pad, w}, d1_);
   } else if (isEenVan(pad, {"INDI-BURI-PLAC", "INDI-BURR-PLAC", "INDI-CREM-PLAC"})) {
     zetPlaats(persoon_, "BegrPlaats", pad, regel);
@@ -383,7 +387,7 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
   // A date of the church-marriage slot: the church marriage or a divorce.
   auto kerkDatum = [&](const char* soort) {
     datum(w, relCorr_);
-    zonderBovengrens(relCorr_, pad, w);
+    zonderKwalificatie(relCorr_, pad, w);
     gedeeldeDatum(relatie_, "KHuwDatum", stand_->kerk, {soort, pad, w}, d1_);
   };
   if (pad == "FAM-HUSB") {
@@ -398,7 +402,7 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
     relatie_.Zet("HuwSwPs", pad == "FAM-MARR" ? "0" : pad == "FAM-MARC" ? "1" : "2");
   } else if (isEenVan(pad, {"FAM-ENGA-DATE", "FAM-MARB-DATE", "FAM-MARL-DATE"})) {
     datum(w, relCorr_);
-    zonderBovengrens(relCorr_, pad, w);
+    zonderKwalificatie(relCorr_, pad, w);
     relatie_.Zet("OtrDatum", MaakDatum10(d1_));
   } else if (isEenVan(pad, {"FAM-ENGA-PLAC", "FAM-MARB-PLAC", "FAM-MARL-PLAC"})) {
     zetPlaats(relatie_, "OtrPlaats", pad, regel);
@@ -488,7 +492,7 @@ void GedcomRecords::onbekend(Soort soort, const std::string& ouder, const Gedcom
 }
 
 GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& regel) const {
-  return {rt::Trim(regel.waarde), pad, regel.waarde, regel.benaderd};
+  return TeBewaren(regel.waarde, pad, regel.waarde, regel.benaderd);
 }
 
 std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
@@ -496,6 +500,7 @@ std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t
   std::vector<std::string> regels;
   const std::string waar = tekst.pad + " : " + tekst.waarde;
   if (tekst.benaderd) regels.push_back(staat_.recordCode + kBenaderd + waar);
+  if (tekst.stuurtekens) regels.push_back(staat_.recordCode + kStuurtekens + waar);
   if (v.ingekort) regels.push_back(staat_.recordCode + " - Te lang voor het veld, ingekort: " + waar);
   if (v.vervangen) {
     regels.push_back(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + waar);
@@ -522,7 +527,8 @@ void GedcomRecords::sluitNaam() {
   if (uitDelen && givn_ != surn_) {
     const std::string deel = givn_ ? voornaam_.tekst : MetVoorvoegsel(achternaam_, voorvoegsel_).tekst;
     GedcomTekst& ander = givn_ ? achternaam_ : voornaam_;
-    ander = {zonderDeel(naamWaarde_, deel).value_or(""), "INDI-NAME", naamWaarde_, naamBenaderd_};
+    ander = TeBewaren(zonderDeel(ZonderStuurtekens(naamWaarde_), deel).value_or(""), "INDI-NAME", naamWaarde_,
+                      naamBenaderd_);
   }
   const GedcomTekst achternaam = MetVoorvoegsel(achternaam_, voorvoegsel_);
   persoon_.Zet("Voornaam", voornaam_.tekst);
@@ -539,7 +545,7 @@ void GedcomRecords::sluitNaam() {
 
 void GedcomRecords::meldNaamBuitenDelen(const GedcomTekst& achternaam) {
   std::vector<std::string> opgeslagen = woorden(voornaam_.tekst + " " + achternaam.tekst);
-  for (const std::string& woord : woorden(naamWaarde_)) {
+  for (const std::string& woord : woorden(ZonderStuurtekens(naamWaarde_))) {
     const auto plek = std::find(opgeslagen.begin(), opgeslagen.end(), woord);
     if (plek == opgeslagen.end()) {
       staat_.log(

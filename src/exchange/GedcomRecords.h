@@ -91,8 +91,9 @@ class GedcomRecords {
   void kindVanFamilie(const std::string& waarde);
 
   void datum(const std::string& waarde, std::string& corr);
-  // A period whose upper bound the event has no field for: the log says so.
-  void zonderBovengrens(const std::string& corr, const std::string& pad, const std::string& waarde);
+  // A date of an event without a qualifier field: a period's upper bound,
+  // or any other qualifier, is not stored, and the log says so.
+  void zonderKwalificatie(const std::string& corr, const std::string& pad, const std::string& waarde);
   // The date into a field that two events share; a date of the other event
   // that it replaces is logged.
   template <class Record>

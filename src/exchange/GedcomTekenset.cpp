@@ -7,6 +7,7 @@
 #include "base/CodePage.h"
 #include "exchange/Ansel.h"
 #include "exchange/Cp850.h"
+#include "exchange/Stuurtekens.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Unicode.h"
 
@@ -50,8 +51,12 @@ std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst) {
   }
 }
 
-bool IsUtf8MetLetters(std::string_view bytes) {
-  bool meerdereBytes = false;
+namespace {
+
+// Whether the bytes are UTF-8 throughout; meerdereBytes tells whether a
+// character of more than one byte was among them.
+bool utf8(std::string_view bytes, bool& meerdereBytes) {
+  meerdereBytes = false;
   for (size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     if (lead < 0x80) {
@@ -76,7 +81,19 @@ bool IsUtf8MetLetters(std::string_view bytes) {
     meerdereBytes = true;
     i += volgend + 1;
   }
-  return meerdereBytes;
+  return true;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes) {
+  bool meerdereBytes;
+  return utf8(bytes, meerdereBytes);
+}
+
+bool IsUtf8MetLetters(std::string_view bytes) {
+  bool meerdereBytes;
+  return utf8(bytes, meerdereBytes) && meerdereBytes;
 }
 
 std::string DecodeerWaarde(Tekenset tekenset, std::string waarde) {
@@ -114,7 +131,7 @@ bool WordtBenaderd(Tekenset tekenset, std::string_view waarde) {
 
 std::string LeesbaarInLog(std::string regel) {
   std::replace(regel.begin(), regel.end(), kOnbekendTeken, '?');
-  return regel;
+  return StuurtekensZichtbaar(regel);
 }
 
 bool VervangtTekens(std::string_view tekst) {

@@ -29,8 +29,10 @@ Codering CoderingVan(std::string_view bytes);
 // it as it is.
 std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst);
 
-// Whether the bytes are UTF-8 throughout and hold at least one character of
-// more than one byte: a file that names no character set is then UTF-8.
+// Whether the bytes are UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+// The same, with at least one character of more than one byte: a file that
+// names no character set is then UTF-8.
 bool IsUtf8MetLetters(std::string_view bytes);
 
 // A character the program lacks: a byte that code page 1252 leaves
@@ -54,7 +56,8 @@ bool WordtBenaderd(Tekenset tekenset, std::string_view waarde);
 // The log line's words for such a value, between the record and the line.
 inline constexpr const char* kBenaderd = " - Tekens die het programma niet kent, benaderd: ";
 
-// A log line as the user reads it: kOnbekendTeken shown as "?".
+// A log line as the user reads it: kOnbekendTeken shown as "?", and each
+// control character by its name (StuurtekensZichtbaar).
 std::string LeesbaarInLog(std::string regel);
 
 // Whether a text of the program's character set holds a character that code

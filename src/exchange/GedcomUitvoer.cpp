@@ -1,18 +1,17 @@
 #include "exchange/GedcomUitvoer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
-#include "exchange/Ansel.h"
 #include "exchange/ExpBestand.h"
 #include "exchange/ExpOpmerking.h"
 #include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
+#include "exchange/GedcomNaam.h"
 #include "exchange/GedcomWaarden.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
@@ -62,21 +61,6 @@ std::vector<std::string_view> NoteStukken(std::string_view tekst) {
 
 }  // namespace
 
-std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(OpEenRegel(tekst)); }
-
-std::string GedcomNaamTekst(std::string_view tekst) {
-  std::string naam = GedcomTekst(tekst);
-  std::replace(naam.begin(), naam.end(), '/', '|');
-  return naam;
-}
-
-std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
-  std::string regel(kop);
-  regel += waarde.starts_with('@') ? " @" : " ";
-  regel += waarde;
-  return regel;
-}
-
 std::string GedcomDatum(const std::string& datum) {
   if (datum.empty()) return {};
   const std::string vol = ("00000000" + datum).substr(datum.size());
@@ -94,17 +78,36 @@ std::string GedcomDatumPrefix(const std::string& corr) {
   return {};
 }
 
+namespace {
+
+bool isOpenPeriode(const std::string& corr, int32_t datum, int32_t bovengrens) {
+  return corr == "T" && (datum == 0) != (bovengrens == 0);
+}
+
+}  // namespace
+
 std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens) {
-  if (corr == "T" && (datum == 0 || bovengrens == 0)) {
+  if (isOpenPeriode(corr, datum, bovengrens)) {
     return bovengrens == 0 ? GedcomDatumMet("N", datum, 0) : GedcomDatumMet("V", bovengrens, 0);
   }
-  std::string tekst = GedcomDatumPrefix(corr) + GedcomDatum(DatumTekst(datum));
+  const std::string prefix = GedcomDatumPrefix(corr);
+  if (datum == 0 && !prefix.empty()) return "(" + rt::RTrim(prefix) + ")";
+  std::string tekst = prefix + GedcomDatum(DatumTekst(datum));
   if (corr == "T") tekst += " AND " + GedcomDatum(rt::CStr(bovengrens));
   return tekst;
 }
 
-bool GedcomHeeftDatum(const std::string& corr, int32_t datum, int32_t bovengrens) {
-  return datum != 0 || (corr == "T" && bovengrens != 0);
+bool GedcomHeeftDatum(const std::string& corr, int32_t datum) { return datum != 0 || !GedcomDatumPrefix(corr).empty(); }
+
+void MeldGedcomDatum(ExpVerslag& log, const std::string& label, const std::string& kwalificatie, int32_t datum,
+                     int32_t bovengrens) {
+  const std::string corr = rt::Trim(kwalificatie);
+  if (isOpenPeriode(corr, datum, bovengrens)) {
+    log.Regel(label + " - Periode met een onbekende grens, geschreven als wat ervan bekend is: 2 DATE : " +
+              GedcomDatumMet(corr, datum, bovengrens));
+  } else if (!corr.empty() && GedcomDatumPrefix(corr).empty()) {
+    log.Regel(label + " - Kwalificatie van de datum die GEDCOM niet kent, weggelaten: 2 DATE : " + corr);
+  }
 }
 
 GedcomNaamDelen SplitsGedcomAchternaam(const std::string& achternaam, const std::string& vvc) {
@@ -113,6 +116,10 @@ GedcomNaamDelen SplitsGedcomAchternaam(const std::string& achternaam, const std:
   std::string naamdeel = vvc.substr(0, komma);
   if (!achternaam.ends_with(naamdeel)) return {achternaam, {}};
   std::string voorvoegsel = rt::RTrim(achternaam.substr(0, achternaam.size() - naamdeel.size()));
+  // The import puts the two together again: a surname it would not give
+  // back so ("de  Lacy", two blanks) stays whole, without a prefix.
+  const auto tekst = [](const std::string& t) { return gedcom::GedcomTekst{t, {}, {}}; };
+  if (gedcom::MetVoorvoegsel(tekst(naamdeel), tekst(voorvoegsel)).tekst != achternaam) return {achternaam, {}};
   return {std::move(naamdeel), std::move(voorvoegsel)};
 }
 
@@ -217,7 +224,7 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
   const std::string voornaam = p.VoorNaamTrue();
   const std::string achternaam = p.AchterNaamTrue();
   const auto [naamdeel, voorvoegsel] = SplitsGedcomAchternaam(achternaam, p.AchterNaamVVC());
-  const std::string geslacht = p.Geslacht();
+  const std::string geslacht(p.GeslachtOpgeslagen());
   const std::string gebCorr = p.GebCorr();
   const std::string ovlCorr = p.OvlCorr();
   const int32_t geb = p.GebDatum(), doop = p.DoopDatum(), ovl = p.OvlDatum(), begr = p.BegrDatum();
@@ -261,12 +268,13 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(2, rubriek);
   };
   eigenNotes(naam, 1);
-  if (geslacht == "M" || geslacht == "V") ged.Regel(std::string("1 SEX ") + (geslacht == "M" ? "M" : "F"));
+  if (!geslacht.empty()) ged.Regel(GedcomGeslachtRegel(log, label, geslacht));
   notes(1, 4096);
 
   const GedcomPlaats gebPlaatsNaam = GedcomPlaatsVan(gebPlaats, log);
   GedcomGebeurtenis geboorte(ged, "1 BIRT");
-  if (GedcomHeeftDatum(gebCorr, geb, doop)) geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
+  if (GedcomHeeftDatum(gebCorr, geb)) geboorte.Regel("2 DATE " + GedcomDatumMet(gebCorr, geb, doop));
+  MeldGedcomDatum(log, label, gebCorr, geb, doop);
   eigenNotes(geboorte, 8);
   if (!gebPlaatsNaam.Leeg() || heeft(4)) {
     geboorte.Regel(plaatsRegel(gebPlaatsNaam));
@@ -296,7 +304,8 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
 
   const GedcomPlaats ovlPlaatsNaam = GedcomPlaatsVan(ovlPlaats, log);
   GedcomGebeurtenis overlijden(ged, "1 DEAT");
-  if (GedcomHeeftDatum(ovlCorr, ovl, begr)) overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
+  if (GedcomHeeftDatum(ovlCorr, ovl)) overlijden.Regel("2 DATE " + GedcomDatumMet(ovlCorr, ovl, begr));
+  MeldGedcomDatum(log, label, ovlCorr, ovl, begr);
   eigenNotes(overlijden, 256);
   if (!ovlPlaatsNaam.Leeg() || heeft(128)) {
     overlijden.Regel(plaatsRegel(ovlPlaatsNaam));

@@ -1,8 +1,8 @@
 #pragma once
 // The content of an exported GEDCOM 5.5 file: the header with the submission
 // and the submitter, one INDI record per selected person, the trailer, and
-// what every record uses: the date text, the ANSEL text and the remarks as
-// NOTE/CONT lines. A record refers to another only when that one is
+// what every record uses: the date text and the remarks as NOTE/CONT lines
+// (the text values are in GedcomWaarden). A record refers to another only when that one is
 // selected too. The FAM records are in GedcomFam.
 #include <cstdint>
 #include <string>
@@ -12,15 +12,6 @@ class ExpBestand;
 class ExpVerslag;
 class OpmEigenaar;
 
-// A text value in ANSEL and on one line (a break becomes a blank).
-std::string GedcomTekst(std::string_view tekst);
-// The same for a name in the NAME line, where a slash marks the surname:
-// the name's own slash becomes a bar there.
-std::string GedcomNaamTekst(std::string_view tekst);
-// A line of a tag and a text value. A value that begins with "@" gets a
-// second one, as GEDCOM writes it, so that no reader takes it for a
-// cross-reference.
-std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
 // A date given as YYYYMMDD (fewer digits: zeros in front) as GEDCOM writes
 // it: "15 MAR 1950", "MAR 1950", "1950"; the empty text for an empty date.
 std::string GedcomDatum(const std::string& datum);
@@ -29,17 +20,24 @@ std::string GedcomDatumPrefix(const std::string& corr);
 // A dated event's DATE value with its qualifier; the date 0 counts as none,
 // and between (T) takes its upper bound from the next event's date. A range
 // with one bound unknown is written as what is known of it: after its lower
-// bound, or before its upper bound.
+// bound, or before its upper bound. A qualifier without any date is a date
+// phrase of its word alone ("(ABT)"), which the import reads back as it.
 std::string GedcomDatumMet(const std::string& corr, int32_t datum, int32_t bovengrens);
-// Whether that DATE value holds a date.
-bool GedcomHeeftDatum(const std::string& corr, int32_t datum, int32_t bovengrens);
+// Whether that DATE value holds anything: a date, or a qualifier.
+bool GedcomHeeftDatum(const std::string& corr, int32_t datum);
+// What that DATE value does not carry of the date as stored, in the log
+// under the record's label: a range with one bound unknown, which the import
+// reads back as after or before, and a qualifier GEDCOM has no word for.
+void MeldGedcomDatum(ExpVerslag& log, const std::string& label, const std::string& corr, int32_t datum,
+                     int32_t bovengrens);
 
 // The name part and the prefix of a surname, from the surname as stored and
 // the sorted form that PersoonMV77::AchterNaamVVC gives ("Berg, van den"):
 // the name part is the text before the last comma followed by a blank,
 // where a recognised prefix was put, and the prefix is what stands before
 // the name part in the surname ("Van den"). A surname whose sorted form is
-// the surname itself has no prefix ("Spencer,", "Dijk, van", "van").
+// the surname itself has no prefix ("Spencer,", "Dijk, van", "van"); nor has one that the
+// prefix, a blank and the name part do not spell ("de  Lacy").
 struct GedcomNaamDelen {
   std::string naamdeel;
   std::string voorvoegsel;

@@ -1,10 +1,13 @@
 #include "exchange/GedcomWaarden.h"
 
+#include <algorithm>
+
 #include "base/CodePage.h"
+#include "exchange/Ansel.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/GedcomPlaats.h"
 #include "exchange/GedcomTekenset.h"
-#include "exchange/GedcomUitvoer.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
 
@@ -38,11 +41,34 @@ std::string benaderd(std::string_view label, std::string_view kop, std::string_v
 
 }  // namespace
 
+std::string GedcomTekst(std::string_view tekst) { return WindowsNaarAnsel(OpEenRegel(tekst)); }
+
+std::string GedcomNaamTekst(std::string_view tekst) {
+  std::string naam = GedcomTekst(tekst);
+  std::replace(naam.begin(), naam.end(), '/', '|');
+  return naam;
+}
+
+std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
+  std::string regel(kop);
+  regel += waarde.starts_with('@') ? " @" : " ";
+  regel += waarde;
+  return regel;
+}
+
 std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::string_view kop, std::string_view tekst) {
   const std::string ansel = GedcomTekst(tekst);
   if (zoalsGeschreven(tekst, ansel)) return GedcomWaardeRegel(kop, ansel);
   if (const std::string terug = gelezen(ansel); !komtTerug(tekst, terug)) log.Regel(benaderd(label, kop, tekst, terug));
   return GedcomWaardeRegel(kop, ansel);
+}
+
+std::string GedcomGeslachtRegel(ExpVerslag& log, std::string_view label, std::string_view geslacht) {
+  if (geslacht == "M") return "1 SEX M";
+  if (geslacht == "V") return "1 SEX F";
+  if (geslacht != "O")
+    log.Regel(regelTekst(label, "Geslacht dat GEDCOM niet kent, geschreven als U", "1 SEX", geslacht));
+  return "1 SEX U";
 }
 
 GedcomPlaats GedcomPlaatsVan(int16_t code, ExpVerslag& log) {

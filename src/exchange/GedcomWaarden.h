@@ -10,11 +10,26 @@
 
 class ExpVerslag;
 
+// A text value in ANSEL and on one line (a break becomes a blank).
+std::string GedcomTekst(std::string_view tekst);
+// The same for a name in the NAME line, where a slash marks the surname:
+// the name's own slash becomes a bar there.
+std::string GedcomNaamTekst(std::string_view tekst);
+// A line of a tag and a text value. A value that begins with "@" gets a
+// second one, as GEDCOM writes it, so that no reader takes it for a
+// cross-reference.
+std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
+
 // A line of a tag and a text value in ANSEL, on one line. Where the import
 // would read the value back as another text (a character ANSEL lacks,
 // written as text that reads as it; a line break or a control character,
 // a blank), the log gets the record's label, the line and the value.
 std::string GedcomTekstRegel(ExpVerslag& log, std::string_view label, std::string_view kop, std::string_view tekst);
+
+// The SEX line of a sex as the record holds it (not empty): M, F for V, and
+// U for O, a sex that is not known. Any other letter is no sex GEDCOM has:
+// it is written as U, and logged.
+std::string GedcomGeslachtRegel(ExpVerslag& log, std::string_view label, std::string_view geslacht);
 
 // A place of a record as the export writes it: its name, after "verm. " for
 // a presumed place and before " (?)" for an uncertain one, the marks the

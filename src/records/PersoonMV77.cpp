@@ -237,9 +237,11 @@ int16_t PersoonMV77::RelatieNr(int16_t volgnr) const {
 }
 
 std::string PersoonMV77::Geslacht() const {
-  std::string geslacht(tekst(veld::Geslacht, 1));
+  std::string geslacht(GeslachtOpgeslagen());
   return geslacht.empty() ? "O" : geslacht;
 }
+
+std::string_view PersoonMV77::GeslachtOpgeslagen() const { return tekst(veld::Geslacht, 1); }
 
 std::string PersoonMV77::GebCorr() const { return std::string(tekst(veld::GebCorr, 1)); }
 std::string PersoonMV77::OvlCorr() const { return std::string(tekst(veld::OvlCorr, 1)); }

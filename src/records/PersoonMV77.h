@@ -73,6 +73,9 @@ class PersoonMV77 {
   // relatie3, without the text.
   int16_t RelatieNr(int16_t volgnr) const;
   std::string Geslacht() const;
+  // The sex field as the record holds it, without blanks: empty for a blank
+  // field, which Geslacht gives as "O" as it gives a stored "O".
+  std::string_view GeslachtOpgeslagen() const;
   std::string GebCorr() const;
   std::string OvlCorr() const;
   std::string GebDatum10() const;

@@ -124,29 +124,34 @@ TEST(GedcomDatum, DatesAndQualifiers) {
                                                                           {"N", "AFT 15 MAR 1950"},
                                                                           {"T", "BET 15 MAR 1950 AND 01 JUN 1951"}};
   for (const auto& [corr, tekst] : kwalificaties) EXPECT_EQ(GedcomDatumMet(corr, 19500315, 19510601), tekst) << corr;
-  EXPECT_EQ(GedcomDatumMet("C", 0, 0), "ABT ");
+  // A qualifier without a date is a date phrase of its word alone.
+  for (const auto& [corr, tekst] : kwalificaties) {
+    if (!corr.empty()) {
+      EXPECT_EQ(GedcomDatumMet(corr, 0, 0), "(" + tekst.substr(0, 3) + ")") << corr;
+    }
+    EXPECT_EQ(GedcomHeeftDatum(corr, 0), !corr.empty()) << corr;
+  }
 }
 
 // A range with an unknown bound is no GEDCOM range: it is written as what is
-// known of it, and a range with only its upper bound still has a DATE line.
+// known of it, and a range with only its upper bound still has a DATE line;
+// one with neither bound is the date phrase of its word.
 TEST(GedcomDatum, ARangeWithAnUnknownBound) {
   struct Geval {
     int32_t datum, bovengrens;
     const char* tekst;
-    bool heeftDatum;
   } gevallen[] = {
-      {19500000, 19510601, "BET 1950 AND 01 JUN 1951", true},
-      {19500000, 0, "AFT 1950", true},
-      {19500315, 0, "AFT 15 MAR 1950", true},
-      {0, 19510000, "BEF 1951", true},
-      {0, 0, "AFT ", false},
+      {19500000, 19510601, "BET 1950 AND 01 JUN 1951"},
+      {19500000, 0, "AFT 1950"},
+      {19500315, 0, "AFT 15 MAR 1950"},
+      {0, 19510000, "BEF 1951"},
+      {0, 0, "(BET)"},
   };
   for (const Geval& g : gevallen) {
     EXPECT_EQ(GedcomDatumMet("T", g.datum, g.bovengrens), g.tekst) << g.datum << " " << g.bovengrens;
-    EXPECT_EQ(GedcomHeeftDatum("T", g.datum, g.bovengrens), g.heeftDatum) << g.datum << " " << g.bovengrens;
   }
   // Another qualifier has no upper bound.
-  EXPECT_FALSE(GedcomHeeftDatum("C", 0, 19510000));
+  EXPECT_EQ(GedcomDatumMet("C", 0, 19510000), "(ABT)");
 }
 
 TEST_F(ExpGedcomTest, TheWholeSetWithHeaderSubmitterPersonsAndFamilies) {
@@ -408,7 +413,8 @@ TEST_F(ExpGedcomTest, EveryRemarkOfAFieldIsANoteOfItsOwn) {
 // RELI, and each is a note of the record where its
 // line is not written, as the church's are under a civil marriage between
 // two dates. A divorce is always written, "Y" when nothing follows it; a
-// range without its upper bound is written as what is known of it.
+// range without its upper bound is written as what is known of it, and the
+// log says so.
 TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
   struct Geval {
     const char* naam;
@@ -416,6 +422,7 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
     std::vector<std::pair<std::string, std::string>> velden;
     std::vector<std::pair<int16_t, std::string>> opmerkingen;
     std::vector<std::string> regels;  // the whole record
+    std::string log = {};
   };
   const Geval gevallen[] = {
       {"the three remarks beside the others",
@@ -447,14 +454,15 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
        {{"KHuwDatum", "  -  -    "}, {"KHuwSch", "1"}},
        {{-64, "Kerk"}, {-32, "Kerkplaats"}},
        {"0 @F4@ FAM", "1 HUSB @I6@", "1 MARR", "2 DATE AFT 1990", "1 NOTE Kerk", "1 DIVF", "2 PLAC ",
-        "3 NOTE Kerkplaats"}},
+        "3 NOTE Kerkplaats"},
+       "R4 - Periode met een onbekende grens, geschreven als wat ervan bekend is: 2 DATE : AFT 1990\r\n"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     if (!g.velden.empty()) ZetRelatie(g.relatie, g.velden);
     for (const auto& [rubriek, tekst] : g.opmerkingen) exportset::Opmerking(0, g.relatie, rubriek, {tekst});
     EXPECT_EQ(familie(g.relatie), g.regels);
-    EXPECT_EQ(log(), "");
+    EXPECT_EQ(log(), g.log);
   }
 }
 

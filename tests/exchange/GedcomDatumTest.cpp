@@ -61,11 +61,15 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
       {"15 MARCH 1850", " ", {}, {}, {kOnbekend + "15 MARCH 1850"}},
       {"ABT 15 MARCH 1850", "C", {}, {}, {kOnbekend + "ABT 15 MARCH 1850"}},
       {"ABT 15 XYZ 1850", "C", {}, {}, {kOnbekend + "ABT 15 XYZ 1850"}},
-      // A value without a date loses nothing: an empty one, or a qualifier alone.
+      // A value without a date loses nothing: an empty one, or a qualifier
+      // alone, which is kept, also as a date phrase.
       {"", " ", {}, {}, {}},
-      {"ABT ", " ", {}, {}, {}},
-      {"BET AND", " ", {}, {}, {}},
-      {"AFT.", " ", {}, {}, {}},
+      {"ABT ", "C", {}, {}, {}},
+      {"BET AND", "T", {}, {}, {}},
+      {"AFT.", "N", {}, {}, {}},
+      {"(ABT)", "C", {}, {}, {}},
+      {"( bef )", "V", {}, {}, {}},
+      {"(ABT 1850)", " ", {}, {}, {kOnbekend + "(ABT 1850)"}},
       {"ONBEKEND", " ", {}, {}, {kOnbekend + "ONBEKEND"}},
       {"@#DJULIAN@ 1 JAN 1700", " ", {}, {}, {kOnbekend + "@#DJULIAN@ 1 JAN 1700"}},
       {"15 XYZ 1850", " ", {}, {}, {kOnbekend + "15 XYZ 1850"}},

@@ -734,38 +734,59 @@ TEST_F(GedcomImport, EenGeweigerdBestandVeranderdtNietsAanDeSet) {
   }
 }
 
-// UTF-8 is known by its byte-order mark, which wins over the header, and by
-// the CHAR value in any letter case, with or without the dash. Lines that
-// are empty or hold only blanks are skipped.
+// UTF-8 is known by its byte-order mark and by the CHAR value in any letter
+// case, with or without the dash. Where the mark and the header's CHAR line
+// disagree, the bytes decide: UTF-8 throughout is read as the mark says,
+// anything else as the header says, and the log says which was taken when
+// the two read the file differently. Lines that are empty or hold only
+// blanks are skipped.
 TEST_F(GedcomImport, Utf8WordtHerkendEnLegeRegelsOvergeslagen) {
   const std::string bom = "\xEF\xBB\xBF";
-  const std::string naam = "1 NAME Jos\xC3\xA9 /M\xC3\xBCller/";
+  const std::string utf8 = "Jos\xC3\xA9 /M\xC3\xBCller/";
+  const std::string tegen =
+      "H-Header - Byte-order mark (UTF-8) en tekenset in de header (CHAR ANSEL) spreken elkaar tegen; het bestand is ";
   struct Geval {
     const char* naam;
     std::string begin;  // the byte-order mark, or nothing
     std::string kop;    // the header's CHAR line, or nothing
-    bool gedecodeerd;   // whether the name is read as UTF-8
+    std::string waarde = "Jos\xC3\xA9 /M\xC3\xBCller/";
+    std::string voornaam = "Jos\xE9";  // as read
+    std::string achternaam = "M\xFCller";
+    Regels log = {};
   };
   const Geval gevallen[] = {
-      {"mark zonder CHAR", bom, "", true},
-      {"mark wint van ANSEL", bom, "1 CHAR ANSEL", true},
-      {"mark en UTF-8", bom, "1 CHAR UTF-8", true},
-      {"utf-8", "", "1 CHAR utf-8", true},
-      {"UTF8", "", "1 CHAR UTF8", true},
-      {"Utf8", "", "1 CHARSET Utf8", true},
-      {"ANSI zonder mark: zoals gelezen", "", "1 CHAR ANSI", false},
+      {"mark zonder CHAR", bom, ""},
+      {"mark en UTF-8", bom, "1 CHAR UTF-8"},
+      {"mark en ANSEL, UTF-8: de mark",
+       bom,
+       "1 CHAR ANSEL",
+       utf8,
+       "Jos\xE9",
+       "M\xFCller",
+       {tegen + "geldige UTF-8 en is als UTF-8 gelezen, zoals de byte-order mark zegt"}},
+      {"mark en ANSEL, ANSEL: de header",
+       bom,
+       "1 CHAR ANSEL",
+       "Jos\xE2"
+       "e /M\xE8uller/",
+       "Jos\xE9",
+       "M\xFCller",
+       {tegen + "geen geldige UTF-8 en is gelezen zoals de header zegt"}},
+      {"mark en ANSEL, alleen ASCII: geen verschil", bom, "1 CHAR ANSEL", "Jan /Smit/", "Jan", "Smit"},
+      {"utf-8", "", "1 CHAR utf-8"},
+      {"UTF8", "", "1 CHAR UTF8"},
+      {"Utf8", "", "1 CHARSET Utf8"},
+      {"ANSI zonder mark: zoals gelezen", "", "1 CHAR ANSI", utf8, "Jos\xC3\xA9", "M\xC3\xBCller"},
   };
   for (const Geval& g : gevallen) {
     nieuweSet();
-    const Regels regels = {"0 HEAD", g.kop, "", "0 @I1@ INDI", " \t ", naam, "0 TRLR"};
+    const Regels regels = {"0 HEAD", g.kop, "", "0 @I1@ INDI", " \t ", "1 NAME " + g.waarde, "0 TRLR"};
     std::string tekst = g.begin;
     for (const std::string& r : regels) tekst += r + "\r\n";
     EXPECT_EQ(importeer(tekst).soort, Soort::Voltooid) << g.naam;
-    const std::string voornaam = g.gedecodeerd ? "Jos\xE9" : "Jos\xC3\xA9";
-    const std::string achternaam = g.gedecodeerd ? "M\xFCller" : "M\xC3\xBCller";
-    EXPECT_EQ(persoon(2), "achternaam=" + WindowsNaarDos(achternaam) + " voornaam=" + WindowsNaarDos(voornaam))
+    EXPECT_EQ(persoon(2), "achternaam=" + WindowsNaarDos(g.achternaam) + " voornaam=" + WindowsNaarDos(g.voornaam))
         << g.naam;
-    EXPECT_EQ(log(), logRegels({})) << g.naam;
+    EXPECT_EQ(log(), logRegels(g.log)) << g.naam;
   }
 }
 
@@ -1546,12 +1567,38 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "P-I1 - Tekens die het programma niet kent, benaderd: INDI-BIRT-PLAC : <hacek>Cesk\xFD Krumlov",
         "P-I1 - Tekens die het programma niet kent, benaderd: INDI-NOTE : Z<hacek>ofia en Jan"},
        {kVoltooid}},
+      {"control characters, each stored as a blank",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 NAME Jan" + std::string(1, '\0') + "Piet /Sm\x1Bit/", "1 BIRT", "2 PLAC Ede\x07",
+        "1 OCCU smid\x01", "1 RELI RK\x7F", "1 NOTE Een\x1B[1mvette\x1B[0m opmerking"},
+       "achternaam=Sm it voornaam=Jan Piet gebplaats=2 religie=RK beroep=smid opm=2 opmcode=4096",
+       "<geen record>",
+       {"P-I1 - Stuurtekens niet opgeslagen, vervangen door een spatie: INDI-NAME : Jan<NUL>Piet /Sm<ESC>it/",
+        "P-I1 - Stuurtekens niet opgeslagen, vervangen door een spatie: INDI-BIRT-PLAC : Ede<BEL>",
+        "P-I1 - Stuurtekens niet opgeslagen, vervangen door een spatie: INDI-OCCU : smid<SOH>",
+        "P-I1 - Stuurtekens niet opgeslagen, vervangen door een spatie: INDI-RELI : RK<DEL>",
+        "P-I1 - Stuurtekens niet opgeslagen, vervangen door een spatie: INDI-NOTE : Een<ESC>[1mvette<ESC>[0m "
+        "opmerking"},
+       {kVoltooid}},
+      {"qualifiers of dates whose field keeps none",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BAPM", "2 DATE ABT 1850", "1 BURI", "2 DATE (AFT)", "0 @F1@ FAM", "1 MARB", "2 DATE BEF 1870",
+        "1 ORDI", "2 DATE EST 1871"},
+       "doop=00-00-1850",
+       "otr=00-00-1870 khuw=00-00-1871",
+       {"P-I1 - Kwalificatie van de datum niet opgeslagen: INDI-BAPM-DATE : ABT 1850",
+        "P-I1 - Kwalificatie van de datum niet opgeslagen: INDI-BURI-DATE : (AFT)",
+        "R-F1 - Kwalificatie van de datum niet opgeslagen: FAM-MARB-DATE : BEF 1870",
+        "R-F1 - Kwalificatie van de datum niet opgeslagen: FAM-ORDI-DATE : EST 1871"},
+       {kVoltooid}},
       {"lines of the program's own export where nothing is lost",
        {},
        0,
        {"0 @SUBN1@ SUBN", "1 SUBM @SUBM0001@", "0 @I1@ INDI", "1 BIRT", "2 DATE", "2 PLAC", "1 DEAT", "2 DATE ABT ",
         "0 @F1@ FAM", "1 MARC", "2 LMAR RK", "1 MARB", "2 DATE ", "1 DIVF Y"},
-       "",
+       "ovlcorr=C",
        "huwsoort=RK sch=S swps=S",
        {},
        {kVoltooid}},

@@ -3,6 +3,7 @@
 // something is really not stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -43,15 +44,25 @@ class GedcomTerug : public exporttest::ExportTest {
   }
 
   // The file imported into an empty set; its log.
-  std::string importeer(gedcom::GedcomUitkomst::Soort soort = gedcom::GedcomUitkomst::Soort::Voltooid) {
+  std::string importeer(gedcom::GedcomUitkomst::Soort soort = gedcom::GedcomUitkomst::Soort::Voltooid,
+                        const std::string& naam = "UIT.GED") {
     files::CloseAll();
-    for (const char* f : {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"}) std::filesystem::remove(dir / f);
+    for (const char* f : kBestanden) std::filesystem::remove(dir / f);
     proef::OpenLegeSet();
     gedcom::GedcomVoortgang stil;
-    EXPECT_EQ(gedcom::ImporteerGedcom(dir / "UIT.GED", stil).soort, soort);
+    EXPECT_EQ(gedcom::ImporteerGedcom(dir / naam, stil).soort, soort);
     EXPECT_TRUE(meldingen().empty());
     return dir.read("DATA/PROEF/TEKST/GEDCOM.LOG");
   }
+
+  // The bytes of the set's four files.
+  std::vector<std::string> set() const {
+    std::vector<std::string> bytes;
+    for (const char* f : kBestanden) bytes.push_back(dir.read(f));
+    return bytes;
+  }
+
+  static constexpr const char* kBestanden[] = {"PROEF.PRS", "PROEF.RLT", "PROEF.OPM", "PROEF.PLT"};
 
   static void zetRelatie(int16_t nr, const std::vector<std::pair<std::string, std::string>>& velden) {
     RelatieMV77 r;
@@ -86,6 +97,51 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
   EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
 }
 
+// A file of another program with what once did not come back through the
+// program's own GEDCOM: a sex that is not known, qualifiers of dates that
+// could not be read, two blanks in a surname, control characters in a name
+// and a note. Imported, exported and imported again, the set is the same,
+// byte for byte: the first import's log names what it could not store, the
+// export's log and the second import's have nothing to say of it.
+TEST_F(GedcomTerug, EenGeimporteerdBestandKomtHeelTerug) {
+  const std::string nul(1, '\0');
+  dir.write("IN.GED",
+            "0 HEAD\r\n1 CHAR ANSEL\r\n"
+            "0 @I1@ INDI\r\n1 NAME Jan /de  Lacy/\r\n1 SEX U\r\n1 BIRT\r\n2 DATE ABT    1103/1105\r\n"
+            "1 DEAT\r\n2 DATE aft. 499 ?522\r\n1 FAMS @F1@\r\n"
+            "0 @I2@ INDI\r\n1 NAME Marie\x01\x07 /Bos/\r\n1 SEX X\r\n1 BIRT\r\n2 DATE ABT 85\r\n"
+            "1 NOTE Een" +
+                nul + " opmerking met\x1B stuurtekens\r\n1 FAMS @F1@\r\n" +
+                "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 MARR\r\n2 DATE BEF 85\r\n0 TRLR\r\n");
+  const std::string stuurtekens = " - Stuurtekens niet opgeslagen, vervangen door een spatie: ";
+  EXPECT_EQ(importeer(gedcom::GedcomUitkomst::Soort::Voltooid, "IN.GED"),
+            "P-I1 - Onbekende datum: ABT    1103/1105\r\n"
+            "P-I1 - Onbekende datum: aft. 499 ?522\r\n"
+            "P-I2" +
+                stuurtekens + "INDI-NAME : Marie<SOH><BEL> /Bos/\r\n" +
+                "P-I2 - Onbekende datum: ABT 85\r\n"
+                "R-F1 - Onbekende datum: BEF 85\r\n"
+                "P-I2" +
+                stuurtekens + "INDI-NOTE : Een<NUL> opmerking met<ESC> stuurtekens\r\n" + "Importeren voltooid\r\n");
+  const std::vector<std::string> eerst = set();
+  PersoonMV77 p;
+  ASSERT_TRUE(p.Lees(2));
+  EXPECT_EQ(p.GeslachtOpgeslagen(), "O");
+  EXPECT_EQ(p.GebCorr() + p.OvlCorr(), "CN");
+  EXPECT_EQ(p.AchterNaamTrue(), "de  Lacy");
+
+  exporteer();
+  for (const std::string& regel : exporttest::Regels(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"))) {
+    EXPECT_FALSE(regel.starts_with("P") || regel.starts_with("R")) << regel;
+  }
+  const std::vector<std::string> ged = exporttest::Regels(dir.read("UIT.GED"));
+  for (const char* regel : {"1 SEX U", "2 DATE (ABT)", "2 DATE (AFT)", "2 DATE (BEF)", "2 SURN de  Lacy"}) {
+    EXPECT_NE(std::find(ged.begin(), ged.end(), regel), ged.end()) << regel;
+  }
+  EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
+  EXPECT_EQ(set(), eerst);
+}
+
 // The lines of a log that begin with the label.
 std::vector<std::string> regelsVan(const std::string& log, const std::string& label) {
   std::vector<std::string> regels;
@@ -95,12 +151,34 @@ std::vector<std::string> regelsVan(const std::string& log, const std::string& la
   return regels;
 }
 
+// Whether a log holds a control character other than the tab and its line
+// ends.
+bool heeftStuurteken(const std::string& log) {
+  return std::any_of(log.begin(), log.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 0x20 && c != '\t' && c != '\r' && c != '\n') || code == 0x7F;
+  });
+}
+
 // Each value in a field of a person of its own, exported and read back into
 // an empty set: it comes back as the record files held it, or the export's
 // log names what the file could not carry as it was, and the import's log
-// what it could not store of what the file said.
+// what it could not store of what the file said. No log holds a control
+// character.
 TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
-  enum class Veld { Voornaam, Achternaam, Beroep, Begraven, Vermoedelijk, Onzeker, Opmerking, Geboren };
+  enum class Veld {
+    Voornaam,
+    Achternaam,
+    Beroep,
+    Begraven,
+    Vermoedelijk,
+    Onzeker,
+    Opmerking,
+    Geboren,
+    Geslacht,
+    Kwalificatie,  // of a birth without a date
+    Periode,       // a birth between the date and a bound not known
+  };
   const std::string benaderd = " - Tekens die het GEDCOM-bestand (ANSEL) niet kent, benaderd: ";
   const std::string ingekort = " - Te lang voor het veld, ingekort: ";
   const std::string merkteken = " - Plaatsnaam met een teken dat bij het inlezen als";
@@ -177,6 +255,27 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
       {Veld::Geboren, "  -  -1950", "00-00-1950", "", ""},
       {Veld::Geboren, "15-  -1950", "15-00-1950", "", ""},
       {Veld::Geboren, "  -03-    ", "00-03-0000", "", ""},
+      // A sex that is not known is U, a blank field none; a letter GEDCOM
+      // has no sex for is U too.
+      {Veld::Geslacht, "O", "O", "", ""},
+      {Veld::Geslacht, "", "", "", ""},
+      {Veld::Geslacht, "m", "O", " - Geslacht dat GEDCOM niet kent, geschreven als U: 1 SEX : m", ""},
+      // A qualifier without its date, as the import keeps one of a date it
+      // could not read ("ABT 85"), and a period with only its lower bound.
+      {Veld::Kwalificatie, "C", "C   -  -    ", "", ""},
+      {Veld::Kwalificatie, "N", "N   -  -    ", "", ""},
+      {Veld::Kwalificatie, "V", "V   -  -    ", "", ""},
+      {Veld::Kwalificatie, "T", "T   -  -    ", "", ""},
+      {Veld::Periode, "15-03-1950", "N 15-03-1950",
+       " - Periode met een onbekende grens, geschreven als wat ervan bekend is: 2 DATE : AFT 15 MAR 1950", ""},
+      // Blanks inside a surname with a prefix.
+      {Veld::Achternaam, "de  Lacy", "de  Lacy", "", ""},
+      {Veld::Achternaam, "van den  Berg", "van den  Berg", "", ""},
+      // Control characters, each a blank in the file, and named in the log.
+      {Veld::Voornaam, std::string("Jan\x01Piet\x07") + '\0' + "Kees", "Jan Piet  Kees",
+       benaderd + "2 GIVN : Jan<SOH>Piet<BEL><NUL>Kees (geschreven als Jan Piet  Kees)", ""},
+      {Veld::Opmerking, std::string("Een\x1B[1mvet") + '\0' + "e opmerking", "Een [1mvet e opmerking",
+       benaderd + "1 NOTE : Een<ESC>[1mvet<NUL>e opmerking", ""},
   };
   std::vector<int16_t> personen;
   for (const auto& rij : rijen) {
@@ -196,9 +295,16 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
       case Veld::Vermoedelijk: plaats(10000); break;
       case Veld::Onzeker: plaats(20000); break;
       case Veld::Geboren: velden.push_back({"GebDatum", rij.waarde}); break;
+      case Veld::Geslacht: break;
+      case Veld::Kwalificatie: velden.push_back({"GebCorr", rij.waarde}); break;
+      case Veld::Periode:
+        velden.push_back({"GebCorr", "T"});
+        velden.push_back({"GebDatum", rij.waarde});
+        break;
       case Veld::Opmerking: break;
     }
-    personen.push_back(testsupport::Familie().Persoon(voornaam, achternaam, "M", velden));
+    personen.push_back(
+        testsupport::Familie().Persoon(voornaam, achternaam, rij.veld == Veld::Geslacht ? rij.waarde : "M", velden));
     if (rij.veld == Veld::Opmerking) exportset::Opmerking(personen.back(), 0, 4096, {rij.waarde});
   }
   exporteer();
@@ -221,6 +327,9 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
       case Veld::Onzeker: terug = PlaatsMV77().Naam2(p.BegrPlaatsNr()); break;
       case Veld::Opmerking: terug = OpmMV77().OpmerkingTekst(p.OpmCode(), p.OpmRecord(), 4096, 1, 0); break;
       case Veld::Geboren: terug = p.GebDatum10(); break;
+      case Veld::Geslacht: terug = p.GeslachtOpgeslagen(); break;
+      case Veld::Kwalificatie:
+      case Veld::Periode: terug = p.GebCorr() + " " + p.GebDatum10(); break;
     }
     EXPECT_EQ(terug, rij.terug);
     for (const auto& [log, label, verwacht] :
@@ -235,6 +344,8 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
       }
     }
   }
+  EXPECT_FALSE(heeftStuurteken(exportLog));
+  EXPECT_FALSE(heeftStuurteken(importLog));
 }
 
 }  // namespace
