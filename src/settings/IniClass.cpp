@@ -30,18 +30,18 @@ std::string leesFout(const files::Error& fout, const char* bestand = kIniBestand
   return std::string("Fout bij het lezen van het IniBestand (") + bestand + ")" + kCR + fout.description;
 }
 
-// What a reader says of the copy of a rewrite that broke off in place: put
-// back, or not, and then what that means (staart).
-void meldHerstel(const IniLezing& lezing, const std::string& staart) {
+// What is said of the copy of a rewrite that broke off in place, found:
+// put back, or not (fout: why), and then what that means (staart).
+void meldHerstel(IniLezing::Herstel herstel, const files::Error& fout, const std::string& staart) {
   const std::string afgebroken = std::string("Het opslaan van het IniBestand (") + kIniBestand + ") is afgebroken; ";
-  switch (lezing.herstel) {
+  switch (herstel) {
     case IniLezing::Herstel::Geen: return;
     case IniLezing::Herstel::Teruggezet:
       forms::MsgBox(afgebroken + "het is teruggezet uit " + kIniSlot, forms::vbInformation);
       return;
     case IniLezing::Herstel::NietTeruggezet:
-      forms::MsgBox(afgebroken + "het kon niet worden teruggezet uit " + kIniSlot + kCR +
-                        lezing.herstelFout.description + (staart.empty() ? "" : kCR + staart),
+      forms::MsgBox(afgebroken + "het kon niet worden teruggezet uit " + kIniSlot + kCR + fout.description +
+                        (staart.empty() ? "" : kCR + staart),
                     forms::vbCritical);
       return;
   }
@@ -214,7 +214,7 @@ void IniClass::IniLees() const {
       forms::End();
     }
   }
-  meldHerstel(lezing, "Gewijzigde instellingen worden niet opgeslagen");
+  meldHerstel(lezing.herstel, lezing.herstelFout, "Gewijzigde instellingen worden niet opgeslagen");
   // Not put back, the file may be unfinished: the copy holds the settings,
   // and nothing is written over the file in this run.
   if (lezing.herstel == IniLezing::Herstel::NietTeruggezet) instellingen.IniOnvolledig = true;
@@ -254,13 +254,9 @@ void IniClass::IniSchrijf() const {
       // The file's list is not known, so it is not written over.
       forms::MsgBox(leesFout(fout, bestand) + nietOpgeslagen, forms::vbCritical);
       return;
-    case Herschrijving::NietTeruggezet: {
-      IniLezing lezing;
-      lezing.herstel = IniLezing::Herstel::NietTeruggezet;
-      lezing.herstelFout = fout;
-      meldHerstel(lezing, "De instellingen zijn niet opgeslagen");
+    case Herschrijving::NietTeruggezet:
+      meldHerstel(IniLezing::Herstel::NietTeruggezet, fout, "De instellingen zijn niet opgeslagen");
       return;
-    }
     case Herschrijving::NietBewaard:
       // The file would be written in place, and no copy to put it back
       // from could be kept: it is not written at all.
@@ -284,7 +280,7 @@ void IniClass::SetLijstBijwerken() const {
   Hoofdmodule& hm = HM();
   if (hm.IniOnvolledig) return;
   const IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
-  meldHerstel(lezing, "");
+  meldHerstel(lezing.herstel, lezing.herstelFout, "");
   if (lezing.soort != IniLezing::Soort::Gelezen) return;
   const SetRegelLijst inBestand = setRegelsVan(lezing.tekst);
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);

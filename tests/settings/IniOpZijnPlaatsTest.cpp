@@ -214,28 +214,60 @@ TEST_F(IniOpZijnPlaats, AWriterKilledAtAnyStepLeavesTheSettingsWholeAndEverySetL
   });
 }
 
-// A copy that is whole, found at the start (its writer killed while the
-// file may be unfinished), is put back, and the start says so; one cut
-// short (a crash while it was kept, before the file was touched) is
-// dropped, and the file is read as it is, without a word.
+// What the start finds in the lock's file. A whole copy (its writer killed
+// while the file may be unfinished) is put back, and the start says so; one
+// that cannot be put back is read, the start says why, and the run writes
+// nothing. One cut short (a crash while it was kept, before the file was
+// touched) is dropped, and the file is read as it is, without a word.
 TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
   lees(kOud);
   ini.IniZet("Sets", "Set3", "DRIE,Derde");
   ini.IniSchrijf();
   const std::string nieuw = dir.read("MORIVANT.INI");
-  for (const bool heleKopie : {true, false}) {
-    SCOPED_TRACE(heleKopie ? "whole" : "torn");
-    dir.write("MORIVANT.INI", heleKopie ? nieuw.substr(0, 100) : kOud);
+  const std::string onvolledig = nieuw + kOud.substr(nieuw.size());
+  const struct {
+    const char* wat;
+    bool heel;            // the copy
+    bool terugzetten;     // the file may be written
+    std::string bestand;  // before the start
+    std::string gelezen;
+    std::vector<Melding> meldingen;
+    std::string naStart;  // the file
+  } gevallen[] = {
+      {"whole", true, true, onvolledig, kNieuwGelezen, {kTeruggezet}, nieuw},
+      {"whole, and the file cannot be written",
+       true,
+       false,
+       onvolledig,
+       kNieuwGelezen,
+       {{"Het opslaan van het IniBestand (MORIVANT.INI) is afgebroken; het kon niet worden teruggezet uit "
+         "MV77_INI.LCK\rToegang geweigerd\rGewijzigde instellingen worden niet opgeslagen",
+         16}},
+       onvolledig},
+      {"torn", false, true, kOud, kOudGelezen, {}, kOud},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    dir.write("MORIVANT.INI", geval.bestand);
     {
       files::NamedLock slot(dir / kIniSlot, std::chrono::milliseconds(0));
       ASSERT_TRUE(slot.KeepCopy(nieuw).ok());
     }
-    if (!heleKopie) fs::resize_file(dir / kIniSlot, fs::file_size(dir / kIniSlot) - 1);
-    if (heleKopie) backend.AnswerMessage(forms::vbOK);
-    EXPECT_EQ(start(dir.path()), heleKopie ? kNieuwGelezen : kOudGelezen);
-    EXPECT_EQ(meldingen(), heleKopie ? std::vector<Melding>{kTeruggezet} : std::vector<Melding>{});
-    EXPECT_EQ(dir.read("MORIVANT.INI"), heleKopie ? nieuw : kOud);
-    EXPECT_EQ(fs::file_size(dir / kIniSlot), 0u);
+    if (!geval.heel) fs::resize_file(dir / kIniSlot, fs::file_size(dir / kIniSlot) - 1);
+    if (!geval.terugzetten) {
+      files::faults::FailOnFile("MORIVANT.INI.*.TMP", Op::Open, files::kPermissionDenied);
+    }
+    for (size_t i = 0; i < geval.meldingen.size(); ++i) backend.AnswerMessage(forms::vbOK);
+    EXPECT_EQ(start(dir.path()), geval.gelezen);
+    EXPECT_EQ(meldingen(), geval.meldingen);
+    EXPECT_EQ(dir.read("MORIVANT.INI"), geval.naStart);
+    // Not put back, the copy stays for the next start, and this run writes
+    // nothing over the file.
+    EXPECT_EQ(fs::file_size(dir / kIniSlot) > 0, !geval.terugzetten);
+    ini.IniSchrijf();
+    files::faults::Clear();
+    if (!geval.terugzetten) EXPECT_EQ(dir.read("MORIVANT.INI"), onvolledig);
+    fs::resize_file(dir / kIniSlot, 0);
   }
 }
 
