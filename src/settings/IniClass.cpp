@@ -4,17 +4,13 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
-#include "platform/files/FileSystem.h"
-#include "platform/files/NamedLock.h"
-#include "platform/files/NumberedFiles.h"
-#include "platform/files/StagedFiles.h"
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "settings/IniOpslag.h"
 #include "settings/IniSleutel.h"
 #include "settings/SetLijstSamenvoegen.h"
-#include "settings/UitvoerPlaatsing.h"
 
 namespace {
 
@@ -30,8 +26,25 @@ std::string openFout(const files::Error& fout, const char* bestand = kIniBestand
   return std::string("Fout bij het openen van het IniBestand (") + bestand + ")" + kCR + fout.description;
 }
 
-std::string leesFout(const files::Error& fout) {
-  return std::string("Fout bij het lezen van het IniBestand (") + kIniBestand + ")" + kCR + fout.description;
+std::string leesFout(const files::Error& fout, const char* bestand = kIniBestand) {
+  return std::string("Fout bij het lezen van het IniBestand (") + bestand + ")" + kCR + fout.description;
+}
+
+// What is said of the copy of a rewrite that broke off in place, found:
+// put back, or not (fout: why), and then what that means (staart).
+void meldHerstel(IniLezing::Herstel herstel, const files::Error& fout, const std::string& staart) {
+  const std::string afgebroken = std::string("Het opslaan van het IniBestand (") + kIniBestand + ") is afgebroken; ";
+  switch (herstel) {
+    case IniLezing::Herstel::Geen: return;
+    case IniLezing::Herstel::Teruggezet:
+      forms::MsgBox(afgebroken + "het is teruggezet uit " + kIniSlot, forms::vbInformation);
+      return;
+    case IniLezing::Herstel::NietTeruggezet:
+      forms::MsgBox(afgebroken + "het kon niet worden teruggezet uit " + kIniSlot + kCR + fout.description +
+                        (staart.empty() ? "" : kCR + staart),
+                    forms::vbCritical);
+      return;
+  }
 }
 
 void leesRegel(std::string_view sectie, std::string_view naam, const std::string& tekst, Instellingen& instellingen) {
@@ -52,13 +65,14 @@ void leesRegel(std::string_view sectie, std::string_view naam, const std::string
   ini::PasGrensToe(sleutel, instellingen);
 }
 
-// Reads up to the end of the file or its first read error, which it answers.
-files::Error leesBestand(int nr, Instellingen& instellingen) {
+// The settings the file's text holds; a line ends at CR, CR LF or LF.
+void leesTekst(const std::string& tekst, Instellingen& instellingen) {
   std::string sectie;
-  std::string regel;
-  while (!files::Eof(nr)) {
-    if (auto fout = files::LineInput(nr, regel); fout.failed()) return fout;
-    regel = rt::Trim(regel);
+  for (size_t begin = 0; begin < tekst.size();) {
+    size_t einde = tekst.find_first_of("\r\n", begin);
+    if (einde == std::string::npos) einde = tekst.size();
+    const std::string regel = rt::Trim(std::string_view(tekst).substr(begin, einde - begin));
+    begin = einde + (tekst.compare(einde, 2, "\r\n") == 0 ? 2 : 1);
     if (!regel.empty() && regel[0] == '[') {
       // A lone "[" names nothing and leaves the section as it was.
       if (regel.size() >= 2) sectie = rt::Trim(std::string_view(regel).substr(1, regel.size() - 2));
@@ -69,21 +83,19 @@ files::Error leesBestand(int nr, Instellingen& instellingen) {
     std::string naam = rt::Trim(std::string_view(regel).substr(0, is));
     if (!naam.empty()) leesRegel(sectie, naam, rt::Trim(std::string_view(regel).substr(is + 1)), instellingen);
   }
-  return files::Ok();
 }
 
-// Writes every section in catalogue order; the first failure ends it.
-files::Error schrijfSecties(int nr, Instellingen& instellingen) {
+// Every section in catalogue order, as the file holds them.
+std::string instellingenTekst(Instellingen& instellingen) {
+  std::string tekst;
   std::string_view sectie;
-  auto regel = [&](const std::string& tekst) { return files::PrintLine(nr, tekst); };
+  auto regel = [&](const std::string& inhoud) { tekst += inhoud + "\r\n"; };
   for (const ini::Sleutel& sleutel : ini::Catalogus()) {
     if (!(sleutel.gebruik & ini::kSchrijven)) continue;
     if (sleutel.sectie != sectie) {
-      if (!sectie.empty()) {
-        if (auto fout = regel(""); fout.failed()) return fout;
-      }
+      if (!sectie.empty()) regel("");
       sectie = sleutel.sectie;
-      if (auto fout = regel("[" + std::string(sectie) + "]"); fout.failed()) return fout;
+      regel("[" + std::string(sectie) + "]");
     }
     const auto* lijst = std::get_if<ini::Lijst>(&sleutel.variabele);
     int16_t laatste = lijst ? lijst->aantal : 0;
@@ -93,60 +105,26 @@ files::Error schrijfSecties(int nr, Instellingen& instellingen) {
       std::string naam(sleutel.naam);
       if (lijst) naam += rt::CStr(index);
       if (sleutel.dos437) waarde = WindowsNaarDos(waarde);
-      if (auto fout = regel(naam + "=" + waarde); fout.failed()) return fout;
+      regel(naam + "=" + waarde);
     }
   }
-  return files::Ok();
+  return tekst;
 }
 
-// The old file becomes the backup as a copy, made beside it under a name of
-// its own and renamed over the backup in one step: the settings file keeps
-// its name all along. A backup that cannot be made leaves the earlier one as
-// it was; the settings are in the new file.
-void maakBackup() {
-  int nr = files::FreeFile();
-  files::Error fout = files::OpenInput(nr, kIniBestand);
-  if (fout.failed()) return;
-  std::string bytes;
-  if (files::Lof(nr) > 0) fout = files::InputBytes(nr, static_cast<size_t>(files::Lof(nr)), bytes);
-  files::Close(nr);
-  if (fout.failed()) return;
-  nr = files::FreeFile();
-  std::string kopie;
-  if (files::OpenUniqueScratch(nr, kIniBackup, kopie).failed()) return;
-  // The user's name and address are in it: it gets the settings file's
-  // protection before a byte is written, whatever the backup it replaces had.
-  fout = files::KeepProtection(kIniBestand, kopie);
-  if (fout.ok()) fout = files::Print(nr, bytes);
-  const files::Error sluiten = files::Close(nr);
-  if (fout.ok()) fout = sluiten;
-  if (fout.ok()) fout = files::Replace(kopie, kIniBackup);
-  if (fout.failed()) files::Kill(kopie);
-}
-
-// The list of sets the file holds now. A file that is not there has had no
-// list of another program's put in it.
-files::Error leesSetRegels(SetRegelLijst& lijst) {
-  int nr = files::FreeFile();
-  files::Error fout = files::OpenInput(nr, kIniBestand);
-  if (fout.failed()) {
-    if (!files::NotThere(fout, kIniBestand)) return fout;
-    lijst = HM().SetRegelsInBestand;
-    return files::Ok();
-  }
+// The list of sets a reading of the file holds.
+SetRegelLijst setRegelsVan(const std::string& tekst) {
   Instellingen gelezen;
-  fout = leesBestand(nr, gelezen);
-  files::Close(nr);
-  if (fout.ok()) lijst = gelezen.SetRegels;
-  return fout;
+  leesTekst(tekst, gelezen);
+  return gelezen.SetRegels;
 }
 
 struct Herschrijving {
-  enum Uitkomst { Gelukt, Bezet, GeenSlot, NietGelezen, NietGeopend, Mislukt } uitkomst;
+  enum Uitkomst { Gelukt, Bezet, GeenSlot, NietGelezen, NietTeruggezet, NietBewaard, NietGeopend, Mislukt } uitkomst;
   files::Error fout;
   // Lines for the end of the message: what the file holds when writing it
   // broke off, the files of the rewrite the system did not let it remove.
   std::string nasleep;
+  const char* bestand = kIniBestand;  // the file fout is of
 };
 
 // Reads the list of sets the file holds, writes the new file with this
@@ -156,30 +134,41 @@ struct Herschrijving {
 // shown here: a message waiting for the user would keep the others waiting.
 // The file is replaced as every output replaces a user's file: a link is
 // written through, the file keeps its protection, and at every moment the
-// name holds a whole file, the old one or the new one.
+// name holds a whole file, the old one or the new one, or the file is
+// written in place with a copy kept that the next holder of the lock puts
+// back (IniOpslag).
 Herschrijving herschrijf() {
   Hoofdmodule& hm = HM();
-  files::NamedLock slot(kIniSlot, kSlotWachttijd);
-  switch (slot.state()) {
+  IniOpslag opslag(IniOpslag::Voor::Schrijven, kSlotWachttijd);
+  if (opslag.PlaatsFout().failed()) return {Herschrijving::NietGelezen, opslag.PlaatsFout(), {}};
+  switch (opslag.Slot()->state()) {
     case files::NamedLock::State::Held:
     case files::NamedLock::State::Unsupported: break;
     case files::NamedLock::State::InUse: return {Herschrijving::Bezet, files::Ok(), {}};
-    case files::NamedLock::State::NotOpened: return {Herschrijving::GeenSlot, slot.Failure(), {}};
+    case files::NamedLock::State::NotOpened: return {Herschrijving::GeenSlot, opslag.Slot()->Failure(), {}};
+  }
+  const IniLezing lezing = opslag.Lees();
+  if (lezing.herstel == IniLezing::Herstel::NietTeruggezet) {
+    return {Herschrijving::NietTeruggezet, lezing.herstelFout, {}};
   }
   SetRegelLijst inBestand;
-  if (auto fout = leesSetRegels(inBestand); fout.failed()) return {Herschrijving::NietGelezen, fout, {}};
+  switch (lezing.soort) {
+    case IniLezing::Soort::Gelezen: inBestand = setRegelsVan(lezing.tekst); break;
+    // A file that is not there has had no list of another program's put in it.
+    case IniLezing::Soort::NietGemaakt: inBestand = hm.SetRegelsInBestand; break;
+    // The file's list is not known, so it is not written over.
+    default: return {Herschrijving::NietGelezen, lezing.fout, {}, lezing.bestand};
+  }
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
-  const int nr = files::FreeFile();
-  files::Error fout = files::OpenStaged(nr, kIniBestand);
-  if (fout.failed()) return {Herschrijving::NietGeopend, fout, NietVerwijderd(files::RemoveStaged({kIniBestand}))};
-  fout = schrijfSecties(nr, hm);
-  const files::Error sluiten = files::Close(nr);
-  if (fout.ok()) fout = sluiten;
-  if (fout.failed()) return {Herschrijving::Mislukt, fout, NietVerwijderd(files::RemoveStaged({kIniBestand}))};
-  if (files::Exists(kIniBestand)) maakBackup();
-  const files::Placement plaatsing = files::PlaceStaged({kIniBestand});
-  if (!plaatsing.ok()) {
-    return {Herschrijving::Mislukt, plaatsing.error, PlaatsingMelding(plaatsing, {kIniBestand}, "")};
+  const bool eerder = lezing.soort == IniLezing::Soort::Gelezen;
+  const IniSchrijving schrijving = opslag.Schrijf(instellingenTekst(hm), eerder ? &lezing.tekst : nullptr);
+  switch (schrijving.uitkomst) {
+    case IniSchrijving::Uitkomst::Gelukt: break;
+    case IniSchrijving::Uitkomst::SlotKwijt: return {Herschrijving::Bezet, files::Ok(), schrijving.nasleep};
+    case IniSchrijving::Uitkomst::NietBewaard:
+      return {Herschrijving::NietBewaard, schrijving.fout, schrijving.nasleep, kIniSlot};
+    case IniSchrijving::Uitkomst::NietGeopend: return {Herschrijving::NietGeopend, schrijving.fout, schrijving.nasleep};
+    case IniSchrijving::Uitkomst::Mislukt: return {Herschrijving::Mislukt, schrijving.fout, schrijving.nasleep};
   }
   // As the file gives the entries back, code page 437 and all.
   for (size_t i = 0; i < hm.SetRegels.size(); ++i) {
@@ -213,59 +202,67 @@ void IniClass::IniLees() const {
     if (sleutel.gebruik & ini::kSchrijven) ini::ZetStandaard(sleutel, instellingen);
   }
 
-  int nr = files::FreeFile();
-  files::Error fout = files::OpenInput(nr, kIniBestand);
-  if (fout.failed() && !files::NotThere(fout, kIniBestand)) {
-    // A file that is there but cannot be read now (refused, a device error)
-    // still holds the user's settings and sets: the run goes on with the
-    // defaults and writes nothing, so that neither a new file nor the backup
-    // rotation of a later save can take its place.
+  IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
+  if (lezing.soort == IniLezing::Soort::NietGemaakt) {
+    std::string vraag = openFout(lezing.fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR +
+                        "Druk op CANCEL om te stoppen";
+    if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
+    IniSchrijf();
+    lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
+    if (lezing.soort == IniLezing::Soort::NietGemaakt || lezing.soort == IniLezing::Soort::NietGeopend) {
+      forms::MsgBox(openFout(lezing.fout), forms::vbAbortRetryIgnore + forms::vbCritical);
+      forms::End();
+    }
+  }
+  meldHerstel(lezing.herstel, lezing.herstelFout, "Gewijzigde instellingen worden niet opgeslagen");
+  // Not put back, the file may be unfinished: the copy holds the settings,
+  // and nothing is written over the file in this run.
+  if (lezing.herstel == IniLezing::Herstel::NietTeruggezet) instellingen.IniOnvolledig = true;
+  if (lezing.soort != IniLezing::Soort::Gelezen) {
+    // A file that is there but cannot be read now (refused, a device error,
+    // nothing in it) still holds the user's settings and sets, or did: the
+    // run goes on with the defaults and writes nothing, so that neither a
+    // new file nor the backup rotation of a later save can take its place.
     instellingen.IniOnvolledig = true;
-    std::string vraag = openFout(fout) + kCR + "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden " +
+    const std::string fout = lezing.soort == IniLezing::Soort::NietGeopend ? openFout(lezing.fout, lezing.bestand)
+                                                                           : leesFout(lezing.fout, lezing.bestand);
+    std::string vraag = fout + kCR + "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden " +
                         "niet opgeslagen" + kCR + "Druk op OK om met de standaardinstellingen te starten" + kCR +
                         "Druk op CANCEL om te stoppen";
     if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
     return;
   }
-  if (fout.failed()) {
-    std::string vraag =
-        openFout(fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR + "Druk op CANCEL om te stoppen";
-    if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
-    IniSchrijf();
-    fout = files::OpenInput(nr, kIniBestand);
-    if (fout.failed()) {
-      forms::MsgBox(openFout(fout), forms::vbAbortRetryIgnore + forms::vbCritical);
-      forms::End();
-    }
-  }
-  fout = leesBestand(nr, instellingen);
-  files::Close(nr);
+  leesTekst(lezing.tekst, instellingen);
   instellingen.SetRegelsInBestand = instellingen.SetRegels;
-  if (fout.failed()) {
-    // The settings after the failing line keep their defaults; writing them
-    // back would put those defaults over the user's settings and the backup.
-    instellingen.IniOnvolledig = true;
-    forms::MsgBox(leesFout(fout) + kCR + "Gewijzigde instellingen worden niet opgeslagen", forms::vbCritical);
-  }
 }
 
 void IniClass::IniSchrijf() const {
   if (HM().IniOnvolledig) return;
-  auto [uitkomst, fout, nasleep] = herschrijf();
+  auto [uitkomst, fout, nasleep, bestand] = herschrijf();
   // Not written: the changes stay in memory, and the next rewrite that
   // gets the lock and can read the file writes them.
   const std::string nietOpgeslagen = std::string(1, kCR) + "De instellingen zijn niet opgeslagen";
   switch (uitkomst) {
     case Herschrijving::Gelukt: return;
     case Herschrijving::Bezet:
-      forms::MsgBox(
-          std::string("Het IniBestand (") + kIniBestand + ") is in gebruik in een ander programma" + nietOpgeslagen,
-          forms::vbCritical);
+      forms::MsgBox(std::string("Het IniBestand (") + kIniBestand + ") is in gebruik in een ander programma" +
+                        nietOpgeslagen + nasleep,
+                    forms::vbCritical);
       return;
     case Herschrijving::GeenSlot: forms::MsgBox(openFout(fout, kIniSlot) + nietOpgeslagen, forms::vbCritical); return;
     case Herschrijving::NietGelezen:
       // The file's list is not known, so it is not written over.
-      forms::MsgBox(leesFout(fout) + nietOpgeslagen, forms::vbCritical);
+      forms::MsgBox(leesFout(fout, bestand) + nietOpgeslagen, forms::vbCritical);
+      return;
+    case Herschrijving::NietTeruggezet:
+      meldHerstel(IniLezing::Herstel::NietTeruggezet, fout, "De instellingen zijn niet opgeslagen");
+      return;
+    case Herschrijving::NietBewaard:
+      // The file would be written in place, and no copy to put it back
+      // from could be kept: it is not written at all.
+      forms::MsgBox(std::string("Fout bij het schrijven van het IniBestand (") + bestand + ")" + kCR +
+                        fout.description + nietOpgeslagen + nasleep,
+                    forms::vbCritical);
       return;
     case Herschrijving::NietGeopend:
       if (forms::MsgBox(openFout(fout), forms::vbOKCancel + forms::vbCritical) == forms::vbCancel) {
@@ -281,8 +278,11 @@ void IniClass::IniSchrijf() const {
 
 void IniClass::SetLijstBijwerken() const {
   Hoofdmodule& hm = HM();
-  SetRegelLijst inBestand;
-  if (hm.IniOnvolledig || leesSetRegels(inBestand).failed()) return;
+  if (hm.IniOnvolledig) return;
+  const IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
+  meldHerstel(lezing.herstel, lezing.herstelFout, "");
+  if (lezing.soort != IniLezing::Soort::Gelezen) return;
+  const SetRegelLijst inBestand = setRegelsVan(lezing.tekst);
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
   hm.SetRegelsInBestand = inBestand;
 }

@@ -9,13 +9,19 @@
 // directory (the program directory).
 inline constexpr const char* kIniBestand = "MORIVANT.INI";
 inline constexpr const char* kIniBackup = "MV77_INI.BAK";
-// Held while the file is rewritten, so that copies of the program in one
-// folder rewrite it one at a time.
+// Held while the file is rewritten or read, so that copies of the program
+// that share it rewrite it one at a time; it lies beside the file the name
+// MORIVANT.INI leads to, and keeps the copy of a rewrite in place
+// (IniOpslag.h).
 inline constexpr const char* kIniSlot = "MV77_INI.LCK";
 
 class IniClass {
  public:
   std::string IniWaarde(const std::string& sectie, const std::string& sleutel) const;
+  // A file that cannot be opened or read, or holds nothing, is not taken as
+  // the defaults: the run starts on them only when the user says so, and
+  // writes nothing. A file left unfinished by a rewrite in place is put back
+  // from its copy first, and the user told.
   void IniLees() const;
   // Writes nothing in a run whose IniLees could not open or read the file
   // that is there.

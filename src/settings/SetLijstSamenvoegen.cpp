@@ -4,19 +4,24 @@
 #include <string>
 #include <utility>
 
+#include "base/CodePage.h"
 #include "platform/runtime/Text.h"
 
 namespace {
 
-// An entry as a set: its name in upper case and its description. Taking a
-// set off moves the last entry into the gap as name, comma and description,
-// which changes its letters or adds the comma, not the set it names.
+// An entry as a set: its name in upper case and its description, as the
+// file gives them back (in code page 437, a character it lacks replaced),
+// so that an entry of this program's own list is known for the one the
+// file holds. Taking a set off moves the last entry into the gap as name,
+// comma and description, which changes its letters or adds the comma, not
+// the set it names.
 using Set = std::pair<std::string, std::string>;
 using Aantallen = std::map<Set, int>;
 
 Set setVan(const std::string& regel) {
-  const auto komma = regel.find(',');
-  return {rt::UCase(regel.substr(0, komma)), komma == std::string::npos ? "" : regel.substr(komma + 1)};
+  const std::string inBestand = DosNaarWindows(WindowsNaarDos(regel));
+  const auto komma = inBestand.find(',');
+  return {rt::UCase(inBestand.substr(0, komma)), komma == std::string::npos ? "" : inBestand.substr(komma + 1)};
 }
 
 int aantalVan(const Aantallen& aantallen, const Set& set) {

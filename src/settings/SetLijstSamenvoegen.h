@@ -15,6 +15,7 @@ using SetRegelLijst = decltype(Instellingen::SetRegels);
 // taken off), and an entry it added comes after the file's last entry,
 // unless another program listed a set of that name meanwhile. An entry is
 // known by the set's name (the part before the first comma, in upper case)
-// and its description: a set of the name that another program listed anew,
-// with another description, is not the one this program took off.
+// and its description, both as the file holds them: a set of the name that
+// another program listed anew, with another description, is not the one
+// this program took off.
 SetRegelLijst SetLijstSamenvoegen(const SetRegelLijst& bestand, const SetRegelLijst& basis, const SetRegelLijst& eigen);

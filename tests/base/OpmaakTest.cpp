@@ -81,7 +81,7 @@ TEST(SplitsNaamDelen, SplitsAPlaceFromItsQualifiers) {
 using SplitsVoorvoegselTest = testsupport::IniTest;
 
 TEST_F(SplitsVoorvoegselTest, MovesPrefixesFromTheSettingsBehindTheName) {
-  lees("");  // an empty settings file: the default prefix lists
+  lees(testsupport::kGeenInstellingen);  // the default prefix lists
   struct Geval {
     const char* naam;
     const char* sorteervorm;

@@ -368,7 +368,8 @@ TEST_F(ExpAsciiTest, FilesWrittenInPlaceAreNamedForWhatTheyHoldWhenTheGroupIsPut
     dir.write("P.TXT", "oud P\r\n");
     for (const char* naam : {"VOL/R.TXT", "VOL/O.TXT"}) dir.write(naam, "oud\r\n");
     ::chmod((dir / "VOL").c_str(), 0555);
-    // R.TXT is written whole; the write into O.TXT breaks off.
+    // R.TXT is written whole; the write into O.TXT breaks off after its
+    // bytes are written: their last step on the disk fails.
     files::faults::BeforeOnFile("VOL/O.TXT", files::faults::Op::Truncate, [] {
       files::faults::FailOnFile("VOL/O.TXT", files::faults::Op::Write, files::kDiskFull);
     });
@@ -382,7 +383,7 @@ TEST_F(ExpAsciiTest, FilesWrittenInPlaceAreNamedForWhatTheyHoldWhenTheGroupIsPut
                  forms::vbCritical}));
     EXPECT_EQ(lees("P.TXT"), "oud P\r\n");
     testsupport::ExpectGoldenText(lees("VOL/R.TXT"), "exchange/golden/ascii_rlt.txt");
-    EXPECT_EQ(lees("VOL/O.TXT"), "");
+    testsupport::ExpectGoldenText(lees("VOL/O.TXT"), "exchange/golden/ascii_opm.txt");
     EXPECT_TRUE(testsupport::Achtergelaten(dir.path()).empty());
     EXPECT_TRUE(testsupport::Achtergelaten(dir / "VOL").empty());
   });

@@ -146,8 +146,9 @@ TEST_F(StagedFiles, ReplacingAFileKeepsWhatTheUserHad) {
          }
        },
        0, "nieuw", [](const testsupport::TempDir& d) { EXPECT_EQ(d.read("SET.PRS"), "records"); }},
-      {"a writable file in a folder that takes no new file is written in place",
+      {"a writable file in a folder that takes no new file is written in place, and cut to its new length",
        [](const testsupport::TempDir& d) {
+         d.write("T.TXT", "oud, en langer dan het nieuwe");
          ::chmod((d / "T.TXT").c_str(), 0666);
          ::chmod(d.path().c_str(), 0555);
        },
@@ -261,10 +262,10 @@ TEST_F(StagedFiles, AFileWrittenInPlaceIsTheOneTestedWhereverItsLinkLeadsMeanwhi
 }
 
 // Files written in place cannot be put back: they are written last, once
-// every other file of the group has its place, and emptied only as they are
-// written. A run that fails before leaves them as they were; one that fails
-// while they are written names each that holds this run's content, or part
-// of it.
+// every other file of the group has its place, over their earlier bytes,
+// and cut to their new length only once those are on the disk. A run that
+// fails before leaves them as they were; one that fails while they are
+// written names each that holds this run's content, or part of it.
 TEST_F(StagedFiles, AGroupWritesItsFilesInPlaceLastAndNamesWhatTheyHold) {
   using Holds = Placement::NotRestored::Holds;
   struct Geval {
@@ -302,19 +303,31 @@ TEST_F(StagedFiles, AGroupWritesItsFilesInPlaceLastAndNamesWhatTheyHold) {
        2,
        {"oud A", "oud B", "oud C", "oud D"},
        {}},
-      {"B cannot be emptied",
+      {"B cannot be cut to its new length",
        [] {},
        [] { files::faults::FailOnFile("VOL/B.TXT", Op::Truncate, files::kDeviceIoError); },
        false,
        1,
-       {"oud A", "oud B", "oud C", "oud D"},
-       {}},
-      {"the write into D breaks off",
+       {"oud A", "nieuw B", "oud C", "oud D"},
+       {{1, Holds::Unfinished}}},
+      {"D cannot be written",
        [] {},
        [] { files::faults::FailOnFile("VOL/D.TXT", Op::Write, files::kDiskFull); },
        false,
        3,
-       {"oud A", "nieuw B", "oud C", ""},
+       {"oud A", "nieuw B", "oud C", "oud D"},
+       {{1, Holds::Overwritten}}},
+      {"the write into D breaks off once its bytes are written",
+       [] {},
+       [] {
+         files::faults::BeforeOnFile("VOL/D.TXT", Op::Write, [] {
+           files::faults::BeforeOnFile("VOL/D.TXT", Op::Write,
+                                       [] { files::faults::FailOnFile("VOL/D.TXT", Op::Write, files::kDiskFull); });
+         });
+       },
+       false,
+       3,
+       {"oud A", "nieuw B", "oud C", "nieuw D"},
        {{1, Holds::Overwritten}, {3, Holds::Unfinished}}},
   };
   for (const Geval& g : gevallen) {

@@ -160,7 +160,7 @@ TEST_F(PersoonTest, NamesAndSex) {
 }
 
 TEST_F(PersoonTest, SurnameInSortingFormMovesThePrefixesBehind) {
-  dir.write("MORIVANT.INI", "");
+  dir.write("MORIVANT.INI", "[Gebruiker]\r\n");  // the default prefix lists
   IniClass().IniLees();
   struct Geval {
     const char* achternaam;

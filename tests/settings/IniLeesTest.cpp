@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,13 @@ TEST_F(IniLees, CancelEndsTheProgramWithoutAFile) {
 }
 
 TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
-  // The first open finds no file; the second opens the rewrite's lock; the
-  // third finds no file either, the rewrite's look at the list of sets; the
-  // fourth and fifth make the new file (where it goes, then the file itself);
-  // the sixth, of the file just made, is refused.
-  files::faults::FailNth(files::faults::Op::Open, 6, files::kPermissionDenied);
+  // The first open looks for the lock's file, which a reader does not make;
+  // the second finds no settings file; the third opens the rewrite's lock;
+  // the fourth finds no file either, the rewrite's look at the list of
+  // sets; the fifth and sixth make the new file (where it goes, then the
+  // file itself); the seventh opens the lock for the second reading, and
+  // the eighth, of the file just made, is refused.
+  files::faults::FailNth(files::faults::Op::Open, 8, files::kPermissionDenied);
   backend.AnswerMessage(forms::vbOK);
   backend.AnswerMessage(forms::vbIgnore);
   EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
@@ -64,32 +67,41 @@ TEST_F(IniLees, ASecondFailureToOpenEndsTheProgram) {
 }
 
 // Only a file that is not there may be replaced by the defaults. One that is
-// there but cannot be opened now still holds the user's settings and sets:
-// the run starts on the defaults and no save in it writes over that file or,
-// by the backup rotation, over the backup.
-TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnopenableOneIsNeverWrittenOver) {
+// there but cannot be opened or read now, or holds nothing (what a write cut
+// short leaves), still holds the user's settings and sets, or did: the run
+// starts on the defaults and no save in it writes over that file or, by the
+// backup rotation, over the backup.
+TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnreadableOneIsNeverWrittenOver) {
   const std::string eigen = "[Gebruiker]\r\nNaam=Jansen\r\n\r\n[Sets]\r\nSet1=OUD,Vorige\r\n";
   const std::string vorige = "vorige instellingen\r\n";
+  const std::string leesFout = "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r";
   const std::string blijft =
-      "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden niet opgeslagen\r"
+      "\rHet IniBestand blijft ongewijzigd; gewijzigde instellingen worden niet opgeslagen\r"
       "Druk op OK om met de standaardinstellingen te starten\rDruk op CANCEL om te stoppen";
   const struct {
     const char* wat;
-    int fout;  // injected on every open of the file; 0: none
-    const char* melding;
+    const char* inhoud;  // nullptr: no file
+    files::faults::Op op;
+    int fout;  // injected on every such operation on the file; 0: none
+    std::string melding;
   } gevallen[] = {
-      {"missing", 0,
-       "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op CANCEL om te stoppen"},
-      {"refused", files::kPermissionDenied, ""},
-      {"device error", files::kDeviceIoError, ""},
+      {"missing", nullptr, files::faults::Op::Open, 0,
+       kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op CANCEL om te stoppen"},
+      {"refused", eigen.c_str(), files::faults::Op::Open, files::kPermissionDenied,
+       kOpenFout + "Toegang geweigerd" + blijft},
+      {"a device error", eigen.c_str(), files::faults::Op::Open, files::kDeviceIoError,
+       kOpenFout + "I/O-fout in apparaat" + blijft},
+      {"a read error", eigen.c_str(), files::faults::Op::Read, files::kDeviceIoError,
+       leesFout + "I/O-fout in apparaat" + blijft},
+      {"empty", "", files::faults::Op::Open, 0, leesFout + "Het bestand is leeg" + blijft},
   };
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.wat);
     HM() = Hoofdmodule{};
     files::Kill("MORIVANT.INI");
-    if (geval.fout != 0) dir.write("MORIVANT.INI", eigen);
+    if (geval.inhoud != nullptr) dir.write("MORIVANT.INI", geval.inhoud);
     dir.write("MV77_INI.BAK", vorige);
-    if (geval.fout != 0) files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Open, geval.fout);
+    if (geval.fout != 0) files::faults::FailOnFile("MORIVANT.INI", geval.op, geval.fout);
     backend.AnswerMessage(forms::vbOK);
 
     ini.IniLees();
@@ -98,13 +110,12 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnopenableOneIsNeverWrittenOver
     ini.IniSchrijf();
     files::faults::Clear();
 
-    const std::string melding = geval.fout != 0 ? files::Description(geval.fout) + "\r" + blijft : geval.melding;
-    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{kOpenFout + melding, 49}}));
+    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{geval.melding, 49}}));
     EXPECT_EQ(HM().GebruikerNaam, "");
     EXPECT_EQ(HM().SetRegels[1], "");
     EXPECT_EQ(HM().MainX, 1200);
-    if (geval.fout != 0) {
-      EXPECT_EQ(dir.read("MORIVANT.INI"), eigen);
+    if (geval.inhoud != nullptr) {
+      EXPECT_EQ(dir.read("MORIVANT.INI"), geval.inhoud);
       EXPECT_EQ(dir.read("MV77_INI.BAK"), vorige);
     } else {
       EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nMainX=1200\r\n"), std::string::npos);
@@ -113,46 +124,45 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnopenableOneIsNeverWrittenOver
   }
 
   // Cancel ends the program and leaves the file as it is.
+  dir.write("MORIVANT.INI", eigen);
   files::faults::FailOnFile("MORIVANT.INI", files::faults::Op::Open, files::kDeviceIoError);
   backend.AnswerMessage(forms::vbCancel);
   EXPECT_TRUE(eindigt([&] { ini.IniLees(); }));
   EXPECT_EQ(dir.read("MORIVANT.INI"), eigen);
-}
 
-// A read error halfway leaves the settings after it at their defaults:
-// writing them back would replace the user's settings, sets included, and
-// then the backup too. The error is shown once, and no rewrite happens in
-// that run, while a later complete read allows them again.
-TEST_F(IniLees, AReadErrorHalfwayIsReportedOnceAndTheFileIsNotRewritten) {
-  const std::string inhoud = "[Gebruiker]\r\nLidnr=7\r\nNaam=Jansen\r\n\r\n[Sets]\r\nSet1=OUD,Vorige\r\n";
-  dir.write("MV77_INI.BAK", "vorige instellingen\r\n");
-  files::faults::FailNth(files::faults::Op::Read, 3, files::kDeviceIoError);
-  backend.AnswerMessage(forms::vbOK);
-  lees(inhoud);
+  // Once it can be read, its settings are read and saved again.
   files::faults::Clear();
-
-  EXPECT_EQ(HM().GebruikerLidnr, "7");
-  EXPECT_EQ(HM().GebruikerNaam, "");  // the line that failed and the ones after it: defaults
-  EXPECT_EQ(HM().SetRegels[1], "");
-  ASSERT_EQ(backend.Messages().size(), 1u);
-  EXPECT_EQ(backend.Messages()[0].text, "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r" +
-                                            files::Description(files::kDeviceIoError) +
-                                            "\rGewijzigde instellingen worden niet opgeslagen");
-  EXPECT_EQ(backend.Messages()[0].style, forms::vbCritical);
-
-  ini.IniZet("Scherm", "MainX", "1200");
-  ini.IniSchrijf();
-  ini.IniSchrijf();
-  EXPECT_EQ(dir.read("MORIVANT.INI"), inhoud);
-  EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
-  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
-  EXPECT_EQ(backend.Messages().size(), 1u);
-
   ini.IniLees();
   EXPECT_EQ(HM().SetRegels[1], "OUD,Vorige");
   ini.IniSchrijf();
   EXPECT_NE(dir.read("MORIVANT.INI").find("\r\nSet1=OUD,Vorige\r\n"), std::string::npos);
-  EXPECT_EQ(dir.read("MV77_INI.BAK"), inhoud);
+  EXPECT_EQ(dir.read("MV77_INI.BAK"), eigen);
+}
+
+// A MORIVANT.INI that is a link to a file not made yet (the settings to be
+// kept in a folder the user backs up) is a file still to be made: the start
+// offers to make it, and it is made where the link leads, its lock beside
+// it; the sets made in the session are listed at the next start.
+TEST_F(IniLees, ALinkToAFileNotMadeYetIsMadeWhereItLeads) {
+  std::filesystem::create_directory(dir / "BEWAARD");
+  std::filesystem::create_symlink("BEWAARD/MORIVANT.INI", dir / "MORIVANT.INI");
+  backend.AnswerMessage(forms::vbOK);
+  ini.IniLees();
+  EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{
+                             {kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\r"
+                                          "Druk op CANCEL om te stoppen",
+                              49}}));
+  ini.IniZet("Sets", "Set1", "NIEUW,In deze sessie");
+  ini.IniSchrijf();
+
+  HM() = Hoofdmodule{};
+  ini.IniLees();
+  EXPECT_EQ(meldingen(), std::vector<testsupport::Melding>{});
+  EXPECT_EQ(ini.bestandenset(1), "NIEUW");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "MORIVANT.INI"));
+  EXPECT_NE(dir.read("BEWAARD/MORIVANT.INI").find("\r\nSet1=NIEUW,In deze sessie\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir / "BEWAARD/MV77_INI.LCK"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "MV77_INI.LCK"));
 }
 
 TEST_F(IniLees, ReadsLinesByTheirRules) {

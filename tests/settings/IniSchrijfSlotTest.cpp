@@ -123,6 +123,80 @@ TEST_F(IniSchrijfSlot, ARewriteWithoutTheLockWritesNothingAndALaterOneWritesItsC
   EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 }
 
+// Two program folders whose MORIVANT.INI lead to one file (kept in a third
+// folder) rewrite it under one lock, the one beside that file: while a
+// program in the one is stopped inside its rewrite, one in the other writes
+// nothing and says so, and no set either adds is lost.
+TEST_F(IniSchrijfSlot, TwoProgramFoldersLinkedToOneFileTakeOneLock) {
+  for (const char* map : {"GEDEELD", "P1", "P2"}) fs::create_directory(dir / map);
+  dir.write("GEDEELD/MORIVANT.INI", "[Sets]\r\nSet1=OUD,\r\n");
+  for (const char* map : {"P1", "P2"}) {
+    fs::create_symlink("../GEDEELD/MORIVANT.INI", dir / (std::string(map) + "/MORIVANT.INI"));
+  }
+  files::SetProgramDir(dir / "P2");
+  ini.IniLees();
+  const Hoofdmodule tweede = HM();
+  files::SetProgramDir(dir / "P1");
+  HM() = Hoofdmodule{};
+  ini.IniLees();
+
+  // The first stops once it has read the list and written its new file.
+  const std::string gestopt = dir / "GESTOPT";
+  const std::string verder = dir / "VERDER";
+  files::faults::BeforeOnFile(kIniBestand, Op::Write, [&] {
+    std::ofstream{gestopt};
+    while (!fs::exists(verder)) std::this_thread::sleep_for(5ms);
+  });
+  AnderProgramma een(voegToe("EEN"));
+  files::faults::Clear();
+  while (!fs::exists(gestopt)) std::this_thread::sleep_for(5ms);
+
+  files::SetProgramDir(dir / "P2");
+  HM() = tweede;
+  AnderProgramma twee(voegToe("TWEE"), [this] { ini.IniSchrijf(); });
+  EXPECT_EQ(twee.Verslag(),
+            "door | Het IniBestand (MORIVANT.INI) is in gebruik in een ander programma\rDe instellingen zijn niet "
+            "opgeslagen (16)");
+  std::ofstream{verder};
+  EXPECT_EQ(een.Verslag(), "door");
+  twee.Stop();
+  EXPECT_EQ(sets(), (std::vector<std::string>{"OUD", "EEN", "TWEE"}));
+  EXPECT_TRUE(fs::exists(dir / "GEDEELD/MV77_INI.LCK"));
+  EXPECT_FALSE(fs::exists(dir / "P1/MV77_INI.LCK"));
+  EXPECT_FALSE(fs::exists(dir / "P2/MV77_INI.LCK"));
+}
+
+// The lock's file removed and made again while a program holds it, stopped
+// inside its rewrite: another program takes the lock by the name and writes
+// its set. The first, going on, no longer holds the lock: it writes nothing
+// and says so, and its later rewrite writes its set beside the other's.
+TEST_F(IniSchrijfSlot, ALockWhoseNameIsGivenAnotherFileIsNoLongerHeld) {
+  lees("[Sets]\r\nSet1=OUD,\r\n");
+  const std::string gestopt = dir / "GESTOPT";
+  const std::string verder = dir / "VERDER";
+  // Stopped once it has read the list, as it writes its new file.
+  files::faults::BeforeOnFile("MORIVANT.INI.*.TMP", Op::Write, [&] {
+    std::ofstream{gestopt};
+    while (!fs::exists(verder)) std::this_thread::sleep_for(5ms);
+  });
+  AnderProgramma eerste(voegToe("EEN"), [this] { ini.IniSchrijf(); });
+  files::faults::Clear();
+  while (!fs::exists(gestopt)) std::this_thread::sleep_for(5ms);
+
+  fs::remove(dir / kIniSlot);
+  std::ofstream{dir / kIniSlot};
+  ini.IniZet("Sets", "Set2", "TWEE,");
+  ini.IniSchrijf();
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  std::ofstream{verder};
+  EXPECT_EQ(eerste.Verslag(),
+            "door | Het IniBestand (MORIVANT.INI) is in gebruik in een ander programma\rDe instellingen zijn niet "
+            "opgeslagen (16)");
+  eerste.Stop();
+  EXPECT_EQ(sets(), (std::vector<std::string>{"OUD", "TWEE", "EEN"}));
+  EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
+}
+
 // What another program puts under the name the rewrite is about to make its
 // file under (the new settings file, the copy that becomes the backup) the
 // moment before it does: a link to a file elsewhere, a link to where no file

@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 using IniSchrijf = testsupport::IniTest;
 using files::faults::Op;
 
-size_t aantalRegels(const std::string& inhoud) {
-  size_t aantal = 0;
-  for (size_t pos = inhoud.find("\r\n"); pos != std::string::npos; pos = inhoud.find("\r\n", pos + 2)) ++aantal;
-  return aantal;
-}
-
 TEST_F(IniSchrijf, ARoundTripKeepsEveryKey) {
   const std::string alle = golden("MORIVANT_ALLE.INI");
   lees(alle);
@@ -76,7 +70,7 @@ TEST_F(IniSchrijf, StoresTheUserTextsInCodePage437) {
       {"INTERNET", "EmailLabel", "\xe9", "EmailLabel=\xe9"},
       {"TRX", "Data", "/d\xe9", "Data=/d\xe9"},
   };
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   for (const auto& c : cases) ini.IniZet(c.sectie, c.sleutel, c.waarde);
   ini.IniSchrijf();
   const std::string bestand = dir.read("MORIVANT.INI");
@@ -193,8 +187,8 @@ TEST_F(IniSchrijf, ALinkedSettingsFileIsWrittenThroughAndKeepsItsProtection) {
   }
 }
 
-// Every write of a rewrite fails in turn: the lines of the new file, the
-// copy of the old file and its taking the backup's name (the name, then the
+// Every write of a rewrite fails in turn: the new file's bytes, the copy
+// of the old file and its taking the backup's name (the name, then the
 // copy's bytes put on the disk), the new file taking the settings file's
 // name (likewise). The settings file names a whole file all along:
 // the old settings after a failure, which is reported as what it is; a
@@ -202,17 +196,16 @@ TEST_F(IniSchrijf, ALinkedSettingsFileIsWrittenThroughAndKeepsItsProtection) {
 // the rewrite. One write more than those fails nothing.
 TEST_F(IniSchrijf, AFailedRewriteLeavesTheFilesAsTheyWere) {
   const std::string oud = "[Gebruiker]\r\nLidnr=1\r\n";
-  const int regels = static_cast<int>(aantalRegels(golden("MORIVANT_NIEUW.INI")));
   const struct {
     int laatste;  // the last write of the step
     bool fataal;
     bool nieuw;  // the settings file holds the new settings
     const char* backup;
   } stappen[] = {
-      {regels, true, false, "oudste"},
-      {regels + 3, false, true, "oudste"},
-      {regels + 5, true, false, "[Gebruiker]\r\nLidnr=1\r\n"},
-      {regels + 6, false, true, "[Gebruiker]\r\nLidnr=1\r\n"},
+      {1, true, false, "oudste"},
+      {4, false, true, "oudste"},
+      {6, true, false, "[Gebruiker]\r\nLidnr=1\r\n"},
+      {7, false, true, "[Gebruiker]\r\nLidnr=1\r\n"},
   };
   int n = 1;
   for (const auto& stap : stappen) {
@@ -286,25 +279,42 @@ TEST_F(IniSchrijf, ANewFileThatCannotBeOpenedEndsTheProgram) {
   }
 }
 
-// The file cannot be read when it is to be rewritten: the list of sets it
-// holds now is not known, so it is not written over. The changes stay for
-// the next rewrite that can read it.
+// The file cannot be read when it is to be rewritten, or holds nothing (a
+// write cut short): the list of sets it holds now is not known, so it is
+// not written over. The changes stay for the next rewrite that can read it.
 TEST_F(IniSchrijf, AFileThatCannotBeReadWhenItIsRewrittenStaysAsItIs) {
   const std::string oud = "[Sets]\r\nSet1=A,\r\n";
-  for (Op op : {Op::Open, Op::Read}) {
+  const struct {
+    const char* wat;
+    std::function<void(const testsupport::TempDir&)> maak;
+    std::string inhoud;  // of the file while it cannot be read
+    const char* oorzaak;
+  } gevallen[] = {
+      {"cannot be opened",
+       [](const testsupport::TempDir&) { files::faults::FailOnFile("MORIVANT.INI", Op::Open, files::kDeviceIoError); },
+       oud, "I/O-fout in apparaat"},
+      {"a read error",
+       [](const testsupport::TempDir&) { files::faults::FailOnFile("MORIVANT.INI", Op::Read, files::kDeviceIoError); },
+       oud, "I/O-fout in apparaat"},
+      {"empty", [](const testsupport::TempDir& d) { d.write("MORIVANT.INI", ""); }, "", "Het bestand is leeg"},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
     lees(oud);
     ini.IniZet("Sets", "Set2", "B,");
-    files::faults::FailOnFile("MORIVANT.INI", op, files::kDeviceIoError);
+    geval.maak(dir);
     backend.AnswerMessage(forms::vbOK);
     ini.IniSchrijf();
     files::faults::Clear();
-    EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{
-                               {"Fout bij het lezen van het IniBestand (MORIVANT.INI)\rI/O-fout in apparaat\r"
-                                "De instellingen zijn niet opgeslagen",
-                                16}}));
-    EXPECT_EQ(dir.read("MORIVANT.INI"), oud);
+    EXPECT_EQ(
+        meldingen(),
+        (std::vector<testsupport::Melding>{{std::string("Fout bij het lezen van het IniBestand (MORIVANT.INI)\r") +
+                                                geval.oorzaak + "\rDe instellingen zijn niet opgeslagen",
+                                            16}}));
+    EXPECT_EQ(dir.read("MORIVANT.INI"), geval.inhoud);
     EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
 
+    dir.write("MORIVANT.INI", oud);
     ini.IniSchrijf();
     EXPECT_NE(dir.read("MORIVANT.INI").find("\r\n[Sets]\r\nSet1=A,\r\nSet2=B,\r\n"), std::string::npos);
   }

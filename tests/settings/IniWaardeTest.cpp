@@ -49,7 +49,7 @@ TEST_F(IniWaarde, AnswersTheCatalogueNamesAndReportsTheOthers) {
       {"Morivant", "Versie", "2.1"},
       {"Onbekend", "Versie", "???"},
   };
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   for (const auto& c : cases) {
     backend.ClearRecords();
     bool onbekend = std::string(c.verwacht) == "???";
@@ -99,7 +99,7 @@ TEST_F(IniZet, SetsTheVariableBehindEachName) {
   };
   for (const auto& c : cases) {
     HM() = Hoofdmodule{};
-    lees("");
+    lees(testsupport::kGeenInstellingen);
     ini.IniZet(c.sectie, c.sleutel, c.waarde);
     EXPECT_EQ(ini.IniWaarde(c.vraagSectie, c.vraagSleutel), c.verwacht) << c.sectie << "/" << c.sleutel;
   }
@@ -116,7 +116,7 @@ TEST_F(IniZet, SetsTheVariableBehindEachName) {
 }
 
 TEST_F(IniZet, ReportsAnUnknownNameAndChangesNothing) {
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   const Instellingen voor = HM();
   const char* namen[][2] = {{"Systeem", "Edit"}, {"Gebruiker", "E-mail"}, {"Sets", "Set0"},
                             {"Sets", "Set100"},  {"Onbekend", "Lidnr"},   {"gebruiker", "Lidnr"}};
@@ -135,7 +135,7 @@ TEST_F(IniZet, ReportsAnUnknownNameAndChangesNothing) {
 }
 
 TEST_F(IniGetters, DirectoriesFollowTheSettings) {
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   EXPECT_EQ(ini.ProgDir(), dir.path());
   EXPECT_EQ(ini.DataDir(), dir.path() + "/DATA");
   EXPECT_EQ(ini.TempDir(), dir.path() + "/TEMP");
@@ -153,7 +153,7 @@ TEST_F(IniGetters, DirectoriesFollowTheSettings) {
 }
 
 TEST_F(IniGetters, DisplayChoicesAndFunctionKeys) {
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   EXPECT_EQ(ini.separator(), "-");
   EXPECT_EQ(ini.ToonTrouw(), "1");
   ini.IniZet("Genealogie", "DatumForm", "1");
@@ -171,7 +171,7 @@ TEST_F(IniGetters, DisplayChoicesAndFunctionKeys) {
 }
 
 TEST_F(IniGetters, ReadTheListOfDataSets) {
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   EXPECT_EQ(ini.bestandenset(1), "<geen bestandenset aanwezig>");
   EXPECT_EQ(ini.AantalBestandenSets(), 0);
   EXPECT_EQ(ini.BestandenSetIndex("FAM"), 0);
@@ -201,7 +201,7 @@ TEST_F(IniGetters, ReadTheListOfDataSets) {
 }
 
 TEST_F(IniGetters, CountAFullListWithoutAMessage) {
-  lees("");
+  lees(testsupport::kGeenInstellingen);
   for (int i = 1; i <= 99; ++i) ini.IniZet("Sets", "Set" + rt::CStr(i), "S" + rt::CStr(i) + ",set");
   EXPECT_EQ(ini.AantalBestandenSets(), 99);
   EXPECT_EQ(ini.BestandenSetIndex("S99"), 99);

@@ -60,6 +60,12 @@ TEST(SetLijstSamenvoegen, EachProgramsAdditionsAndRemovalsSurviveTheOthers) {
        {"A", "x"},
        {"A"},
        {}},
+      {"an entry whose description holds a character code page 437 lacks, as the file gives it back, is this "
+       "program's own entry: it keeps its place",
+       {"A,C=uro", "B", "X"},
+       {"A,C=uro", "B"},
+       {"A,\x80uro", "B"},
+       {"A,C=uro", "B", "X"}},
       {"a name listed twice by this program stays twice",
        {"A", "B", "X"},
        {"A", "B"},

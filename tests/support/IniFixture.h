@@ -26,6 +26,11 @@ inline std::vector<std::string> KladBestanden(const std::string& programMap) {
   return namen;
 }
 
+// A settings file that sets nothing, so that every setting keeps its
+// default. (An empty file is what a write cut short leaves, and is never
+// read as the defaults.)
+inline constexpr const char* kGeenInstellingen = "[Gebruiker]\r\n";
+
 class IniTest : public ProgramTest {
  protected:
   static std::string golden(const std::string& name) {

@@ -130,10 +130,9 @@ Error follow(const std::string& systemPath, Destination& where, bool& changed) {
     if (n < 0) return systemError(systemPath);
     if (static_cast<size_t>(n) == sizeof to) return MakeError(kBadFileNameOrNumber);
     const std::string linked(to, static_cast<size_t>(n));
-    const size_t slash = linked.find_last_of('/');
-    name = linked.substr(slash + 1);
-    if (slash == std::string::npos) continue;
-    const std::string way = slash == 0 ? "/" : linked.substr(0, slash);
+    name = NameOf(linked);
+    const std::string way = FolderOf(linked);
+    if (way.empty()) continue;
     Descriptor next(::openat(folder.get(), way.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!next.isOpen()) return systemError(systemPath);
     folder = std::move(next);
@@ -269,30 +268,35 @@ Error ready(const Staged& staged) {
 }
 
 // Puts what the run wrote for a file written in place into it, through the
-// descriptor opened when the file was tested. The file is emptied only
-// now, as the write begins; touched: from then on its earlier content is
-// gone.
+// descriptor opened when the file was tested: written over the earlier
+// bytes, and the file cut to the new length only once they are on the disk,
+// so that it is never shorter than what it held while the new content is
+// not safe. touched: from the first write on, its earlier content is gone.
 Error writeInPlace(const Staged& staged, bool& touched) {
   const std::string target = staged.target();
-  if (auto fault = faults::Check(faults::Op::Truncate, target)) return *fault;
-  if (::ftruncate(staged.file.get(), 0) != 0) return systemError(target);
-  touched = true;
+  const int file = staged.file.get();
   char buffer[64 * 1024];
-  for (off_t at = 0;;) {
+  off_t at = 0;
+  for (;;) {
     const ssize_t n = ::pread(staged.content.get(), buffer, sizeof buffer, at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return systemError(target);
     if (n == 0) break;
     if (auto fault = faults::Check(faults::Op::Write, target)) return *fault;
+    touched = true;
     for (ssize_t done = 0; done < n;) {
-      const ssize_t written = ::pwrite(staged.file.get(), buffer + done, static_cast<size_t>(n - done), at + done);
+      const ssize_t written = ::pwrite(file, buffer + done, static_cast<size_t>(n - done), at + done);
       if (written < 0 && errno == EINTR) continue;
       if (written < 0) return systemError(target);
       done += written;
     }
     at += n;
   }
-  return SyncFile(staged.file.get(), target);
+  if (Error error = SyncFile(file, target); error.failed()) return error;
+  if (auto fault = faults::Check(faults::Op::Truncate, target)) return *fault;
+  touched = true;
+  if (::ftruncate(file, at) != 0) return systemError(target);
+  return SyncFile(file, target);
 }
 
 // Whether a file may be put in the place of the file st in the folder: the
@@ -335,6 +339,17 @@ Error openInPlace(int number, const std::string& target, Destination& where, Des
 }
 
 }  // namespace
+
+Error LocateTarget(const std::string& target, Target& found) {
+  found = Target();
+  if (target.empty()) return MakeError(kBadFileNameOrNumber);
+  Destination where;
+  if (Error error = locate(SystemPath(target), where); error.failed()) return error;
+  if (where.file.isOpen() && !S_ISREG(where.st.st_mode)) return MakeError(kPathFileAccessError);
+  found.path = ProgramName(JoinPath(where.folderPath, where.name));
+  found.exists = where.file.isOpen();
+  return Ok();
+}
 
 Error OpenStaged(int number, const std::string& target) {
   if (target.empty()) return MakeError(kBadFileNameOrNumber);
@@ -401,6 +416,16 @@ Error OpenStaged(int number, const std::string& target) {
     return Ok();
   }
   return MakeError(kFileAlreadyExists);
+}
+
+std::string StagedTarget(const std::string& target) {
+  const auto found = stagedFiles().find(target);
+  return found == stagedFiles().end() ? std::string() : ProgramName(found->second.target());
+}
+
+bool StagedInPlace(const std::string& target) {
+  const auto found = stagedFiles().find(target);
+  return found != stagedFiles().end() && found->second.inPlace();
 }
 
 Placement PlaceStaged(const std::vector<std::string>& targets) {

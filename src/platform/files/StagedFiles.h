@@ -27,7 +27,8 @@
 //   is written into the file directly, as a direct write would: into the
 //   file found, through the descriptor on which it was found writable, and
 //   only once the run's outputs are complete (they wait in memory till
-//   then); a failure while it is written leaves it unfinished;
+//   then), over its earlier bytes, and cut to the new length once those
+//   are on the disk; a failure while it is written leaves it unfinished;
 // - every step acts in the folder where the target was found, held open,
 //   and none needs /proc.
 #include <cstddef>
@@ -38,10 +39,28 @@
 
 namespace files {
 
+// Where an output for target goes, found as OpenStaged finds it: the full
+// name of the file it replaces, or, where there is none yet, of the file it
+// makes (a link to a file not made yet leads to where it would be made);
+// exists says which. Anything but a plain file there is refused, as
+// OpenStaged refuses it.
+struct Target {
+  std::string path;
+  bool exists = false;
+};
+Error LocateTarget(const std::string& target, Target& found);
+
 // Opens number for sequential output that is to replace target (which need
 // not exist yet). Until PlaceStaged or RemoveStaged, the layer remembers the
 // file it made for target, also when the open failed after making it.
 Error OpenStaged(int number, const std::string& target);
+
+// The full name of the file the output opened for target replaces or
+// makes, as LocateTarget gives it; empty when none is open for target.
+std::string StagedTarget(const std::string& target);
+// Whether the output opened for target is to be written into the file
+// itself (its folder takes no new file), which is then not in one step.
+bool StagedInPlace(const std::string& target);
 
 struct Placement {
   Error error;        // why a file could not take its place
