@@ -266,7 +266,9 @@ TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
     EXPECT_EQ(fs::file_size(dir / kIniSlot) > 0, !geval.terugzetten);
     ini.IniSchrijf();
     files::faults::Clear();
-    if (!geval.terugzetten) EXPECT_EQ(dir.read("MORIVANT.INI"), onvolledig);
+    if (!geval.terugzetten) {
+      EXPECT_EQ(dir.read("MORIVANT.INI"), onvolledig);
+    }
     fs::resize_file(dir / kIniSlot, 0);
   }
 }
