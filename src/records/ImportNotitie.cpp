@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/files/Checksum.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
 
@@ -31,13 +32,6 @@ constexpr size_t kGrootsteNotitie =
     kKop.size() + 1 + std::string_view("set ").size() + kNaam + 1 + std::string_view("sleutel ").size() + 16 + 1 +
     std::string_view("eigenaar ").size() + kPad + 1 + bestandRuimte(128) + bestandRuimte(64) + bestandRuimte(96) +
     bestandRuimte(27) + std::string_view("einde ").size() + 16 + 1;
-
-// FNV-1a: a note torn by a crash, or changed by anything else, fails it.
-uint64_t controlegetal(std::string_view tekst) {
-  uint64_t h = 14695981039346656037ULL;
-  for (unsigned char c : tekst) h = (h ^ c) * 1099511628211ULL;
-  return h;
-}
 
 std::string hex(std::string_view bytes) {
   std::string uit;
@@ -155,7 +149,7 @@ std::string NotitieTekst(const ImportNotitie& notitie) {
       tekst += "\n";
     }
   }
-  return tekst + "einde " + hex64(controlegetal(tekst)) + "\n";
+  return tekst + "einde " + hex64(files::Checksum(tekst)) + "\n";
 }
 
 namespace {
@@ -198,7 +192,7 @@ std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst) {
   if (slot == std::string_view::npos || (slot > 0 && tekst[slot - 1] != '\n')) return std::nullopt;
   const std::optional<uint64_t> controle = getal<uint64_t>(tekst.substr(slot + 6, 16), 16);
   if (!controle || tekst.substr(slot + 6) != hex64(*controle) + "\n" ||
-      *controle != controlegetal(tekst.substr(0, slot))) {
+      *controle != files::Checksum(tekst.substr(0, slot))) {
     return std::nullopt;
   }
   ImportNotitie notitie;

@@ -6,6 +6,7 @@
 // digest of every output. On a difference the outputs are kept for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "exchange/GedcomFam.h"
 #include "exchange/GedcomUitvoer.h"
 #include "largeset/GrootSet.h"
+#include "platform/files/Checksum.h"
 #include "platform/runtime/Clock.h"
 #include "records/OpmEigenaar.h"
 #include "records/OpmMV77.h"
@@ -49,12 +51,8 @@ std::string Inhoud(const std::string& pad) {
 
 // Length, lines and the 64-bit FNV-1a digest of a file's bytes.
 std::string Kenmerk(const std::string& naam, const std::string& inhoud) {
-  uint64_t digest = 14695981039346656037ull;
-  size_t regels = 0;
-  for (char teken : inhoud) {
-    digest = (digest ^ static_cast<unsigned char>(teken)) * 1099511628211ull;
-    if (teken == '\n') ++regels;
-  }
+  const uint64_t digest = files::Checksum(inhoud);
+  const auto regels = static_cast<size_t>(std::count(inhoud.begin(), inhoud.end(), '\n'));
   char tekst[160];
   std::snprintf(tekst, sizeof tekst, "%s %zu bytes %zu lines %016llx\n", naam.c_str(), inhoud.size(), regels,
                 static_cast<unsigned long long>(digest));

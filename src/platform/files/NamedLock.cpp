@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "platform/files/Checksum.h"
 #include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
 
@@ -66,18 +67,9 @@ bool namesFile(const std::string& sys, int fd) {
 // bytes: what a crash while it was kept leaves of it is told apart.
 constexpr std::string_view kHeading = "copy ";
 
-uint64_t checksum(std::string_view bytes) {
-  uint64_t sum = 14695981039346656037ULL;
-  for (const unsigned char c : bytes) {
-    sum ^= c;
-    sum *= 1099511628211ULL;
-  }
-  return sum;
-}
-
 std::string heading(std::string_view bytes) {
   char sum[17];
-  const auto end = std::to_chars(sum, sum + 16, checksum(bytes), 16).ptr;
+  const auto end = std::to_chars(sum, sum + 16, Checksum(bytes), 16).ptr;
   return std::string(kHeading) + std::to_string(bytes.size()) + " " + std::string(sum, end) + "\n";
 }
 
@@ -93,7 +85,7 @@ NamedLock::Copy parse(const std::string& record, std::string& bytes) {
   read = std::from_chars(read.ptr + 1, end, sum, 16);
   if (read.ec != std::errc() || read.ptr != end || record.size() - line - 1 != size) return NamedLock::Copy::Torn;
   std::string_view kept(record.data() + line + 1, size);
-  if (checksum(kept) != sum) return NamedLock::Copy::Torn;
+  if (Checksum(kept) != sum) return NamedLock::Copy::Torn;
   bytes = kept;
   return NamedLock::Copy::Whole;
 }
