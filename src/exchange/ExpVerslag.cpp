@@ -1,6 +1,6 @@
 #include "exchange/ExpVerslag.h"
 
-#include "exchange/Stuurtekens.h"
+#include "base/Stuurtekens.h"
 #include "platform/runtime/Number.h"
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"

@@ -1,7 +1,7 @@
 #include "exchange/GedcomNaam.h"
 
 #include "base/CodePage.h"
-#include "exchange/Stuurtekens.h"
+#include "base/Stuurtekens.h"
 #include "platform/runtime/Text.h"
 #include "text/Gezindte.h"
 

@@ -8,7 +8,7 @@
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomDatum.h"
 #include "exchange/GedcomNaam.h"
-#include "exchange/Stuurtekens.h"
+#include "base/Stuurtekens.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"

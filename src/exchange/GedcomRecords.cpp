@@ -7,7 +7,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomNaam.h"
-#include "exchange/Stuurtekens.h"
+#include "base/Stuurtekens.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"

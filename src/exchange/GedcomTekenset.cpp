@@ -7,7 +7,7 @@
 #include "base/CodePage.h"
 #include "exchange/Ansel.h"
 #include "exchange/Cp850.h"
-#include "exchange/Stuurtekens.h"
+#include "base/Stuurtekens.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Unicode.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Stuurtekens.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/HeldWrites.h"
 #include "platform/files/NumberedFiles.h"
@@ -14,22 +15,6 @@
 namespace records {
 
 namespace {
-
-// A text read from a note (a set's name, a file's, a path) as a message
-// shows it: a control character as its number between "<" and ">", so
-// that none splits the message or hides in it.
-std::string getoond(std::string_view tekst) {
-  static constexpr char kCijfers[] = "0123456789ABCDEF";
-  std::string uit;
-  for (unsigned char c : tekst) {
-    if (c < 32 || c == 127) {
-      uit += {'<', kCijfers[c >> 4], kCijfers[c & 15], '>'};
-    } else {
-      uit += static_cast<char>(c);
-    }
-  }
-  return uit;
-}
 
 // A note and what was found of it.
 struct Notitie {
@@ -82,10 +67,10 @@ std::string geenBestand(files::Found gevonden) {
 // record) are never cut or written.
 std::string waaromNietPassend(const NotitieBestand& b, const Notitie& n, int& nummer) {
   if (b.naam.find('/') != std::string::npos || b.naam == "." || b.naam == "..") {
-    return "ze noemt " + getoond(files::ProgramName(b.naam)) + ", dat niet naast haar ligt";
+    return "ze noemt " + StuurtekensZichtbaar(files::ProgramName(b.naam)) + ", dat niet naast haar ligt";
   }
   const std::string pad = files::JoinPath(n.map, b.naam);
-  const std::string naam = getoond(files::ProgramName(pad));
+  const std::string naam = StuurtekensZichtbaar(files::ProgramName(pad));
   const auto open =
       std::find_if(n.plek.nummers.begin(), n.plek.nummers.end(), [&pad](int nr) { return files::PathOf(nr) == pad; });
   if (open == n.plek.nummers.end()) return "ze noemt " + naam + ", dat niet met de bestandenset is geopend";
@@ -145,12 +130,12 @@ std::string openAnderSet(Notitie& b, std::vector<int>& geopend) {
     // Another name is none of the set's files: judging the note says so.
     if (soort == std::end(kSoorten)) continue;
     const std::string pad = files::ProgramName(files::JoinPath(b.map, f.naam));
-    if (!files::Exists(pad)) return "ze noemt " + getoond(pad) + ", dat er niet is";
+    if (!files::Exists(pad)) return "ze noemt " + StuurtekensZichtbaar(pad) + ", dat er niet is";
     const int nummer = files::FreeFile();
     files::LockResult slot = files::LockResult::Unsupported;
     const files::Error fout = files::OpenRandomLocked(nummer, pad, soort->second, slot);
-    if (slot == files::LockResult::InUse) return getoond(pad) + " is in gebruik in een ander programma";
-    if (fout.failed()) return MetOorzaak(getoond(pad) + " kon niet worden geopend", fout);
+    if (slot == files::LockResult::InUse) return StuurtekensZichtbaar(pad) + " is in gebruik in een ander programma";
+    if (fout.failed()) return MetOorzaak(StuurtekensZichtbaar(pad) + " kon niet worden geopend", fout);
     geopend.push_back(nummer);
     b.plek.nummers.push_back(nummer);
   }
@@ -160,7 +145,7 @@ std::string openAnderSet(Notitie& b, std::vector<int>& geopend) {
 // The set a note tells of, as shown; the set being opened when it names
 // none.
 std::string setVan(const Notitie& n, const std::string& set) {
-  return n.gelezen.notitie.set.empty() ? set : getoond(n.gelezen.notitie.set);
+  return n.gelezen.notitie.set.empty() ? set : StuurtekensZichtbaar(n.gelezen.notitie.set);
 }
 
 // A note of another folder (the central place file's) joins the import of
@@ -172,11 +157,12 @@ std::string setVan(const Notitie& n, const std::string& set) {
 void voegBij(Notitie n, Oordeel& o, const std::string& set, std::vector<int>& geopend) {
   const std::string eigenaar = EigenaarPad(n.plek.pad, n.gelezen.notitie.eigenaar);
   GelezenNotitie van = LeesNotitie(eigenaar);
-  const std::string waarBij = "de importnotitie " + getoond(eigenaar) + ", waar ze bij hoort, ";
+  const std::string waarBij = "de importnotitie " + StuurtekensZichtbaar(eigenaar) + ", waar ze bij hoort, ";
   switch (van.soort) {
     case NotitieGelezen::Geen: o.verouderd.push_back(n.plek.pad); return;
     case NotitieGelezen::Leesfout:
-      o.leesfout = MetOorzaak("De importnotitie " + getoond(eigenaar) + " kon niet worden gelezen", van.fout);
+      o.leesfout =
+          MetOorzaak("De importnotitie " + StuurtekensZichtbaar(eigenaar) + " kon niet worden gelezen", van.fout);
       return;
     case NotitieGelezen::Onleesbaar: n.reden = waarBij + "is onleesbaar"; break;
     case NotitieGelezen::GeenBestand: n.reden = waarBij + "is " + geenBestand(van.gevonden); break;
@@ -265,7 +251,7 @@ std::string haalUit(const Import& imp) {
   }
   for (const Notitie& n : imp.notities) {
     if (fout.failed()) break;
-    wat = "de importnotitie " + getoond(n.plek.pad);
+    wat = "de importnotitie " + StuurtekensZichtbaar(n.plek.pad);
     fout = VerwijderNotitie(n.plek.pad);
   }
   if (fout.ok()) return {};

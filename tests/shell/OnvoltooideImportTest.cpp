@@ -733,7 +733,8 @@ TEST_F(OnvoltooideImport, WhatStandsWhereANoteWouldBeIsNamed) {
   EXPECT_EQ(lees(kProef), voor);
   fs::remove(dir / klad);
 
-  const std::pair<std::string, std::string> namen[] = {{std::string("PRO\rEF\0X", 8), "PRO<0D>EF<00>X"}, {"", "PROEF"}};
+  const std::pair<std::string, std::string> namen[] = {{std::string("PRO\rEF\0X", 8), "PRO<CR>EF<NUL>X"},
+                                                       {"", "PROEF"}};
   for (const auto& [naam, getoond] : namen) {
     SCOPED_TRACE(getoond);
     records::ImportNotitie notitie = handNotitie();

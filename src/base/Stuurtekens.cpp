@@ -1,4 +1,4 @@
-#include "exchange/Stuurtekens.h"
+#include "base/Stuurtekens.h"
 
 #include <algorithm>
 
