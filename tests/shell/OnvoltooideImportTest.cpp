@@ -157,6 +157,15 @@ class OnvoltooideImport : public testsupport::ShellTest {
     files::CloseAll();
   }
 
+  // The set's files with the whole import of IN.GED in them, as a backup
+  // made after it holds them.
+  std::vector<std::string> metImport() {
+    start();
+    EXPECT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
+    files::CloseAll();
+    return lees(kProef);
+  }
+
   // The record-file writes of an undisturbed import of IN.GED, as this
   // program makes them: in which pass, and whether the person file's
   // administration record (the first written at the end) is on the disk.
@@ -451,10 +460,7 @@ TEST_F(OnvoltooideImport, ANoteIsNotActedOnOnceTheFilesAreNoLongerThoseItWasWrit
   vul();
   const std::vector<std::string> voor = lees(kProef);
   const auto waar = punten(schrijfwerk(kProef));
-  start();
-  ASSERT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
-  files::CloseAll();
-  const std::vector<std::string> nieuwer = lees(kProef);
+  const std::vector<std::string> nieuwer = metImport();
   const std::string prs = files::SystemPath(kProef[0]);
   const struct {
     const char* hoe;
@@ -672,10 +678,7 @@ TEST_F(OnvoltooideImport, WhereNumbersDoNotOutlastARemountTheNoteFitsByWhatDoes)
   vul();
   const std::vector<std::string> voor = lees(kProef);
   const auto waar = punten(schrijfwerk(kProef));
-  start();
-  ASSERT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
-  files::CloseAll();
-  const std::vector<std::string> nieuwer = lees(kProef);
+  const std::vector<std::string> nieuwer = metImport();
   const struct {
     const char* hoe;
     bool nieuwer;
