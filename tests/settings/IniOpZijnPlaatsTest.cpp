@@ -284,28 +284,54 @@ TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
   }
 }
 
-// The lock's file is not the user's to write: no copy can be kept, so the
-// file is not written in place at all; the user is told, and the change is
-// written once the lock's file may be written.
+// Where no copy can be kept (the lock's file is not the user's to write, or
+// the copy does not reach the disk), the file is not written in place at
+// all; the user is told the settings were not saved, and that is all: the
+// next start finds no copy to put back. The change is written once a copy
+// can be kept.
 TEST_F(IniOpZijnPlaats, WhereNoCopyCanBeKeptNothingIsWrittenAndTheUserIsTold) {
-  testsupport::AlsGewoneGebruiker(dir.path(), [&] {
-    const std::string map = dir / "P";
-    maakMap(map);
-    ::chmod((map + "/MV77_INI.LCK").c_str(), 0444);
-    ASSERT_EQ(start(map), kOudGelezen);
-    ini.IniZet("Sets", "Set3", "DRIE,Derde");
-    backend.AnswerMessage(forms::vbOK);
-    EXPECT_FALSE(eindigt([&] { ini.IniSchrijf(); }));
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van het IniBestand (MV77_INI.LCK)\r"
-                                                  "Toegang geweigerd\rDe instellingen zijn niet opgeslagen",
-                                                  16}}));
-    EXPECT_EQ(dir.read("P/MORIVANT.INI"), kOud);
+  const struct {
+    const char* map;
+    std::function<void(const std::string& slot)> maak;
+    std::string oorzaak;
+  } gevallen[] = {
+      {"EIGEN", [](const std::string& slot) { ::chmod(slot.c_str(), 0444); }, "Toegang geweigerd"},
+      {"SCHIJF",
+       [](const std::string&) {
+         // The copy is written; putting it on the disk, the next write of
+         // the lock's file, fails.
+         files::faults::BeforeOnFile(kIniSlot, Op::Write,
+                                     [] { files::faults::FailNth(Op::Write, 2, files::kDeviceIoError); });
+       },
+       "I/O-fout in apparaat"},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.oorzaak);
+    testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+      const std::string map = dir / geval.map;
+      maakMap(map);
+      const std::string slot = map + "/" + kIniSlot;
+      ASSERT_EQ(start(map), kOudGelezen);
+      ini.IniZet("Sets", "Set3", "DRIE,Derde");
+      geval.maak(slot);
+      backend.AnswerMessage(forms::vbOK);
+      EXPECT_FALSE(eindigt([&] { ini.IniSchrijf(); }));
+      files::faults::Clear();
+      EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van het IniBestand (MV77_INI.LCK)\r" +
+                                                        geval.oorzaak + "\rDe instellingen zijn niet opgeslagen",
+                                                    16}}));
+      EXPECT_EQ(dir.read(std::string(geval.map) + "/MORIVANT.INI"), kOud);
+      EXPECT_EQ(fs::file_size(slot), 0u);
 
-    ::chmod((map + "/MV77_INI.LCK").c_str(), 0644);
-    ini.IniSchrijf();
-    EXPECT_EQ(meldingen(), std::vector<Melding>{});
-    EXPECT_EQ(start(map), kNieuwGelezen);
-  });
+      EXPECT_EQ(start(map), kOudGelezen);
+      EXPECT_EQ(meldingen(), std::vector<Melding>{});
+      ::chmod(slot.c_str(), 0644);
+      ini.IniZet("Sets", "Set3", "DRIE,Derde");
+      ini.IniSchrijf();
+      EXPECT_EQ(meldingen(), std::vector<Melding>{});
+      EXPECT_EQ(start(map), kNieuwGelezen);
+    });
+  }
 }
 
 }  // namespace

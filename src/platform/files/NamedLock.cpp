@@ -125,6 +125,12 @@ Error NamedLock::KeepCopy(std::string_view bytes) {
   // make the copy look torn.
   if (error.ok() && ::ftruncate(fd_, static_cast<off_t>(record.size())) != 0) error = systemError(path_);
   if (error.ok()) error = SyncFile(fd_, path_);
+  // A copy that may not be on the disk is not left for the next holder to
+  // put in the file: its holder says that what it holds was not written.
+  // Cutting it away needs no room on the disk.
+  if (error.failed() && !faults::Check(faults::Op::Truncate, path_) && ::ftruncate(fd_, 0) == 0) {
+    [[maybe_unused]] const int synced = ::fsync(fd_);
+  }
   return error;
 }
 
