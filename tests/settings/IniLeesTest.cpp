@@ -18,7 +18,7 @@ const std::string kOpenFout = "Fout bij het openen van het IniBestand (MORIVANT.
 // The end of the question where a file that is there cannot be read.
 const std::string kBlijft =
     "\rHet IniBestand blijft ongewijzigd; gewijzigde instellingen worden niet opgeslagen\r"
-    "Druk op OK om met de standaardinstellingen te starten\rDruk op CANCEL om te stoppen";
+    "Druk op OK om met de standaardinstellingen te starten\rDruk op Annuleren om te stoppen";
 
 TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
   // A fixed program directory, so that the default paths are known.
@@ -33,7 +33,7 @@ TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
   EXPECT_EQ(backend.Messages()[0].text, kOpenFout +
                                             "Bestand niet gevonden\r"
                                             "Druk op OK om een nieuw IniBestand te maken\r"
-                                            "Druk op CANCEL om te stoppen");
+                                            "Druk op Annuleren om te stoppen");
   EXPECT_EQ(backend.Messages()[0].style, 49);
   EXPECT_EQ(dir.read("MORIVANT.INI"), golden("MORIVANT_NIEUW.INI"));
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
@@ -92,7 +92,8 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnreadableOneIsNeverWrittenOver
     std::string melding;
   } gevallen[] = {
       {"missing", nullptr, files::faults::Op::Open, 0,
-       kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op CANCEL om te stoppen"},
+       kOpenFout +
+           "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op Annuleren om te stoppen"},
       {"refused", eigen.c_str(), files::faults::Op::Open, files::kPermissionDenied,
        kOpenFout + "Toegang geweigerd" + kBlijft},
       {"a device error", eigen.c_str(), files::faults::Op::Open, files::kDeviceIoError,
@@ -195,7 +196,7 @@ TEST_F(IniLees, ALinkToAFileNotMadeYetIsMadeWhereItLeads) {
   ini.IniLees();
   EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{
                              {kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\r"
-                                          "Druk op CANCEL om te stoppen",
+                                          "Druk op Annuleren om te stoppen",
                               49}}));
   ini.IniZet("Sets", "Set1", "NIEUW,In deze sessie");
   ini.IniSchrijf();
