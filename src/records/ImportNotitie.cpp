@@ -149,7 +149,7 @@ std::string NotitieTekst(const ImportNotitie& notitie) {
       tekst += "\n";
     }
   }
-  return tekst + "einde " + hex64(files::Checksum(tekst)) + "\n";
+  return files::WithChecksum(tekst);
 }
 
 namespace {
@@ -187,17 +187,14 @@ std::optional<NotitieStuk> stukRegel(std::string_view rest) {
 
 }  // namespace
 
-std::optional<ImportNotitie> LeesNotitieTekst(std::string_view tekst) {
-  const size_t slot = tekst.rfind("einde ");
-  if (slot == std::string_view::npos || (slot > 0 && tekst[slot - 1] != '\n')) return std::nullopt;
-  const std::optional<uint64_t> controle = getal<uint64_t>(tekst.substr(slot + 6, 16), 16);
-  if (!controle || tekst.substr(slot + 6) != hex64(*controle) + "\n" ||
-      *controle != files::Checksum(tekst.substr(0, slot))) {
-    return std::nullopt;
-  }
+std::optional<ImportNotitie> LeesNotitieTekst(std::string_view bestand) {
+  const std::optional<std::string_view> heel = files::ChecksummedText(bestand);
+  // Whole lines only.
+  if (!heel || (!heel->empty() && heel->back() != '\n')) return std::nullopt;
+  const std::string_view tekst = *heel;
   ImportNotitie notitie;
   bool kop = false, set = false, sleutel = false;
-  for (size_t begin = 0; begin < slot;) {
+  for (size_t begin = 0; begin < tekst.size();) {
     const size_t einde = tekst.find('\n', begin);
     const std::string_view regel = tekst.substr(begin, einde - begin);
     begin = einde + 1;

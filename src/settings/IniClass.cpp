@@ -205,7 +205,7 @@ void IniClass::IniLees() const {
   IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
   if (lezing.soort == IniLezing::Soort::NietGemaakt) {
     std::string vraag = openFout(lezing.fout) + kCR + "Druk op OK om een nieuw IniBestand te maken" + kCR +
-                        "Druk op CANCEL om te stoppen";
+                        "Druk op Annuleren om te stoppen";
     if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
     IniSchrijf();
     lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
@@ -228,7 +228,7 @@ void IniClass::IniLees() const {
                                                                            : leesFout(lezing.fout, lezing.bestand);
     std::string vraag = fout + kCR + "Het IniBestand blijft ongewijzigd; gewijzigde instellingen worden " +
                         "niet opgeslagen" + kCR + "Druk op OK om met de standaardinstellingen te starten" + kCR +
-                        "Druk op CANCEL om te stoppen";
+                        "Druk op Annuleren om te stoppen";
     if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
     return;
   }

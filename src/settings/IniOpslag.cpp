@@ -134,7 +134,8 @@ IniSchrijving IniOpslag::schrijf(const std::string& tekst, const std::string* vo
   if (fout.ok()) fout = sluiten;
   if (fout.failed()) return nietGeschreven(Uitkomst::Mislukt, fout);
   const bool opZijnPlaats = files::StagedInPlace(kIniBestand);
-  if (opZijnPlaats) {
+  // A copy put back is kept already; kept again, a failure would cut it away.
+  if (opZijnPlaats && !terugzetten) {
     if (fout = slot_->KeepCopy(tekst); fout.failed()) return nietGeschreven(Uitkomst::NietBewaard, fout);
   }
   if (vorige) maakBackup(*vorige);

@@ -1,8 +1,11 @@
 // The service's dBase tables read into memory, and the lookups of provinces
 // and countries over them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "contact_export/TRXNamen.h"
 #include "contact_export/TRXTabellen.h"
@@ -48,15 +51,21 @@ TEST_F(TRXTabellenTest, NothingPastTheRecordsAnIndexReachesIsRead) {
   EXPECT_EQ(TRXNaam(TRX().Provincies[1]), "Noord-Holland");
 }
 
+// A pipe or a device under a table's name is refused at once, as a table
+// that cannot be opened: nothing waits on it.
 TEST_F(TRXTabellenTest, RefusedTablesLeaveTheTableEmpty) {
   std::string pad = dir / "TRXDATA/TRXLND!!.DBF";
   std::string beschadigd = "TRX-landenbestand " + pad + " is beschadigd of is geen tabel van de Contactdienst";
+  const std::string kanNiet = "Kan TRX-landenbestand " + pad + " niet openen";
   const struct {
     const char* naam;
     std::string bytes;  // empty: no file
     std::string melding;
+    std::function<void()> anders = {};  // what is under the name instead
   } gevallen[] = {
-      {"missing file", "", "Kan TRX-landenbestand " + pad + " niet openen"},
+      {"missing file", "", kanNiet},
+      {"a pipe", "", kanNiet, [&] { ASSERT_EQ(::mkfifo(pad.c_str(), 0644), 0); }},
+      {"a device", "", kanNiet, [&] { std::filesystem::create_symlink("/dev/zero", pad); }},
       {"count 0", DbfTabel(98, 24, {}), "Fout: geen landen in TRX landenbestand gevonden"},
       {"header of a place table", DbfTabel(130, 32, {TRXPlaats("A", "", "")}), beschadigd},
       {"fewer records than counted", DbfTabel(98, 24, {TRXCodeNaam("NL", "Nederland")}, 2), beschadigd},
@@ -67,8 +76,11 @@ TEST_F(TRXTabellenTest, RefusedTablesLeaveTheTableEmpty) {
     SCOPED_TRACE(g.naam);
     files::Kill(pad);
     if (!g.bytes.empty()) dir.write("TRXDATA/TRXLND!!.DBF", g.bytes);
+    if (g.anders) g.anders();
     antwoord(forms::vbOK);
+    ::alarm(10);
     EXPECT_EQ(LeesTRXTabel(TRXTabel::Landen), 0);
+    ::alarm(0);
     EXPECT_EQ(TRX().AantalTRXLanden(), 0);
     EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{{g.melding, forms::vbCritical}}));
   }

@@ -2,6 +2,8 @@
 // fresh set, and the record files read back with an independent reader,
 // with the exact log.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -833,6 +835,31 @@ TEST_F(GedcomImport, EenOntbrekendBestandLaatHetVorigeLogStaan) {
   EXPECT_EQ(uitkomst.fout.number, files::kFileNotFound);
   EXPECT_EQ(uitkomst.logPad, "");
   EXPECT_EQ(log(), "vorige");
+}
+
+// A pipe or a device chosen as the GEDCOM file is refused at once, as a
+// file that cannot be read: nothing waits on the pipe, nothing of the
+// device fills memory, and the log of an earlier import stays.
+TEST_F(GedcomImport, EenPijpOfApparaatWordtMeteenGeweigerd) {
+  std::ofstream(tekstDir_ + "/GEDCOM.LOG") << "vorige";
+  ASSERT_EQ(::mkfifo((dir / "PIJP.GED").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "NUL.GED");
+  for (const char* naam : {"PIJP.GED", "NUL.GED"}) {
+    SCOPED_TRACE(naam);
+    ImpGedcom& venster = forms::get<ImpGedcom>();
+    venster.Bestandsnaam.SetText(dir / naam);
+    venster.OKButton.SetEnabled(true);
+    backend.AnswerMessage(forms::vbOK);
+    backend.Queue({headless::Click("BackButton")});  // the viewer, with no log to show
+    ::alarm(10);
+    venster.OKButton.Press();
+    ::alarm(0);
+    EXPECT_EQ(meldingen(),
+              (std::vector<testsupport::Melding>{{"Leesfout: Fout bij toegang tot pad/bestand", forms::vbCritical}}));
+    EXPECT_EQ(log(), "vorige");
+    EXPECT_EQ(personen(), 0);
+    forms::UnloadAll();
+  }
 }
 
 // A log that cannot be made stops the import before anything is read, and

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/files/PlainFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -200,16 +202,91 @@ TEST_F(Files, ARandomFileHoldsNoMoreThanItsRecordNumbersReach) {
 }
 
 // A format that uses no more than the first bytes of a file reads no
-// further, from a device that never ends too.
+// further, however long the file is.
 TEST_F(Files, AnInputReadsNoFurtherThanItsFormatUses) {
-  std::filesystem::create_symlink("/dev/zero", dir / "NUL.DBF");
+  dir.write("GROOT.DBF", "");
+  std::filesystem::resize_file(dir / "GROOT.DBF", 8LL << 30);
   dir.write("KORT.DBF", "kort");
-  ASSERT_TRUE(files::OpenInput(1, "NUL.DBF", 100000).ok());
+  ASSERT_TRUE(files::OpenInput(1, "GROOT.DBF", 100000).ok());
   EXPECT_EQ(files::Lof(1), 100000);
   ASSERT_TRUE(files::OpenInput(2, "KORT.DBF", 100000).ok());
   std::string bytes;
   ASSERT_TRUE(files::InputBytes(2, 100, bytes).ok());
   EXPECT_EQ(bytes, "kort");
+}
+
+// A file that is read is opened only when it is a plain file: what else a
+// name holds is looked at, not opened (opening a device can act on it), and
+// is refused at once, whatever reads it; nothing waits on a pipe, and a
+// device that never ends brings nothing into memory. A link leads to its
+// file, or is refused where links are not followed; one to a file not made
+// yet leads to where a file is made.
+TEST_F(Files, OnlyAPlainFileIsOpenedAndNothingWaitsOnAnythingElse) {
+  namespace fs = std::filesystem;
+  using files::Found;
+  using files::Links;
+  dir.write("GEWOON", "inhoud");
+  fs::create_symlink(dir / "GEWOON", dir / "LINK");
+  fs::create_symlink("/dev/zero", dir / "NUL");
+  fs::create_symlink("LUS", dir / "LUS");
+  fs::create_directory(dir / "MAP");
+  ASSERT_EQ(::mkfifo((dir / "PIJP").c_str(), 0644), 0);
+  constexpr int kNiet = files::kPathFileAccessError;
+  const struct {
+    std::string naam;
+    Found gevolgd;  // what a name is found to hold, its links followed
+    int fout;       // the error then
+    Found niet;     // with links refused
+    int foutNiet;
+  } gevallen[] = {
+      {"GEWOON", Found::PlainFile, 0, Found::PlainFile, 0},
+      {"LINK", Found::PlainFile, 0, Found::Link, kNiet},
+      {"NIETS", Found::Nothing, files::kFileNotFound, Found::Nothing, files::kFileNotFound},
+      {"NIETS/NIETS", Found::Nothing, files::kPathNotFound, Found::Nothing, files::kPathNotFound},
+      {"MAP", Found::Folder, kNiet, Found::Folder, kNiet},
+      {"PIJP", Found::Pipe, kNiet, Found::Pipe, kNiet},
+      {"NUL", Found::Device, kNiet, Found::Link, kNiet},
+      {"/dev/zero", Found::Device, kNiet, Found::Device, kNiet},
+      {"LUS", Found::Nothing, kNiet, Found::Link, kNiet},
+  };
+  rusage voor{};
+  ::getrusage(RUSAGE_SELF, &voor);
+  ::alarm(10);
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string pad = files::SystemPath(g.naam);
+    for (const Links links : {Links::Follow, Links::Refuse}) {
+      const bool gevolgd = links == Links::Follow;
+      Found gevonden = Found::Other;
+      files::Error fout;
+      const int fd = files::OpenPlainFile(pad, O_RDONLY, links, gevonden, fout);
+      EXPECT_EQ(gevonden, gevolgd ? g.gevolgd : g.niet) << gevolgd;
+      EXPECT_EQ(fout.number, gevolgd ? g.fout : g.foutNiet) << gevolgd;
+      EXPECT_EQ(fd >= 0, fout.ok()) << gevolgd;
+      if (fd >= 0) ::close(fd);
+    }
+    // Sequential input follows links, as random and binary access do.
+    if (g.fout == kNiet) {
+      EXPECT_EQ(files::OpenInput(1, g.naam).number, kNiet);
+      EXPECT_FALSE(files::IsOpen(1));
+    }
+  }
+  ::alarm(0);
+  rusage na{};
+  ::getrusage(RUSAGE_SELF, &na);
+  EXPECT_LT(na.ru_maxrss - voor.ru_maxrss, 64 * 1024) << "kB";
+
+  fs::create_symlink("DOEL", dir / "LOS");
+  Found gevonden = Found::Other;
+  files::Error fout;
+  EXPECT_LT(files::OpenPlainFile(dir / "LOS", O_RDWR | O_CREAT, Links::Refuse, gevonden, fout), 0);
+  EXPECT_EQ(gevonden, Found::Link);
+  EXPECT_FALSE(fs::exists(dir / "DOEL"));
+  const int fd = files::OpenPlainFile(dir / "LOS", O_RDWR | O_CREAT, Links::Follow, gevonden, fout);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(gevonden, Found::PlainFile);
+  EXPECT_TRUE(fs::is_regular_file(dir / "DOEL"));
+  ::close(fd);
 }
 
 TEST_F(Files, LineInputEndsLinesAtCrCrLfAndLf) {

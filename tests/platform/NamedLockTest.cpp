@@ -147,4 +147,31 @@ TEST(NamedLock, AKeptCopyIsReadBackWholeOrToldTorn) {
   }
 }
 
+// A copy that fails to be kept, before a byte of it is written or once it
+// is written but not put on the disk, is not left for a later holder to
+// put in its file: its holder says that it was not kept.
+TEST(NamedLock, ACopyThatFailsToBeKeptIsNotLeftBehind) {
+  testsupport::TempDir dir;
+  const struct {
+    const char* wat;
+    int schrijven;  // the write of the lock's file that fails, counted from the copy's first
+  } gevallen[] = {{"its write", 1}, {"putting it on the disk", 2}};
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    {
+      NamedLock slot("INI.LCK", 0ms);
+      files::faults::BeforeOnFile("INI.LCK", files::faults::Op::Write, [&] {
+        files::faults::FailNth(files::faults::Op::Write, geval.schrijven, files::kDeviceIoError);
+      });
+      EXPECT_EQ(slot.KeepCopy("[Sets]\r\nSet1=A,\r\n").number, files::kDeviceIoError);
+      files::faults::Clear();
+    }
+    NamedLock::Copy gevonden = NamedLock::Copy::Whole;
+    std::string bytes;
+    ASSERT_TRUE(NamedLock::ReadCopy("INI.LCK", gevonden, bytes).ok());
+    EXPECT_EQ(gevonden, NamedLock::Copy::None);
+    EXPECT_EQ(fs::file_size(dir / "INI.LCK"), 0u);
+  }
+}
+
 }  // namespace

@@ -49,4 +49,15 @@ TEST(ImportNotitie, ATornOrChangedNoteIsNoNote) {
   EXPECT_FALSE(records::LeesNotitieTekst(tekst + "bestand 0 /x\n")) << "a line after its end";
 }
 
+// A note is written as the versions before wrote it, and one of theirs,
+// left by an import they did not finish, reads.
+TEST(ImportNotitie, ANoteKeepsItsForm) {
+  const std::string eerder =
+      "MV77 importnotitie 2\nset MIJN%20SET\nsleutel 0123456789abcdef\neigenaar MIJN%20SET/MIJN%20SET.IMP\n"
+      "bestand 3968 - 1234567 100%25%0a.PRS\nstuk 0 5065727300ff\nstuk 3840 78 79\n"
+      "bestand 0 18446744073709551615 0 PLAATS.PLT\nstuk 0 \neinde dd8510541d4585a0\n";
+  EXPECT_EQ(records::NotitieTekst(voorbeeld()), eerder);
+  EXPECT_TRUE(records::LeesNotitieTekst(eerder));
+}
+
 }  // namespace

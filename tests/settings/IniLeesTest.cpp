@@ -1,4 +1,9 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,10 @@ namespace {
 using IniLees = testsupport::IniTest;
 
 const std::string kOpenFout = "Fout bij het openen van het IniBestand (MORIVANT.INI)\r";
+// The end of the question where a file that is there cannot be read.
+const std::string kBlijft =
+    "\rHet IniBestand blijft ongewijzigd; gewijzigde instellingen worden niet opgeslagen\r"
+    "Druk op OK om met de standaardinstellingen te starten\rDruk op Annuleren om te stoppen";
 
 TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
   // A fixed program directory, so that the default paths are known.
@@ -24,7 +33,7 @@ TEST_F(IniLees, CreatesTheFileFromTheDefaultsAndReadsItBack) {
   EXPECT_EQ(backend.Messages()[0].text, kOpenFout +
                                             "Bestand niet gevonden\r"
                                             "Druk op OK om een nieuw IniBestand te maken\r"
-                                            "Druk op CANCEL om te stoppen");
+                                            "Druk op Annuleren om te stoppen");
   EXPECT_EQ(backend.Messages()[0].style, 49);
   EXPECT_EQ(dir.read("MORIVANT.INI"), golden("MORIVANT_NIEUW.INI"));
   EXPECT_EQ(dir.read("MV77_INI.BAK"), "vorige instellingen\r\n");
@@ -75,9 +84,6 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnreadableOneIsNeverWrittenOver
   const std::string eigen = "[Gebruiker]\r\nNaam=Jansen\r\n\r\n[Sets]\r\nSet1=OUD,Vorige\r\n";
   const std::string vorige = "vorige instellingen\r\n";
   const std::string leesFout = "Fout bij het lezen van het IniBestand (MORIVANT.INI)\r";
-  const std::string blijft =
-      "\rHet IniBestand blijft ongewijzigd; gewijzigde instellingen worden niet opgeslagen\r"
-      "Druk op OK om met de standaardinstellingen te starten\rDruk op CANCEL om te stoppen";
   const struct {
     const char* wat;
     const char* inhoud;  // nullptr: no file
@@ -86,14 +92,15 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnreadableOneIsNeverWrittenOver
     std::string melding;
   } gevallen[] = {
       {"missing", nullptr, files::faults::Op::Open, 0,
-       kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op CANCEL om te stoppen"},
+       kOpenFout +
+           "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\rDruk op Annuleren om te stoppen"},
       {"refused", eigen.c_str(), files::faults::Op::Open, files::kPermissionDenied,
-       kOpenFout + "Toegang geweigerd" + blijft},
+       kOpenFout + "Toegang geweigerd" + kBlijft},
       {"a device error", eigen.c_str(), files::faults::Op::Open, files::kDeviceIoError,
-       kOpenFout + "I/O-fout in apparaat" + blijft},
+       kOpenFout + "I/O-fout in apparaat" + kBlijft},
       {"a read error", eigen.c_str(), files::faults::Op::Read, files::kDeviceIoError,
-       leesFout + "I/O-fout in apparaat" + blijft},
-      {"empty", "", files::faults::Op::Open, 0, leesFout + "Het bestand is leeg" + blijft},
+       leesFout + "I/O-fout in apparaat" + kBlijft},
+      {"empty", "", files::faults::Op::Open, 0, leesFout + "Het bestand is leeg" + kBlijft},
   };
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.wat);
@@ -139,6 +146,45 @@ TEST_F(IniLees, OnlyAMissingFileIsMadeAfreshAndAnUnreadableOneIsNeverWrittenOver
   EXPECT_EQ(dir.read("MV77_INI.BAK"), eigen);
 }
 
+// A pipe or a device under the settings file's name is not read: it is
+// refused at once, as a file that cannot be opened, without waiting on the
+// pipe or filling memory from the device; the run starts on the defaults
+// and writes nothing over it.
+TEST_F(IniLees, APipeOrADeviceUnderItsNameIsRefusedAtOnce) {
+  namespace fs = std::filesystem;
+  const std::string pad = dir / "MORIVANT.INI";
+  const struct {
+    const char* wat;
+    std::function<void()> maak;
+    fs::file_type blijft;
+  } gevallen[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(pad.c_str(), 0644), 0); }, fs::file_type::fifo},
+      {"a device", [&] { fs::create_symlink("/dev/zero", pad); }, fs::file_type::symlink},
+  };
+  rusage voor{};
+  ::getrusage(RUSAGE_SELF, &voor);
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    HM() = Hoofdmodule{};
+    fs::remove(pad);
+    geval.maak();
+    backend.AnswerMessage(forms::vbOK);
+    ::alarm(10);
+    ini.IniLees();
+    ini.IniZet("Scherm", "MainX", "1200");
+    ini.IniSchrijf();
+    ::alarm(0);
+    EXPECT_EQ(meldingen(),
+              (std::vector<testsupport::Melding>{{kOpenFout + "Fout bij toegang tot pad/bestand" + kBlijft, 49}}));
+    EXPECT_EQ(HM().MainX, 1200);
+    EXPECT_EQ(fs::symlink_status(pad).type(), geval.blijft);
+    EXPECT_EQ(kladbestanden(), std::vector<std::string>{});
+  }
+  rusage na{};
+  ::getrusage(RUSAGE_SELF, &na);
+  EXPECT_LT(na.ru_maxrss - voor.ru_maxrss, 64 * 1024) << "kB";
+}
+
 // A MORIVANT.INI that is a link to a file not made yet (the settings to be
 // kept in a folder the user backs up) is a file still to be made: the start
 // offers to make it, and it is made where the link leads, its lock beside
@@ -150,7 +196,7 @@ TEST_F(IniLees, ALinkToAFileNotMadeYetIsMadeWhereItLeads) {
   ini.IniLees();
   EXPECT_EQ(meldingen(), (std::vector<testsupport::Melding>{
                              {kOpenFout + "Bestand niet gevonden\rDruk op OK om een nieuw IniBestand te maken\r"
-                                          "Druk op CANCEL om te stoppen",
+                                          "Druk op Annuleren om te stoppen",
                               49}}));
   ini.IniZet("Sets", "Set1", "NIEUW,In deze sessie");
   ini.IniSchrijf();

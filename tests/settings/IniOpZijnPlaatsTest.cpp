@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/Checksum.h"
 #include "platform/files/NamedLock.h"
 #include "support/IniFixture.h"
 #include "support/Vervangen.h"
@@ -218,25 +220,28 @@ TEST_F(IniOpZijnPlaats, AWriterKilledAtAnyStepLeavesTheSettingsWholeAndEverySetL
 // while the file may be unfinished) is put back, and the start says so; one
 // that cannot be put back is read, the start says why, and the run writes
 // nothing. One cut short (a crash while it was kept, before the file was
-// touched) is dropped, and the file is read as it is, without a word.
+// touched) is dropped, and the file is read as it is, without a word; so is
+// one in the form an earlier version kept it in (its length and check sum
+// on a line before it).
 TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
   lees(kOud);
   ini.IniZet("Sets", "Set3", "DRIE,Derde");
   ini.IniSchrijf();
   const std::string nieuw = dir.read("MORIVANT.INI");
   const std::string onvolledig = nieuw + kOud.substr(nieuw.size());
+  enum class Kopie { Heel, Kapot, Eerder };
   const struct {
     const char* wat;
-    bool heel;            // the copy
+    Kopie kopie;
     bool terugzetten;     // the file may be written
     std::string bestand;  // before the start
     std::string gelezen;
     std::vector<Melding> meldingen;
     std::string naStart;  // the file
   } gevallen[] = {
-      {"whole", true, true, onvolledig, kNieuwGelezen, {kTeruggezet}, nieuw},
+      {"whole", Kopie::Heel, true, onvolledig, kNieuwGelezen, {kTeruggezet}, nieuw},
       {"whole, and the file cannot be written",
-       true,
+       Kopie::Heel,
        false,
        onvolledig,
        kNieuwGelezen,
@@ -244,7 +249,8 @@ TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
          "MV77_INI.LCK\rToegang geweigerd\rGewijzigde instellingen worden niet opgeslagen",
          16}},
        onvolledig},
-      {"torn", false, true, kOud, kOudGelezen, {}, kOud},
+      {"torn", Kopie::Kapot, true, kOud, kOudGelezen, {}, kOud},
+      {"of an earlier version", Kopie::Eerder, true, kOud, kOudGelezen, {}, kOud},
   };
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.wat);
@@ -253,7 +259,12 @@ TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
       files::NamedLock slot(dir / kIniSlot, std::chrono::milliseconds(0));
       ASSERT_TRUE(slot.KeepCopy(nieuw).ok());
     }
-    if (!geval.heel) fs::resize_file(dir / kIniSlot, fs::file_size(dir / kIniSlot) - 1);
+    if (geval.kopie == Kopie::Kapot) fs::resize_file(dir / kIniSlot, fs::file_size(dir / kIniSlot) - 1);
+    if (geval.kopie == Kopie::Eerder) {
+      char som[17];
+      *std::to_chars(som, som + 16, files::Checksum(nieuw), 16).ptr = '\0';
+      dir.write(kIniSlot, "copy " + std::to_string(nieuw.size()) + " " + som + "\n" + nieuw);
+    }
     if (!geval.terugzetten) {
       files::faults::FailOnFile("MORIVANT.INI.*.TMP", Op::Open, files::kPermissionDenied);
     }
@@ -273,28 +284,54 @@ TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
   }
 }
 
-// The lock's file is not the user's to write: no copy can be kept, so the
-// file is not written in place at all; the user is told, and the change is
-// written once the lock's file may be written.
+// Where no copy can be kept (the lock's file is not the user's to write, or
+// the copy does not reach the disk), the file is not written in place at
+// all; the user is told the settings were not saved, and that is all: the
+// next start finds no copy to put back. The change is written once a copy
+// can be kept.
 TEST_F(IniOpZijnPlaats, WhereNoCopyCanBeKeptNothingIsWrittenAndTheUserIsTold) {
-  testsupport::AlsGewoneGebruiker(dir.path(), [&] {
-    const std::string map = dir / "P";
-    maakMap(map);
-    ::chmod((map + "/MV77_INI.LCK").c_str(), 0444);
-    ASSERT_EQ(start(map), kOudGelezen);
-    ini.IniZet("Sets", "Set3", "DRIE,Derde");
-    backend.AnswerMessage(forms::vbOK);
-    EXPECT_FALSE(eindigt([&] { ini.IniSchrijf(); }));
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van het IniBestand (MV77_INI.LCK)\r"
-                                                  "Toegang geweigerd\rDe instellingen zijn niet opgeslagen",
-                                                  16}}));
-    EXPECT_EQ(dir.read("P/MORIVANT.INI"), kOud);
+  const struct {
+    const char* map;
+    std::function<void(const std::string& slot)> maak;
+    std::string oorzaak;
+  } gevallen[] = {
+      {"EIGEN", [](const std::string& slot) { ::chmod(slot.c_str(), 0444); }, "Toegang geweigerd"},
+      {"SCHIJF",
+       [](const std::string&) {
+         // The copy is written; putting it on the disk, the next write of
+         // the lock's file, fails.
+         files::faults::BeforeOnFile(kIniSlot, Op::Write,
+                                     [] { files::faults::FailNth(Op::Write, 2, files::kDeviceIoError); });
+       },
+       "I/O-fout in apparaat"},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.oorzaak);
+    testsupport::AlsGewoneGebruiker(dir.path(), [&] {
+      const std::string map = dir / geval.map;
+      maakMap(map);
+      const std::string slot = map + "/" + kIniSlot;
+      ASSERT_EQ(start(map), kOudGelezen);
+      ini.IniZet("Sets", "Set3", "DRIE,Derde");
+      geval.maak(slot);
+      backend.AnswerMessage(forms::vbOK);
+      EXPECT_FALSE(eindigt([&] { ini.IniSchrijf(); }));
+      files::faults::Clear();
+      EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Fout bij het schrijven van het IniBestand (MV77_INI.LCK)\r" +
+                                                        geval.oorzaak + "\rDe instellingen zijn niet opgeslagen",
+                                                    16}}));
+      EXPECT_EQ(dir.read(std::string(geval.map) + "/MORIVANT.INI"), kOud);
+      EXPECT_EQ(fs::file_size(slot), 0u);
 
-    ::chmod((map + "/MV77_INI.LCK").c_str(), 0644);
-    ini.IniSchrijf();
-    EXPECT_EQ(meldingen(), std::vector<Melding>{});
-    EXPECT_EQ(start(map), kNieuwGelezen);
-  });
+      EXPECT_EQ(start(map), kOudGelezen);
+      EXPECT_EQ(meldingen(), std::vector<Melding>{});
+      ::chmod(slot.c_str(), 0644);
+      ini.IniZet("Sets", "Set3", "DRIE,Derde");
+      ini.IniSchrijf();
+      EXPECT_EQ(meldingen(), std::vector<Melding>{});
+      EXPECT_EQ(start(map), kNieuwGelezen);
+    });
+  }
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // cancels, Save As with its filters and refusals, and a file that cannot be
 // read.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/files/Faults.h"
@@ -249,27 +254,38 @@ TEST_F(Viewer, ACopyThatFailsLeavesTheFileOfThatNameAsItWas) {
 
 // A report that cannot be read must not look like an empty one ("nothing
 // found"): the text area says so, whatever title the caller puts over the
-// viewer's own error caption; there is nothing to page or print.
+// viewer's own error caption; there is nothing to page or print. A pipe or
+// a device under the name is such a file: it is refused at once, nothing
+// waits on the pipe and nothing of the device fills memory.
 TEST_F(Viewer, AFileThatCannotBeReadSaysSoWhateverTheCaption) {
+  using files::faults::Op;
+  const auto geschreven = [this](Op op, int fout) {
+    return [this, op, fout] {
+      dir.write("CTRL_OPM.TMP", "Record 2: geen fouten\r\n");
+      files::faults::FailOnFile("CTRL_OPM.TMP", op, fout);
+    };
+  };
+  const std::string geenBestand = "Fout bij toegang tot pad/bestand";
   const struct {
     const char* naam;
-    files::faults::Op op;  // the failure injected, if the file exists
-    const char* beschrijving;
+    std::function<void()> maak;  // what is under the name
+    std::string beschrijving;
   } gevallen[] = {
-      {"WEG.TXT", files::faults::Op::Open, "Bestand niet gevonden"},
-      {"CTRL_OPM.TMP", files::faults::Op::Open, "Toegang geweigerd"},
-      {"CTRL_OPM.TMP", files::faults::Op::Read, "I/O-fout in apparaat"},
+      {"WEG.TXT", [] {}, "Bestand niet gevonden"},
+      {"CTRL_OPM.TMP", geschreven(Op::Open, files::kPermissionDenied), "Toegang geweigerd"},
+      {"CTRL_OPM.TMP", geschreven(Op::Read, files::kDeviceIoError), "I/O-fout in apparaat"},
+      {"PIJP.TXT", [this] { ASSERT_EQ(::mkfifo((dir / "PIJP.TXT").c_str(), 0644), 0); }, geenBestand},
+      {"NUL.TXT", [this] { std::filesystem::create_symlink("/dev/zero", dir / "NUL.TXT"); }, geenBestand},
   };
+  rusage voor{};
+  ::getrusage(RUSAGE_SELF, &voor);
+  ::alarm(10);
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(std::string(geval.naam) + " " + geval.beschrijving);
     HM().TekstFile = dir / geval.naam;
-    if (std::string(geval.naam) != "WEG.TXT") {
-      dir.write(geval.naam, "Record 2: geen fouten\r\n");
-      files::faults::FailOnFile(geval.naam, geval.op,
-                                geval.op == files::faults::Op::Open ? files::kPermissionDenied : files::kDeviceIoError);
-    }
+    geval.maak();
     ToonTekst& viewer = forms::get<ToonTekst>();
-    EXPECT_EQ(viewer.Caption(), std::string("Fout: ") + geval.beschrijving);
+    EXPECT_EQ(viewer.Caption(), "Fout: " + geval.beschrijving);
     viewer.SetCaption("Controle Opmerkingenbestand");
     files::faults::Clear();
     EXPECT_EQ(viewer.UitvoerBox.Text(),
@@ -282,6 +298,10 @@ TEST_F(Viewer, AFileThatCannotBeReadSaysSoWhateverTheCaption) {
     EXPECT_EQ(meldingen(), (std::vector<Melding>{{kVerstuurd, 64}}));
     forms::Unload(viewer);
   }
+  ::alarm(0);
+  rusage na{};
+  ::getrusage(RUSAGE_SELF, &na);
+  EXPECT_LT(na.ru_maxrss - voor.ru_maxrss, 64 * 1024) << "kB";
 }
 
 TEST_F(Viewer, BekijkTekstShowsTheChosenFileUnderItsFullPathAndCloses) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/files/Faults.h"
+#include "platform/files/PlainFile.h"
 
 namespace files {
 
@@ -38,7 +39,7 @@ Error FileImage::Share(int fd, const std::string& systemPath, size_t most, std::
   Key key{st.st_dev, st.st_ino};
   if (auto it = images().find(key); it != images().end()) {
     if (std::shared_ptr<FileImage> shared = it->second.lock()) {
-      if (shared->size_ > most) return MakeError(kBadFileFormat);
+      if (shared->size() > most) return MakeError(kBadFileFormat);
       image = std::move(shared);
       return Ok();
     }
@@ -47,24 +48,9 @@ Error FileImage::Share(int fd, const std::string& systemPath, size_t most, std::
 
   faults::Loading(systemPath);
   std::shared_ptr<FileImage> loaded(new FileImage(key));
-  // Room for one byte more than the size found, so that the end shows
-  // without copying, and more when the file grew in between, up to the
-  // byte that tells a file longer than the most.
-  loaded->reserve(static_cast<size_t>(st.st_size) + 1);
-  for (;;) {
-    if (loaded->size_ == loaded->capacity_) {
-      if (loaded->size_ > most) return MakeError(kBadFileFormat);
-      loaded->reserve(std::min(2 * loaded->capacity_, most + 1));
-    }
-    ssize_t n = ::pread(fd, loaded->data_.get() + loaded->size_, loaded->capacity_ - loaded->size_,
-                        static_cast<off_t>(loaded->size_));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return systemError(systemPath);
-    }
-    if (n == 0) break;
-    loaded->size_ += static_cast<size_t>(n);
-  }
+  // Up to the byte that tells a file grown longer than the most meanwhile.
+  if (Error error = ReadAtMost(fd, systemPath, most + 1, loaded->data_); error.failed()) return error;
+  if (loaded->data_.size() > most) return MakeError(kBadFileFormat);
   images()[key] = loaded;
   image = std::move(loaded);
   return Ok();
@@ -73,9 +59,9 @@ Error FileImage::Share(int fd, const std::string& systemPath, size_t most, std::
 FileImage::~FileImage() { images().erase(key_); }
 
 size_t FileImage::Read(size_t offset, char* buffer, size_t count) const {
-  if (offset >= size_) return 0;
-  size_t n = std::min(count, size_ - offset);
-  std::memcpy(buffer, data_.get() + offset, n);
+  if (offset >= data_.size()) return 0;
+  size_t n = std::min(count, data_.size() - offset);
+  std::memcpy(buffer, data_.data() + offset, n);
   return n;
 }
 
@@ -94,33 +80,18 @@ Error FileImage::Write(int fd, const std::string& systemPath, size_t offset, con
   return error;
 }
 
-Error FileImage::writeFile(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count,
-                           size_t& written) {
-  written = 0;
-  while (written < count) {
-    ssize_t n = ::pwrite(fd, data + written, count - written, static_cast<off_t>(offset + written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return systemError(systemPath);
-    }
-    written += static_cast<size_t>(n);
-  }
-  return Ok();
-}
-
 Error FileImage::writeAndTake(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count) {
   size_t written = 0;
-  Error error = writeFile(fd, systemPath, offset, data, count, written);
+  Error error = WriteAll(fd, systemPath, static_cast<off_t>(offset), data, count, &written);
   take(offset, data, written);
   return error;
 }
 
 Error FileImage::cut(int fd, const std::string& systemPath, size_t length) {
-  if (size_ <= length) return Ok();
+  if (data_.size() <= length) return Ok();
   if (std::optional<Error> fault = faults::Check(faults::Op::Truncate, systemPath)) return *fault;
   if (::ftruncate(fd, static_cast<off_t>(length)) != 0) return systemError(systemPath);
-  size_ = length;
+  data_.resize(length);
   return Ok();
 }
 
@@ -135,9 +106,9 @@ Error FileImage::syncPutBack(int fd, const std::string& systemPath) {
 void FileImage::Hold() {
   holding_ = true;
   failedWhileHeld_ = false;
-  heldLength_ = size_;
-  before_ = std::make_unique_for_overwrite<char[]>(size_ > 0 ? size_ : 1);
-  if (size_ > 0) std::memcpy(before_.get(), data_.get(), size_);
+  heldLength_ = data_.size();
+  before_ = std::make_unique_for_overwrite<char[]>(heldLength_ > 0 ? heldLength_ : 1);
+  if (heldLength_ > 0) std::memcpy(before_.get(), data_.data(), heldLength_);
   held_.clear();
   written_.clear();
 }
@@ -156,7 +127,7 @@ void FileImage::addRange(std::map<size_t, size_t>& ranges, size_t start, size_t 
 }
 
 void FileImage::restoreHeld() {
-  for (const auto& [start, end] : held_) std::memcpy(data_.get() + start, before_.get() + start, end - start);
+  for (const auto& [start, end] : held_) std::memcpy(data_.data() + start, before_.get() + start, end - start);
   held_.clear();
 }
 
@@ -178,7 +149,7 @@ Error FileImage::WriteHeld(int fd, const std::string& systemPath) {
       break;
     }
     size_t written = 0;
-    error = writeFile(fd, systemPath, start, data_.get() + start, end - start, written);
+    error = WriteAll(fd, systemPath, static_cast<off_t>(start), data_.data() + start, end - start, &written);
     held_.erase(held_.begin());
     addRange(written_, start, start + written);
     if (error.failed()) {
@@ -231,21 +202,9 @@ Error FileImage::PutBack(int fd, const std::string& systemPath, size_t length,
 
 void FileImage::take(size_t offset, const char* data, size_t count) {
   if (count == 0) return;
-  size_t end = offset + count;
-  if (end > capacity_) reserve(std::max(end, 2 * capacity_));
-  if (offset > size_) std::memset(data_.get() + size_, 0, offset - size_);  // the gap the file system fills
-  std::memcpy(data_.get() + offset, data, count);
-  size_ = std::max(size_, end);
-}
-
-void FileImage::reserve(size_t capacity) {
-  if (capacity <= capacity_) return;
-  // Left uncleared: only the bytes below size_ are ever read, and those came
-  // from the file or from a write.
-  auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
-  if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
-  data_ = std::move(bigger);
-  capacity_ = capacity;
+  // A gap before offset holds the zero bytes the file system fills it with.
+  if (offset + count > data_.size()) data_.resize(offset + count);
+  std::memcpy(data_.data() + offset, data, count);
 }
 
 }  // namespace files

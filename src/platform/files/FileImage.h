@@ -31,7 +31,7 @@ class FileImage {
   FileImage& operator=(const FileImage&) = delete;
   ~FileImage();
 
-  size_t size() const { return size_; }
+  size_t size() const { return data_.size(); }
 
   // Copies the bytes from offset (fewer at the end, none past it) and
   // answers how many.
@@ -81,19 +81,11 @@ class FileImage {
 
   // Memory takes the bytes the file took.
   void take(size_t offset, const char* data, size_t count);
-  void reserve(size_t capacity);
 
   Key key_;
-  // Not a string: a whole file read into a string would be cleared first.
-  std::unique_ptr<char[]> data_;
-  size_t size_ = 0;
-  size_t capacity_ = 0;
+  std::string data_;
 
-  // Writes through fd at offset: how many bytes the file took, and the
-  // error that stopped it.
-  static Error writeFile(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count,
-                         size_t& written);
-  // The same, and memory takes what the file took.
+  // Writes through fd at offset; memory takes what the file took.
   Error writeAndTake(int fd, const std::string& systemPath, size_t offset, const char* data, size_t count);
   // Cuts the file back to length when it is longer.
   Error cut(int fd, const std::string& systemPath, size_t length);

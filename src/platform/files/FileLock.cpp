@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/files/FileSystem.h"
+#include "platform/files/PlainFile.h"
 
 namespace files {
 
@@ -41,8 +42,11 @@ LockResult LockDescriptor(int fd) {
 }
 
 bool LockedElsewhere(const std::string& path) {
-  // Without waiting on a pipe under the name.
-  const int fd = ::open(SystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // What is no plain file is no record file, and no one's lock is asked of
+  // it (nor waited on, a pipe).
+  Found found = Found::Nothing;
+  Error error;
+  const int fd = OpenPlainFile(SystemPath(path), O_RDONLY, Links::Follow, found, error);
   if (fd < 0) return false;
   struct flock lock = lockOf(F_WRLCK);
   const bool locked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "platform/files/Faults.h"
+#include "platform/files/PlainFile.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Unicode.h"
 
@@ -248,8 +249,10 @@ Error move(const std::string& from, const std::string& to, bool overTakenName) {
   if (overTakenName) {
     // The file's bytes first: renamed over a whole file before they are on
     // the disk, a power loss could leave the name on an empty file.
-    const int fd = ::open(sysFrom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return systemError(sysFrom);
+    Found found = Found::Nothing;
+    Error error;
+    const int fd = OpenPlainFile(sysFrom, O_RDONLY, Links::Refuse, found, error);
+    if (fd < 0) return error;
     const Error synced = SyncFile(fd, sysFrom);
     ::close(fd);
     if (synced.failed()) return synced;
@@ -310,59 +313,37 @@ namespace {
 
 bool notThere(int error) { return error == ENOENT || error == ENOTDIR; }
 
-Found kindOf(mode_t mode) {
-  if (S_ISREG(mode)) return Found::PlainFile;
-  if (S_ISLNK(mode)) return Found::Link;
-  if (S_ISDIR(mode)) return Found::Folder;
-  if (S_ISFIFO(mode)) return Found::Pipe;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return Found::Device;
-  return Found::Other;
-}
-
 }  // namespace
 
 Error ReadOwnFile(const std::string& path, std::string& bytes, Found& found, FileIdentity& identity, size_t maximum) {
   bytes.clear();
-  found = Found::Nothing;
   const std::string sys = SystemPath(path);
-  if (auto fault = faults::Check(faults::Op::Open, sys)) return *fault;
-  // Looked at before it is opened: opening a device can act on it.
-  struct stat st {};
-  if (::lstat(sys.c_str(), &st) != 0) return notThere(errno) ? Ok() : systemError(sys);
-  if (S_ISLNK(st.st_mode)) {
-    struct stat to {};
-    if (::stat(sys.c_str(), &to) != 0 && errno == ELOOP) return systemError(sys);
-  }
-  found = kindOf(st.st_mode);
-  if (found != Found::PlainFile) return Ok();
-  // Without waiting, should it have become a pipe meanwhile.
-  const int fd = ::open(sys.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    found = notThere(errno) ? Found::Nothing : errno == ELOOP ? Found::Link : Found::Other;
-    return notThere(errno) || errno == ELOOP ? Ok() : systemError(sys);
+  if (auto fault = faults::Check(faults::Op::Open, sys)) {
+    found = Found::Nothing;
+    return *fault;
   }
   Error error;
+  const int fd = OpenPlainFile(sys, O_RDONLY, Links::Refuse, found, error);
+  if (fd < 0) {
+    // Nothing at the name is no error, and what is no plain file is told.
+    if (found == Found::Nothing) return error.number == kFileNotFound || error.number == kPathNotFound ? Ok() : error;
+    if (found == Found::PlainFile) {
+      found = Found::Other;
+      return error;
+    }
+    // A loop of links is a name that cannot be looked at.
+    struct stat to {};
+    if (found == Found::Link && ::stat(sys.c_str(), &to) != 0 && errno == ELOOP) return systemError(sys);
+    return Ok();
+  }
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     error = systemError(sys);
-  } else if (found = kindOf(st.st_mode); found == Found::PlainFile) {
+  } else {
     identity = {st.st_dev, st.st_ino};
     if (auto fault = faults::Check(faults::Op::Read, sys)) error = *fault;
     // One byte past the most that is wanted tells a longer file.
-    const size_t most = maximum + 1;
-    bytes.resize(std::min(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), most));
-    size_t have = 0;
-    while (error.ok() && have < most) {
-      if (have == bytes.size()) bytes.resize(std::min(most, have + 65536));
-      const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-      if (n > 0) {
-        have += static_cast<size_t>(n);
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        error = systemError(sys);
-      }
-    }
-    bytes.resize(error.ok() ? have : 0);
+    if (error.ok()) error = ReadAtMost(fd, sys, maximum + 1, bytes);
   }
   ::close(fd);
   return error;

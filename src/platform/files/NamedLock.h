@@ -56,7 +56,9 @@ class NamedLock {
     Torn,   // part of one: its holder stopped while it kept it
   };
   // Keeps a copy of bytes in the file, on the disk before this answers;
-  // only while held, and where the file may be written.
+  // only while held, and where the file may be written. A copy that fails
+  // to be kept is cut away again, so that no later holder puts it in the
+  // file (but where the disk is gone and takes no cut either).
   Error KeepCopy(std::string_view bytes);
   // The file holds nothing again, on the disk (nothing is done when it
   // holds nothing already).

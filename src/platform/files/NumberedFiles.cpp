@@ -12,6 +12,7 @@
 #include "platform/files/Faults.h"
 #include "platform/files/FileImage.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/PlainFile.h"
 
 namespace files {
 
@@ -58,29 +59,6 @@ Error takeNumber(int number) {
   return Ok();
 }
 
-// At most `most` bytes of an input file are read.
-Error readInput(int fd, const std::string& sys, size_t most, std::string& content) {
-  char chunk[65536];
-  while (content.size() < most) {
-    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, most - content.size()));
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return systemError(sys);
-    }
-    content.append(chunk, static_cast<size_t>(n));
-  }
-  return Ok();
-}
-
-// A file read into memory whole (random and binary access) is a plain file:
-// a device may never end, and a pipe may never answer.
-Error plainFile(int fd, const std::string& sys) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return systemError(sys);
-  return S_ISREG(st.st_mode) ? Ok() : MakeError(kPathFileAccessError);
-}
-
 // With `lock`, the file is locked (FileLock.h) before a byte of it is read:
 // another program's lock leaves the number closed. Of an input file at most
 // `most` bytes are read; a random or binary file longer than `most` is
@@ -92,27 +70,22 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
   std::string sys = SystemPath(path);
   if (auto fault = faults::Check(faults::Op::Open, sys)) return *fault;
 
-  // Looked at before it is opened: opening a device can act on it.
-  const bool inMemory = mode == Mode::Random || mode == Mode::Binary;
-  struct stat st {};
-  if (::stat(sys.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (inMemory && !S_ISREG(st.st_mode)))) {
-    return MakeError(kPathFileAccessError);
-  }
-  // Without waiting, should a pipe have taken the name meanwhile.
-  if (inMemory) flags |= O_NONBLOCK | O_NOCTTY;
-
-  int fd = ::open(sys.c_str(), flags | O_CLOEXEC, permissions);
-  // Random and binary files fall back to read-only access, as the runtime did
-  // when no access was named.
-  if (fd < 0 && (errno == EACCES || errno == EROFS) && inMemory) {
-    fd = ::open(sys.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  }
-  if (fd < 0) return systemError(sys);
-  if (inMemory) {
-    if (Error error = plainFile(fd, sys); error.failed()) {
-      ::close(fd);
-      return error;
+  int fd = -1;
+  if (mode == Mode::Output) {
+    fd = ::open(sys.c_str(), flags | O_CLOEXEC, permissions);
+    if (fd < 0) return systemError(sys);
+  } else {
+    // A file that is read is a plain file: a device may never end, and a
+    // pipe may never answer.
+    Found found = Found::Nothing;
+    Error error;
+    fd = OpenPlainFile(sys, flags, Links::Follow, found, error, permissions);
+    // Random and binary files fall back to read-only access, as the runtime
+    // did when no access was named.
+    if (fd < 0 && error.number == kPermissionDenied && mode != Mode::Input) {
+      fd = OpenPlainFile(sys, O_RDONLY, Links::Follow, found, error);
     }
+    if (fd < 0) return error;
   }
   if (lock && (*lock = LockDescriptor(fd)) == LockResult::InUse) {
     ::close(fd);
@@ -125,26 +98,16 @@ Error open(int number, const std::string& path, Mode mode, int flags, int record
   file->systemPath = sys;
   file->recordLength = recordLength;
   Error error;
-  if (mode == Mode::Input) error = readInput(fd, sys, most, file->content);
-  if (inMemory) error = FileImage::Share(fd, sys, most, file->image);
+  if (mode == Mode::Input) {
+    error = ReadAtMost(fd, sys, most, file->content);
+  } else if (mode != Mode::Output) {
+    error = FileImage::Share(fd, sys, most, file->image);
+  }
   if (error.failed()) {
     ::close(fd);
     return error;
   }
   table()[number] = std::move(file);
-  return Ok();
-}
-
-Error writeAll(OpenFile& file, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(file.fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return systemError(file.systemPath);
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
   return Ok();
 }
 
@@ -163,7 +126,7 @@ Error writeImage(OpenFile& file, size_t offset, const char* data, size_t count) 
 
 Error flush(OpenFile& file) {
   if (file.mode != Mode::Output || file.content.empty()) return Ok();
-  Error error = writeAll(file, file.content.data(), file.content.size());
+  Error error = WriteAll(file.fd, file.systemPath, kAtPosition, file.content.data(), file.content.size());
   file.content.clear();
   return error;
 }

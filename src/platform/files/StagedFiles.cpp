@@ -16,6 +16,7 @@
 #include "platform/files/Faults.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/files/PlainFile.h"
 
 namespace files {
 
@@ -257,8 +258,10 @@ Error giveProtection(int fd, const struct stat& made, const struct stat& earlier
 // an empty file.
 Error ready(const Staged& staged) {
   const std::string path = staged.path(staged.made);
-  const Descriptor fd(::openat(staged.folder.get(), staged.made.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.isOpen()) return systemError(path);
+  Found found = Found::Nothing;
+  Error error;
+  const Descriptor fd(OpenPlainFile(staged.folder.get(), staged.made, path, O_RDONLY, Links::Refuse, found, error));
+  if (!fd.isOpen()) return error;
   struct stat made {};
   if (::fstat(fd.get(), &made) != 0 || !isMade(made, staged)) return MakeError(kPathFileAccessError);
   if (staged.earlier) {
@@ -284,12 +287,7 @@ Error writeInPlace(const Staged& staged, bool& touched) {
     if (n == 0) break;
     if (auto fault = faults::Check(faults::Op::Write, target)) return *fault;
     touched = true;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t written = ::pwrite(file, buffer + done, static_cast<size_t>(n - done), at + done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) return systemError(target);
-      done += written;
-    }
+    if (Error error = WriteAll(file, target, at, buffer, static_cast<size_t>(n)); error.failed()) return error;
     at += n;
   }
   if (Error error = SyncFile(file, target); error.failed()) return error;
@@ -371,9 +369,10 @@ Error OpenStaged(int number, const std::string& target) {
     // A file the user may not write is not replaced either: the same
     // refusal as a direct write, before anything is written. Where the file
     // is written in place, it is written through this very descriptor.
-    writable = Descriptor(
-        ::openat(where.folder.get(), where.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!writable.isOpen()) return systemError(real);
+    Found kind = Found::Nothing;
+    Error refused;
+    writable = Descriptor(OpenPlainFile(where.folder.get(), where.name, real, O_WRONLY, Links::Refuse, kind, refused));
+    if (!writable.isOpen()) return refused;
     struct stat found {};
     if (::fstat(writable.get(), &found) != 0) return MakeError(kPathFileAccessError);
     if (sameFile(found, where.st)) break;
@@ -517,10 +516,12 @@ Placement PlaceStaged(const std::vector<std::string>& targets) {
 
 Error KeepProtection(const std::string& earlier, const std::string& replacement) {
   const std::string path = SystemPath(replacement);
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.isOpen()) return systemError(path);
+  Found found = Found::Nothing;
+  Error error;
+  const Descriptor fd(OpenPlainFile(path, O_RDONLY, Links::Refuse, found, error));
+  if (!fd.isOpen()) return error;
   struct stat made {};
-  if (::fstat(fd.get(), &made) != 0 || !S_ISREG(made.st_mode)) return MakeError(kPathFileAccessError);
+  if (::fstat(fd.get(), &made) != 0) return MakeError(kPathFileAccessError);
   const std::string earlierPath = SystemPath(earlier);
   struct stat was {};
   if (::stat(earlierPath.c_str(), &was) != 0) return errno == ENOENT ? Ok() : systemError(earlierPath);

@@ -1,10 +1,12 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 #include "platform/files/FileSystem.h"
+#include "platform/files/PlainFile.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/UserInput.h"
@@ -16,9 +18,18 @@ namespace {
 
 std::string describeWindow(const forms::Form& form) { return "window " + form.Name() + " \"" + form.Caption() + "\""; }
 
+// What the window shows may be no plain file (a pipe the user chose): it is
+// not read then, nor waited on.
 std::string readAll(const std::string& path) {
-  std::ifstream in(files::SystemPath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string sys = files::SystemPath(path);
+  files::Found found = files::Found::Nothing;
+  files::Error error;
+  std::string bytes;
+  const int fd = files::OpenPlainFile(sys, O_RDONLY, files::Links::Follow, found, error);
+  if (fd < 0) return bytes;
+  if (files::ReadAtMost(fd, sys, SIZE_MAX, bytes).failed()) bytes.clear();
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace
