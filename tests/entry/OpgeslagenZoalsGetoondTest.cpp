@@ -108,7 +108,8 @@ TEST_F(OpgeslagenZoalsGetoond, TheRemarkEditorWrapsByTheStoredWidth) {
       // Typed, the first line would end after the character, at 80.
       const std::string tekst = maal('a', 76) + " to" + teken + " veel";
       std::vector<Step> stappen{Click("WijzigButton")};
-      for (Step& stap : geef(invoer, "OpmTekst", tekst)) stappen.push_back(std::move(stap));
+      const std::vector<Step> invoerStappen = geef(invoer, "OpmTekst", tekst);
+      stappen.insert(stappen.end(), invoerStappen.begin(), invoerStappen.end());
       stappen.push_back(Click("Opslaan"));
       stappen.push_back(
           Check("the page after saving", [tekst] { EXPECT_EQ(getoondeOpmerking(), AlsOpgeslagen(tekst)); }));
