@@ -89,6 +89,19 @@ std::string DosNaarWindows(std::string_view tekst) {
   return std::string(vertaald, DosNaarWindows(tekst, vertaald));
 }
 
+int DosBreedte(char teken) {
+  auto code = static_cast<unsigned char>(teken);
+  return code < 128 ? 1 : static_cast<int>(kWindowsNaarDosHoog[code - 128].size());
+}
+
+size_t DosLengte(std::string_view tekst) {
+  size_t lengte = 0;
+  for (char c : tekst) lengte += static_cast<size_t>(DosBreedte(c));
+  return lengte;
+}
+
+std::string AlsOpgeslagen(std::string_view tekst) { return DosNaarWindows(WindowsNaarDos(tekst)); }
+
 std::string WindowsNaarDos(std::string_view tekst) {
   std::string result;
   result.reserve(tekst.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "browse/VraagPlaatsnm.h"
 #include "browse/VraagPlaatsnr.h"
@@ -15,12 +16,10 @@
 namespace {
 
 constexpr int16_t kEerstePlaats = 2;
-// The width of a place name in its record.
-constexpr size_t kNaamBreedte = 25;
 
-// A typed name as the record will hold it, so that a name longer than the
-// record is compared as it will read back.
-std::string OpgeslagenNaam(const std::string& tekst) { return rt::Trim(rt::Left(rt::Trim(tekst), kNaamBreedte)); }
+// A typed name as it will read back once written (the ellipsis as three
+// dots), so that it is compared with the names of the file as they read.
+std::string OpgeslagenNaam(const std::string& tekst) { return rt::Trim(AlsOpgeslagen(rt::Trim(tekst))); }
 
 int16_t AantalPlaatsen() { return PlaatsMV77().AantalRecords(); }
 
@@ -118,12 +117,11 @@ bool ToonPlaatsen::BewaarPagina() {
     plaats.Zet("Plaatsnaam", naam);
     plaats.Zet("Provcode", prov);
     if (!plaats.Schrijf(nr)) return false;
-    if (onvolledig) {
-      // The row shows its place as written now, read whole.
-      PlaatsnaamTekst(i).SetText(naam);
-      ProvcodeTekst(i).SetText(prov);
-      onvolledig_[i] = {};
-    }
+    // The row shows its place as written (a row not read whole now read
+    // whole), should the page stay for a later row.
+    PlaatsnaamTekst(i).SetText(naam);
+    ProvcodeTekst(i).SetText(prov);
+    onvolledig_[i] = {};
   }
   return alles;
 }

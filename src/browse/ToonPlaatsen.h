@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/CodePage.h"
 #include "platform/forms/Forms.h"
 
 class ToonPlaatsen : public forms::Form {
@@ -15,6 +16,10 @@ class ToonPlaatsen : public forms::Form {
   ToonPlaatsen();
 
   static constexpr int kRijen = 10;
+  // The width of a place name in its record, counted as code page 437
+  // stores it: the box takes no more, so that the list shows what is
+  // written.
+  static constexpr int kNaamBreedte = 25;
 
   forms::Label PlaatsenLabel{
       *this, "PlaatsenLabel", {900, 585, 3285, 195}, "Plaatscodes, Plaatsnamen en Provinciecodes:"};
@@ -28,7 +33,10 @@ class ToonPlaatsen : public forms::Form {
       }};
   forms::ControlArray<forms::TextBox> PlaatsnaamTekst{
       *this, "PlaatsnaamTekst", 0, kRijen - 1, [](int i) {
-        return forms::Element{i, {1665, 1080 + 405 * i, 3030, 315}, "", {.MaxLength = 40, .TabIndex = 2 * i}};
+        return forms::Element{i,
+                              {1665, 1080 + 405 * i, 3030, 315},
+                              "",
+                              {.MaxLength = kNaamBreedte, .StoredWidth = DosBreedte, .TabIndex = 2 * i}};
       }};
   forms::ControlArray<forms::TextBox> ProvcodeTekst{
       *this, "ProvcodeTekst", 0, kRijen - 1, [](int i) {

@@ -44,7 +44,7 @@ void VraagProv::ProvCode_KeyDown(int16_t& KeyCode, int16_t Shift) {
     OKButton_Click();
     return;
   }
-  ProvCode.SetText(tekst);
+  ProvCode.SetTypedText(tekst);
 }
 
 void VraagProv::ProvCode_LostFocus() { ProvCode.SetText(TweeTekens(ProvCode.Text())); }

@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "base/CodePage.h"
 #include "platform/runtime/Text.h"
 
 namespace {
 
 constexpr size_t kBreedte = 80;
+
+// How many characters from p fill at most a line once stored: a character
+// that code page 437 writes as several takes that many of the line.
+size_t RegelVanaf(const std::string& tekst, size_t p) {
+  size_t breedte = 0;
+  size_t eind = p;
+  while (eind < tekst.size() && breedte + static_cast<size_t>(DosBreedte(tekst[eind])) <= kBreedte) {
+    breedte += static_cast<size_t>(DosBreedte(tekst[eind++]));
+  }
+  return eind - p;
+}
 
 }  // namespace
 
@@ -17,7 +29,7 @@ std::string OmbreekOpmerking(const std::string& tekst, OpmTekstRegels& regels) {
   };
   for (std::string& regel : regels) {
     slaBlankOver();
-    const std::string c = tekst.substr(std::min(p, tekst.size()), kBreedte);
+    const std::string c = tekst.substr(std::min(p, tekst.size()), RegelVanaf(tekst, p));
     const size_t na = p + c.size();
     if (c.empty()) {
       regel.clear();

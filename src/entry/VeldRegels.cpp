@@ -21,7 +21,7 @@ int16_t VeldRegels::Filter(forms::TextBox& box, int16_t& KeyCode, int16_t Shift,
     terug_();
     return actie;
   }
-  box.SetText(tekst);
+  box.SetTypedText(tekst);
   return actie;
 }
 

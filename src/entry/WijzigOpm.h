@@ -4,10 +4,12 @@
 // output flags. Opslaan cuts the text into lines of 80 characters again and
 // hands them to the remark writer, and closes once it has written them; a
 // save that failed leaves the window open with its text. Terug closes
-// without writing. The page
-// comes from the remark context in the shared state; on closing
-// OpmRegelStart is back at the first page and BufOpmNr is -1, which tells
-// the remark view that the editor has just closed.
+// without writing. Characters are counted as the remark file stores them,
+// so that a line never passes 80 once written. The page comes from the
+// remark context in the shared state; on closing OpmRegelStart is back at
+// the first page and BufOpmNr is -1, which tells the remark view that the
+// editor has just closed.
+#include "base/CodePage.h"
 #include "browse/OpmVenster.h"
 #include "entry/VeldRegels.h"
 
@@ -15,8 +17,10 @@ class WijzigOpm : public OpmVenster {
  public:
   WijzigOpm();
 
-  forms::TextBox OpmTekst{
-      *this, "OpmTekst", {360, 1560, 8775, 3015}, {.MaxLength = 800, .MultiLine = true, .TabIndex = 0}};
+  forms::TextBox OpmTekst{*this,
+                          "OpmTekst",
+                          {360, 1560, 8775, 3015},
+                          {.MaxLength = 800, .MultiLine = true, .StoredWidth = DosBreedte, .TabIndex = 0}};
   forms::CommandButton BackButton{*this, "BackButton", {0, 5880, 1095, 375}, "&Terug", {.Cancel = true}};
   // Enabled once Load has shown the owner: without one there is nothing
   // the page could be written for.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/CodePage.h"
 #include "entry/VeldRegels.h"
 #include "platform/forms/Forms.h"
 
@@ -24,39 +25,53 @@ class WijzigPersoon : public forms::Form {
   forms::ControlArray<forms::Label> AchterNmLabel{
       *this, "AchterNmLabel", {{0, {5460, 120, 1335, 255}, "Achternaam"}, {1, {6360, 3420, 1335, 255}, "Achternaam"}}};
 
+  // The boxes whose text goes into a record count their characters as code
+  // page 437 stores them; the names beside a parent's number only find a
+  // person.
   forms::Label NaamLabel{*this, "NaamLabel", {360, 480, 1335, 255}, "Naam"};
-  forms::TextBox Geslacht{*this, "Geslacht", {2220, 480, 255, 285}, {.MaxLength = 1, .TabIndex = 0}};
-  forms::TextBox VoorNm{*this, "VoorNm", {2580, 480, 2775, 285}, {.MaxLength = 30, .TabIndex = 1}};
-  forms::TextBox AchterNm{*this, "AchterNm", {5460, 480, 2775, 285}, {.MaxLength = 25, .TabIndex = 2}};
+  forms::TextBox Geslacht{
+      *this, "Geslacht", {2220, 480, 255, 285}, {.MaxLength = 1, .StoredWidth = DosBreedte, .TabIndex = 0}};
+  forms::TextBox VoorNm{
+      *this, "VoorNm", {2580, 480, 2775, 285}, {.MaxLength = 30, .StoredWidth = DosBreedte, .TabIndex = 1}};
+  forms::TextBox AchterNm{
+      *this, "AchterNm", {5460, 480, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte, .TabIndex = 2}};
 
   forms::Label GebLabel{*this, "GebLabel", {360, 840, 1335, 255}, "Geboorte"};
-  forms::TextBox GebCorr{*this, "GebCorr", {2220, 840, 255, 285}, {.MaxLength = 1, .TabIndex = 3}};
+  forms::TextBox GebCorr{
+      *this, "GebCorr", {2220, 840, 255, 285}, {.MaxLength = 1, .StoredWidth = DosBreedte, .TabIndex = 3}};
   forms::TextBox GebDatum{*this, "GebDatum", {2580, 840, 975, 285}, {.MaxLength = 12, .TabIndex = 4}};
-  forms::TextBox GebPltsNm{*this, "GebPltsNm", {4020, 840, 2775, 285}, {.MaxLength = 25, .TabIndex = 5}};
+  forms::TextBox GebPltsNm{
+      *this, "GebPltsNm", {4020, 840, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte, .TabIndex = 5}};
   forms::Label GebPltsNr{*this, "GebPltsNr", {6900, 840, 615, 255}};
 
   forms::Label DoopLabel{*this, "DoopLabel", {360, 1200, 1335, 255}, "Doop"};
   forms::TextBox DoopDatum{*this, "DoopDatum", {2580, 1200, 975, 285}, {.MaxLength = 12, .TabIndex = 6}};
-  forms::TextBox DoopPltsNm{*this, "DoopPltsNm", {4020, 1200, 2775, 285}, {.MaxLength = 25, .TabIndex = 7}};
+  forms::TextBox DoopPltsNm{
+      *this, "DoopPltsNm", {4020, 1200, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte, .TabIndex = 7}};
   forms::Label DoopPltsNr{*this, "DoopPltsNr", {6900, 1200, 615, 255}};
 
   forms::Label ReligieLabel{*this, "ReligieLabel", {360, 1560, 1335, 255}, "Religie"};
-  forms::TextBox ReligieCode{*this, "ReligieCode", {2040, 1560, 435, 285}, {.MaxLength = 2, .TabIndex = 8}};
+  forms::TextBox ReligieCode{
+      *this, "ReligieCode", {2040, 1560, 435, 285}, {.MaxLength = 2, .StoredWidth = DosBreedte, .TabIndex = 8}};
   forms::Label ReligieTekst{*this, "ReligieTekst", {2580, 1560, 3375, 255}};
 
   forms::Label OvLabel{*this, "OvLabel", {360, 1920, 1335, 255}, "Overlijden"};
-  forms::TextBox OvlCorr{*this, "OvlCorr", {2220, 1920, 255, 285}, {.MaxLength = 1, .TabIndex = 9}};
+  forms::TextBox OvlCorr{
+      *this, "OvlCorr", {2220, 1920, 255, 285}, {.MaxLength = 1, .StoredWidth = DosBreedte, .TabIndex = 9}};
   forms::TextBox OvlDatum{*this, "OvlDatum", {2580, 1920, 975, 285}, {.MaxLength = 12, .TabIndex = 10}};
-  forms::TextBox OvlPltsNm{*this, "OvlPltsNm", {4020, 1920, 2775, 285}, {.MaxLength = 25, .TabIndex = 11}};
+  forms::TextBox OvlPltsNm{
+      *this, "OvlPltsNm", {4020, 1920, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte, .TabIndex = 11}};
   forms::Label OvlPltsNr{*this, "OvlPltsNr", {6900, 1920, 615, 255}};
 
   forms::Label BegrLabel{*this, "BegrLabel", {360, 2280, 1335, 255}, "Begraven"};
   forms::TextBox BegrDatum{*this, "BegrDatum", {2580, 2280, 975, 285}, {.MaxLength = 12, .TabIndex = 12}};
-  forms::TextBox BegrPltsNm{*this, "BegrPltsNm", {4020, 2280, 2775, 285}, {.MaxLength = 25, .TabIndex = 13}};
+  forms::TextBox BegrPltsNm{
+      *this, "BegrPltsNm", {4020, 2280, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte, .TabIndex = 13}};
   forms::Label BegrPltsNr{*this, "BegrPltsNr", {6900, 2280, 615, 255}};
 
   forms::Label BeroepLabel{*this, "BeroepLabel", {360, 2640, 1335, 255}, "Beroep"};
-  forms::TextBox BeroepTekst{*this, "BeroepTekst", {2580, 2640, 3495, 285}, {.MaxLength = 30, .TabIndex = 14}};
+  forms::TextBox BeroepTekst{
+      *this, "BeroepTekst", {2580, 2640, 3495, 285}, {.MaxLength = 30, .StoredWidth = DosBreedte, .TabIndex = 14}};
   forms::Label AlgPersOpmTekst{*this, "AlgPersOpmTekst", {360, 3000, 7875, 255}};
 
   forms::Label RelNrLabel{*this, "RelNrLabel", {1800, 3420, 735, 255}, "Rel Nr"};

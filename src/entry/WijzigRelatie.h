@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/CodePage.h"
 #include "entry/VeldRegels.h"
 #include "platform/forms/Forms.h"
 
@@ -22,6 +23,8 @@ class WijzigRelatie : public forms::Form {
   forms::Label PltsNmLabel{*this, "PltsNmLabel", {4020, 120, 1335, 255}, "Plaats"};
   forms::Label AchterNmLabel{*this, "AchterNmLabel", {5460, 120, 1335, 255}, "Achternaam"};
 
+  // The boxes whose text goes into a record count their characters as code
+  // page 437 stores them; the partners' names only find a person.
   forms::Label ManLabel{*this, "ManLabel", {360, 480, 1335, 255}, "Man"};
   forms::TextBox RecordNrMan{*this, "RecordNrMan", {1740, 480, 735, 285}, {.MaxLength = 5}};
   forms::TextBox VoorNmMan{*this, "VoorNmMan", {2580, 480, 2775, 285}, {.MaxLength = 30}};
@@ -33,28 +36,29 @@ class WijzigRelatie : public forms::Form {
 
   forms::Label OtrLabel{*this, "OtrLabel", {360, 1260, 1335, 255}, "Ondertrouw"};
   forms::TextBox OtrDatum{*this, "OtrDatum", {2580, 1260, 975, 285}, {.MaxLength = 12}};
-  forms::TextBox OtrPltsNm{*this, "OtrPltsNm", {4020, 1260, 2775, 285}, {.MaxLength = 25}};
+  forms::TextBox OtrPltsNm{*this, "OtrPltsNm", {4020, 1260, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte}};
   forms::Label OtrPltsNr{*this, "OtrPltsNr", {6900, 1260, 615, 255}};
 
   // Clicked, it cycles the kind of union.
   forms::Label WetHuwLabel{*this, "WetHuwLabel", {360, 1560, 1335, 255}, "Huwelijk (wet)"};
-  forms::TextBox HuwCorr{*this, "HuwCorr", {2220, 1560, 255, 285}, {.MaxLength = 1}};
+  forms::TextBox HuwCorr{*this, "HuwCorr", {2220, 1560, 255, 285}, {.MaxLength = 1, .StoredWidth = DosBreedte}};
   forms::TextBox WetHuwDatum{*this, "WetHuwDatum", {2580, 1560, 975, 285}, {.MaxLength = 12}};
-  forms::TextBox WHuwPltsNm{*this, "WHuwPltsNm", {4020, 1560, 2775, 285}, {.MaxLength = 25}};
+  forms::TextBox WHuwPltsNm{*this, "WHuwPltsNm", {4020, 1560, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte}};
   forms::Label WHuwPltsNr{*this, "WHuwPltsNr", {6900, 1560, 615, 255}};
 
   forms::Label HuwSoortLabel{*this, "HuwSoortLabel", {360, 1860, 1335, 255}, "Soort huwelijk"};
-  forms::TextBox HuwSoortCode{*this, "HuwSoortCode", {2040, 1860, 435, 285}, {.MaxLength = 2}};
+  forms::TextBox HuwSoortCode{
+      *this, "HuwSoortCode", {2040, 1860, 435, 285}, {.MaxLength = 2, .StoredWidth = DosBreedte}};
   forms::Label HuwSoortTekst{*this, "HuwSoortTekst", {2580, 1860, 3375, 255}};
 
   // Clicked, it switches between a church marriage and a divorce.
   forms::Label KHuwLabel{*this, "KHuwLabel", {360, 2160, 1335, 255}, "Huwelijk (kerk)"};
   forms::TextBox KHuwDatum{*this, "KHuwDatum", {2580, 2160, 975, 285}, {.MaxLength = 12}};
-  forms::TextBox KHuwPltsNm{*this, "KHuwPltsNm", {4020, 2160, 2775, 285}, {.MaxLength = 25}};
+  forms::TextBox KHuwPltsNm{*this, "KHuwPltsNm", {4020, 2160, 2775, 285}, {.MaxLength = 25, .StoredWidth = DosBreedte}};
   forms::Label KHuwPltsNr{*this, "KHuwPltsNr", {6900, 2160, 615, 255}};
 
   forms::Label ReligieLabel{*this, "ReligieLabel", {360, 2460, 1335, 255}, "Religie"};
-  forms::TextBox ReligieCode{*this, "ReligieCode", {2040, 2460, 435, 285}, {.MaxLength = 2}};
+  forms::TextBox ReligieCode{*this, "ReligieCode", {2040, 2460, 435, 285}, {.MaxLength = 2, .StoredWidth = DosBreedte}};
   forms::Label ReligieTekst{*this, "ReligieTekst", {2580, 2460, 3375, 255}};
 
   forms::Label KinderLabel{*this, "KinderLabel", {360, 3060, 1335, 255}, "Kinderen"};

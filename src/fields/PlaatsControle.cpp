@@ -1,5 +1,6 @@
 #include "fields/PlaatsControle.h"
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
@@ -59,7 +60,10 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
     NaamTekst.pop_back();
     prefix = Waar;
   }
-  int16_t nr = plaats.Nr(NaamTekst, prefix, "", Toevoegen);
+  // The names of the file read as stored: a name typed with a character
+  // that code page 437 writes as several is looked for, and added, as it
+  // will read back, not as a second place of the same stored name.
+  int16_t nr = plaats.Nr(AlsOpgeslagen(NaamTekst), prefix, "", Toevoegen);
   if (nr < 1) {
     CodeTekst = "0";
     NaamTekst.clear();

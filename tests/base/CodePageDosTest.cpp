@@ -130,6 +130,19 @@ TEST(CodePage437, SharedCharactersSurviveARoundTrip) {
   EXPECT_EQ(DosNaarWindows(""), "");
 }
 
+TEST(CodePage437, TheStoredLengthIsWhatIsWrittenAndWhatReadsBackIsWrittenTheSame) {
+  // The entry fields measure by it: a field that takes what fits its record
+  // only so holds nothing that the record cuts off, and a text shown back
+  // after it was stored is stored the same again.
+  for (int code = 0; code < 256; ++code) {
+    const std::string geschreven = WindowsNaarDos(byte(code));
+    EXPECT_EQ(static_cast<size_t>(DosBreedte(static_cast<char>(code))), geschreven.size()) << code;
+    EXPECT_EQ(WindowsNaarDos(AlsOpgeslagen(byte(code))), geschreven) << code;
+  }
+  EXPECT_EQ(DosLengte("a\x85\x80\x89"), size_t{1 + 3 + 2 + 4});
+  EXPECT_EQ(AlsOpgeslagen("toeviel\x85 \x8c"), "toeviel... OE");
+}
+
 TEST(DosNaarWindows, EveryByteAtEveryPlaceOfALongerText) {
   // Texts are looked at eight bytes at a time: each byte, at every place
   // around those steps and in a text longer than the stack room, is

@@ -165,6 +165,28 @@ TEST_F(ToonPlaatsenTest, AnEmptyFileShowsEmptyRowsAndTheFirstNameBecomesPlaceTwo
   EXPECT_EQ(Record(2), PlaatsRecord("Kampen", ""));
 }
 
+// A name is taken as far as its stored form fits the record, is compared
+// with the other names as it will read back, and a row written shows it so
+// while the page stays for a later row.
+TEST_F(ToonPlaatsenTest, ANameIsTakenCheckedAndShownAsStored) {
+  Plaatsen({{"OEuilly", ""}});
+  const std::string lang = std::string(22, 'A') + "\x85";
+  Toon({Type("PlaatsnaamTekst(1)", lang + "B"),
+        Check("what the box took", [&] { EXPECT_EQ(forms::get<ToonPlaatsen>().PlaatsnaamTekst(1).Text(), lang); }),
+        Type("PlaatsnaamTekst(2)", "\x8Cuilly"), Click("OKButton"), Answer(forms::vbOK),
+        Check("the row written shows the stored name",
+              [] {
+                EXPECT_EQ(forms::get<ToonPlaatsen>().PlaatsnaamTekst(1).Text(), std::string(22, 'A') + "...");
+                EXPECT_EQ(forms::get<ToonPlaatsen>().PlaatsnaamTekst(2).Text(), "\x8Cuilly");
+              }),
+        Click("BackButton")});
+  EXPECT_EQ(
+      meldingen(),
+      (std::vector<Melding>{{"Plaatsnaam OEuilly komt al voor met deze provinciecode (2)", forms::vbExclamation}}));
+  EXPECT_EQ(Aantal(), 3);
+  EXPECT_EQ(Record(3), PlaatsRecord(std::string(22, 'A') + "...", ""));
+}
+
 // A row left as the file holds it is neither checked nor written (the two
 // places of one name stay as they are); an empty row typed into and cleared
 // again leaves nothing; a cleared name and a code without a name are

@@ -22,7 +22,12 @@ TEST_F(VraagProvTest, AnswersExactlyTwoCharacters) {
   } cases[] = {
       {"untouched box", {headless::Key(forms::vbKeyReturn)}, "  "},
       {"one lower-case letter", {headless::Type("ProvCode", "a"), headless::Key(forms::vbKeyReturn)}, "a "},
-      {"more than two characters", {headless::Type("ProvCode", " Gld "), headless::Click("OKButton")}, "Gl"},
+      {"the box takes no third character",
+       {headless::Type("ProvCode", "Gld"),
+        headless::Check("what the box shows", [] { EXPECT_EQ(forms::get<VraagProv>().ProvCode.Text(), "Gl"); }),
+        headless::Click("OKButton")},
+       "Gl"},
+      {"blanks are trimmed", {headless::Type("ProvCode", " G"), headless::Click("OKButton")}, "G "},
       {"Escape keeps the code", {headless::Type("ProvCode", "UT"), headless::Key(forms::vbKeyEscape)}, "UT"},
       {"F10 drops the code", {headless::Type("ProvCode", "UT"), headless::Key(forms::vbKeyF10)}, "  "},
   };

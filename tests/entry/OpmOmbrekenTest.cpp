@@ -1,5 +1,5 @@
 // Cutting a remark page into its stored lines: where a line breaks, which
-// blanks go, and what does not fit in ten lines.
+// blanks go, and what does not fit in ten lines, counted as stored.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +39,24 @@ TEST(OpmOmbreken, BreaksAtTheLastBlankThatFitsAndKeepsWhatFits) {
       {"a line break typed is text of the line", "ab\r\ncd", {"ab\r\ncd"}, ""},
       {"ten full lines loaded and saved stay the same", tienRegels, tien, ""},
       {"what follows the tenth line is answered", tienRegels + "  rest van de tekst", tien, "rest van de tekst"},
+      // The ellipsis is stored as three dots.
+      {"a character stored as several counts as those where the line breaks",
+       maal('a', 76) + " to\x85 veel",
+       {maal('a', 76), "to\x85 veel"},
+       ""},
+      {"a run is cut where its stored line is full",
+       maal('a', 79) + "\x85" + "bb",
+       {maal('a', 79),
+        "\x85"
+        "bb"},
+       ""},
+      {"what a character stored as several pushes past the tenth line is answered", "\x85" + tienRegels,
+       [&] {
+         std::vector<std::string> regels{"\x85" + maal('a', 77), "aaa"};
+         regels.insert(regels.end(), tien.begin() + 1, tien.end() - 1);
+         return regels;
+       }(),
+       maal('j', 80)},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

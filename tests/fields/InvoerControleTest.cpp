@@ -127,4 +127,19 @@ TEST_F(InvoerControle, ControleerPlaats) {
   }
 }
 
+// A name typed with a character that code page 437 writes as several is
+// added as it will read back, and found again as typed.
+TEST_F(InvoerControle, APlaceNameIsLookedForAndAddedAsItIsStored) {
+  std::string code, naam = "\x8Cuilly";
+  ASSERT_EQ(ControleerPlaats(code, naam, 1), -1);
+  EXPECT_EQ(naam, "OEuilly");
+  const std::string toegevoegd = code;
+  code.clear();
+  naam = "\x8Cuilly";
+  EXPECT_EQ(ControleerPlaats(code, naam, -1), -1);
+  EXPECT_EQ(code, toegevoegd);
+  EXPECT_EQ(naam, "OEuilly");
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+}
+
 }  // namespace

@@ -258,6 +258,59 @@ TEST_F(Keys, EnterBreaksTheLineOfAMultiLineBoxWithoutDefaultButton) {
   EXPECT_EQ(forms::get<MultiLine>().Tekst.Text(), "a\r\nb");
 }
 
+// Where the boxes below are stored, "W" is written as three characters.
+int storedWidth(char c) { return c == 'W' ? 3 : 1; }
+
+class StoredBoxes : public forms::Form {
+ public:
+  forms::TextBox Veld{*this, "Veld", {0, 0, 2000, 285}, {.MaxLength = 6, .StoredWidth = storedWidth}};
+  forms::TextBox Tekst{
+      *this, "Tekst", {0, 400, 4000, 2000}, {.MaxLength = 6, .MultiLine = true, .StoredWidth = storedWidth}};
+  StoredBoxes() : Form("StoredBoxes") {}
+};
+
+TEST_F(Keys, ABoxWithAStoredWidthTakesOnlyWhatFitsAsStored) {
+  auto& boxes = forms::get<StoredBoxes>();
+  struct Case {
+    const char* name;
+    std::vector<headless::Step> steps;
+    std::string clipboard;
+    std::string veld;
+    std::string tekst;
+  };
+  const std::vector<Case> cases = {
+      {"a character that no longer fits is not taken, a narrower one is", {Type("Veld", "aWbWc")}, "", "aWbc", ""},
+      {"a paste keeps the start that fits", {Type("Veld", "a"), Key('V', kCtrl)}, "WbWc", "aWb", ""},
+      {"the selection typed over is not counted",
+       {Type("Veld", "WW"), Key(forms::vbKeyLeft, kShift), Type("", "ab")},
+       "",
+       "Wab",
+       ""},
+      {"a line break counts its two characters", {Type("Tekst", "a\rW\rb")}, "", "", "a\r\nW"},
+      {"a multi-line paste likewise", {Type("Tekst", ""), Key('V', kCtrl)}, "W\r\nWb", "", "W\r\n"},
+      {"a text a key puts in keeps what fits, code sets any text",
+       {headless::Check("set",
+                        [&boxes] {
+                          boxes.Veld.SetTypedText("aWWb");
+                          boxes.Tekst.SetText("WWWW");
+                        })},
+       "",
+       "aW",
+       "WWWW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.Veld.SetText("");
+    boxes.Tekst.SetText("");
+    backend.SetClipboardText(c.clipboard);
+    if (!boxes.Visible()) boxes.Show();
+    backend.Queue(c.steps);
+    backend.Run();
+    EXPECT_EQ(boxes.Veld.Text(), c.veld);
+    EXPECT_EQ(boxes.Tekst.Text(), c.tekst);
+  }
+}
+
 class MenuWindow : public forms::Form {
  public:
   forms::Menu Bestand{*this, "Bestand", "&Bestand"};

@@ -81,7 +81,7 @@ TEST_F(PlaatsTest, LookupAddsAnUnknownPlaceWithTheProvinceTyped) {
                                    EXPECT_EQ(headless::ActiveWindow().Name(), "VraagProv");
                                    EXPECT_EQ(forms::get<VraagProv>().PltsLabel.Caption(), "Kampen");
                                  }),
-                 headless::Type("ProvCode", " OV "), headless::Key(forms::vbKeyReturn)});
+                 headless::Type("ProvCode", "OV"), headless::Key(forms::vbKeyReturn)});
   EXPECT_EQ(plaats.Nr(" Kampen ", 0, "GE", 0), 4);
   EXPECT_EQ(meldingen(), (std::vector<Melding>{{onbekend("Kampen"), kVraag}}));
   EXPECT_EQ(HM().ProvPlaatsNm, " Kampen ");

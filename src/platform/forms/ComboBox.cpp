@@ -71,7 +71,7 @@ void ComboBox::SetText(const std::string& text) {
 void ComboBox::DefaultKey(int16_t keyCode, int16_t shift) {
   if (keyCode == vbKeyDown && listIndex_ + 1 < ListCount()) SetListIndex(listIndex_ + 1);
   if (keyCode == vbKeyUp && listIndex_ > 0) SetListIndex(listIndex_ - 1);
-  if (style_ != vbComboDropdownList && edit_.Key(keyCode, shift, true, 0, false)) Raise(Parent(), Change);
+  if (style_ != vbComboDropdownList && edit_.Key(keyCode, shift, true, {}, false)) Raise(Parent(), Change);
 }
 
 void ComboBox::DefaultChar(int16_t keyAscii) {
@@ -84,7 +84,7 @@ void ComboBox::DefaultChar(int16_t keyAscii) {
     }
     return;
   }
-  if (!edit_.Character(keyAscii, 0, false)) return;
+  if (!edit_.Character(keyAscii, {}, false)) return;
   listIndex_ = -1;
   for (int i = 0; i < ListCount(); ++i) {
     if (items_[i] == edit_.Text()) listIndex_ = i;

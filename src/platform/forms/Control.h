@@ -26,6 +26,8 @@ struct Rect {
 constexpr int RGB(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 // The colour a kind of control has of its own.
 inline constexpr int kDefaultColor = -1;
+// How many characters one character takes where a text is stored.
+using CharWidth = int (*)(char);
 
 struct Props {
   int Alignment = 0;              // 0 left, 1 right, 2 centred
@@ -46,6 +48,9 @@ struct Props {
   bool MultiLine = false;
   int ScrollBars = 0;  // 0 none, 1 horizontal, 2 vertical, 3 both
   int SmallChange = 1;
+  // Text box whose text is stored in another character set: MaxLength counts
+  // each character as this gives it (null: one each).
+  CharWidth StoredWidth = nullptr;
   int Style = 0;      // combo box: 0 editable, 2 drop-down list
   int TabIndex = -1;  // -1: after the controls declared before it
   bool TabStop = true;

@@ -7,6 +7,24 @@
 
 namespace forms {
 
+size_t Limit::Of(std::string_view text) const {
+  if (!width) return text.size();
+  size_t length = 0;
+  for (char c : text) length += static_cast<size_t>(width(c));
+  return length;
+}
+
+std::string_view Limit::Fitting(std::string_view text, std::string_view kept) const {
+  if (max <= 0) return text;
+  size_t used = Of(kept);
+  size_t end = 0;
+  for (; end < text.size(); ++end) {
+    used += Of(text.substr(end, 1));
+    if (used > static_cast<size_t>(max)) break;
+  }
+  return text.substr(0, end);
+}
+
 void EditText::Assign(const std::string& text) {
   text_ = text;
   selStart_ = 0;
@@ -78,14 +96,12 @@ void EditText::SelectWord() {
   caretAtStart_ = false;
 }
 
-bool EditText::Paste(int maxLength, bool multiLine) {
+std::string EditText::Kept() const { return std::string(text_).erase(selStart_, selLength_); }
+
+bool EditText::Paste(const Limit& limit, bool multiLine) {
   std::string pasted = CurrentBackend().ClipboardText();
   if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
-  if (maxLength > 0) {
-    size_t room = static_cast<size_t>(maxLength) - std::min<size_t>(maxLength, text_.size() - selLength_);
-    pasted.resize(std::min(pasted.size(), room));
-  }
-  return ReplaceSelection(pasted);
+  return ReplaceSelection(std::string(limit.Fitting(pasted, Kept())));
 }
 
 bool EditText::ReplaceSelection(const std::string& characters) {
@@ -97,10 +113,8 @@ bool EditText::ReplaceSelection(const std::string& characters) {
   return true;
 }
 
-bool EditText::Type(const std::string& characters, int maxLength) {
-  if (maxLength > 0 && text_.size() - selLength_ + characters.size() > static_cast<size_t>(maxLength)) {
-    return false;
-  }
+bool EditText::Type(const std::string& characters, const Limit& limit) {
+  if (limit.Fitting(characters, Kept()).size() < characters.size()) return false;
   return ReplaceSelection(characters);
 }
 
@@ -121,7 +135,7 @@ bool EditText::Delete() {
   return ReplaceSelection("");
 }
 
-bool EditText::Key(int16_t keyCode, int16_t shift, bool mayChange, int maxLength, bool multiLine) {
+bool EditText::Key(int16_t keyCode, int16_t shift, bool mayChange, const Limit& limit, bool multiLine) {
   bool extend = shift & vbShiftMask;
   bool ctrl = shift & vbCtrlMask;
   if (shift & vbAltMask) return false;
@@ -147,19 +161,19 @@ bool EditText::Key(int16_t keyCode, int16_t shift, bool mayChange, int maxLength
       bool paste = keyCode == vbKeyInsert && extend && !ctrl;
       if ((copy || cut) && selLength_ > 0) CurrentBackend().SetClipboardText(SelText());
       if (cut) return mayChange && ReplaceSelection("");
-      if (paste) return mayChange && Paste(maxLength, multiLine);
+      if (paste) return mayChange && Paste(limit, multiLine);
       return keyCode == vbKeyDelete && shift == 0 && mayChange && Delete();
     }
-    case keyV: return ctrl && !extend && mayChange && Paste(maxLength, multiLine);
+    case keyV: return ctrl && !extend && mayChange && Paste(limit, multiLine);
     default: return false;
   }
 }
 
-bool EditText::Character(int16_t keyAscii, int maxLength, bool multiLine) {
+bool EditText::Character(int16_t keyAscii, const Limit& limit, bool multiLine) {
   if (keyAscii == vbKeyBack) return Backspace();
-  if (keyAscii == vbKeyReturn) return multiLine && Type("\r\n", maxLength);
+  if (keyAscii == vbKeyReturn) return multiLine && Type("\r\n", limit);
   if (keyAscii < 32) return false;
-  return Type(std::string(1, static_cast<char>(keyAscii)), maxLength);
+  return Type(std::string(1, static_cast<char>(keyAscii)), limit);
 }
 
 }  // namespace forms

@@ -1,10 +1,25 @@
 #pragma once
 // The editable text of a text box or an editable combo box, with its caret
 // and selection, as the user's typing changes it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/forms/Control.h"
 
 namespace forms {
+
+// What a field takes of the user's typing and pasting: at most max
+// characters (0: no limit), each counted as width gives it (null: one).
+struct Limit {
+  int max = 0;
+  CharWidth width = nullptr;
+
+  size_t Of(std::string_view text) const;
+  // The longest start of text that fits beside what the field keeps.
+  std::string_view Fitting(std::string_view text, std::string_view kept) const;
+};
 
 class EditText {
  public:
@@ -20,8 +35,8 @@ class EditText {
   void SelectAll();
 
   // Each answers whether the text changed. Typing replaces the selection,
-  // but not beyond maxLength (0: no limit).
-  bool Type(const std::string& characters, int maxLength);
+  // but not beyond the limit.
+  bool Type(const std::string& characters, const Limit& limit);
   bool Backspace();
   bool Delete();
   // Replaces the selection whatever its length (code's SelText).
@@ -32,14 +47,14 @@ class EditText {
   // arrows go by word), Delete deletes, Ctrl+A selects all, Ctrl+C,
   // Ctrl+X and Ctrl+V (and Ctrl+Insert, Shift+Delete, Shift+Insert) copy,
   // cut and paste through the clipboard. Nothing changes the text unless
-  // mayChange; a paste keeps to maxLength, a one-line field takes the
-  // clipboard's first line. Answers whether the text changed.
-  bool Key(int16_t keyCode, int16_t shift, bool mayChange, int maxLength, bool multiLine);
+  // mayChange; a paste keeps what fits the limit, a one-line field takes
+  // the clipboard's first line. Answers whether the text changed.
+  bool Key(int16_t keyCode, int16_t shift, bool mayChange, const Limit& limit, bool multiLine);
   // Selects the word at the caret (a double click).
   void SelectWord();
   // A typed character: Backspace, Enter (a line break when multiLine) or a
   // character to insert. Answers whether the text changed.
-  bool Character(int16_t keyAscii, int maxLength, bool multiLine);
+  bool Character(int16_t keyAscii, const Limit& limit, bool multiLine);
 
  private:
   // The caret, at the end of the selection that moves with Shift.
@@ -48,7 +63,9 @@ class EditText {
   void MoveCaret(int to, bool extend);
   int WordLeft(int from) const;
   int WordRight(int from) const;
-  bool Paste(int maxLength, bool multiLine);
+  bool Paste(const Limit& limit, bool multiLine);
+  // The text without the selection: what typing keeps.
+  std::string Kept() const;
 
   std::string text_;
   int selStart_ = 0;

@@ -7,6 +7,7 @@ namespace forms {
 TextBox::TextBox(Form& form, std::string name, const Rect& rect, CaptionText text, const Props& props)
     : Control(form, std::move(name), rect, props),
       maxLength_(props.MaxLength),
+      storedWidth_(props.StoredWidth),
       multiLine_(props.MultiLine),
       scrollBars_(props.ScrollBars),
       locked_(props.Locked) {
@@ -19,6 +20,10 @@ void TextBox::SetText(const std::string& text) {
   Raise(Parent(), Change);
 }
 
+void TextBox::SetTypedText(const std::string& text) {
+  SetText(text == Text() ? text : std::string(TypingLimit().Fitting(text, "")));
+}
+
 void TextBox::SetSelText(const std::string& text) { Changed(edit_.ReplaceSelection(text)); }
 
 void TextBox::Changed(bool changed) {
@@ -26,11 +31,11 @@ void TextBox::Changed(bool changed) {
 }
 
 void TextBox::DefaultKey(int16_t keyCode, int16_t shift) {
-  Changed(edit_.Key(keyCode, shift, !locked_, maxLength_, multiLine_));
+  Changed(edit_.Key(keyCode, shift, !locked_, TypingLimit(), multiLine_));
 }
 
 void TextBox::DefaultChar(int16_t keyAscii) {
-  if (!locked_) Changed(edit_.Character(keyAscii, maxLength_, multiLine_));
+  if (!locked_) Changed(edit_.Character(keyAscii, TypingLimit(), multiLine_));
 }
 
 }  // namespace forms

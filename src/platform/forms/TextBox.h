@@ -6,7 +6,8 @@ namespace forms {
 
 // An entry field. Code that sets a different Text raises Change (the same
 // text changes nothing and keeps the caret); MaxLength limits what the user
-// types, not what code sets; a Locked box takes no typing.
+// types, not what code sets, counting each character as StoredWidth gives
+// it where the box has one; a Locked box takes no typing.
 class TextBox : public Control {
  public:
   TextBox(Form& form, std::string name, const Rect& rect, CaptionText text = {}, const Props& props = {});
@@ -17,6 +18,9 @@ class TextBox : public Control {
   void SetText(const std::string& text);
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+  // SetText for a text the user put in with a key (a function-key text):
+  // a new text keeps to MaxLength as a paste does.
+  void SetTypedText(const std::string& text);
   bool MultiLine() const { return multiLine_; }
   int ScrollBars() const { return scrollBars_; }
   bool Locked() const { return locked_; }
@@ -38,9 +42,11 @@ class TextBox : public Control {
   void DefaultKey(int16_t keyCode, int16_t shift) override;
   void DefaultChar(int16_t keyAscii) override;
   void Changed(bool changed);
+  Limit TypingLimit() const { return {maxLength_, storedWidth_}; }
 
   EditText edit_;
   int maxLength_;
+  CharWidth storedWidth_;
   bool multiLine_;
   int scrollBars_;
   bool locked_;
