@@ -85,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     struct stat st {};
     ::stat((set + "/" + naam).c_str(), &st);
     records::NotitieBestand b{naam, invoer.ConsumeIntegralInRange<long>(-1, 800), std::nullopt, st.st_ino, {}};
+    // Often the file's length, so that the note can fit.
+    if (welk < 4 && invoer.ConsumeBool()) b.lengte = static_cast<long>(voor[welk].size());
     switch (invoer.ConsumeIntegralInRange(0, 5)) {
       case 0: b.naam = set + "/" + naam; break;
       case 1: b.naam = "../F/" + naam; break;
