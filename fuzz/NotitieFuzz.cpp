@@ -4,7 +4,10 @@
 // beside a set whose record files the input fills; the set is then opened,
 // which acts on the note. A crash, a hang, a note that does not read back
 // as written, a record file that grew, or a file changed by a note that
-// names a file elsewhere or another file than the one there, is a finding.
+// names a file elsewhere or another file than the one there, is a finding;
+// so is a change to another set beside it, whose note of the same key fits
+// its files, when the note names that one as the note it belongs to (which
+// only the central place file's note may).
 // Built only with MV77_FUZZ=ON.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/stat.h>
@@ -82,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     struct stat st {};
     ::stat((set + "/" + naam).c_str(), &st);
     records::NotitieBestand b{naam, invoer.ConsumeIntegralInRange<long>(-1, 800), std::nullopt, st.st_ino, {}};
+    // Often the file's length, so that the note can fit.
+    if (welk < 4 && invoer.ConsumeBool()) b.lengte = static_cast<long>(voor[welk].size());
     switch (invoer.ConsumeIntegralInRange(0, 5)) {
       case 0: b.naam = set + "/" + naam; break;
       case 1: b.naam = "../F/" + naam; break;
@@ -104,6 +109,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     notitie.bestanden.push_back(b);
   }
+  // The other set G, its note of the same key fitting its person file:
+  // acted on, it would cut that file to its administration record.
+  const std::string ander = gMap + "/G";
+  std::filesystem::remove_all(ander);
+  std::filesystem::create_directories(ander);
+  std::ofstream(ander + "/G.PRS", std::ios::binary) << std::string(300, 'g');
+  struct stat anderSt {};
+  ::stat((ander + "/G.PRS").c_str(), &anderSt);
+  records::SchrijfNotitie(
+      ander + "/G.IMP",
+      {"G", notitie.sleutel, "", {{"G.PRS", 128, std::nullopt, anderSt.st_ino, {{0, std::string(128, 'g'), {}}}}}});
+  switch (invoer.ConsumeIntegralInRange(0, 3)) {
+    case 1: notitie.eigenaar = "../G/G.IMP"; break;
+    case 2: notitie.eigenaar = ander + "/G.IMP"; break;
+    case 3: notitie.eigenaar = invoer.ConsumeRandomLengthString(24); break;
+    default: break;
+  }
+  kanPassen = kanPassen && notitie.eigenaar.empty();
   if (auto terug = records::LeesNotitieTekst(records::NotitieTekst(notitie))) {
     eis(zelfde(*terug, notitie), "a note reads back other than it was written");
   }
@@ -118,5 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eis(na.size() <= voor[static_cast<size_t>(i)].size(), "a record file grew");
     eis(kanPassen || na == voor[static_cast<size_t>(i)], "a note that cannot fit changed a file");
   }
+  eis(fuzz::LeesBestand(ander + "/G.PRS") == std::string(300, 'g'), "a note changed another set's file");
   return 0;
 }

@@ -4,39 +4,16 @@
 #include <random>
 
 #include "base/Hoofdmodule.h"
+#include "base/RecordSoorten.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/HeldWrites.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
-#include "records/OpmMV77.h"
-#include "records/PersoonMV77.h"
-#include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
-#include "records/RelatieMV77.h"
 
 namespace records {
 
 namespace {
-
-struct Bestand {
-  int nummer;
-  long lengte;
-  const char* naam;
-};
-
-constexpr Bestand kBestanden[] = {
-    {PersoonMV77::kBestand, static_cast<long>(PersoonMV77::kLengte), "Persoonsbestand"},
-    {RelatieMV77::kBestand, static_cast<long>(RelatieMV77::kLengte), "Relatiebestand"},
-    {OpmMV77::kBestand, static_cast<long>(OpmMV77::kLengte), "Opmerkingenbestand"},
-    {PlaatsMV77::kBestand, static_cast<long>(PlaatsMV77::kLengte), "Plaatsbestand"},
-};
-
-const Bestand& bestandVan(int nummer) {
-  for (const Bestand& b : kBestanden) {
-    if (b.nummer == nummer) return b;
-  }
-  return kBestanden[0];
-}
 
 int bezig = 0;
 
@@ -55,7 +32,7 @@ bool binnen(size_t positie, size_t aantal, const std::vector<NotitieStuk>& stukk
 
 AllesOfNiets::AllesOfNiets() {
   ++bezig;
-  for (const Bestand& b : kBestanden) files::HoldWrites(b.nummer);
+  for (const RecordSoort& b : kRecordSoorten) files::HoldWrites(b.nummer);
 }
 
 AllesOfNiets::~AllesOfNiets() {
@@ -65,7 +42,7 @@ AllesOfNiets::~AllesOfNiets() {
 bool AllesOfNiets::Bezig() { return bezig > 0; }
 
 bool AllesOfNiets::SchrijfFout() const {
-  for (const Bestand& b : kBestanden) {
+  for (const RecordSoort& b : kRecordSoorten) {
     if (files::WriteFailedWhileHeld(b.nummer)) return true;
   }
   return false;
@@ -90,7 +67,7 @@ std::string AllesOfNiets::Begin() {
   for (const NotitiePlek& plek : plekken) {
     for (int nummer : plek.nummers) {
       if (const files::Error fout = files::Sync(nummer); fout.failed()) {
-        return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(bestandVan(nummer).naam) +
+        return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(RecordSoortVan(nummer).naam) +
                               " kon niet op de schijf worden gezet",
                           fout);
       }
@@ -110,16 +87,16 @@ std::string AllesOfNiets::Begin() {
     for (int nummer : plek.nummers) {
       // The administration record, as far as the file holds it.
       const long lengte = files::HeldLength(nummer);
-      std::string admin(static_cast<size_t>(bestandVan(nummer).lengte), '\0');
+      std::string admin(RecordSoortVan(nummer).lengte, '\0');
       const std::optional<files::FileIdentity> welk = files::IdentityOf(nummer);
       const files::Error fout =
           welk ? files::Get(nummer, 1, admin.data()) : files::MakeError(files::kBadFileNameOrNumber);
       if (fout.failed()) {
-        return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(bestandVan(nummer).naam) +
+        return MetOorzaak("Het importeren kon niet beginnen: het " + std::string(RecordSoortVan(nummer).naam) +
                               " kon niet worden gelezen",
                           fout);
       }
-      admin.resize(static_cast<size_t>(std::min(lengte, bestandVan(nummer).lengte)));
+      admin.resize(std::min(static_cast<size_t>(lengte), admin.size()));
       NotitieBestand b{files::NameOf(files::PathOf(nummer)), lengte, welk->device, welk->inode, {{0, admin, {}}}};
       if (map && map->device == welk->device) b.apparaat.reset();
       notitie.bestanden.push_back(std::move(b));
@@ -163,7 +140,7 @@ bool AllesOfNiets::vulNotities() {
 
 std::vector<std::string> AllesOfNiets::Terugzetten() {
   std::vector<std::string> over;
-  for (const Bestand& b : kBestanden) {
+  for (const RecordSoort& b : kRecordSoorten) {
     if (!files::IsOpen(b.nummer)) continue;
     const long lengte = files::HeldLength(b.nummer);
     const files::Error fout = files::DropHeld(b.nummer);
@@ -172,8 +149,9 @@ std::vector<std::string> AllesOfNiets::Terugzetten() {
       over.push_back(MetOorzaak("Het " + std::string(b.naam) + " kon niet worden teruggezet", fout));
       continue;
     }
-    const long eerste = recordVan(lengte + b.lengte - 1, b.lengte);
-    const long laatste = recordVan(files::Lof(b.nummer) - 1, b.lengte);
+    const auto recordLengte = static_cast<long>(b.lengte);
+    const long eerste = recordVan(lengte + recordLengte - 1, recordLengte);
+    const long laatste = recordVan(files::Lof(b.nummer) - 1, recordLengte);
     const std::string records = eerste == laatste
                                     ? "het nieuwe record " + rt::CStr(eerste)
                                     : "de nieuwe records " + rt::CStr(eerste) + " tot en met " + rt::CStr(laatste);
@@ -190,7 +168,7 @@ std::vector<std::string> AllesOfNiets::Terugzetten() {
     }
   }
   if (!over.empty() && !notities_.empty()) {
-    for (const Bestand& b : kBestanden) files::Close(b.nummer);
+    for (const RecordSoort& b : kRecordSoorten) files::Close(b.nummer);
     over.push_back("De bestandenset " + notities_.front().notitie.set +
                    " is gesloten: bij het volgende openen wordt de import er alsnog uitgehaald");
   }
@@ -200,7 +178,7 @@ std::vector<std::string> AllesOfNiets::Terugzetten() {
 }
 
 std::vector<std::string> AllesOfNiets::Vastleggen() {
-  for (const Bestand& b : kBestanden) {
+  for (const RecordSoort& b : kRecordSoorten) {
     if (!files::IsOpen(b.nummer)) continue;
     if (const files::Error fout = files::Sync(b.nummer); fout.failed()) {
       return {MetOorzaak("De nieuwe records van het " + std::string(b.naam) + " konden niet op de schijf worden gezet",
@@ -215,13 +193,13 @@ std::vector<std::string> AllesOfNiets::Vastleggen() {
       }
     }
   }
-  for (const Bestand& b : kBestanden) {
+  for (const RecordSoort& b : kRecordSoorten) {
     if (const files::Error fout = files::WriteHeld(b.nummer); fout.failed()) {
       return {
           MetOorzaak("Het administratierecord van het " + std::string(b.naam) + " kon niet worden bijgewerkt", fout)};
     }
   }
-  for (const Bestand& b : kBestanden) {
+  for (const RecordSoort& b : kRecordSoorten) {
     if (!files::IsOpen(b.nummer)) continue;
     if (const files::Error fout = files::Sync(b.nummer); fout.failed()) {
       return {MetOorzaak(
@@ -237,7 +215,7 @@ std::vector<std::string> AllesOfNiets::Vastleggen() {
     // opening of its file.
     for (size_t i = 1; i < notities_.size(); ++i) VerwijderNotitie(notities_[i].plek.pad);
   }
-  for (const Bestand& b : kBestanden) files::ReleaseHeld(b.nummer);
+  for (const RecordSoort& b : kRecordSoorten) files::ReleaseHeld(b.nummer);
   notities_.clear();
   klaar();
   return {};

@@ -4,12 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/RecordSoorten.h"
 #include "base/Stuurtekens.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/HeldWrites.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "records/ImportNotitie.h"
+#include "records/PersoonMV77.h"
+#include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
 
 namespace records {
@@ -24,6 +27,9 @@ struct Notitie {
   // Beside the files opened with the set; else another set's, whose files
   // were opened only to judge it and to act on it with the rest.
   bool eigen = true;
+  // The central place file's, beside the one file the set has open in
+  // another folder than its own.
+  bool centraal = false;
   std::vector<int> nummers = {};  // per file it names: the number it is open on, once it fits
   std::string reden = {};         // why it cannot be used; empty when it can
 };
@@ -116,29 +122,64 @@ void beoordeel(Notitie& n) {
   }
 }
 
-// The record files that another set's note names beside it, opened and
-// locked as an opening of that set opens them, on free numbers (added to
-// `geopend`); a file that is not there is not made. Why they cannot be, if
-// not: then nothing of its import is acted on.
+// The record files that another set's note names beside it, found as an
+// opening of that set finds them (the set's name, its folder's, and each
+// extension, whatever the letter case on the disk), opened and locked as
+// that opening opens them, on free numbers (added to `geopend`); a file
+// that is not there is not made. Why they cannot be, if not: then nothing
+// of its import is acted on.
 std::string openAnderSet(Notitie& b, std::vector<int>& geopend) {
-  static constexpr std::pair<const char*, int> kSoorten[] = {{".PRS", 128}, {".RLT", 64}, {".OPM", 96}, {".PLT", 27}};
-  const std::string naam = files::NameOf(files::SystemPath(b.plek.pad));
-  const std::string stam = naam.substr(0, naam.find_last_of('.'));
-  for (const NotitieBestand& f : b.gelezen.notitie.bestanden) {
-    const auto soort =
-        std::find_if(std::begin(kSoorten), std::end(kSoorten), [&](const auto& s) { return f.naam == stam + s.first; });
-    // Another name is none of the set's files: judging the note says so.
-    if (soort == std::end(kSoorten)) continue;
-    const std::string pad = files::ProgramName(files::JoinPath(b.map, f.naam));
-    if (!files::Exists(pad)) return "ze noemt " + StuurtekensZichtbaar(pad) + ", dat er niet is";
+  const std::string set = files::NameOf(b.map);
+  const std::vector<NotitieBestand>& genoemd = b.gelezen.notitie.bestanden;
+  for (const RecordSoort& soort : kRecordSoorten) {
+    const std::string pad = files::SystemPath(files::ProgramName(files::JoinPath(b.map, set + soort.extensie)));
+    // Only the files the note names; a name that is none of the set's
+    // files is left to the judging of the note, which says so.
+    if (std::none_of(genoemd.begin(), genoemd.end(),
+                     [&](const NotitieBestand& f) { return files::JoinPath(b.map, f.naam) == pad; })) {
+      continue;
+    }
+    const std::string naam = files::ProgramName(pad);
+    if (!files::Exists(naam)) return "ze noemt " + StuurtekensZichtbaar(naam) + ", dat er niet is";
     const int nummer = files::FreeFile();
     files::LockResult slot = files::LockResult::Unsupported;
-    const files::Error fout = files::OpenRandomLocked(nummer, pad, soort->second, slot);
-    if (slot == files::LockResult::InUse) return StuurtekensZichtbaar(pad) + " is in gebruik in een ander programma";
-    if (fout.failed()) return MetOorzaak(StuurtekensZichtbaar(pad) + " kon niet worden geopend", fout);
+    const files::Error fout = files::OpenRandomLocked(nummer, naam, static_cast<int>(soort.lengte), slot);
+    if (slot == files::LockResult::InUse) return StuurtekensZichtbaar(naam) + " is in gebruik in een ander programma";
+    if (fout.failed()) return MetOorzaak(StuurtekensZichtbaar(naam) + " kon niet worden geopend", fout);
     geopend.push_back(nummer);
     b.plek.nummers.push_back(nummer);
   }
+  return {};
+}
+
+// The set's note that the central place file's note names, when that is
+// the note of a set in the central file's folder (the data folder) as an
+// opening of that set finds it: beside its person file, in the folder
+// named after the set. Empty when it names no such note.
+std::string setNotitie(const Notitie& centraal) {
+  const std::string& eigenaar = centraal.gelezen.notitie.eigenaar;
+  const size_t slash = eigenaar.find('/');
+  if (slash == 0 || slash == std::string::npos || eigenaar.find('/', slash + 1) != std::string::npos) return {};
+  const std::string set = eigenaar.substr(0, slash);
+  if (set == "." || set == "..") return {};
+  const std::string persoon =
+      files::JoinPath(files::JoinPath(centraal.map, set), set + RecordSoortVan(PersoonMV77::kBestand).extensie);
+  const std::string pad = EigenaarPad(centraal.plek.pad, eigenaar);
+  return files::SystemPath(pad) == NotitieNaast(files::SystemPath(files::ProgramName(persoon))) ? pad : std::string();
+}
+
+// Why a note's owner line does not fit where the note lies, if it does
+// not. Only the central place file's note names another, its set's, and
+// that in the data folder: a note that names one from elsewhere, or one
+// beside the set's files that names any, would have an opening cut files
+// that are not the set's, or the central file alone.
+std::string waaromEigenaarNietPast(const Notitie& n) {
+  const std::string& eigenaar = n.gelezen.notitie.eigenaar;
+  const std::string genoemd =
+      "ze noemt " + StuurtekensZichtbaar(EigenaarPad(n.plek.pad, eigenaar)) + " als de importnotitie waar ze bij hoort";
+  if (!n.centraal) return eigenaar.empty() ? "" : genoemd + ", wat alleen die van het centrale plaatsbestand doet";
+  if (eigenaar.empty()) return "ze noemt geen importnotitie waar ze bij hoort";
+  if (setNotitie(n).empty()) return genoemd + ", maar dat is geen importnotitie van een bestandenset in haar map";
   return {};
 }
 
@@ -155,7 +196,7 @@ std::string setVan(const Notitie& n, const std::string& set) {
 // read or used, nobody can tell what the import left, and nothing of it
 // is acted on.
 void voegBij(Notitie n, Oordeel& o, const std::string& set, std::vector<int>& geopend) {
-  const std::string eigenaar = EigenaarPad(n.plek.pad, n.gelezen.notitie.eigenaar);
+  const std::string eigenaar = setNotitie(n);
   GelezenNotitie van = LeesNotitie(eigenaar);
   const std::string waarBij = "de importnotitie " + StuurtekensZichtbaar(eigenaar) + ", waar ze bij hoort, ";
   switch (van.soort) {
@@ -203,12 +244,17 @@ void voegBij(Notitie n, Oordeel& o, const std::string& set, std::vector<int>& ge
 Oordeel beoordeelAlles(const std::string& set, std::vector<int>& geopend) {
   Oordeel o;
   std::vector<Notitie> notities;
-  for (const NotitiePlek& plek : NotitiePlekken()) {
+  const std::vector<NotitiePlek> plekken = NotitiePlekken();
+  for (const NotitiePlek& plek : plekken) {
     // A note being written when the program stopped is no note: what is
     // left of it goes. With the files locked, no import here writes one.
     VerwijderKladNotitie(plek.pad);
-    Notitie n{
-        .plek = plek, .map = files::FolderOf(files::PathOf(plek.nummers.front())), .gelezen = LeesNotitie(plek.pad)};
+    // The note beside the person file comes first: every other folder is
+    // the central place file's.
+    Notitie n{.plek = plek,
+              .map = files::FolderOf(files::PathOf(plek.nummers.front())),
+              .gelezen = LeesNotitie(plek.pad),
+              .centraal = &plek != &plekken.front()};
     if (n.gelezen.soort == NotitieGelezen::Geen) continue;
     if (n.gelezen.soort == NotitieGelezen::Leesfout) {
       o.leesfout = MetOorzaak("De importnotitie " + plek.pad + " kon niet worden gelezen", n.gelezen.fout);
@@ -216,13 +262,17 @@ Oordeel beoordeelAlles(const std::string& set, std::vector<int>& geopend) {
     }
     notities.push_back(std::move(n));
   }
-  // The set's notes first, so that a note of another folder finds the
-  // import it belongs to.
+  // The set's notes first, so that the central place file's finds the
+  // import it belongs to. A note whose owner line does not fit where it
+  // lies is judged alone, and does not fit.
+  for (Notitie& n : notities) {
+    if (n.gelezen.soort == NotitieGelezen::Ja) n.reden = waaromEigenaarNietPast(n);
+  }
   const auto andereMappen = std::stable_partition(notities.begin(), notities.end(), [](const Notitie& n) {
-    return n.gelezen.soort != NotitieGelezen::Ja || n.gelezen.notitie.eigenaar.empty();
+    return !n.centraal || n.gelezen.soort != NotitieGelezen::Ja || !n.reden.empty();
   });
   for (auto n = notities.begin(); n != andereMappen; ++n) {
-    beoordeel(*n);
+    if (n->reden.empty()) beoordeel(*n);
     o.imports.push_back({setVan(*n, set), {std::move(*n)}});
   }
   for (auto n = andereMappen; n != notities.end() && o.leesfout.empty(); ++n) voegBij(std::move(*n), o, set, geopend);
@@ -258,6 +308,33 @@ std::string haalUit(const Import& imp) {
   return MetOorzaak(
       "Een import in de bestandenset " + imp.set + " is niet afgemaakt en kon er niet uit worden gehaald: " + wat,
       fout);
+}
+
+// What the user is told of an import taken out. A set's note alone that
+// names no place file is that of an import on the central place file whose
+// note was no longer there to take it out with (the user took it as in
+// when another set opened that file while this one could not be opened):
+// only the files the note names are put back, and the places stay.
+std::string uitgehaald(const Import& imp) {
+  const std::string begin =
+      "Een import in de bestandenset " + imp.set + " is niet afgemaakt en is er weer uitgehaald: ";
+  const Notitie& n = imp.notities.front();
+  if (imp.notities.size() > 1 ||
+      std::find(n.nummers.begin(), n.nummers.end(), PlaatsMV77::kBestand) != n.nummers.end()) {
+    return begin + "de bestanden zijn zoals ze voor de import waren";
+  }
+  const std::vector<NotitieBestand>& bestanden = n.gelezen.notitie.bestanden;
+  std::string namen;
+  for (size_t i = 0; i < bestanden.size(); ++i) {
+    namen += (i == 0                     ? ""
+              : i + 1 < bestanden.size() ? ", "
+                                         : " en ") +
+             StuurtekensZichtbaar(files::ProgramName(bestanden[i].naam));
+  }
+  return begin + namen +
+         (bestanden.size() == 1 ? " is zoals het voor de import was" : " zijn zoals ze voor de import waren") +
+         "; de plaatsen die de import aan het centrale plaatsbestand toevoegde, blijven daar staan als plaatsen die "
+         "geen record noemt";
 }
 
 // The import taken as in, as the user chose: nothing cut, the notes of this
@@ -318,10 +395,7 @@ bool HaalOnvoltooideImportUit(const std::string& set) {
   for (const Import& imp : o.imports) {
     mislukking = imp.past() ? haalUit(imp) : neemAlsIn(imp);
     if (!mislukking.empty()) break;
-    if (imp.past()) {
-      regels.push_back("Een import in de bestandenset " + imp.set +
-                       " is niet afgemaakt en is er weer uitgehaald: de bestanden zijn zoals ze voor de import waren");
-    }
+    if (imp.past()) regels.push_back(uitgehaald(imp));
   }
   for (size_t i = 0; mislukking.empty() && i < o.verouderd.size(); ++i) {
     if (const files::Error fout = VerwijderNotitie(o.verouderd[i]); fout.failed()) {

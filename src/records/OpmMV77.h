@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/RecordSoorten.h"
+
 // The up to ten lines of one remark as the remark editor shows them, and the
 // records they occupied.
 using OpmTekstRegels = std::array<std::string, 10>;
@@ -21,7 +23,7 @@ enum class Uitkomst;
 class OpmMV77 {
  public:
   static constexpr int kBestand = 3;
-  static constexpr size_t kLengte = 96;
+  static constexpr size_t kLengte = RecordSoortVan(kBestand).lengte;
 
   OpmMV77();
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/RecordSoorten.h"
+
 namespace records {
 enum class Gelezen;
 }
@@ -19,7 +21,7 @@ using Huwtab = std::array<int16_t, 6>;
 class PersoonMV77 {
  public:
   static constexpr int kBestand = 1;
-  static constexpr size_t kLengte = 128;
+  static constexpr size_t kLengte = RecordSoortVan(kBestand).lengte;
 
   PersoonMV77();
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/RecordSoorten.h"
 #include "platform/files/Error.h"
 
 namespace records {
@@ -30,7 +31,7 @@ Plaatscode OntleedPlaatscode(int16_t code);
 class PlaatsMV77 {
  public:
   static constexpr int kBestand = 4;
-  static constexpr size_t kLengte = 27;
+  static constexpr size_t kLengte = RecordSoortVan(kBestand).lengte;
   // Place numbers stay below the offset that marks a presumed place.
   static constexpr int16_t kHoogstePlaatsNr = 9999;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/RecordSoorten.h"
+
 namespace records {
 enum class Gelezen;
 }
@@ -18,7 +20,7 @@ using Kindtab = std::array<int16_t, 30>;
 class RelatieMV77 {
  public:
   static constexpr int kBestand = 2;
-  static constexpr size_t kLengte = 64;
+  static constexpr size_t kLengte = RecordSoortVan(kBestand).lengte;
 
   RelatieMV77();
 

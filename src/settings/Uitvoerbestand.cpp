@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/RecordSoorten.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Text.h"
@@ -13,9 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The extensions of the four record files of a set.
-constexpr const char* kRecordExtensies[] = {".PRS", ".RLT", ".OPM", ".PLT"};
 
 // More links in a row than this are a loop, which the writing itself refuses.
 constexpr int kMaxKoppelingen = 40;
@@ -51,8 +49,8 @@ bool OnderMap(const fs::path& bestand, const fs::path& map) {
 
 bool IsRecordbestandNaam(const fs::path& p) {
   std::string extensie = Vergelijkbaar(p.extension());
-  for (const char* record : kRecordExtensies) {
-    if (extensie == record) return true;
+  for (const RecordSoort& soort : kRecordSoorten) {
+    if (extensie == soort.extensie) return true;
   }
   return false;
 }

@@ -30,7 +30,7 @@ void MeldOpenFout(const RecordBestandSoort& soort, const std::string& pad, const
 bool OpenEen(const RecordBestandSoort& soort, const std::string& set, const std::string& pad, bool bestond,
              files::Error& fout) {
   files::LockResult slot = files::LockResult::Unsupported;
-  fout = files::OpenRandomLocked(soort.nummer, pad, soort.lengte, slot);
+  fout = files::OpenRandomLocked(soort.nummer, pad, static_cast<int>(soort.lengte), slot);
   if (slot == files::LockResult::InUse) {
     fout = files::Ok();
     MeldInGebruik(set, pad);
@@ -52,10 +52,10 @@ bool SetIsOpen() { return !IsPlaatshouder(HM().ActieveSetNaam); }
 
 const std::array<RecordBestandSoort, 4>& RecordBestanden() {
   static const std::array<RecordBestandSoort, 4> soorten = {{
-      {1, 128, ".PRS", "Persoonsbestand", [] { return PersoonMV77().NieuwAdm(); }},
-      {2, 64, ".RLT", "Relatiebestand", [] { return RelatieMV77().NieuwAdm(); }},
-      {3, 96, ".OPM", "Opmerkingenbestand", [] { return OpmMV77().NieuwAdm(); }},
-      {4, 27, ".PLT", "Plaatsbestand", [] { return PlaatsMV77().NieuwAdm(); }},
+      {RecordSoortVan(PersoonMV77::kBestand), [] { return PersoonMV77().NieuwAdm(); }},
+      {RecordSoortVan(RelatieMV77::kBestand), [] { return RelatieMV77().NieuwAdm(); }},
+      {RecordSoortVan(OpmMV77::kBestand), [] { return OpmMV77().NieuwAdm(); }},
+      {RecordSoortVan(PlaatsMV77::kBestand), [] { return PlaatsMV77().NieuwAdm(); }},
   }};
   return soorten;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/RecordSoorten.h"
+
 // The two values of ActieveSetNaam that name no set.
 inline constexpr const char* kGeenSetAanwezig = "<geen bestandenset aanwezig>";
 inline constexpr const char* kGeenSetActief = "<geen bestandenset actief>";
@@ -18,14 +20,10 @@ bool SetIsOpen();
 // What the status line shows before the set.
 inline constexpr const char* kStatusTekst = "Actieve bestandenset: ";
 
-// The four record files in their order: file number, record length,
-// extension, the file's name in messages, and the writing of the
-// administration record of a new, empty file (True when it was written).
-struct RecordBestandSoort {
-  int nummer;
-  int lengte;
-  const char* extensie;
-  const char* naam;  // "Persoonsbestand"
+// The four record files in their order (base/RecordSoorten.h), each with
+// the writing of the administration record of a new, empty file (True when
+// it was written).
+struct RecordBestandSoort : RecordSoort {
   int16_t (*nieuwAdm)();
 };
 const std::array<RecordBestandSoort, 4>& RecordBestanden();

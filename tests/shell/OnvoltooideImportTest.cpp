@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "records/PlaatsMV77.h"
 #include "shell/BestandenSet.h"
 #include "shell/Main.h"
+#include "support/AnderProgramma.h"
 #include "support/Bevestiger.h"
 #include "support/ShellFixture.h"
 
@@ -50,6 +52,16 @@ const char* const kUitgehaald =
     "Een import in de bestandenset PROEF is niet afgemaakt en is er weer uitgehaald: de bestanden zijn zoals ze "
     "voor de import waren";
 
+// What an opening tells of an import taken out of the files its note names,
+// none of them a place file (as `bestanden` says): its places, if any, are
+// in the central place file, and stay.
+std::string uitgehaaldZonderPlaatsen(const std::string& set, const std::string& bestanden) {
+  return "Een import in de bestandenset " + set + " is niet afgemaakt en is er weer uitgehaald: " + bestanden +
+         "; de plaatsen die de import aan het centrale plaatsbestand toevoegde, blijven daar staan als plaatsen die "
+         "geen record noemt";
+}
+const char* const kPersonenTerug = "PROEF.PRS is zoals het voor de import was";
+
 // Persons with a birth place of their own and a note of two lines; every
 // three of them a family: husband, wife and child.
 std::string gedcom(int personen, int eerste) {
@@ -70,9 +82,12 @@ std::string gedcom(int personen, int eerste) {
   return tekst + "0 TRLR\n";
 }
 
+// A record file's name, whatever the letter case of its extension.
 bool isRecordbestand(const std::string& pad) {
-  for (const char* ext : {".PRS", ".RLT", ".OPM", ".PLT"}) {
-    if (pad.ends_with(ext)) return true;
+  std::string ext = pad.substr(pad.size() < 4 ? 0 : pad.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const char* record : {".PRS", ".RLT", ".OPM", ".PLT"}) {
+    if (ext == record) return true;
   }
   return false;
 }
@@ -178,7 +193,7 @@ class OnvoltooideImport : public testsupport::ShellTest {
     start();
     std::vector<Schrijven> werk;
     files::faults::Watch([&](Op op, const std::string& pad) {
-      if (op == Op::Write && isRecordbestand(pad)) werk.push_back({pass(), adminGeschreven(voor[0])});
+      if (op == Op::Write && isRecordbestand(pad)) werk.push_back({pass(), adminGeschreven(namen[0], voor[0])});
     });
     EXPECT_EQ(importeer("IN.GED"), std::vector<std::string>{"Importeren voltooid"});
     files::faults::Watch(nullptr);
@@ -237,8 +252,8 @@ class OnvoltooideImport : public testsupport::ShellTest {
     return 1 + venster.Pass1box.Value() + venster.Pass2box.Value();
   }
 
-  bool adminGeschreven(const std::string& voor) const {
-    return dir.read(kProef[0]).substr(0, 128) != voor.substr(0, 128);
+  bool adminGeschreven(const std::string& personen, const std::string& voor) const {
+    return dir.read(personen).substr(0, 128) != voor.substr(0, 128);
   }
 
   // An opening that tells one thing.
@@ -261,12 +276,14 @@ class OnvoltooideImport : public testsupport::ShellTest {
 
   // A note for the set's person file as it is now, as anyone can write one
   // (its check sum is no secret): its name, its identity, a length of one
-  // record and its administration record.
-  records::ImportNotitie handNotitie(const std::string& naam = "PROEF.PRS") const {
+  // record and its administration record. Or the same for another record
+  // file, of its record length.
+  records::ImportNotitie handNotitie(const std::string& naam = "PROEF.PRS", const std::string& bestand = kProef[0],
+                                     long lengte = 128) const {
     struct stat st {};
-    EXPECT_EQ(::stat((dir / kProef[0]).c_str(), &st), 0);
-    const std::string admin = dir.read(kProef[0]).substr(0, 128);
-    return {"PROEF", 1, "", {{naam, 128, std::nullopt, st.st_ino, {{0, admin, ""}}}}};
+    EXPECT_EQ(::stat((dir / bestand).c_str(), &st), 0);
+    const std::string admin = dir.read(bestand).substr(0, static_cast<size_t>(lengte));
+    return {"PROEF", 1, "", {{naam, lengte, std::nullopt, st.st_ino, {{0, admin, ""}}}}};
   }
 };
 
@@ -297,45 +314,167 @@ TEST_F(OnvoltooideImport, AnImportKilledAnywhereIsTakenOutWhenTheSetOpensAgain) 
 // Two sets without a place file of their own share the central one. The
 // import into PROEF is killed once its places are in the central file; it
 // is taken out whole, of PROEF's own files and of the central one, by the
-// first of the two sets that is opened. A place that ANDER adds after that
-// stays.
+// first of the two sets that is opened, also where the extensions of
+// PROEF's files are in lower case (as another program may name them): the
+// opening of ANDER finds them as the opening of PROEF does. A place that
+// ANDER adds after that stays.
 TEST_F(OnvoltooideImport, AnImportOnTheCentralPlaceFileIsTakenOutWholeByTheFirstSetThatOpensIt) {
+  opHetCentralePlaatsbestand();
+  vul();
+  const std::string centraalVoor = dir.read(kCentraal);
+  for (bool kleineLetters : {false, true}) {
+    SCOPED_TRACE(kleineLetters ? "extensions in lower case" : "extensions as made");
+    std::vector<std::string> eigen(kProef.begin(), kProef.end() - 1);
+    for (std::string& naam : eigen) {
+      if (!kleineLetters) continue;
+      std::string klein = naam;
+      for (size_t i = klein.size() - 3; i < klein.size(); ++i) klein[i] = static_cast<char>(std::tolower(klein[i]));
+      fs::rename(dir / naam, dir / klein);
+      naam = klein;
+    }
+    const std::vector<std::string> voor = lees(eigen);
+    std::vector<std::string> metCentraal = eigen;
+    metCentraal.push_back(kCentraal);
+    zetActief("PROEF");
+    const auto waar = punten(schrijfwerk(metCentraal));
+    ASSERT_EQ(waar.back().first, "the administration records");
+
+    for (bool anderEerst : {true, false}) {
+      SCOPED_TRACE(anderEerst ? "ANDER opened first" : "PROEF opened first");
+      importeerEnDood(waar.back().second);
+      ASSERT_TRUE(fs::exists(dir / kCentraleNotitie));
+      ASSERT_NE(dir.read(kCentraal), centraalVoor) << "no place of the import in the central file";
+      zetActief(anderEerst ? "ANDER" : "PROEF");
+      startMetMelding();
+      EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+      ASSERT_EQ(HM().ActieveSetNaam, anderEerst ? "ANDER" : "PROEF");
+      EXPECT_EQ(lees(eigen), voor);
+      EXPECT_EQ(dir.read(kCentraal), centraalVoor);
+      EXPECT_FALSE(fs::exists(dir / kNotitie));
+      EXPECT_FALSE(fs::exists(dir / kCentraleNotitie));
+      for (int nr = 5; nr <= files::kMaxFileNumber; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << "PROEF's files closed";
+      PlaatsMV77 plaats;
+      const int16_t nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
+      ASSERT_TRUE(plaats.Nieuw(nr));
+      plaats.Zet("Plaatsnaam", "Nieuwe plaats");
+      ASSERT_TRUE(plaats.Schrijf(nr));
+      const std::string centraalNa = dir.read(kCentraal);
+
+      zetActief(anderEerst ? "PROEF" : "ANDER");
+      start();
+      EXPECT_TRUE(meldingen().empty()) << "the other set's opening";
+      EXPECT_EQ(lees(eigen), voor);
+      EXPECT_EQ(dir.read(kCentraal), centraalNa) << "what was added since is kept";
+      files::CloseAll();
+      dir.write(kCentraal, centraalVoor);
+    }
+  }
+}
+
+// The import into PROEF, on the central place file, is killed once its
+// places are in that file. ANDER opens the central file while PROEF's files
+// are in use in another program, and the user takes the import as in
+// there. PROEF's next opening takes the import out of its own files, and
+// says which, and that the places stay in the central file.
+TEST_F(OnvoltooideImport, ATakeOutWithoutTheCentralPlaceFileSaysThatItsPlacesStay) {
   opHetCentralePlaatsbestand();
   const std::vector<std::string> eigen(kProef.begin(), kProef.end() - 1);
   vul();
   const std::vector<std::string> voor = lees(eigen);
-  const std::string centraalVoor = dir.read(kCentraal);
   const auto waar = punten(schrijfwerk(kMetCentraal));
-  ASSERT_EQ(waar.back().first, "the administration records");
+  importeerEnDood(waar.back().second);
+  const std::string centraal = dir.read(kCentraal);
+  {
+    testsupport::AnderProgramma ander([] {
+      files::LockResult slot = files::LockResult::Unsupported;
+      files::OpenRandomLocked(1, kProef[0], 128, slot);
+      return std::string(slot == files::LockResult::Locked ? "op slot" : "niet op slot");
+    });
+    ASSERT_EQ(ander.Verslag(), "op slot");
+    zetActief("ANDER");
+    startMetVraag(
+        vraag({{kCentraleNotitie, "de importnotitie " + files::SystemPath(kNotitie) +
+                                      ", waar ze bij hoort, kan niet worden gebruikt: " + files::SystemPath(kProef[0]) +
+                                      " is in gebruik in een ander programma"}},
+              "ANDER"),
+        forms::vbYes, "ANDER");
+  }
+  EXPECT_FALSE(fs::exists(dir / kCentraleNotitie));
 
-  for (bool anderEerst : {true, false}) {
-    SCOPED_TRACE(anderEerst ? "ANDER opened first" : "PROEF opened first");
-    importeerEnDood(waar.back().second);
-    ASSERT_TRUE(fs::exists(dir / kCentraleNotitie));
-    ASSERT_NE(dir.read(kCentraal), centraalVoor) << "no place of the import in the central file";
-    zetActief(anderEerst ? "ANDER" : "PROEF");
-    startMetMelding();
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
-    ASSERT_EQ(HM().ActieveSetNaam, anderEerst ? "ANDER" : "PROEF");
-    EXPECT_EQ(lees(eigen), voor);
-    EXPECT_EQ(dir.read(kCentraal), centraalVoor);
-    EXPECT_FALSE(fs::exists(dir / kNotitie));
-    EXPECT_FALSE(fs::exists(dir / kCentraleNotitie));
-    for (int nr = 5; nr <= files::kMaxFileNumber; ++nr) EXPECT_FALSE(files::IsOpen(nr)) << "PROEF's files closed";
-    PlaatsMV77 plaats;
-    const int16_t nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
-    ASSERT_TRUE(plaats.Nieuw(nr));
-    plaats.Zet("Plaatsnaam", "Nieuwe plaats");
-    ASSERT_TRUE(plaats.Schrijf(nr));
-    const std::string centraalNa = dir.read(kCentraal);
+  zetActief("PROEF");
+  startMetMelding();
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{uitgehaaldZonderPlaatsen(
+                                       "PROEF", "PROEF.PRS, PROEF.RLT en PROEF.OPM zijn zoals ze voor de import waren"),
+                                   forms::vbExclamation}}));
+  EXPECT_EQ(HM().ActieveSetNaam, "PROEF");
+  EXPECT_EQ(lees(eigen), voor);
+  EXPECT_EQ(dir.read(kCentraal), centraal);
+  EXPECT_FALSE(fs::exists(dir / kNotitie));
+}
 
-    zetActief(anderEerst ? "PROEF" : "ANDER");
-    start();
-    EXPECT_TRUE(meldingen().empty()) << "the other set's opening";
-    EXPECT_EQ(lees(eigen), voor);
-    EXPECT_EQ(dir.read(kCentraal), centraalNa) << "what was added since is kept";
+// Only the central place file's note names another, the note of the set
+// whose import it belongs to, and only that of a set in its own folder,
+// the data folder. A note beside a set's files that names another set's
+// note (from its folder or in full), a central note that names one of a
+// set in another data folder, and one that names none, do not fit: the
+// user is asked, and whatever the answer, the set named, whose note of the
+// same key fits its files, stays as it is, and so do the set's own files
+// and the central one.
+TEST_F(OnvoltooideImport, OnlyTheCentralNoteNamesASetsNoteOfItsOwnDataFolder) {
+  opHetCentralePlaatsbestand();
+  vul();
+  zetActief("ANDER");
+  vul();
+  fs::create_directories(dir / "ELDERS");
+  fs::copy(dir / "DATA/ANDER", dir / "ELDERS/ANDER", fs::copy_options::recursive);
+  std::vector<std::string> namen = kMetCentraal;
+  for (const std::string map : {"DATA/ANDER/", "ELDERS/ANDER/"}) {
+    records::ImportNotitie notitie = handNotitie("ANDER.PRS", map + "ANDER.PRS");
+    notitie.set = "ANDER";
+    ASSERT_TRUE(records::SchrijfNotitie(map + "ANDER.IMP", notitie).ok());
+    for (const char* ext : {".PRS", ".RLT", ".OPM"}) namen.push_back(map + "ANDER" + ext);
+  }
+  const std::vector<std::string> voor = lees(namen);
+
+  const std::string setMap = files::FolderOf(files::SystemPath(kNotitie));
+  const std::string dataMap = files::FolderOf(files::SystemPath(kCentraleNotitie));
+  const std::string anderVolledig = files::SystemPath("DATA/ANDER/ANDER.IMP");
+  const std::string nietCentraal =
+      " als de importnotitie waar ze bij hoort, wat alleen die van het centrale "
+      "plaatsbestand doet";
+  const struct {
+    const char* wat;
+    const char* notitie;
+    std::string eigenaar, reden;
+  } gevallen[] = {
+      {"the set's note naming another set's from its folder", kNotitie, "../ANDER/ANDER.IMP",
+       "ze noemt " + setMap + "/../ANDER/ANDER.IMP" + nietCentraal},
+      {"the set's note naming another set's in full", kNotitie, anderVolledig,
+       "ze noemt " + anderVolledig + nietCentraal},
+      {"the central note naming a set of another data folder", kCentraleNotitie, "../ELDERS/ANDER/ANDER.IMP",
+       "ze noemt " + dataMap +
+           "/../ELDERS/ANDER/ANDER.IMP als de importnotitie waar ze bij hoort, maar dat is geen importnotitie van een "
+           "bestandenset in haar map"},
+      {"the central note naming none", kCentraleNotitie, "", "ze noemt geen importnotitie waar ze bij hoort"},
+  };
+  zetActief("PROEF");
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    records::ImportNotitie notitie = g.notitie == kNotitie ? handNotitie() : handNotitie("PLAATS.PLT", kCentraal, 27);
+    notitie.eigenaar = g.eigenaar;
+    ASSERT_TRUE(records::SchrijfNotitie(g.notitie, notitie).ok());
+    startMetVraag(vraag({{g.notitie, g.reden}}), forms::vbNo);
+    EXPECT_EQ(lees(namen), voor);
+    EXPECT_TRUE(fs::exists(dir / g.notitie));
+
+    startMetVraag(vraag({{g.notitie, g.reden}}), forms::vbYes);
     files::CloseAll();
-    dir.write(kCentraal, centraalVoor);
+    EXPECT_EQ(lees(namen), voor);
+    EXPECT_FALSE(fs::exists(dir / g.notitie));
+    for (const char* ander : {"DATA/ANDER/ANDER.IMP", "ELDERS/ANDER/ANDER.IMP"}) {
+      EXPECT_TRUE(fs::exists(dir / ander)) << ander;
+    }
   }
 }
 
@@ -602,7 +741,8 @@ TEST_F(OnvoltooideImport, NotesThatDoNotFitTheFilesAreNotActedOn) {
   fs::create_symlink(dir / buiten, dir / kProef[0]);
   ASSERT_TRUE(records::SchrijfNotitie(kNotitie, handNotitie()).ok());
   startMetMelding();
-  EXPECT_EQ(meldingen(), (std::vector<Melding>{{kUitgehaald, forms::vbExclamation}}));
+  EXPECT_EQ(meldingen(),
+            (std::vector<Melding>{{uitgehaaldZonderPlaatsen("PROEF", kPersonenTerug), forms::vbExclamation}}));
   EXPECT_EQ(dir.read(buiten).size(), 128u) << "the note by hand was not acted on";
   files::CloseAll();
 
@@ -744,10 +884,8 @@ TEST_F(OnvoltooideImport, WhatStandsWhereANoteWouldBeIsNamed) {
     notitie.set = naam;
     ASSERT_TRUE(records::SchrijfNotitie(kNotitie, notitie).ok());
     startMetMelding();
-    EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Een import in de bestandenset " + getoond +
-                                                      " is niet afgemaakt en is er weer uitgehaald: de bestanden zijn "
-                                                      "zoals ze voor de import waren",
-                                                  forms::vbExclamation}}));
+    EXPECT_EQ(meldingen(),
+              (std::vector<Melding>{{uitgehaaldZonderPlaatsen(getoond, kPersonenTerug), forms::vbExclamation}}));
   }
 }
 
