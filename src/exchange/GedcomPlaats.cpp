@@ -1,8 +1,5 @@
 #include "exchange/GedcomPlaats.h"
 
-#include <algorithm>
-
-#include "fields/PlaatsControle.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
@@ -14,8 +11,6 @@ namespace {
 
 constexpr int kVermoedelijk = 10000;
 constexpr int kOnzeker = 20000;
-
-int offsetVan(int code) { return code > kOnzeker ? kOnzeker : code > kVermoedelijk ? kVermoedelijk : 0; }
 
 }  // namespace
 
@@ -39,29 +34,10 @@ PlaatsTekens LeesPlaatsTekens(const std::string& waarde) {
   return p;
 }
 
-bool IsPlaatscodeTekst(const std::string& naam) {
-  return !naam.empty() && std::all_of(naam.begin(), naam.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log) {
   const PlaatsCode geen{"0", ""};
   const auto [offset, naam] = LeesPlaatsTekens(plaats);
   if (naam.empty()) return geen;
-  if (IsPlaatscodeTekst(naam)) {
-    const double getal = rt::Val(naam);
-    const int aantal = PlaatsMV77().AantalRecords();
-    if (IsPlaatsNummer(getal, aantal)) {
-      int plaatsNr = 0;
-      const int code = PlaatsCodeZonderMelding(getal, aantal, plaatsNr);
-      if (code == 0) {
-        // Told in the log with its record, and counted at the end, rather
-        // than in a message for every such line.
-        mislukt("Plaatscode " + rt::CStr(plaatsNr) + " komt niet voor");
-        return std::nullopt;
-      }
-      return PlaatsCode{rt::CStr(code - offsetVan(code) + std::max(offsetVan(code), offset)), ""};
-    }
-  }
   const int16_t nr = nummer(naam, log);
   if (nr < 1) return std::nullopt;
   return PlaatsCode{rt::CStr(nr + offset), naam};
