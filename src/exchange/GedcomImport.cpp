@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +85,11 @@ class Import {
   Import(std::vector<std::string_view> regels, GedcomVoortgang& v) : regels_(std::move(regels)), staat_(v) {
     laatste_ = regels_.size();
     while (laatste_ > 0 && isLeeg(regels_[laatste_ - 1])) --laatste_;
+    // The end-of-file mark of DOS after the last line is no part of it.
+    if (laatste_ > 0 && regels_[laatste_ - 1].ends_with('\x1A')) {
+      regels_[laatste_ - 1].remove_suffix(1);
+      while (laatste_ > 0 && isLeeg(regels_[laatste_ - 1])) --laatste_;
+    }
     eerste_ = 0;
     while (eerste_ < laatste_ && isLeeg(regels_[eerste_])) ++eerste_;
   }
@@ -238,8 +243,8 @@ class Import {
 
   // The closing line of a file that ends without its trailer.
   std::string eindeZonderTrlr() const {
-    std::string regel = "Het bestand houdt op regel " + rt::CStr(laatsteRegelNr_) +
-                        " op zonder 0 TRLR: het is afgebroken en kan onvolledig zijn; de laatste regel (" +
+    std::string regel = "Het bestand eindigt op regel " + rt::CStr(laatsteRegelNr_) +
+                        " zonder 0 TRLR: het is afgebroken en kan onvolledig zijn; de laatste regel (" +
                         staat_.recordCode + ")";
     if (alleenNiveau_) regel += " houdt op na het levelnummer en is niet ingelezen";
     if (aangevuld_) regel += " is gelezen als " + *aangevuld_;
@@ -272,8 +277,8 @@ class Import {
     std::vector<NieuwRecord> nieuw;
     // A record whose cross-reference an earlier one has goes on where that
     // one left off: it gets no record of its own.
-    std::set<std::string> personen;
-    std::set<std::string> relaties;
+    std::unordered_set<std::string> personen;
+    std::unordered_set<std::string> relaties;
     // FAMS and CHIL lines by person and family, which may stand in more
     // than one record of the file.
     std::map<std::string, int> fams;
@@ -358,10 +363,10 @@ class Import {
     GedcomRecords records(staat_);
     size_t i = 0;
     GedcomRegel r;
-    std::set<std::string> personen;
-    std::set<std::string> relaties;
+    std::unordered_set<std::string> personen;
+    std::unordered_set<std::string> relaties;
     // The record of a cross-reference met before is that one's.
-    const auto eerder = [&](std::set<std::string>& gezien) {
+    const auto eerder = [&](std::unordered_set<std::string>& gezien) {
       if (gezien.insert(std::string(XrefSleutel(r.xref))).second) return;
       staat_.log(staat_.recordCode +
                  " - Kruisverwijzing al gebruikt, het record is samengevoegd met het eerdere record ervan: " + r.tag +

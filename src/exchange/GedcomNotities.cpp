@@ -117,7 +117,7 @@ Rubriek rubriekVan(const std::string& ouder) {
 }  // namespace
 
 bool IsVerwijzing(std::string_view waarde) {
-  const std::string w = rt::Trim(waarde);
+  const std::string_view w = rt::TrimView(waarde);
   return w.size() >= 3 && w.front() == '@' && w.back() == '@' && w.find_first_of("@ ", 1) == w.size() - 1;
 }
 
@@ -134,8 +134,8 @@ void voegToe(NotitieTekst& tekst, const GedcomRegel& regel) {
 // value.
 std::optional<std::string> xrefVan(std::string_view verwijzing) {
   if (!IsVerwijzing(verwijzing)) return std::nullopt;
-  const std::string w = rt::Trim(verwijzing);
-  return w.substr(1, w.size() - 2);
+  const std::string_view w = rt::TrimView(verwijzing);
+  return std::string(w.substr(1, w.size() - 2));
 }
 
 }  // namespace

@@ -437,7 +437,7 @@ TEST_F(GedcomImport, BestandenDieOoitEenTabelOverschreden) {
     const std::string naam = bestand.path().filename().string();
     // A file that ends without its trailer is one that broke off.
     EXPECT_TRUE(uitkomst.soort == Soort::Voltooid || uitkomst.soort == Soort::Geweigerd ||
-                (uitkomst.soort == Soort::Onvolledig && uitkomst.melding.starts_with("Het bestand houdt op regel ")))
+                (uitkomst.soort == Soort::Onvolledig && uitkomst.melding.starts_with("Het bestand eindigt op regel ")))
         << naam;
     for (const std::string& melding : gebruiker.meldingen) {
       EXPECT_TRUE(melding.starts_with("Meer dan 5 relaties voor Persoon ") ||
@@ -892,15 +892,15 @@ TEST_F(GedcomImport, EenAfgebrokenBestandHoudtWatErIsGelezen) {
   const Regels gezin = {
       "0 HEAD",      "0 @I1@ INDI", "1 NAME Jan /Jansen/",  "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Marie /Smit/",
       "1 FAMS @F1@", "0 @I3@ INDI", "1 NAME Kees /Jansen/", "1 FAMC @F1@"};
-  const std::string kop = "Het bestand houdt op regel ";
-  const std::string onvolledig = " op zonder 0 TRLR: het is afgebroken en kan onvolledig zijn; de laatste regel ";
+  const std::string kop = "Het bestand eindigt op regel ";
+  const std::string onvolledig = " zonder 0 TRLR: het is afgebroken en kan onvolledig zijn; de laatste regel ";
   const struct {
     const char* naam;
     Regels regels;        // after the family's persons, the last one without its line end
     std::string relatie;  // relation 2
     std::string persoon;  // person 2
     Regels log;           // before the closing lines
-    std::string einde;    // the closing line after "Het bestand houdt op regel "
+    std::string einde;    // the closing line after "Het bestand eindigt op regel "
   } gevallen[] = {
       {"after a whole line of a family",
        {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1875", "2 PLAC Ede", "1 CHIL @I3@", ""},
@@ -962,6 +962,10 @@ TEST_F(GedcomImport, EenAfgebrokenBestandHoudtWatErIsGelezen) {
   importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE laatste"}));
   EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
   EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=laatste"}));
+  // The end-of-file mark of DOS after the trailer is no part of it.
+  for (const char* einde : {"0 TRLR\x1A", "0 TRLR\r\n\x1A"}) {
+    EXPECT_EQ(importeer("0 HEAD\r\n0 @I1@ INDI\r\n" + std::string(einde)).melding, "Importeren voltooid") << einde;
+  }
 }
 
 TEST_F(GedcomImport, CrLfEnCrLfGevenDezelfdeBestanden) {
