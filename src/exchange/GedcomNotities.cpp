@@ -154,7 +154,10 @@ void NotitieRecords::Regel(const GedcomRegel& regel) {
     }
     return;
   }
-  if (const std::optional<std::string> xref = xrefVan(regel.waarde)) verwezen_.insert(*xref);
+  // The lines the third pass reads as a note whose text is that of the record.
+  if (regel.tag == "NOTE" || regel.tag == "_COMM" || regel.tag == "TEXT") {
+    if (const std::optional<std::string> xref = xrefVan(regel.waarde)) verwezen_.insert(*xref);
+  }
   if (huidig_ != nullptr && regel.niveau == 1 && isVervolg(regel)) voegToe(*huidig_, regel);
   if (bron_ == nullptr) return;
   if (regel.niveau == 1) {

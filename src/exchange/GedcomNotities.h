@@ -3,9 +3,9 @@
 // lines, and a few other tags turned into notes, become remarks on the field
 // of the person or relation that the note's place in the record points at.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -53,7 +53,7 @@ class NotitieRecords {
   // source record without a title has an empty one.
   const NotitieTekst* ZoekBron(std::string_view verwijzing) const;
   // A log line for each note record whose text no remark takes, in the
-  // order of the file: one that nothing points at, and one whose
+  // order of the file: one that no note points at, and one whose
   // cross-reference an earlier one has.
   std::vector<std::string> NietOpgeslagen() const;
 
@@ -65,7 +65,7 @@ class NotitieRecords {
   };
   std::deque<Notitie> notities_;                                  // every note record, in the order of the file
   std::unordered_map<std::string, const NotitieTekst*> teksten_;  // the first of each cross-reference
-  std::unordered_set<std::string> verwezen_;                      // the cross-references something points at
+  std::unordered_set<std::string> verwezen_;                      // the cross-references a note points at
   std::unordered_map<std::string, NotitieTekst> bronnen_;
   NotitieTekst* huidig_ = nullptr;  // the record being read
   NotitieTekst* bron_ = nullptr;    // the source record being read
