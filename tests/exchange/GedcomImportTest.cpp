@@ -584,6 +584,9 @@ TEST(VerdeelNotitie, EenRegelPastZoalsHijWordtOpgeslagen) {
       {x79 + "x eind", {x79 + "x", "eind"}},
       {"\xC0" + x79 + " eind", {"\xC0" + x79.substr(1), "x eind"}},
       {"\xC0" + x79.substr(1) + " eind", {"\xC0" + x79.substr(1), "eind"}},
+      // The ellipsis takes three.
+      {x79.substr(2) + "\x85 eind", {x79.substr(2) + "\x85", "eind"}},
+      {x79.substr(1) + "\x85 eind", {x79.substr(1), "\x85 eind"}},
   };
   for (const auto& g : gevallen) {
     const gedcom::VerdeeldeNotitie notitie = gedcom::VerdeelNotitie(g.tekst);
@@ -1634,6 +1637,16 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         ": ANSEL",
         "P-I1 - Tekens die het programma niet kent, benaderd: INDI-NAME : Ren\xA9"
         "b /Smit/"},
+       {kVoltooid}},
+      {"an occupation and a place measured as the field holds them, where the ellipsis takes three",
+       {},
+       0,
+       {"1 CHAR WIN", "0 @I1@ INDI", "1 OCCU KORENMOLENAARSKNECHT\x85 EN VEERM", "1 BIRT",
+        "2 PLAC Sint-Michielsgestel-Noor\x85"},
+       "gebplaats=2 beroep=KORENMOLENAARSKNECHT... EN VEE",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-OCCU : KORENMOLENAARSKNECHT\x85 EN VEERM",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noor\x85"},
        {kVoltooid}},
       {"codes measured as the field holds them",
        {},
