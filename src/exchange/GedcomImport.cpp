@@ -363,11 +363,17 @@ class Import {
     GedcomRecords records(staat_);
     size_t i = 0;
     GedcomRegel r;
-    std::unordered_set<std::string> personen;
-    std::unordered_set<std::string> relaties;
-    // The record of a cross-reference met before is that one's.
-    const auto eerder = [&](std::unordered_set<std::string>& gezien) {
-      if (gezien.insert(std::string(XrefSleutel(r.xref))).second) return;
+    // The records met so far, by number: the record of a cross-reference met
+    // before is that one's.
+    std::vector<bool> personen;
+    std::vector<bool> relaties;
+    const auto eerder = [&](std::vector<bool>& gezien, int16_t nr) {
+      const auto plek = static_cast<size_t>(nr);
+      if (gezien.size() <= plek) gezien.resize(plek + 1);
+      if (!gezien[plek]) {
+        gezien[plek] = true;
+        return;
+      }
       staat_.log(staat_.recordCode +
                  " - Kruisverwijzing al gebruikt, het record is samengevoegd met het eerdere record ervan: " + r.tag +
                  " : @" + r.xref + "@");
@@ -384,12 +390,12 @@ class Import {
       if (r.tag == "INDI") {
         staat_.voortgang.Personen(++personen_);
         staat_.persoon = staat_.personen.ZoekEigen(r.xref);
-        eerder(personen);
+        eerder(personen, staat_.persoon);
         records.BeginPersoon();
       } else if (r.tag == "FAM") {
         staat_.voortgang.Relaties(++relaties_);
         staat_.relatie = staat_.relaties.ZoekEigen(r.xref);
-        eerder(relaties);
+        eerder(relaties, staat_.relatie);
         records.BeginRelatie();
       } else if (r.tag == "SOUR") {
         staat_.voortgang.Bronnen(++bronnen_);
