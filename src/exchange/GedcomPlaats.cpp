@@ -1,5 +1,6 @@
 #include "exchange/GedcomPlaats.h"
 
+#include "base/CodePage.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
@@ -45,7 +46,10 @@ std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& pl
 
 int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
   if (!gebouwd_) bouwIndex(log);
-  const std::string sleutel = PlaatsMV77::Zoeksleutel(naam);
+  // A name is looked for as it reads back once stored, as the file's names
+  // are read: a character that code page 437 writes as several ("..." for
+  // the ellipsis) finds the place an earlier import added.
+  const std::string sleutel = PlaatsMV77::Zoeksleutel(DosNaarWindows(WindowsNaarDos(naam)));
   if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return gevonden->second;
   if (volledig_ && aantal_ >= PlaatsMV77::kHoogstePlaatsNr) {
     // Asking the file again for every later new name would only repeat the
@@ -108,12 +112,6 @@ int16_t GedcomPlaatsen::voegToe(const std::string& naam) {
     return -1;
   }
   aantal_ = nr;
-  // The name as the file holds it (cut to its field, in the file's code
-  // page) is found by it from now on too.
-  std::string opgeslagen;
-  if (plaats.LeesNaam(nr, opgeslagen) == records::Gelezen::Ja && !opgeslagen.empty()) {
-    index_.emplace(PlaatsMV77::Zoeksleutel(opgeslagen), nr);
-  }
   return nr;
 }
 

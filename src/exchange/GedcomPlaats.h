@@ -63,10 +63,11 @@ class GedcomPlaatsen {
   void overgeslagen(const std::string& waarom, const LogRegel& log);
 
   // Every name of the place file and every name looked up in this import,
-  // by the key of the place lookup, with its place number: each place is
-  // found without reading the file again. Nothing else writes the place
-  // file while an import runs. When the file could not be counted, or an
-  // addition failed, a name that is not in the index is not taken over.
+  // by the key of the place lookup of the name as stored, with its place
+  // number: each place is found without reading the file again. Nothing
+  // else writes the place file while an import runs. When the file could
+  // not be counted, or an addition failed, a name that is not in the index
+  // is not taken over.
   std::unordered_map<std::string, int16_t> index_;
   bool gebouwd_ = false;
   bool volledig_ = false;  // counted, and every addition so far went well

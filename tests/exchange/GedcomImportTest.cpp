@@ -1135,23 +1135,26 @@ TEST_F(GedcomImport, PlaatsenWordenGevondenZoalsDePlaatsopzoeking) {
   PlaatsMV77 p;
   ASSERT_EQ(p.Nr("Utrecht", Onwaar, "", 1), 2);
   ASSERT_EQ(p.Nr("Sint-Michielsgestel-Noordoost", Onwaar, "", 1), 3);
-  // An incomplete place and a second spelling of an earlier one.
+  // An incomplete place, a second spelling of an earlier one, and a name an
+  // earlier import stored with the ellipsis it read as three dots.
   put(4, 4, std::string(27, ' '));
   put(4, 5, "  UTRECHT" + std::string(18, ' '));
+  put(4, 6, "  Velp..." + std::string(18, ' '));
   std::string admin(27, ' ');
-  admin[0] = 4;
+  admin[0] = 5;
   admin[1] = 0;
   admin.replace(2, 2, "87");
   put(4, 1, admin);
   importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC utrecht", "1 DEAT", "2 PLAC Sint-Michielsgestel-Noordwest",
                  "1 BURI", "2 PLAC Ede", "0 @I2@ INDI", "1 BIRT", "2 PLAC EDE", "1 DEAT",
                  "2 PLAC Een plaatsnaam die te lang is voor het veld", "1 BURI", "2 PLAC Een plaatsnaam die te lang is",
-                 "0 TRLR"}));
-  EXPECT_EQ(persoon(2), "gebplaats=2 ovlplaats=3 begrplaats=6");
-  EXPECT_EQ(persoon(3), "gebplaats=6 ovlplaats=7 begrplaats=7");
-  EXPECT_EQ(plaatsen(), 6);
-  EXPECT_EQ(plaats(6), "Ede");
-  EXPECT_EQ(plaats(7), "Een plaatsnaam die te lan");
+                 "0 @I3@ INDI", "1 BIRT", "2 PLAC Velp\x85", "0 TRLR"}));
+  EXPECT_EQ(persoon(2), "gebplaats=2 ovlplaats=3 begrplaats=7");
+  EXPECT_EQ(persoon(3), "gebplaats=7 ovlplaats=8 begrplaats=8");
+  EXPECT_EQ(persoon(4), "gebplaats=6");
+  EXPECT_EQ(plaatsen(), 7);
+  EXPECT_EQ(plaats(7), "Ede");
+  EXPECT_EQ(plaats(8), "Een plaatsnaam die te lan");
   EXPECT_TRUE(meldingen().empty());
 }
 
