@@ -61,6 +61,7 @@ void ExpGedcom::Schrijf(Uitvoer& uit, ExpVerslag& log) {
     RelatiesKlaar(geschreven);
   }
   SchrijfGedcomTrailer(ged);
+  log.SchrijfAchteraf();
 }
 
 void ExpGedcom::SchrijfLogNotities(ExpBestand& log) {

@@ -2,6 +2,7 @@
 
 #include "base/Stuurtekens.h"
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
 #include "records/RecordBestand.h"
 
@@ -14,6 +15,10 @@ void ExpVerslag::NietGelezen(const char* leesfout, int16_t nr) {
         "xporteerd.");
 }
 
+void ExpVerslag::SchrijfAchteraf() {
+  for (const std::string& regel : achteraf_) Regel(regel);
+}
+
 std::string ExpVerslag::Onvolledig() const {
   if (nietGelezen_.empty()) return {};
   return rt::CStr(static_cast<long>(nietGelezen_.size())) + (nietGelezen_.size() == 1 ? " record" : " records") +
@@ -21,12 +26,15 @@ std::string ExpVerslag::Onvolledig() const {
          "xporteerd";
 }
 
-std::string ExpPlaatsNaam(int16_t code, ExpVerslag& log) {
+std::string ExpPlaatsNaam(int16_t code, ExpVerslag& log, std::string* provincie) {
   std::string naam;
-  if (PlaatsMV77().NaamVanCode(code, naam) == records::Gelezen::Leesfout) {
-    // The record's number: the code without the 10000 or 20000 of a
-    // presumed or uncertain place.
-    log.NietGelezen(kLeesfoutPlaats, static_cast<int16_t>(code % 10000));
+  std::string prov;
+  // The record's number: the code without the 10000 or 20000 of a presumed
+  // or uncertain place.
+  const records::Plaatscode plaats = records::OntleedPlaatscode(code);
+  if (plaats.nr != 0 && PlaatsMV77().NaamEnProv(plaats.nr, naam, prov) == records::Gelezen::Leesfout) {
+    log.NietGelezen(kLeesfoutPlaats, plaats.nr);
   }
+  if (provincie != nullptr) *provincie = rt::Trim(prov);
   return naam;
 }

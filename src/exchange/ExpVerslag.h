@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "exchange/ExpBestand.h"
 
@@ -33,12 +34,21 @@ class ExpVerslag : public ExpBestand {
   // Whether the run meets this key for the first time: what is said of a
   // value that many records share is said once.
   bool Eerste(const std::string& sleutel) { return gezien_.insert(sleutel).second; }
+  // What every record of a kind loses alike is said once, after the
+  // records, by the line of the first: Achteraf keeps the first line of a
+  // key, SchrijfAchteraf writes the lines kept.
+  void Achteraf(const std::string& sleutel, const std::string& regel) {
+    if (Eerste(sleutel)) achteraf_.push_back(regel);
+  }
+  void SchrijfAchteraf();
 
  private:
   std::set<std::pair<std::string, int16_t>> nietGelezen_;
   std::set<std::string> gezien_;
+  std::vector<std::string> achteraf_;
 };
 
-// The name of a place code as the exports write it; a place that cannot be
-// read is logged as missing and gives the empty name.
-std::string ExpPlaatsNaam(int16_t code, ExpVerslag& log);
+// The name of a place code as the exports write it, and its province code
+// when asked; a place that cannot be read is logged as missing and gives the
+// empty name.
+std::string ExpPlaatsNaam(int16_t code, ExpVerslag& log, std::string* provincie = nullptr);

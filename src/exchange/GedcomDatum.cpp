@@ -172,7 +172,9 @@ std::string zonderHaakjes(const std::string& t) {
   return zonderDatum(binnen) ? binnen : t;
 }
 
-void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
+// `naDatum`: the value holds text after its last number, which no date
+// field holds ("1850?", "1850 (doopboek)").
+void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, bool& naDatum, const LogRegel& log,
                 const std::string& context) {
   corr = " ";
   d1 = d2 = {};
@@ -188,6 +190,7 @@ void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d
     // A value without any digit is no date at all.
     size_t laatste = t.find_last_of("0123456789");
     if (laatste == std::string::npos) throw std::invalid_argument("geen cijfer");
+    naDatum = laatste + 1 < t.size();
     t.erase(laatste + 1);
     if (t.size() < 3) return;
 
@@ -227,17 +230,21 @@ void converteer(const std::string& datum, std::string& corr, Datum& d1, Datum& d
 void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                            const std::string& context) {
   bool gelogd = false;
+  bool naDatum = false;
   converteer(
-      datum, corr, d1, d2,
+      datum, corr, d1, d2, naDatum,
       [&](const std::string& regel) {
         gelogd = true;
         log(regel);
       },
       context);
   if (!voorChristus(datum)) {
-    // A number too short to be read as a date ("12", "5 MAR") is lost from
-    // it: the user is told.
-    if (!gelogd && !getallenOvergenomen(datum, d1, d2)) log(context + " - Datum niet geheel opgeslagen: " + datum);
+    // A number too short to be read as a date ("12", "5 MAR"), or text after
+    // the date ("1850?", an uncertain year that would be stored as a certain
+    // one), is lost from it: the user is told.
+    if (!gelogd && (naDatum || !getallenOvergenomen(datum, d1, d2))) {
+      log(context + " - Datum niet geheel opgeslagen: " + datum);
+    }
     return;
   }
   // The system's dates have no era: the year is kept as read, and the user

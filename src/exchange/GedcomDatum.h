@@ -29,7 +29,9 @@ Datum LeesGedcomDatum(std::string_view tekst);
 
 // A DATE value: its qualifier and dates. Never fails: what cannot be read is
 // logged with `context` (the record being read) in front, and gives no date;
-// a date before Christ keeps its year and is logged too. A qualifier without
+// a date before Christ keeps its year and is logged too, and so does a date
+// of which a part is not stored (a number too short to be read as a date,
+// text after the date). A qualifier without
 // a date, alone or as a date phrase ("(ABT)"), is kept without one.
 void ConverteerGedcomDatum(const std::string& datum, std::string& corr, Datum& d1, Datum& d2, const LogRegel& log,
                            const std::string& context);

@@ -1,7 +1,9 @@
 #include "exchange/GedcomImport.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,8 @@ const char* const kMislukt = "Importeren mislukt: er is niets toegevoegd";
 const char* const kMisluktMetResten = "Importeren mislukt: de bestandenset kon niet worden teruggezet";
 // Something of the file is not in the set.
 const char* const kMetFouten = "Importeren voltooid met fouten: niet alles is overgenomen";
-// Everything is in the set, but a read or write failed on the way.
+// Everything is in the set, but a read or write failed on the way, or the
+// file ended early.
 const char* const kMetFoutenOvergenomen = "Importeren voltooid met fouten";
 
 std::string opRegel(int32_t nr) { return " op regel " + rt::CStr(nr); }
@@ -58,9 +61,38 @@ std::optional<std::string> recordCode(const GedcomRegel& r) {
   return "?-" + r.xref;
 }
 
+// A line of only a level number (and blanks).
+bool isNiveau(std::string_view regel) {
+  const size_t einde = regel.find_last_not_of(' ');
+  const size_t begin = regel.find_first_not_of(' ');
+  return einde != std::string_view::npos && std::all_of(regel.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                        regel.begin() + static_cast<std::ptrdiff_t>(einde) + 1,
+                                                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The tag a level-0 line cut off inside it begins: INDI or FAM, or none.
+std::optional<std::string> afgebrokenTag(const std::string& tag) {
+  for (const char* heel : {"INDI", "FAM"}) {
+    if (!tag.empty() && tag.size() < std::string_view(heel).size() && std::string_view(heel).starts_with(tag)) {
+      return heel;
+    }
+  }
+  return std::nullopt;
+}
+
 class Import {
  public:
-  Import(std::vector<std::string_view> regels, GedcomVoortgang& v) : regels_(std::move(regels)), staat_(v) {}
+  Import(std::vector<std::string_view> regels, GedcomVoortgang& v) : regels_(std::move(regels)), staat_(v) {
+    laatste_ = regels_.size();
+    while (laatste_ > 0 && isLeeg(regels_[laatste_ - 1])) --laatste_;
+    // The end-of-file mark of DOS after the last line is no part of it.
+    if (laatste_ > 0 && regels_[laatste_ - 1].ends_with('\x1A')) {
+      regels_[laatste_ - 1].remove_suffix(1);
+      while (laatste_ > 0 && isLeeg(regels_[laatste_ - 1])) --laatste_;
+    }
+    eerste_ = 0;
+    while (eerste_ < laatste_ && isLeeg(regels_[eerste_])) ++eerste_;
+  }
 
   GedcomStaat& staat() { return staat_; }
 
@@ -78,10 +110,22 @@ class Import {
       staat_.tekenset = Tekenset::Utf8;
       staat_.tekensetVast = true;
       staat_.log("H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen");
+    } else {
+      meldUtf8(bytes);
     }
     if (staat_.fout.empty()) tweedePass();
     staat_.voortgang.PassKlaar(2);
     if (staat_.fout.empty()) derdePass();
+  }
+
+  // The bytes are UTF-8 in a file whose header names another set: they are
+  // read as the header says, and the log says what they look like.
+  void meldUtf8(std::string_view bytes) {
+    if (!tekensetWaarde_ || TekensetVan(*tekensetWaarde_) == Tekenset::Utf8 || !IsUtf8MetLetters(bytes)) return;
+    staat_.log(
+        "H-Header - De bytes van het bestand zien eruit als UTF-8, maar het is gelezen zoals de header zegt: "
+        "HEAD-CHAR : " +
+        *tekensetWaarde_);
   }
 
   // Whether the file was refused before anything was added.
@@ -103,6 +147,10 @@ class Import {
                        aantal(geschreven_, "opmerking", "opmerkingen") +
                        "; niet toegevoegd: " + aantal(nietGeschreven_, "opmerking", "opmerkingen"));
       verlies = true;
+    }
+    if (eindeZonderTrlr_) {
+      regels.push_back(eindeZonderTrlr());
+      fout = true;
     }
     if (naLeesfout_ > 0) {
       regels.push_back("Opmerkingen opgeslagen na een leesfout in het Opmerkingenbestand: " + rt::CStr(naLeesfout_));
@@ -140,6 +188,22 @@ class Import {
     } while (isLeeg(regels_[i++]));
     staat_.voortgang.Regel(regelNr_);
     r = LeesGedcomRegel(regels_[i - 1]);
+    // A file that ends before its trailer was cut off (a copy or a download
+    // that broke off), most likely inside its last line: what came before
+    // is kept, and that line is read as far as it goes. A file of one line
+    // is judged by its header.
+    if (i == laatste_ && i - 1 != eerste_ && !(r.niveau == 0 && r.tag == "TRLR")) {
+      eindeZonderTrlr_ = true;
+      laatsteRegelNr_ = regelNr_;
+      // A line cut off after its level holds nothing to read.
+      alleenNiveau_ = !r.fout.empty() && isNiveau(regels_[i - 1]);
+      if (alleenNiveau_) return false;
+      // A record whose tag was cut off is the INDI or FAM it begins, so that
+      // the links to it hold.
+      aangevuld_.reset();
+      if (r.niveau == 0 && !r.xref.empty()) aangevuld_ = afgebrokenTag(r.tag);
+      if (aangevuld_) r.tag = *aangevuld_;
+    }
     if (!r.fout.empty()) {
       staat_.fout = r.fout + opRegel(regelNr_);
       return false;
@@ -177,6 +241,17 @@ class Import {
     staat_.log(tegen + "het bestand is geen geldige UTF-8 en is gelezen zoals de header zegt");
   }
 
+  // The closing line of a file that ends without its trailer.
+  std::string eindeZonderTrlr() const {
+    std::string regel = "Het bestand eindigt op regel " + rt::CStr(laatsteRegelNr_) +
+                        " zonder 0 TRLR: het is afgebroken en kan onvolledig zijn; de laatste regel (" +
+                        staat_.recordCode + ")";
+    if (alleenNiveau_) regel += " houdt op na het levelnummer en is niet ingelezen";
+    if (aangevuld_) regel += " is gelezen als " + *aangevuld_;
+    // The message shows it too: as a log line.
+    return regel + ": " + LeesbaarInLog(DecodeerWaarde(staat_.tekenset, std::string(regels_[laatste_ - 1])));
+  }
+
   void nieuwePass() {
     regelNr_ = 0;
     personen_ = relaties_ = bronnen_ = 0;
@@ -200,6 +275,10 @@ class Import {
     }
 
     std::vector<NieuwRecord> nieuw;
+    // A record whose cross-reference an earlier one has goes on where that
+    // one left off: it gets no record of its own.
+    std::unordered_set<std::string> personen;
+    std::unordered_set<std::string> relaties;
     // FAMS and CHIL lines by person and family, which may stand in more
     // than one record of the file.
     std::map<std::string, int> fams;
@@ -221,7 +300,7 @@ class Import {
           staat_.fout = "GEDCOM Fout: " + r.tag + " zonder kruisverwijzing" + opRegel(regelNr_);
           break;
         }
-        nieuw.push_back({isPersoon, r.xref});
+        if ((isPersoon ? personen : relaties).insert(xref).second) nieuw.push_back({isPersoon, r.xref});
         if (isPersoon) {
           staat_.voortgang.Personen(++personen_);
         } else {
@@ -284,6 +363,21 @@ class Import {
     GedcomRecords records(staat_);
     size_t i = 0;
     GedcomRegel r;
+    // The records met so far, by number: the record of a cross-reference met
+    // before is that one's.
+    std::vector<bool> personen;
+    std::vector<bool> relaties;
+    const auto eerder = [&](std::vector<bool>& gezien, int16_t nr) {
+      const auto plek = static_cast<size_t>(nr);
+      if (gezien.size() <= plek) gezien.resize(plek + 1);
+      if (!gezien[plek]) {
+        gezien[plek] = true;
+        return;
+      }
+      staat_.log(staat_.recordCode +
+                 " - Kruisverwijzing al gebruikt, het record is samengevoegd met het eerdere record ervan: " + r.tag +
+                 " : @" + r.xref + "@");
+    };
     while (volgende(i, r)) {
       notitieRecords_.Regel(r);
       staat_.pad.Zet(r.niveau, r.tag);
@@ -296,10 +390,12 @@ class Import {
       if (r.tag == "INDI") {
         staat_.voortgang.Personen(++personen_);
         staat_.persoon = staat_.personen.ZoekEigen(r.xref);
+        eerder(personen, staat_.persoon);
         records.BeginPersoon();
       } else if (r.tag == "FAM") {
         staat_.voortgang.Relaties(++relaties_);
         staat_.relatie = staat_.relaties.ZoekEigen(r.xref);
+        eerder(relaties, staat_.relatie);
         records.BeginRelatie();
       } else if (r.tag == "SOUR") {
         staat_.voortgang.Bronnen(++bronnen_);
@@ -352,12 +448,22 @@ class Import {
     // A file without a TRLR line still gets its last note written.
     notities.SchrijfOpenstaande();
     noteerNotitiesStop();
+    for (const std::string& regel : notitieRecords_.NietOpgeslagen()) staat_.log(regel);
     geschreven_ = notities.Geschreven();
     nietGeschreven_ = notities.NietGeschreven();
     naLeesfout_ = notities.NaLeesfout();
   }
 
   std::vector<std::string_view> regels_;
+  // The first line that holds more than blanks, and one past the last.
+  size_t eerste_;
+  size_t laatste_;
+  // The file ends without its trailer: at which line, whether that line was
+  // left unread, or as which record it was read.
+  bool eindeZonderTrlr_ = false;
+  int32_t laatsteRegelNr_ = 0;
+  bool alleenNiveau_ = false;
+  std::optional<std::string> aangevuld_;
   GedcomStaat staat_;
   NotitieRecords notitieRecords_;
   int32_t regelNr_ = 0;

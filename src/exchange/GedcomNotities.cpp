@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/CodePage.h"
@@ -116,7 +117,7 @@ Rubriek rubriekVan(const std::string& ouder) {
 }  // namespace
 
 bool IsVerwijzing(std::string_view waarde) {
-  const std::string w = rt::Trim(waarde);
+  const std::string_view w = rt::TrimView(waarde);
   return w.size() >= 3 && w.front() == '@' && w.back() == '@' && w.find_first_of("@ ", 1) == w.size() - 1;
 }
 
@@ -129,11 +130,12 @@ void voegToe(NotitieTekst& tekst, const GedcomRegel& regel) {
   tekst.benaderd = tekst.benaderd || regel.benaderd;
 }
 
-const NotitieTekst* zoek(const std::unordered_map<std::string, NotitieTekst>& teksten, std::string_view verwijzing) {
-  if (!IsVerwijzing(verwijzing)) return nullptr;
-  const std::string w = rt::Trim(verwijzing);
-  auto gevonden = teksten.find(w.substr(1, w.size() - 2));
-  return gevonden == teksten.end() ? nullptr : &gevonden->second;
+// The cross-reference of a pointer ("N1" of "@N1@"); nothing for another
+// value.
+std::optional<std::string> xrefVan(std::string_view verwijzing) {
+  if (!IsVerwijzing(verwijzing)) return std::nullopt;
+  const std::string_view w = rt::TrimView(verwijzing);
+  return std::string(w.substr(1, w.size() - 2));
 }
 
 }  // namespace
@@ -141,16 +143,20 @@ const NotitieTekst* zoek(const std::unordered_map<std::string, NotitieTekst>& te
 void NotitieRecords::Regel(const GedcomRegel& regel) {
   if (regel.niveau == 0) {
     huidig_ = bron_ = nullptr;
-    // The first record of a cross-reference keeps it, as for persons.
-    if (regel.xref.empty()) return;
     if (regel.tag == "NOTE") {
-      auto [plek, nieuw] = teksten_.try_emplace(regel.xref, NotitieTekst{AlsTekst(regel.waarde), regel.benaderd});
-      if (nieuw) huidig_ = &plek->second;
-    } else if (regel.tag == "SOUR") {
+      Notitie& notitie = notities_.emplace_back(Notitie{regel.xref, {AlsTekst(regel.waarde), regel.benaderd}});
+      // The first record of a cross-reference keeps it, as for persons.
+      notitie.dubbel = !regel.xref.empty() && !teksten_.try_emplace(regel.xref, &notitie.tekst).second;
+      huidig_ = &notitie.tekst;
+    } else if (regel.tag == "SOUR" && !regel.xref.empty()) {
       auto [plek, nieuw] = bronnen_.try_emplace(regel.xref);
       if (nieuw) bron_ = &plek->second;
     }
     return;
+  }
+  // The lines the third pass reads as a note whose text is that of the record.
+  if (regel.tag == "NOTE" || regel.tag == "_COMM" || regel.tag == "TEXT") {
+    if (const std::optional<std::string> xref = xrefVan(regel.waarde)) verwezen_.insert(*xref);
   }
   if (huidig_ != nullptr && regel.niveau == 1 && isVervolg(regel)) voegToe(*huidig_, regel);
   if (bron_ == nullptr) return;
@@ -163,9 +169,28 @@ void NotitieRecords::Regel(const GedcomRegel& regel) {
   }
 }
 
-const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const { return zoek(teksten_, verwijzing); }
+const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const {
+  const std::optional<std::string> xref = xrefVan(verwijzing);
+  const auto gevonden = xref ? teksten_.find(*xref) : teksten_.end();
+  return gevonden == teksten_.end() ? nullptr : gevonden->second;
+}
 
-const NotitieTekst* NotitieRecords::ZoekBron(std::string_view verwijzing) const { return zoek(bronnen_, verwijzing); }
+const NotitieTekst* NotitieRecords::ZoekBron(std::string_view verwijzing) const {
+  const std::optional<std::string> xref = xrefVan(verwijzing);
+  const auto gevonden = xref ? bronnen_.find(*xref) : bronnen_.end();
+  return gevonden == bronnen_.end() ? nullptr : &gevonden->second;
+}
+
+std::vector<std::string> NotitieRecords::NietOpgeslagen() const {
+  std::vector<std::string> regels;
+  for (const Notitie& n : notities_) {
+    const char* waarom = n.dubbel                      ? " - Kruisverwijzing al gebruikt door een eerder notitierecord"
+                         : !verwezen_.contains(n.xref) ? " - Notitierecord waar niets naar verwijst"
+                                                       : nullptr;
+    if (waarom != nullptr) regels.push_back("?-" + n.xref + waarom + ", niet opgeslagen: NOTE : " + n.tekst.tekst);
+  }
+  return regels;
+}
 
 void AlsNotitie(GedcomRegel& regel) {
   for (const Notitietag& n : kNotitietags) {

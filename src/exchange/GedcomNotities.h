@@ -3,9 +3,12 @@
 // lines, and a few other tags turned into notes, become remarks on the field
 // of the person or relation that the note's place in the record points at.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "exchange/GedcomStaat.h"
 #include "records/OpmMV77.h"
@@ -49,9 +52,20 @@ class NotitieRecords {
   // nothing for another value or one that points at no source record. A
   // source record without a title has an empty one.
   const NotitieTekst* ZoekBron(std::string_view verwijzing) const;
+  // A log line for each note record whose text no remark takes, in the
+  // order of the file: one that no note points at, and one whose
+  // cross-reference an earlier one has.
+  std::vector<std::string> NietOpgeslagen() const;
 
  private:
-  std::unordered_map<std::string, NotitieTekst> teksten_;
+  struct Notitie {
+    std::string xref;
+    NotitieTekst tekst;
+    bool dubbel = false;  // an earlier note record has its cross-reference
+  };
+  std::deque<Notitie> notities_;                                  // every note record, in the order of the file
+  std::unordered_map<std::string, const NotitieTekst*> teksten_;  // the first of each cross-reference
+  std::unordered_set<std::string> verwezen_;                      // the cross-references a note points at
   std::unordered_map<std::string, NotitieTekst> bronnen_;
   NotitieTekst* huidig_ = nullptr;  // the record being read
   NotitieTekst* bron_ = nullptr;    // the source record being read

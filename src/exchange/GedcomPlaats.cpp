@@ -1,8 +1,6 @@
 #include "exchange/GedcomPlaats.h"
 
-#include <algorithm>
-
-#include "fields/PlaatsControle.h"
+#include "base/CodePage.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
@@ -14,8 +12,6 @@ namespace {
 
 constexpr int kVermoedelijk = 10000;
 constexpr int kOnzeker = 20000;
-
-int offsetVan(int code) { return code > kOnzeker ? kOnzeker : code > kVermoedelijk ? kVermoedelijk : 0; }
 
 }  // namespace
 
@@ -39,29 +35,10 @@ PlaatsTekens LeesPlaatsTekens(const std::string& waarde) {
   return p;
 }
 
-bool IsPlaatscodeTekst(const std::string& naam) {
-  return !naam.empty() && std::all_of(naam.begin(), naam.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log) {
   const PlaatsCode geen{"0", ""};
   const auto [offset, naam] = LeesPlaatsTekens(plaats);
   if (naam.empty()) return geen;
-  if (IsPlaatscodeTekst(naam)) {
-    const double getal = rt::Val(naam);
-    const int aantal = PlaatsMV77().AantalRecords();
-    if (IsPlaatsNummer(getal, aantal)) {
-      int plaatsNr = 0;
-      const int code = PlaatsCodeZonderMelding(getal, aantal, plaatsNr);
-      if (code == 0) {
-        // Told in the log with its record, and counted at the end, rather
-        // than in a message for every such line.
-        mislukt("Plaatscode " + rt::CStr(plaatsNr) + " komt niet voor");
-        return std::nullopt;
-      }
-      return PlaatsCode{rt::CStr(code - offsetVan(code) + std::max(offsetVan(code), offset)), ""};
-    }
-  }
   const int16_t nr = nummer(naam, log);
   if (nr < 1) return std::nullopt;
   return PlaatsCode{rt::CStr(nr + offset), naam};
@@ -69,7 +46,10 @@ std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& pl
 
 int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
   if (!gebouwd_) bouwIndex(log);
-  const std::string sleutel = PlaatsMV77::Zoeksleutel(naam);
+  // A name is looked for as it reads back once stored, as the file's names
+  // are read: a character that code page 437 writes as several ("..." for
+  // the ellipsis) finds the place an earlier import added.
+  const std::string sleutel = PlaatsMV77::Zoeksleutel(DosNaarWindows(WindowsNaarDos(naam)));
   if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return gevonden->second;
   if (volledig_ && aantal_ >= PlaatsMV77::kHoogstePlaatsNr) {
     // Asking the file again for every later new name would only repeat the
@@ -132,12 +112,6 @@ int16_t GedcomPlaatsen::voegToe(const std::string& naam) {
     return -1;
   }
   aantal_ = nr;
-  // The name as the file holds it (cut to its field, in the file's code
-  // page) is found by it from now on too.
-  std::string opgeslagen;
-  if (plaats.LeesNaam(nr, opgeslagen) == records::Gelezen::Ja && !opgeslagen.empty()) {
-    index_.emplace(PlaatsMV77::Zoeksleutel(opgeslagen), nr);
-  }
   return nr;
 }
 

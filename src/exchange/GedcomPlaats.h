@@ -12,8 +12,8 @@
 namespace gedcom {
 
 // The place code of a value, and the name it looked up (without its marks;
-// empty for a value that names no place or a place code), which the place
-// file holds cut to its field.
+// empty for a value that names no place), which the place file holds cut to
+// its field.
 struct PlaatsCode {
   std::string code;
   std::string naam;
@@ -29,17 +29,15 @@ struct PlaatsTekens {
   std::string naam;
 };
 PlaatsTekens LeesPlaatsTekens(const std::string& waarde);
-// Whether a name, its marks taken off, is a place code: a number in full.
-bool IsPlaatscodeTekst(const std::string& naam);
 
 class GedcomPlaatsen {
  public:
   // The code, "0" when the value names no place; nothing when the place
   // file could not be read or written for it (the record class has said
-  // why), or when the value is a number that names no place of the file, so
-  // that the field is not set as if there were no place: Waarom() then says
-  // why. A value that is a number in full is a place code, as the place
-  // check reads it; any other value is a name, also one that ends in "*".
+  // why), so that the field is not set as if there were no place: Waarom()
+  // then says why. Every value is a name, also one that is a number ("0473",
+  // as a place is written in some files) or ends in "*": a PLAC holds no
+  // place code.
   // The first call reads the place file whole; each of its
   // records that is empty or cannot be read goes to `log`.
   // The value is in the program's character set.
@@ -65,10 +63,11 @@ class GedcomPlaatsen {
   void overgeslagen(const std::string& waarom, const LogRegel& log);
 
   // Every name of the place file and every name looked up in this import,
-  // by the key of the place lookup, with its place number: each place is
-  // found without reading the file again. Nothing else writes the place
-  // file while an import runs. When the file could not be counted, or an
-  // addition failed, a name that is not in the index is not taken over.
+  // by the key of the place lookup of the name as stored, with its place
+  // number: each place is found without reading the file again. Nothing
+  // else writes the place file while an import runs. When the file could
+  // not be counted, or an addition failed, a name that is not in the index
+  // is not taken over.
   std::unordered_map<std::string, int16_t> index_;
   bool gebouwd_ = false;
   bool volledig_ = false;  // counted, and every addition so far went well

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomNaam.h"
 #include "base/Stuurtekens.h"
@@ -43,6 +44,7 @@ constexpr size_t kVoornaam = 30;
 constexpr size_t kAchternaam = 25;
 constexpr size_t kBeroep = 30;
 constexpr size_t kPlaatsnaam = 25;
+constexpr size_t kCode = 2;  // a religion or kind of marriage
 
 const char* const kLater = " - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: ";
 
@@ -243,11 +245,14 @@ void GedcomRecords::zetCode(Record& record, const char* veld, const std::string&
     return;
   }
   record.Zet(veld, gezindte.code);
-  if (HeeftStuurtekens(waarde)) staat_.log(staat_.recordCode + kStuurtekens + pad + " : " + waarde);
+  std::string code = gezindte.code;
   if (gezindte.nietInTabel) {
-    staat_.log(staat_.recordCode + " - Niet in de tabel van gezindten, opgeslagen als \"" + gezindte.code +
-               "\": " + pad + " : " + waarde);
+    // Named as the field holds it, where a letter may take two characters.
+    code = DosNaarWindows(rt::Left(WindowsNaarDos(code), kCode));
+    staat_.log(staat_.recordCode + " - Niet in de tabel van gezindten, opgeslagen als \"" + code + "\": " + pad +
+               " : " + waarde);
   }
+  meldVerlies({code, pad, waarde, false, HeeftStuurtekens(waarde)}, kCode);
 }
 
 void GedcomRecords::datum(const std::string& waarde, std::string& corr) {
@@ -323,6 +328,12 @@ void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
     const std::string geslacht = rt::Trim(w);
     char c = geslacht.empty() ? ' ' : rt::UCaseChar(geslacht[0]);
     persoon_.Zet("Geslacht", c == 'M' ? "M" : c == 'F' ? "V" : "O");
+    // U and no value say that the sex is not known; any other is one the
+    // record has no letter for.
+    if (c != 'M' && c != 'F' && c != 'U' && c != ' ') {
+      staat_.log(staat_.recordCode + " - Geslacht dat het programma niet kent, opgeslagen als onbekend (O): " + pad +
+                 " : " + w);
+    }
   } else if (pad == "INDI-BIRT-DATE") {
     datum(w, gebCorr_);
     persoon_.Zet("GebCorr", gebCorr_);

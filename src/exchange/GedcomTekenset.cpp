@@ -69,10 +69,13 @@ bool utf8(std::string_view bytes, bool& meerdereBytes) {
                            : lead >= 0xE0 && lead <= 0xEF ? 2
                            : lead >= 0xF0 && lead <= 0xF4 ? 3
                                                           : 0;
-    if (volgend == 0 || i + volgend >= bytes.size()) return false;
-    for (size_t j = 1; j <= volgend; ++j) {
+    if (volgend == 0) return false;
+    // A file that broke off may end inside a character.
+    const size_t aanwezig = std::min(volgend, bytes.size() - i - 1);
+    for (size_t j = 1; j <= aanwezig; ++j) {
       if ((static_cast<unsigned char>(bytes[i + j]) & 0xC0) != 0x80) return false;
     }
+    if (aanwezig < volgend) return true;
     const auto tweede = static_cast<unsigned char>(bytes[i + 1]);
     if ((lead == 0xE0 && tweede < 0xA0) || (lead == 0xED && tweede > 0x9F) || (lead == 0xF0 && tweede < 0x90) ||
         (lead == 0xF4 && tweede > 0x8F)) {

@@ -29,7 +29,8 @@ Codering CoderingVan(std::string_view bytes);
 // it as it is.
 std::string ConverteerTekenset(Tekenset tekenset, std::string_view tekst);
 
-// Whether the bytes are UTF-8 throughout.
+// Whether the bytes are UTF-8 throughout; the last character may be cut off
+// by their end, as in a file that broke off.
 bool IsUtf8(std::string_view bytes);
 // The same, with at least one character of more than one byte: a file that
 // names no character set is then UTF-8.

@@ -76,7 +76,10 @@ GedcomPlaats GedcomPlaatsVan(int16_t code, ExpVerslag& log) {
   const int offset = kwalificatie == records::Kwalificatie::Vermoedelijk ? kVermoedelijk
                      : kwalificatie == records::Kwalificatie::Onzeker    ? kOnzeker
                                                                          : 0;
-  return {rt::Trim(ExpPlaatsNaam(code, log)), offset};
+  GedcomPlaats plaats;
+  plaats.offset = offset;
+  plaats.naam = rt::Trim(ExpPlaatsNaam(code, log, &plaats.provincie));
+  return plaats;
 }
 
 std::string GedcomPlaatsRegel(ExpVerslag& log, std::string_view label, std::string_view kop,
@@ -90,14 +93,20 @@ std::string GedcomPlaatsRegel(ExpVerslag& log, std::string_view label, std::stri
     const std::string terug = gelezen(ansel);
     if (!komtTerug(waarde, terug)) log.Regel(benaderd(label, kop, waarde, terug));
     const gedcom::PlaatsTekens tekens = gedcom::LeesPlaatsTekens(terug);
-    if (gedcom::IsPlaatscodeTekst(tekens.naam)) {
-      log.Regel(regelTekst(label, "Plaatsnaam die bij het inlezen als plaatscode wordt gelezen", kop, waarde));
-    } else if (tekens.offset != plaats.offset || tekens.naam != rt::Trim(gelezen(GedcomTekst(plaats.naam)))) {
+    if (tekens.offset != plaats.offset || tekens.naam != rt::Trim(gelezen(GedcomTekst(plaats.naam)))) {
       log.Regel(regelTekst(label,
                            "Plaatsnaam met een teken dat bij het inlezen als \"verm. \", \"(?)\" of \"?\" wordt "
                            "gelezen",
                            kop, waarde));
     }
+  }
+  if (!plaats.Leeg() && !plaats.provincie.empty()) {
+    log.Achteraf("provinciecode",
+                 regelTekst(label,
+                            "Provinciecode niet in het GEDCOM-bestand, een PLAC heeft alleen de plaatsnaam; dit geldt "
+                            "voor elke plaats met een provinciecode, die bij het inlezen leeg blijft",
+                            kop, waarde) +
+                     " (provinciecode " + plaats.provincie + ")");
   }
   return GedcomWaardeRegel(kop, ansel);
 }

@@ -36,14 +36,16 @@ std::string GedcomGeslachtRegel(ExpVerslag& log, std::string_view label, std::st
 // import reads back.
 struct GedcomPlaats {
   std::string naam;
-  int offset = 0;  // 0, or 10000 presumed, or 20000 uncertain
+  int offset = 0;         // 0, or 10000 presumed, or 20000 uncertain
+  std::string provincie;  // its province code, which a PLAC has no room for
   bool Leeg() const { return naam.empty(); }
 };
 // The place of a place code; one that cannot be read is logged as missing
 // and has no name.
 GedcomPlaats GedcomPlaatsVan(int16_t code, ExpVerslag& log);
 // The place's line, checked as GedcomTekstRegel checks a text; a name that
-// the import would read as a place code, or with another mark, is logged
-// once per run.
+// the import would read with another mark is logged once per place, and the
+// first place with a province code says, after the records (Achteraf), that
+// no province code is in the file.
 std::string GedcomPlaatsRegel(ExpVerslag& log, std::string_view label, std::string_view kop,
                               const GedcomPlaats& plaats);

@@ -48,10 +48,20 @@ TEST(GedcomDatum, ConverteertKwalificatiesVormenEnFouten) {
       {"MAR 1850/51", " ", {0, 3, 1850}, {}, {}},
       {"5 MAR 1850/51", " ", {5, 3, 1850}, {}, {}},
       {"15 MAR 1850/51", " ", {15, 3, 1850}, {}, {}},
-      {"1 JAN 1850 ABC", " ", {1, 1, 1850}, {}, {}},
       {"  29 FEB 1852  ", " ", {29, 2, 1852}, {}, {}},
-      // A number that is no part of the date read is told.
+      // A number that is no part of the date read is told, and so is text
+      // after the date, which would make an uncertain date a certain one.
       {"12", " ", {}, {}, {"P-I1 - Datum niet geheel opgeslagen: 12"}},
+      {"1 JAN 1850 ABC", " ", {1, 1, 1850}, {}, {"P-I1 - Datum niet geheel opgeslagen: 1 JAN 1850 ABC"}},
+      {"1850?", " ", {0, 0, 1850}, {}, {"P-I1 - Datum niet geheel opgeslagen: 1850?"}},
+      {"ABT 1850?", "C", {0, 0, 1850}, {}, {"P-I1 - Datum niet geheel opgeslagen: ABT 1850?"}},
+      {"JAN 1850?", " ", {0, 1, 1850}, {}, {"P-I1 - Datum niet geheel opgeslagen: JAN 1850?"}},
+      {"1850 (doopboek)", " ", {0, 0, 1850}, {}, {"P-I1 - Datum niet geheel opgeslagen: 1850 (doopboek)"}},
+      {"BET 1850 AND 1852?",
+       "T",
+       {0, 0, 1850},
+       {0, 0, 1852},
+       {"P-I1 - Datum niet geheel opgeslagen: BET 1850 AND 1852?"}},
       {"5 MAR", " ", {}, {}, {"P-I1 - Datum niet geheel opgeslagen: 5 MAR"}},
       {"X123", " ", {}, {}, {kOnbekend + "X123"}},
       {"MAR X850", " ", {}, {}, {kOnbekend + "MAR X850"}},

@@ -344,10 +344,8 @@ TEST_F(GedcomImport, KorteDagEnJaarInElkeVorm) {
 TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
   const struct {
     const char* naam;
-    bool verspreid;      // the later lines of I1 and F1 in a second record, at the end
-    int vervolgPersoon;  // the continuation records made
-    int vervolgRelatie;
-  } gevallen[] = {{"one record each", false, 34, 8}, {"two records each", true, 35, 9}};
+    bool verspreid;  // the later lines of I1 and F1 in a second record, at the end, which makes no record
+  } gevallen[] = {{"one record each", false}, {"two records each", true}};
   for (const auto& g : gevallen) {
     nieuweSet();
     Regels regels = {"0 HEAD",      "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@",
@@ -386,19 +384,17 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
                                                               {"Meer dan 29 kinderen voor Relatie 2", 0},
                                                               {"Meer dan 29 kinderen voor Relatie 2", 0}}))
         << g.naam;
-    const std::string vervolgPersoon = std::to_string(g.vervolgPersoon);
-    const std::string vervolgRelatie = std::to_string(g.vervolgRelatie);
-    EXPECT_EQ(personen(), g.vervolgPersoon - 1) << g.naam;
-    EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-" + vervolgPersoon) << g.naam;
-    EXPECT_EQ(persoon(g.vervolgPersoon), "gebcorr=Z rel1=4 rel2=5 rel3=6") << g.naam;
-    EXPECT_EQ(relaties(), g.vervolgRelatie - 1) << g.naam;
+    // The continuation records come after the file's 32 persons and 6 families.
+    EXPECT_EQ(personen(), 33) << g.naam;
+    EXPECT_EQ(persoon(2), "geb=00-00-1850 rel1=2 rel2=3 rel3=-34") << g.naam;
+    EXPECT_EQ(persoon(34), "gebcorr=Z rel1=4 rel2=5 rel3=6") << g.naam;
+    EXPECT_EQ(relaties(), 7) << g.naam;
     // The person who lists the family without a partner is its man.
     EXPECT_EQ(relatie(2),
               "man=2 whuw=00-00-1880 kind1=3 kind2=4 kind3=5 kind4=6 kind5=7 kind6=8 kind7=9 kind8=10 kind9=11 "
-              "kind10=12 kind11=13 kind12=14 kind13=15 kind14=16 kind15=-" +
-                  vervolgRelatie)
+              "kind10=12 kind11=13 kind12=14 kind13=15 kind14=16 kind15=-8")
         << g.naam;
-    EXPECT_EQ(relatie(g.vervolgRelatie),
+    EXPECT_EQ(relatie(8),
               "huwcorr=Z kind1=17 kind2=18 kind3=19 kind4=20 kind5=21 kind6=22 kind7=23 kind8=24 kind9=25 kind10=26 "
               "kind11=27 kind12=28 kind13=29 kind14=30 kind15=31")
         << g.naam;
@@ -408,13 +404,20 @@ TEST_F(GedcomImport, VervolgrecordsVoorRelatiesEnKinderen) {
     EXPECT_EQ(persoon(33), "") << g.naam;
     EXPECT_EQ(relatie(6), "man=2") << g.naam;
     EXPECT_EQ(relatie(7), "") << g.naam;
-    EXPECT_EQ(log(), logRegels({"P-I1 - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner "
-                                "in de relatie: INDI-FAMS : @F6@",
-                                "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
-                                "het kind: FAM-CHIL : @I31@",
-                                "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van "
-                                "het kind: FAM-CHIL : @I32@"}))
-        << g.naam;
+    Regels verwacht = {
+        "P-I1 - Meer dan 5 relaties: relatie niet opgeslagen, en de persoon niet als partner in de relatie: "
+        "INDI-FAMS : @F6@",
+        "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van het kind: FAM-CHIL : "
+        "@I31@",
+        "R-F1 - Meer dan 29 kinderen: kind niet opgeslagen, en de relatie niet als ouders van het kind: FAM-CHIL : "
+        "@I32@"};
+    if (g.verspreid) {
+      const std::string samen =
+          " - Kruisverwijzing al gebruikt, het record is samengevoegd met het eerdere record ervan: ";
+      verwacht.insert(verwacht.begin() + 1, "R-F1" + samen + "FAM : @F1@");
+      verwacht.insert(verwacht.begin(), "P-I1" + samen + "INDI : @I1@");
+    }
+    EXPECT_EQ(log(), logRegels(verwacht)) << g.naam;
     EXPECT_EQ(verwijzingen(), Regels{}) << g.naam;
   }
 }
@@ -434,7 +437,10 @@ TEST_F(GedcomImport, BestandenDieOoitEenTabelOverschreden) {
     std::ifstream in(bestand.path(), std::ios::binary);
     const GedcomUitkomst uitkomst = importeer({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     const std::string naam = bestand.path().filename().string();
-    EXPECT_TRUE(uitkomst.soort == Soort::Voltooid || uitkomst.soort == Soort::Geweigerd) << naam;
+    // A file that ends without its trailer is one that broke off.
+    EXPECT_TRUE(uitkomst.soort == Soort::Voltooid || uitkomst.soort == Soort::Geweigerd ||
+                (uitkomst.soort == Soort::Onvolledig && uitkomst.melding.starts_with("Het bestand eindigt op regel ")))
+        << naam;
     for (const std::string& melding : gebruiker.meldingen) {
       EXPECT_TRUE(melding.starts_with("Meer dan 5 relaties voor Persoon ") ||
                   melding.starts_with("Meer dan 29 kinderen voor Relatie "))
@@ -580,6 +586,9 @@ TEST(VerdeelNotitie, EenRegelPastZoalsHijWordtOpgeslagen) {
       {x79 + "x eind", {x79 + "x", "eind"}},
       {"\xC0" + x79 + " eind", {"\xC0" + x79.substr(1), "x eind"}},
       {"\xC0" + x79.substr(1) + " eind", {"\xC0" + x79.substr(1), "eind"}},
+      // The ellipsis takes three.
+      {x79.substr(2) + "\x85 eind", {x79.substr(2) + "\x85", "eind"}},
+      {x79.substr(1) + "\x85 eind", {x79.substr(1), "\x85 eind"}},
   };
   for (const auto& g : gevallen) {
     const gedcom::VerdeeldeNotitie notitie = gedcom::VerdeelNotitie(g.tekst);
@@ -626,7 +635,8 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
                  "1 TITL Doopboek",
                  "1 NOTE in bron",
                  "0 @I2@ INDI",
-                 "1 NOTE " + stuk}));
+                 "1 NOTE " + stuk,
+                 "0 TRLR"}));
 
   Regels verwacht = {
       "rubriek=4096 bij=2 prog=23 volg=0 zelfde=3 tekst=abc defghi",
@@ -778,7 +788,14 @@ TEST_F(GedcomImport, Utf8WordtHerkendEnLegeRegelsOvergeslagen) {
       {"utf-8", "", "1 CHAR utf-8"},
       {"UTF8", "", "1 CHAR UTF8"},
       {"Utf8", "", "1 CHARSET Utf8"},
-      {"ANSI zonder mark: zoals gelezen", "", "1 CHAR ANSI", utf8, "Jos\xC3\xA9", "M\xC3\xBCller"},
+      {"ANSI zonder mark: zoals gelezen",
+       "",
+       "1 CHAR ANSI",
+       utf8,
+       "Jos\xC3\xA9",
+       "M\xC3\xBCller",
+       {"H-Header - De bytes van het bestand zien eruit als UTF-8, maar het is gelezen zoals de header zegt: HEAD-CHAR "
+        ": ANSI"}},
   };
   for (const Geval& g : gevallen) {
     nieuweSet();
@@ -820,11 +837,11 @@ TEST_F(GedcomImport, MeerRecordsDanDeSetKanBevattenWordtGeweigerd) {
   EXPECT_EQ(uitkomst.soort, Soort::Geweigerd) << "the continuation record needs a number too";
   EXPECT_EQ(personen(), 32765);
 
-  ruimteVoor(2);
+  // The two records of I1 are one person.
   uitkomst = importeer(ged(
       {"0 HEAD", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @F2@", "0 @I1@ INDI", "1 FAMS @F3@", "1 FAMS @F4@", "0 TRLR"}));
   EXPECT_EQ(uitkomst.soort, Soort::Geweigerd) << "the relations of both records make one continuation record";
-  EXPECT_EQ(personen(), 32764);
+  EXPECT_EQ(personen(), 32765);
   EXPECT_TRUE(meldingen().empty());
 }
 
@@ -895,10 +912,90 @@ TEST_F(GedcomImport, HetVensterToontGeenLogVanEenEerdereImport) {
   forms::UnloadAll();
 }
 
-TEST_F(GedcomImport, ZonderTrlrWordenLaatsteRecordEnNotitieGeschreven) {
+// A file that ends without its trailer broke off (a copy or a download cut
+// short): what was read is kept, its last record and note as any other, a
+// last line cut off after its level is left unread, and a record whose tag
+// was cut is the INDI or FAM it begins, so that the links to it hold. The
+// log and the closing message say where the file ends, and that it may be
+// incomplete.
+TEST_F(GedcomImport, EenAfgebrokenBestandHoudtWatErIsGelezen) {
+  const Regels gezin = {
+      "0 HEAD",      "0 @I1@ INDI", "1 NAME Jan /Jansen/",  "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Marie /Smit/",
+      "1 FAMS @F1@", "0 @I3@ INDI", "1 NAME Kees /Jansen/", "1 FAMC @F1@"};
+  const std::string kop = "Het bestand eindigt op regel ";
+  const std::string onvolledig = " zonder 0 TRLR: het is afgebroken en kan onvolledig zijn; de laatste regel ";
+  const struct {
+    const char* naam;
+    Regels regels;        // after the family's persons, the last one without its line end
+    std::string relatie;  // relation 2
+    std::string persoon;  // person 2
+    Regels log;           // before the closing lines
+    std::string einde;    // the closing line after "Het bestand eindigt op regel "
+  } gevallen[] = {
+      {"after a whole line of a family",
+       {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1875", "2 PLAC Ede", "1 CHIL @I3@", ""},
+       "man=2 vrouw=3 whuw=01-05-1875 whuwplaats=2 kind1=4",
+       "achternaam=Jansen voornaam=Jan rel1=2",
+       {},
+       "17" + onvolledig + "(R-F1): 1 CHIL @I3@"},
+      {"after the level of a line",
+       {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 1 MAY 1875", "2 PLAC Ede", "1"},
+       "man=2 vrouw=3 whuw=01-05-1875 whuwplaats=2 kind1=4",
+       "achternaam=Jansen voornaam=Jan rel1=2",
+       {},
+       "17" + onvolledig + "(R-F1) houdt op na het levelnummer en is niet ingelezen: 1"},
+      {"inside a value, read as far as it goes",
+       {"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 1 MAY 18"},
+       "man=2 vrouw=3 kind1=4",
+       "achternaam=Jansen voornaam=Jan rel1=2",
+       {"R-F1 - Onbekende datum: 1 MAY 18"},
+       "14" + onvolledig + "(R-F1): 2 DATE 1 MAY 18"},
+      {"inside the tag of the family's line",
+       {"0 @F1@ FA"},
+       "man=2 vrouw=3 kind1=4",
+       "achternaam=Jansen voornaam=Jan rel1=2",
+       {},
+       "11" + onvolledig + "(R-F1) is gelezen als FAM: 0 @F1@ FA"},
+      {"with the last record's note",
+       {"0 @F1@ FAM", "1 HUSB @I1@", "0 @I4@ INDI", "1 NAME Piet /Jansen/", "1 NOTE laatste"},
+       "man=2 vrouw=3 kind1=4",
+       "achternaam=Jansen voornaam=Jan rel1=2",
+       {},
+       "15" + onvolledig + "(P-I4): 1 NOTE laatste"},
+      {"inside a character of a UTF-8 file",
+       {"0 @F1@ FAM", "1 HUSB @I1@", "0 @I4@ INDI", "1 NAME Ren\xC3\xA9 /Smit/", "1 OCCU caf\xC3"},
+       "man=2 vrouw=3 kind1=4",
+       "achternaam=Jansen voornaam=Jan rel1=2",
+       {"H-Header - Geen tekenset in de header; het bestand is als UTF-8 gelezen",
+        "P-I4 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-OCCU : caf?"},
+       "15" + onvolledig + "(P-I4): 1 OCCU caf?"},
+  };
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    Regels regels = gezin;
+    regels.insert(regels.end(), g.regels.begin(), g.regels.end());
+    std::string tekst = ged(std::initializer_list<std::string>{});
+    for (size_t i = 0; i < regels.size(); ++i) tekst += regels[i] + (i + 1 < regels.size() ? "\r\n" : "");
+    const GedcomUitkomst uitkomst = importeer(tekst);
+    const std::string melding = kop + g.einde + "\r\nImporteren voltooid met fouten";
+    EXPECT_EQ(uitkomst.soort, Soort::Onvolledig) << g.naam;
+    EXPECT_EQ(uitkomst.melding, melding) << g.naam;
+    std::string verwacht;
+    for (const std::string& r : g.log) verwacht += r + "\r\n";
+    EXPECT_EQ(log(), verwacht + melding + "\r\n") << g.naam;
+    EXPECT_EQ(relatie(2), g.relatie) << g.naam;
+    EXPECT_EQ(persoon(2), g.persoon) << g.naam;
+  }
+  // The last record and its note are written as any other.
+  EXPECT_EQ(persoon(5), "achternaam=Smit voornaam=Ren\x82 beroep=caf?");
+  nieuweSet();
   importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "1 NOTE laatste"}));
   EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan opm=2 opmcode=4096");
   EXPECT_EQ(opmerkingen(), (Regels{"rubriek=4096 bij=2 prog=23 volg=0 zelfde=0 tekst=laatste"}));
+  // The end-of-file mark of DOS after the trailer is no part of it.
+  for (const char* einde : {"0 TRLR\x1A", "0 TRLR\r\n\x1A"}) {
+    EXPECT_EQ(importeer("0 HEAD\r\n0 @I1@ INDI\r\n" + std::string(einde)).melding, "Importeren voltooid") << einde;
+  }
 }
 
 TEST_F(GedcomImport, CrLfEnCrLfGevenDezelfdeBestanden) {
@@ -994,10 +1091,10 @@ TEST_F(GedcomImport, WatGeenUtf8IsWordtEenVraagteken) {
   }
 }
 
-// A PLAC value that is a number in full is a place code, as the place check
-// reads a typed number; a value that only begins with digits is a name. The
-// marks of a presumed or uncertain place mark a name: a value that would be
-// left without one is a name as it stands.
+// A PLAC value is a name, also one that is a number ("2", "99", as some files
+// write a place): it is found or added as any name, never read as a place
+// code. The marks of a presumed or uncertain place mark a name: a value that
+// would be left without one is a name as it stands.
 TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   HM().GezNamen[1] = "NHNederlands Hervormd";
@@ -1039,28 +1136,23 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
                                                  "2 PLAC 10003?",
                                                  "0 TRLR"}));
   EXPECT_EQ(persoon(2), "gebplaats=10003 doopplaats=20003 religie=NH ovlplaats=20003 begrplaats=20003");
-  EXPECT_EQ(persoon(3), "gebplaats=2 doopplaats=4 ovlplaats=5 begrplaats=2");
-  EXPECT_EQ(persoon(4), "gebplaats=6 religie=Lu ovlplaats=10007");
-  EXPECT_EQ(persoon(5), "gebplaats=10002 ovlplaats=8 begrplaats=20003");
-  EXPECT_EQ(plaatsen(), 7);
+  EXPECT_EQ(persoon(3), "gebplaats=4 doopplaats=5 ovlplaats=6 begrplaats=2");
+  EXPECT_EQ(persoon(4), "gebplaats=7 religie=Lu ovlplaats=10008");
+  EXPECT_EQ(persoon(5), "gebplaats=10004 doopplaats=9 ovlplaats=10 begrplaats=20011");
+  EXPECT_EQ(plaatsen(), 10);
   EXPECT_EQ(plaats(3), "Ede");
+  EXPECT_EQ(plaats(4), "2");
   // A mark that would leave no name is part of the name.
-  EXPECT_EQ(plaats(4), "???");
-  EXPECT_EQ(plaats(5), "Utr*");
-  EXPECT_EQ(plaats(6), "(?)");
-  EXPECT_EQ(plaats(7), "?");
-  EXPECT_EQ(plaats(8), "2e Exloo");
-  // A number that names no place is logged and counted, not shown for each
-  // line.
+  EXPECT_EQ(plaats(5), "???");
+  EXPECT_EQ(plaats(6), "Utr*");
+  EXPECT_EQ(plaats(7), "(?)");
+  EXPECT_EQ(plaats(8), "?");
+  EXPECT_EQ(plaats(9), "99");
+  EXPECT_EQ(plaats(10), "2e Exloo");
+  EXPECT_EQ(plaats(11), "10003");
   EXPECT_TRUE(meldingen().empty());
-  const std::string slot =
-      "Plaats niet ingevuld bij 1 persoon of relatie (1 keer); de eerste keer: Plaatscode 99 "
-      "komt niet voor\r\nImporteren voltooid met fouten: niet alles is overgenomen";
-  EXPECT_EQ(uitkomst.melding, slot);
-  EXPECT_EQ(log(),
-            "P-I3 - Niet in de tabel van gezindten, opgeslagen als \"Lu\": INDI-RELI : Lutheraans\r\n"
-            "P-I4 - Plaats niet ingevuld (Plaatscode 99 komt niet voor): INDI-BAPM-PLAC : 99\r\n" +
-                slot + "\r\n");
+  EXPECT_EQ(uitkomst.melding, "Importeren voltooid");
+  EXPECT_EQ(log(), logRegels({"P-I3 - Niet in de tabel van gezindten, opgeslagen als \"Lu\": INDI-RELI : Lutheraans"}));
 }
 
 // Every place is found as the place lookup finds it (the first place of the
@@ -1070,23 +1162,26 @@ TEST_F(GedcomImport, PlaatsenWordenGevondenZoalsDePlaatsopzoeking) {
   PlaatsMV77 p;
   ASSERT_EQ(p.Nr("Utrecht", Onwaar, "", 1), 2);
   ASSERT_EQ(p.Nr("Sint-Michielsgestel-Noordoost", Onwaar, "", 1), 3);
-  // An incomplete place and a second spelling of an earlier one.
+  // An incomplete place, a second spelling of an earlier one, and a name an
+  // earlier import stored with the ellipsis it read as three dots.
   put(4, 4, std::string(27, ' '));
   put(4, 5, "  UTRECHT" + std::string(18, ' '));
+  put(4, 6, "  Velp..." + std::string(18, ' '));
   std::string admin(27, ' ');
-  admin[0] = 4;
+  admin[0] = 5;
   admin[1] = 0;
   admin.replace(2, 2, "87");
   put(4, 1, admin);
   importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 BIRT", "2 PLAC utrecht", "1 DEAT", "2 PLAC Sint-Michielsgestel-Noordwest",
                  "1 BURI", "2 PLAC Ede", "0 @I2@ INDI", "1 BIRT", "2 PLAC EDE", "1 DEAT",
                  "2 PLAC Een plaatsnaam die te lang is voor het veld", "1 BURI", "2 PLAC Een plaatsnaam die te lang is",
-                 "0 TRLR"}));
-  EXPECT_EQ(persoon(2), "gebplaats=2 ovlplaats=3 begrplaats=6");
-  EXPECT_EQ(persoon(3), "gebplaats=6 ovlplaats=7 begrplaats=7");
-  EXPECT_EQ(plaatsen(), 6);
-  EXPECT_EQ(plaats(6), "Ede");
-  EXPECT_EQ(plaats(7), "Een plaatsnaam die te lan");
+                 "0 @I3@ INDI", "1 BIRT", "2 PLAC Velp\x85", "0 TRLR"}));
+  EXPECT_EQ(persoon(2), "gebplaats=2 ovlplaats=3 begrplaats=7");
+  EXPECT_EQ(persoon(3), "gebplaats=7 ovlplaats=8 begrplaats=8");
+  EXPECT_EQ(persoon(4), "gebplaats=6");
+  EXPECT_EQ(plaatsen(), 7);
+  EXPECT_EQ(plaats(7), "Ede");
+  EXPECT_EQ(plaats(8), "Een plaatsnaam die te lan");
   EXPECT_TRUE(meldingen().empty());
 }
 
@@ -1333,12 +1428,12 @@ struct StilVerlies {
   std::string relatie;                // relation 2 afterwards
   Regels log;                         // what is logged before the closing lines
   Regels slot;                        // the closing lines
+  int personen = -1;                  // the persons in the set afterwards, where it tells
 };
 
 // What the import cannot take over is never lost without a word: each is
 // logged with its record and value, and a lost place is counted at the end.
 TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
-  const std::string geenPlaats = "Plaats niet ingevuld bij 1 persoon of relatie (2 keer); de eerste keer: ";
   const std::string overgeslagen =
       "Plaatsrecords zonder naam of onleesbaar, bij het zoeken van plaatsen overgeslagen: ";
   const std::string onleesbaar3 = "Fout bij het lezen van Plaatsrecord 3: " + files::Description(files::kDeviceIoError);
@@ -1352,15 +1447,14 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        {"P-I1 - Datum voor Christus, niet opgeslagen: 44 B.C.", "P-I1 - Datum voor Christus, niet opgeslagen: 63 BC",
         "P-I1 - Onbekende datum: BC 7"},
        {kVoltooid}},
-      {"a place code that names no place",
-       {"Ede"},
+      {"numbers as place names, none of them a place code",
+       {"Ede", "1850"},
        0,
        {"0 @I1@ INDI", "1 BIRT", "2 PLAC 1850", "1 DEAT", "2 PLAC 0473", "1 BURI", "2 PLAC 2"},
-       "begrplaats=2",
+       "gebplaats=3 ovlplaats=4 begrplaats=5",
        "<geen record>",
-       {"P-I1 - Plaats niet ingevuld (Plaatscode 1850 komt niet voor): INDI-BIRT-PLAC : 1850",
-        "P-I1 - Plaats niet ingevuld (Plaatscode 473 komt niet voor): INDI-DEAT-PLAC : 0473"},
-       {geenPlaats + "Plaatscode 1850 komt niet voor", kMetFouten}},
+       {},
+       {kVoltooid}},
       {"place records without a name",
        {"Ede", "", "Epe", ""},
        0,
@@ -1525,9 +1619,80 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
         "1 NAME Piet /Jansen/", "1 BIRT", "2 DATE 1851", "1 FAMC @F2@", "0 @F1@ FAM", "0 @F2@ FAM"},
        "achternaam=Jansen voornaam=Jan geb=00-00-1850 ouders=2",
        "kind1=2",
-       {"P-I1 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Piet /Jansen/",
+       {"P-I1 - Kruisverwijzing al gebruikt, het record is samengevoegd met het eerdere record ervan: INDI : @I1@",
+        "P-I1 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Piet /Jansen/",
         "P-I1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: INDI-BIRT : ; DATE 1851",
         "P-I1 - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: INDI-FAMC : @F2@"},
+       {kVoltooid},
+       // No record is left without data.
+       1},
+      {"text after a date, which would make an uncertain date a certain one",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850?", "1 DEAT", "2 DATE ABT 1900?", "1 BURI", "2 DATE 1 JAN 1901 ABC",
+        "0 @F1@ FAM", "1 MARR", "2 DATE JAN 1875?", "1 DIV", "2 DATE 1890 (doopboek)"},
+       "geb=00-00-1850 ovl=00-00-1900 ovlcorr=C begr=01-01-1901",
+       "whuw=00-01-1875 khuw=00-00-1890 sch=S",
+       {"P-I1 - Datum niet geheel opgeslagen: 1850?", "P-I1 - Datum niet geheel opgeslagen: ABT 1900?",
+        "P-I1 - Datum niet geheel opgeslagen: 1 JAN 1901 ABC", "R-F1 - Datum niet geheel opgeslagen: JAN 1875?",
+        "R-F1 - Datum niet geheel opgeslagen: 1890 (doopboek)"},
+       {kVoltooid}},
+      {"a sex other than M, F and U",
+       {},
+       0,
+       {"0 @I1@ INDI", "1 SEX X", "0 @I2@ INDI", "1 SEX N", "0 @I3@ INDI", "1 SEX U", "0 @I4@ INDI", "1 SEX"},
+       "geslacht=O",
+       "<geen record>",
+       {"P-I1 - Geslacht dat het programma niet kent, opgeslagen als onbekend (O): INDI-SEX : X",
+        "P-I2 - Geslacht dat het programma niet kent, opgeslagen als onbekend (O): INDI-SEX : N"},
+       {kVoltooid}},
+      {"note records nothing points at, and one whose cross-reference an earlier one has",
+       {},
+       0,
+       {"0 @N1@ NOTE Los", "1 CONT verhaal", "0 @I1@ INDI", "1 NOTE @N2@", "0 @N2@ NOTE Wel", "0 @N2@ NOTE Dubbel",
+        "0 NOTE Zonder verwijzing"},
+       "opm=2 opmcode=4096",
+       "<geen record>",
+       {"?-N1 - Notitierecord waar niets naar verwijst, niet opgeslagen: NOTE : Los verhaal",
+        "?-N2 - Kruisverwijzing al gebruikt door een eerder notitierecord, niet opgeslagen: NOTE : Dubbel",
+        "?- - Notitierecord waar niets naar verwijst, niet opgeslagen: NOTE : Zonder verwijzing"},
+       {kVoltooid}},
+      {"UTF-8 bytes in a file whose header says ANSEL, read as ANSEL",
+       {},
+       0,
+       {"1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Ren\xC3\xA9 /Smit/"},
+       "achternaam=Smit voornaam=Ren(C)b",
+       "<geen record>",
+       {"H-Header - De bytes van het bestand zien eruit als UTF-8, maar het is gelezen zoals de header zegt: HEAD-CHAR "
+        ": ANSEL",
+        "P-I1 - Tekens die het programma niet kent, benaderd: INDI-NAME : Ren\xA9"
+        "b /Smit/"},
+       {kVoltooid}},
+      {"an occupation and a place measured as the field holds them, where the ellipsis takes three",
+       {},
+       0,
+       {"1 CHAR WIN", "0 @I1@ INDI", "1 OCCU KORENMOLENAARSKNECHT\x85 EN VEERM", "1 BIRT",
+        "2 PLAC Sint-Michielsgestel-Noor\x85"},
+       "gebplaats=2 beroep=KORENMOLENAARSKNECHT... EN VEE",
+       "<geen record>",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-OCCU : KORENMOLENAARSKNECHT\x85 EN VEERM",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noor\x85"},
+       {kVoltooid}},
+      {"codes measured as the field holds them",
+       {},
+       0,
+       {"1 CHAR WIN", "0 @I1@ INDI",
+        "1 RELI \x80"
+        "1",
+        "0 @F1@ FAM", "1 MARR",
+        "2 LMAR \x8C"
+        "cumenisch"},
+       "religie=C=",
+       "huwsoort=OE",
+       {"P-I1 - Te lang voor het veld, ingekort: INDI-RELI : \x80"
+        "1",
+        "R-F1 - Niet in de tabel van gezindten, opgeslagen als \"OE\": FAM-MARR-LMAR : \x8C"
+        "cumenisch"},
        {kVoltooid}},
       {"a divorce with the value N, which did not happen",
        {},
@@ -1659,6 +1824,9 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
     EXPECT_TRUE(meldingen().empty()) << g.naam;
     EXPECT_EQ(persoon(2), g.persoon) << g.naam;
     EXPECT_EQ(relatie(2), g.relatie) << g.naam;
+    if (g.personen >= 0) {
+      EXPECT_EQ(personen(), g.personen) << g.naam;
+    }
     std::string melding;
     for (const std::string& r : g.slot) melding += (melding.empty() ? "" : "\r\n") + r;
     EXPECT_EQ(uitkomst.melding, melding) << g.naam;

@@ -98,7 +98,8 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
 }
 
 // A file of another program with what once did not come back through the
-// program's own GEDCOM: a sex that is not known, qualifiers of dates that
+// program's own GEDCOM: a sex that is not known (logged where it is none the
+// program has), qualifiers of dates that
 // could not be read, two blanks in a surname, control characters in a name
 // and a note. Imported, exported and imported again, the set is the same,
 // byte for byte: the first import's log names what it could not store, the
@@ -119,6 +120,7 @@ TEST_F(GedcomTerug, EenGeimporteerdBestandKomtHeelTerug) {
             "P-I1 - Onbekende datum: aft. 499 ?522\r\n"
             "P-I2" +
                 stuurtekens + "INDI-NAME : Marie<SOH><BEL> /Bos/\r\n" +
+                "P-I2 - Geslacht dat het programma niet kent, opgeslagen als onbekend (O): INDI-SEX : X\r\n"
                 "P-I2 - Onbekende datum: ABT 85\r\n"
                 "R-F1 - Onbekende datum: BEF 85\r\n"
                 "P-I2" +
@@ -235,16 +237,15 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
        "", ""},
       {Veld::Opmerking, "Prijs \xBD gulden", "Prijs 1/2 gulden", benaderd + "1 NOTE : Prijs \xBD gulden", ""},
       // Places: the marks of a presumed or uncertain place come back, a name
-      // of question marks is a name, and one that reads as another place is
-      // told.
+      // of question marks or digits is a name, and one that reads as another
+      // place is told.
       {Veld::Begraven, "??????", "??????", "", ""},
       {Veld::Begraven, "Leiden\x88", "Leiden\x88", "", ""},
       {Veld::Vermoedelijk, "Amsterdam", "verm. Amsterdam", "", ""},
       {Veld::Onzeker, "Leiden", "Leiden(?)", "", ""},
       {Veld::Onzeker, "Ede?", "Ede?(?)", "", ""},
       {Veld::Begraven, "Delft?", "Delft(?)", merkteken, ""},
-      {Veld::Begraven, "1850", "", " - Plaatsnaam die bij het inlezen als plaatscode wordt gelezen: 2 PLAC : 1850",
-       " - Plaats niet ingevuld (Plaatscode 1850 komt niet voor): INDI-BURI-PLAC : 1850"},
+      {Veld::Begraven, "1850", "1850", "", ""},
       {Veld::Begraven, "Nieuw-Beijerland \xBD Oost", "Nieuw-Beijerland 1/2 Oost", benaderd, ""},
       {Veld::Begraven, "Nieuwerkerk aan den IJs \xBD", "Nieuwerkerk aan den IJs 1", benaderd,
        ingekort + "INDI-BURI-PLAC : Nieuwerkerk aan den IJs 1/2"},
@@ -309,7 +310,7 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
   }
   exporteer();
   const std::string exportLog = dir.read("DATA/PROEF/TEKST/GEDCOM.LOG");
-  const std::string importLog = importeer(gedcom::GedcomUitkomst::Soort::Onvolledig);
+  const std::string importLog = importeer();
 
   for (size_t i = 0; i < std::size(rijen); ++i) {
     const auto& rij = rijen[i];
