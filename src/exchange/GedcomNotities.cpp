@@ -1,6 +1,5 @@
 #include "exchange/GedcomNotities.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -208,17 +207,10 @@ namespace {
 // stored line: the record files write a few letters as two characters ("`A").
 size_t pastOpRegel(const std::string& tekst, size_t pos) {
   constexpr size_t kBreedte = 80;
-  static const std::array<uint8_t, 256> kDosBreedte = [] {
-    std::array<uint8_t, 256> tabel{};
-    for (int code = 0; code < 256; ++code) {
-      tabel[code] = static_cast<uint8_t>(WindowsNaarDos(std::string(1, static_cast<char>(code))).size());
-    }
-    return tabel;
-  }();
   size_t breedte = 0;
   size_t n = 0;
   while (pos + n < tekst.size()) {
-    breedte += kDosBreedte[static_cast<unsigned char>(tekst[pos + n])];
+    breedte += static_cast<size_t>(DosBreedte(tekst[pos + n]));
     if (breedte > kBreedte) break;
     ++n;
   }

@@ -49,7 +49,7 @@ int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
   // A name is looked for as it reads back once stored, as the file's names
   // are read: a character that code page 437 writes as several ("..." for
   // the ellipsis) finds the place an earlier import added.
-  const std::string sleutel = PlaatsMV77::Zoeksleutel(DosNaarWindows(WindowsNaarDos(naam)));
+  const std::string sleutel = PlaatsMV77::Zoeksleutel(AlsOpgeslagen(naam));
   if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return gevonden->second;
   if (volledig_ && aantal_ >= PlaatsMV77::kHoogstePlaatsNr) {
     // Asking the file again for every later new name would only repeat the

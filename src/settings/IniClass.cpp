@@ -172,7 +172,7 @@ Herschrijving herschrijf() {
   }
   // As the file gives the entries back, code page 437 and all.
   for (size_t i = 0; i < hm.SetRegels.size(); ++i) {
-    hm.SetRegelsInBestand[i] = DosNaarWindows(WindowsNaarDos(hm.SetRegels[i]));
+    hm.SetRegelsInBestand[i] = AlsOpgeslagen(hm.SetRegels[i]);
   }
   return {Herschrijving::Gelukt, files::Ok(), {}};
 }

@@ -19,7 +19,7 @@ using Set = std::pair<std::string, std::string>;
 using Aantallen = std::map<Set, int>;
 
 Set setVan(const std::string& regel) {
-  const std::string inBestand = DosNaarWindows(WindowsNaarDos(regel));
+  const std::string inBestand = AlsOpgeslagen(regel);
   const auto komma = inBestand.find(',');
   return {rt::UCase(inBestand.substr(0, komma)), komma == std::string::npos ? "" : inBestand.substr(komma + 1)};
 }

@@ -92,7 +92,7 @@ std::string TekensBuitenDos(const std::string& naam) {
   std::string tekens;
   for (char c : naam) {
     std::string teken(1, c);
-    if (DosNaarWindows(WindowsNaarDos(teken)) != teken && tekens.find(c) == std::string::npos) tekens += c;
+    if (AlsOpgeslagen(teken) != teken && tekens.find(c) == std::string::npos) tekens += c;
   }
   return tekens;
 }
