@@ -152,6 +152,11 @@ class Import {
       regels.push_back(eindeZonderTrlr());
       fout = true;
     }
+    if (naTrlrRegelNr_ > 0) {
+      regels.push_back("Na 0 TRLR staat vanaf regel " + rt::CStr(naTrlrRegelNr_) +
+                       " nog tekst, die niet is ingelezen: " + naTrlrRegel_);
+      verlies = true;
+    }
     if (naLeesfout_ > 0) {
       regels.push_back("Opmerkingen opgeslagen na een leesfout in het Opmerkingenbestand: " + rt::CStr(naLeesfout_));
       fout = true;
@@ -241,6 +246,20 @@ class Import {
     staat_.log(tegen + "het bestand is geen geldige UTF-8 en is gelezen zoals de header zegt");
   }
 
+  // What follows the trailer is not read (two files joined into one, most
+  // likely): the first line of it is kept for the closing lines.
+  void naTrlr(size_t i) {
+    int32_t nr = regelNr_;
+    for (; i < laatste_; ++i) {
+      ++nr;
+      if (!isLeeg(regels_[i])) {
+        naTrlrRegelNr_ = nr;
+        naTrlrRegel_ = LeesbaarInLog(DecodeerWaarde(staat_.tekenset, std::string(regels_[i])));
+        return;
+      }
+    }
+  }
+
   // The closing line of a file that ends without its trailer.
   std::string eindeZonderTrlr() const {
     std::string regel = "Het bestand eindigt op regel " + rt::CStr(laatsteRegelNr_) +
@@ -310,6 +329,7 @@ class Import {
         staat_.voortgang.Bronnen(++bronnen_);
         staat_.recordCode = "A-" + r.xref;
       } else if (r.tag == "TRLR") {
+        naTrlr(i);
         break;
       } else if (r.tag == "HEAD") {
         staat_.fout = "GEDCOM Fout: bestand heeft 2 headers" + opRegel(regelNr_);
@@ -464,6 +484,9 @@ class Import {
   int32_t laatsteRegelNr_ = 0;
   bool alleenNiveau_ = false;
   std::optional<std::string> aangevuld_;
+  // The first line after the trailer that holds more than blanks.
+  int32_t naTrlrRegelNr_ = 0;
+  std::string naTrlrRegel_;
   GedcomStaat staat_;
   NotitieRecords notitieRecords_;
   int32_t regelNr_ = 0;

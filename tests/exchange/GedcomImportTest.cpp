@@ -188,8 +188,7 @@ TEST_F(GedcomImport, PersonenRelatiesPlaatsenEnLog) {
                                            "0 @S1@ SOUR",
                                            "1 TITL Doopboek",
                                            "1 DATA",
-                                           "0 TRLR",
-                                           "0 @I4@ INDI"}));
+                                           "0 TRLR"}));
 
   EXPECT_EQ(uitkomst.soort, Soort::Voltooid);
   EXPECT_TRUE(meldingen().empty());
@@ -437,10 +436,13 @@ TEST_F(GedcomImport, BestandenDieOoitEenTabelOverschreden) {
     std::ifstream in(bestand.path(), std::ios::binary);
     const GedcomUitkomst uitkomst = importeer({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     const std::string naam = bestand.path().filename().string();
-    // A file that ends without its trailer is one that broke off.
-    EXPECT_TRUE(uitkomst.soort == Soort::Voltooid || uitkomst.soort == Soort::Geweigerd ||
-                (uitkomst.soort == Soort::Onvolledig && uitkomst.melding.starts_with("Het bestand eindigt op regel ")))
-        << naam;
+    // A file that ends without its trailer is one that broke off; what
+    // follows a trailer is not read.
+    EXPECT_TRUE(
+        uitkomst.soort == Soort::Voltooid || uitkomst.soort == Soort::Geweigerd ||
+        (uitkomst.soort == Soort::Onvolledig && (uitkomst.melding.starts_with("Het bestand eindigt op regel ") ||
+                                                 uitkomst.melding.starts_with("Na 0 TRLR staat vanaf regel "))))
+        << naam << ": " << uitkomst.melding;
     for (const std::string& melding : gebruiker.meldingen) {
       EXPECT_TRUE(melding.starts_with("Meer dan 5 relaties voor Persoon ") ||
                   melding.starts_with("Meer dan 29 kinderen voor Relatie "))
@@ -996,6 +998,18 @@ TEST_F(GedcomImport, EenAfgebrokenBestandHoudtWatErIsGelezen) {
   for (const char* einde : {"0 TRLR\x1A", "0 TRLR\r\n\x1A"}) {
     EXPECT_EQ(importeer("0 HEAD\r\n0 @I1@ INDI\r\n" + std::string(einde)).melding, "Importeren voltooid") << einde;
   }
+  // What follows the trailer (two files joined into one) is not read, and
+  // the closing lines say where it begins.
+  nieuweSet();
+  const GedcomUitkomst samengevoegd = importeer(ged({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Jansen/", "0 TRLR", "",
+                                                     "0 HEAD", "0 @I1@ INDI", "1 NAME Piet /Smit/", "0 TRLR"}));
+  const std::string naTrlr =
+      "Na 0 TRLR staat vanaf regel 6 nog tekst, die niet is ingelezen: 0 HEAD\r\n"
+      "Importeren voltooid met fouten: niet alles is overgenomen";
+  EXPECT_EQ(samengevoegd.melding, naTrlr);
+  EXPECT_EQ(log(), naTrlr + "\r\n");
+  EXPECT_EQ(persoon(2), "achternaam=Jansen voornaam=Jan");
+  EXPECT_EQ(personen(), 1);
 }
 
 TEST_F(GedcomImport, CrLfEnCrLfGevenDezelfdeBestanden) {
