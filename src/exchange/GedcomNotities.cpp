@@ -142,20 +142,23 @@ std::optional<std::string> xrefVan(std::string_view verwijzing) {
 void NotitieRecords::Regel(const GedcomRegel& regel) {
   if (regel.niveau == 0) {
     huidig_ = bron_ = nullptr;
-    if (regel.tag == "NOTE") {
-      Notitie& notitie = notities_.emplace_back(Notitie{regel.xref, {AlsTekst(regel.waarde), regel.benaderd}});
+    const bool bron = regel.tag == "SOUR";
+    if (bron || regel.tag == "NOTE") {
+      Notitie& notitie = notities_.emplace_back(
+          Notitie{bron, regel.xref, {bron ? "" : AlsTekst(regel.waarde), !bron && regel.benaderd}});
       // The first record of a cross-reference keeps it, as for persons.
-      notitie.dubbel = !regel.xref.empty() && !teksten_.try_emplace(regel.xref, &notitie.tekst).second;
-      huidig_ = &notitie.tekst;
-    } else if (regel.tag == "SOUR" && !regel.xref.empty()) {
-      auto [plek, nieuw] = bronnen_.try_emplace(regel.xref);
-      if (nieuw) bron_ = &plek->second;
+      notitie.dubbel =
+          !regel.xref.empty() && !(bron ? bronnen_ : teksten_).try_emplace(regel.xref, &notitie.tekst).second;
+      (bron ? bron_ : huidig_) = &notitie.tekst;
     }
     return;
   }
-  // The lines the third pass reads as a note whose text is that of the record.
-  if (regel.tag == "NOTE" || regel.tag == "_COMM" || regel.tag == "TEXT") {
-    if (const std::optional<std::string> xref = xrefVan(regel.waarde)) verwezen_.insert(*xref);
+  // The lines the third pass reads as a note whose text is that of the record,
+  // and the citations that take a source's title.
+  if (regel.tag == "NOTE" || regel.tag == "_COMM" || regel.tag == "TEXT" || regel.tag == "SOUR") {
+    if (const std::optional<std::string> xref = xrefVan(regel.waarde)) {
+      (regel.tag == "SOUR" ? bronVerwezen_ : verwezen_).insert(*xref);
+    }
   }
   if (huidig_ != nullptr && regel.niveau == 1 && isVervolg(regel)) voegToe(*huidig_, regel);
   if (bron_ == nullptr) return;
@@ -177,16 +180,24 @@ const NotitieTekst* NotitieRecords::Zoek(std::string_view verwijzing) const {
 const NotitieTekst* NotitieRecords::ZoekBron(std::string_view verwijzing) const {
   const std::optional<std::string> xref = xrefVan(verwijzing);
   const auto gevonden = xref ? bronnen_.find(*xref) : bronnen_.end();
-  return gevonden == bronnen_.end() ? nullptr : &gevonden->second;
+  return gevonden == bronnen_.end() ? nullptr : gevonden->second;
 }
 
 std::vector<std::string> NotitieRecords::NietOpgeslagen() const {
   std::vector<std::string> regels;
   for (const Notitie& n : notities_) {
-    const char* waarom = n.dubbel                      ? " - Kruisverwijzing al gebruikt door een eerder notitierecord"
-                         : !verwezen_.contains(n.xref) ? " - Notitierecord waar niets naar verwijst"
-                                                       : nullptr;
-    if (waarom != nullptr) regels.push_back("?-" + n.xref + waarom + ", niet opgeslagen: NOTE : " + n.tekst.tekst);
+    // A source without a title holds nothing a citation would take; its
+    // other lines are logged where they are read.
+    if (n.bron && n.tekst.tekst.empty()) continue;
+    const std::string soort = n.bron ? "bronrecord" : "notitierecord";
+    const std::string waarom =
+        n.dubbel ? " - Kruisverwijzing al gebruikt door een eerder " + soort
+        : !(n.bron ? bronVerwezen_ : verwezen_).contains(n.xref)
+            ? " - " + std::string(n.bron ? "Bronrecord" : "Notitierecord") + " waar niets naar verwijst"
+            : "";
+    if (waarom.empty()) continue;
+    regels.push_back((n.bron ? "A-" : "?-") + n.xref + waarom + ", niet opgeslagen: " + (n.bron ? "SOUR" : "NOTE") +
+                     " : " + n.tekst.tekst);
   }
   return regels;
 }

@@ -52,24 +52,26 @@ class NotitieRecords {
   // nothing for another value or one that points at no source record. A
   // source record without a title has an empty one.
   const NotitieTekst* ZoekBron(std::string_view verwijzing) const;
-  // A log line for each note record whose text no remark takes, in the
-  // order of the file: one that no note points at, and one whose
-  // cross-reference an earlier one has.
+  // A log line for each note record, and each source record with a title,
+  // whose text no remark takes, in the order of the file: one that nothing
+  // points at, and one whose cross-reference an earlier one has.
   std::vector<std::string> NietOpgeslagen() const;
 
  private:
   struct Notitie {
+    bool bron;  // a source record, whose title is its text
     std::string xref;
     NotitieTekst tekst;
-    bool dubbel = false;  // an earlier note record has its cross-reference
+    bool dubbel = false;  // an earlier record of its kind has its cross-reference
   };
-  std::deque<Notitie> notities_;                                  // every note record, in the order of the file
-  std::unordered_map<std::string, const NotitieTekst*> teksten_;  // the first of each cross-reference
+  std::deque<Notitie> notities_;                                  // every note and source record, in file order
+  std::unordered_map<std::string, const NotitieTekst*> teksten_;  // the first note record of each cross-reference
+  std::unordered_map<std::string, const NotitieTekst*> bronnen_;  // the first source record of each
   std::unordered_set<std::string> verwezen_;                      // the cross-references a note points at
-  std::unordered_map<std::string, NotitieTekst> bronnen_;
-  NotitieTekst* huidig_ = nullptr;  // the record being read
-  NotitieTekst* bron_ = nullptr;    // the source record being read
-  bool titel_ = false;              // in its title
+  std::unordered_set<std::string> bronVerwezen_;                  // those a source citation points at
+  NotitieTekst* huidig_ = nullptr;                                // the note record being read
+  NotitieTekst* bron_ = nullptr;                                  // the source record being read
+  bool titel_ = false;                                            // in its title
 };
 
 // Whether a value is a pointer to a record ("@N1@"), not text.
