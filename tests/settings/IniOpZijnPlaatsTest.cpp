@@ -250,7 +250,13 @@ TEST_F(IniOpZijnPlaats, TheStartPutsBackAWholeCopyAndDropsATornOne) {
          16}},
        onvolledig},
       {"torn", Kopie::Kapot, true, kOud, kOudGelezen, {}, kOud},
-      {"of an earlier version", Kopie::Eerder, true, kOud, kOudGelezen, {}, kOud},
+      {"whole, in the form of an earlier version",
+       Kopie::Eerder,
+       true,
+       onvolledig,
+       kNieuwGelezen,
+       {kTeruggezet},
+       nieuw},
   };
   for (const auto& geval : gevallen) {
     SCOPED_TRACE(geval.wat);

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/files/Checksum.h"
@@ -51,6 +55,27 @@ bool namesFile(const std::string& sys, int fd) {
          named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+// The form the program kept its copy in before it took the one of its
+// other small files: "copy", the length and the check sum in hex on a line
+// of their own, then the bytes. A copy an earlier version left when it was
+// stopped is put back as any other; dropped, the settings file it was
+// writing would be read half-written.
+std::optional<std::string_view> earlierCopy(std::string_view record) {
+  constexpr std::string_view kHeading = "copy ";
+  const size_t line = record.find('\n');
+  if (!record.starts_with(kHeading) || line == std::string_view::npos) return std::nullopt;
+  const char* end = record.data() + line;
+  size_t size = 0;
+  uint64_t sum = 0;
+  auto read = std::from_chars(record.data() + kHeading.size(), end, size);
+  if (read.ec != std::errc() || read.ptr == end || *read.ptr != ' ') return std::nullopt;
+  read = std::from_chars(read.ptr + 1, end, sum, 16);
+  if (read.ec != std::errc() || read.ptr != end || record.size() - line - 1 != size) return std::nullopt;
+  const std::string_view kept = record.substr(line + 1);
+  if (Checksum(kept) != sum) return std::nullopt;
+  return kept;
+}
+
 Error readCopy(int fd, const std::string& sys, NamedLock::Copy& copy, std::string& bytes) {
   copy = NamedLock::Copy::None;
   bytes.clear();
@@ -64,7 +89,9 @@ Error readCopy(int fd, const std::string& sys, NamedLock::Copy& copy, std::strin
   if (Error error = ReadAtMost(fd, sys, kMaxCopy + 1, record); error.failed()) return error;
   // A copy is kept with its check sum: what a crash while it was kept
   // leaves of it is told apart.
-  if (const std::optional<std::string_view> kept = ChecksummedText(record); kept && record.size() <= kMaxCopy) {
+  std::optional<std::string_view> kept = ChecksummedText(record);
+  if (!kept) kept = earlierCopy(record);
+  if (kept && record.size() <= kMaxCopy) {
     bytes = *kept;
     copy = NamedLock::Copy::Whole;
   }
