@@ -3,7 +3,9 @@
 // work on when a routine has left another number in PersNr.
 #include <gtest/gtest.h>
 
+#include "browse/ToonOpm.h"
 #include "browse/ToonPersoon.h"
+#include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "platform/headless/Steps.h"
 #include "support/ProefSetFixture.h"
@@ -68,6 +70,46 @@ TEST_F(ToonPersoonTest, ItsActionsWorkOnThePersonItShows) {
   view.WijzigButton.Press();
   EXPECT_EQ(HM().PersNr, 8);
   EXPECT_EQ(view.VoorNm.Caption(), "Anna");
+}
+
+// The remark window open at that step shows the profession in its heading.
+template <class Venster>
+Step beroepInKop(const char* venster) {
+  return Check(venster, [] {
+    ASSERT_TRUE(forms::isLoaded<Venster>());
+    EXPECT_EQ(forms::get<Venster>().VeldWaarde.Caption(), "Apotheker & wethouder");
+  });
+}
+
+// Data with "&" is text: the view shows the names and the profession as
+// they are, hands the profession on as it is to the remark windows'
+// heading, and takes no access key from them, so Alt+W presses the
+// window's own "&Wijzig" also past first names with "&W" before it in the
+// tab order.
+TEST_F(ToonPersoonTest, AnAmpersandInTheDataIsTextAndNoAccessKey) {
+  const int16_t nr = proef::VoegPersoonToe({{"Voornaam", "Jan&Willem"},
+                                            {"Achternaam", "Jansen & Zn"},
+                                            {"Geslacht", "M"},
+                                            {"Beroep", "Apotheker & wethouder"}});
+  ToonPersoon& view = toon(nr);
+  for (auto [label, tekst] : {std::pair{&view.VoorNm, "Jan&Willem"},
+                              {&view.AchterNm, "Jansen & Zn"},
+                              {&view.BeroepTekst, "Apotheker & wethouder"}}) {
+    EXPECT_EQ(label->Caption(), tekst);
+    EXPECT_EQ(label->AccessKey(), 0) << tekst;
+  }
+  backend.Queue({Key('W', forms::vbAltMask),
+                 Check("the edit window",
+                       [nr] {
+                         ASSERT_TRUE(forms::isLoaded<WijzigPersoon>());
+                         EXPECT_EQ(forms::get<WijzigPersoon>().RecordNr.Caption(), std::to_string(nr));
+                       }),
+                 Click("BackButton"), Key('O', forms::vbAltMask), Click("BeroepOpm"),
+                 beroepInKop<WijzigOpm>("the remark editor"), Key(forms::vbKeyEscape),
+                 beroepInKop<ToonOpm>("the remark view"), Click("BackButton"), Click("BackButton"),
+                 Key(forms::vbKeyEscape)});
+  view.Show(forms::vbModal);
+  EXPECT_FALSE(forms::isLoaded<ToonPersoon>());
 }
 
 }  // namespace

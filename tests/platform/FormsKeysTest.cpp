@@ -244,6 +244,58 @@ TEST_F(Keys, AltWithAnAccessKeyClicksItsButton) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"Naam.LostFocus", "Wis.Click"}));
 }
 
+// A window with a data field (a label the code fills), a button that
+// shows a name, and a button with a key of its own.
+class CaptionWindow : public forms::Form {
+ public:
+  forms::Label Beroep{*this, "Beroep", {120, 120, 2000, 255}};
+  forms::TextBox Naam{*this, "Naam", {120, 480, 2000, 285}};
+  forms::CommandButton Persoon{*this, "Persoon", {120, 900, 1200, 375}};
+  forms::CommandButton Wis{*this, "Wis", {1440, 900, 1200, 375}, "&Wis"};
+
+  CaptionWindow() : Form("CaptionWindow") {
+    Naam.GotFocus = [] { Note("Naam.GotFocus"); };
+    Persoon.Click = [] { Note("Persoon.Click"); };
+    Wis.Click = [] { Note("Wis.Click"); };
+  }
+};
+
+// A caption set at run time is text: an "&" in it marks no access key, so
+// Alt with the letter after it neither moves the focus nor clicks, nor
+// takes the key from a caption of the window's own later in the tab
+// order. A caption the code sets as the window's own marks its key.
+TEST_F(Keys, ACaptionSetAtRunTimeIsTextUnlessItIsTheWindowsOwn) {
+  using forms::CaptionKind;
+  struct Case {
+    const char* beroep;
+    const char* persoon;
+    CaptionKind kind;
+    int16_t key;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"Apotheker &wethouder", "Jansen &Wim", CaptionKind::Text, 'W', {"Wis.Click"}},
+      {"Apotheker &Zn", "Smit&Co", CaptionKind::Text, 'Z', {}},
+      {"Apotheker &Zn", "Smit&Co", CaptionKind::Text, 'C', {}},
+      {"&Beroep", "&Persoon", CaptionKind::Keyed, 'B', {"Naam.GotFocus"}},
+      {"&Beroep", "&Persoon", CaptionKind::Keyed, 'P', {"Persoon.Click"}},
+  };
+  auto& window = forms::get<CaptionWindow>();
+  window.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.beroep) + " / " + c.persoon + ", Alt+" + static_cast<char>(c.key));
+    window.Beroep.SetCaption(c.beroep, c.kind);
+    window.Persoon.SetCaption(c.persoon, c.kind);
+    window.Wis.SetFocus();
+    Log().clear();
+    backend.Queue({Key(c.key, forms::vbAltMask)});
+    backend.Run();
+    EXPECT_EQ(Log(), c.log);
+    EXPECT_EQ(window.Beroep.Caption(), c.beroep);
+    EXPECT_EQ(window.Persoon.Caption(), c.persoon);
+  }
+}
+
 class MultiLine : public forms::Form {
  public:
   forms::TextBox Tekst{*this, "Tekst", {0, 0, 4000, 2000}, {.MaxLength = 4, .MultiLine = true, .ScrollBars = 3}};

@@ -173,11 +173,31 @@ class Control {
 // The letter after a single "&" of a caption, upper case; 0 when none.
 char AccessKey(const std::string& caption);
 
-// Controls with a caption: labels, buttons, check boxes, option buttons, frames.
+// How a caption set at run time reads.
+enum class CaptionKind {
+  // Text as it is (a name, a place, a remark line, a number): every "&"
+  // shows, and none marks an access key.
+  Text,
+  // A caption of the window's own: "&" marks the access key, "&&" shows one "&".
+  Keyed,
+};
+
+// Controls with a caption: labels, buttons, check boxes, option buttons,
+// frames. The caption a control is declared with is the window's own and
+// marks its access key; one set at run time is text unless the code says
+// otherwise, so that an "&" in a person's data never becomes a key.
 class CaptionedControl : public Control {
  public:
+  // The caption as it was given, every "&" included.
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& caption) { caption_ = caption; }
+  void SetCaption(const std::string& caption, CaptionKind kind = CaptionKind::Text) {
+    caption_ = caption;
+    keyed_ = kind == CaptionKind::Keyed;
+  }
+  // Whether "&" in the caption marks the access key.
+  bool MarksAccessKey() const { return keyed_; }
+  // The access key the caption marks, upper case; 0 when none.
+  char AccessKey() const { return keyed_ ? forms::AccessKey(caption_) : 0; }
 
  protected:
   CaptionedControl(Form& form, std::string name, const Rect& rect, CaptionText caption, const Props& props)
@@ -185,6 +205,7 @@ class CaptionedControl : public Control {
 
  private:
   std::string caption_;
+  bool keyed_ = true;
 };
 
 }  // namespace forms

@@ -56,7 +56,7 @@ bool accessKey(Form& form, int16_t keyCode) {
   std::vector<Control*> order = Runtime::TabOrder(form);
   for (auto it = order.begin(); it != order.end(); ++it) {
     auto* captioned = dynamic_cast<CaptionedControl*>(*it);
-    if (!captioned || AccessKey(captioned->Caption()) != keyCode || !captioned->Shown() || !captioned->Usable()) {
+    if (!captioned || captioned->AccessKey() != keyCode || !captioned->Shown() || !captioned->Usable()) {
       continue;
     }
     if (captioned->Focusable()) {

@@ -14,11 +14,19 @@ namespace qtui {
 
 namespace {
 
-// A caption as the toolkit's buttons take it: "&" marks the access key as in
-// the program's captions; line breaks become the toolkit's.
+// A caption with the toolkit's line breaks.
 QString captionText(const std::string& caption) {
   QString text = ToQt(caption);
   text.replace("\r\n", "\n");
+  return text;
+}
+
+// A caption as the toolkit's buttons and frames take it, in which "&" marks
+// the access key: a caption that is text has each "&" doubled, so that it
+// shows as it is.
+QString toolkitCaption(const forms::CaptionedControl& control) {
+  QString text = captionText(control.Caption());
+  if (!control.MarksAccessKey()) text.replace("&", "&&");
   return text;
 }
 
@@ -69,9 +77,10 @@ class LabelView : public ControlView {
 
  private:
   void SyncKind(bool) override {
-    if (label_.Caption() != caption_) {
+    if (label_.Caption() != caption_ || label_.MarksAccessKey() != keyed_) {
       caption_ = label_.Caption();
-      bool marked = caption_.find('&') != std::string::npos;
+      keyed_ = label_.MarksAccessKey();
+      bool marked = keyed_ && caption_.find('&') != std::string::npos;
       widget_->setTextFormat(marked ? Qt::RichText : Qt::PlainText);
       widget_->setText(marked ? labelHtml(caption_) : captionText(caption_));
     }
@@ -83,13 +92,14 @@ class LabelView : public ControlView {
   forms::Label& label_;
   QLabel* widget_;
   std::string caption_ = "\x01";  // differs from every caption, so the first Sync sets it
+  bool keyed_ = true;
 };
 
 // Buttons of the toolkit grab their access key as a shortcut of their own;
 // the runtime handles access keys, so the shortcut is dropped.
 template <class Button>
-void setButtonText(Button& button, const std::string& caption) {
-  QString text = captionText(caption);
+void setButtonText(Button& button, const forms::CaptionedControl& control) {
+  QString text = toolkitCaption(control);
   if (button.text() == text) return;
   button.setText(text);
   button.setShortcut(QKeySequence());
@@ -104,7 +114,7 @@ class ButtonView : public ControlView {
 
  private:
   void SyncKind(bool) override {
-    setButtonText(*widget_, button_.Caption());
+    setButtonText(*widget_, button_);
     if (widget_->isDefault() != button_.Default()) widget_->setDefault(button_.Default());
   }
   void Pressed(bool down) override { widget_->setDown(down); }
@@ -122,7 +132,7 @@ class CheckBoxView : public ControlView {
 
  private:
   void SyncKind(bool) override {
-    setButtonText(*widget_, check_.Caption());
+    setButtonText(*widget_, check_);
     static constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
     if (widget_->checkState() != states[check_.Value()]) widget_->setCheckState(states[check_.Value()]);
   }
@@ -141,7 +151,7 @@ class OptionView : public ControlView {
 
  private:
   void SyncKind(bool) override {
-    setButtonText(*widget_, option_.Caption());
+    setButtonText(*widget_, option_);
     if (widget_->isChecked() != option_.Value()) widget_->setChecked(option_.Value());
   }
 
@@ -156,7 +166,7 @@ class FrameView : public ControlView {
 
  private:
   void SyncKind(bool) override {
-    QString title = captionText(frame_.Caption());
+    QString title = toolkitCaption(frame_);
     if (widget_->title() != title) widget_->setTitle(title);
   }
 

@@ -155,9 +155,7 @@ bool Desktop::OpensMenu(const WindowView& view, const QKeyEvent& event) const {
   if (!key || key->keyCode < forms::vbKey0 || key->keyCode > forms::vbKeyA + 25) return false;
   for (forms::Control* control : view.Form().Controls()) {
     auto* captioned = dynamic_cast<forms::CaptionedControl*>(control);
-    if (captioned && captioned->Shown() && captioned->Usable() &&
-        forms::AccessKey(captioned->Caption()) == key->keyCode)
-      return false;
+    if (captioned && captioned->Shown() && captioned->Usable() && captioned->AccessKey() == key->keyCode) return false;
   }
   for (forms::Menu* menu : view.Form().Menus()) {
     if (!menu->ParentMenu() && menu->Available() && forms::AccessKey(menu->Caption()) == key->keyCode) return true;

@@ -196,7 +196,9 @@ void WindowView::Sync() {
     placed_ = place;
     top_->move(place);
   }
-  QString caption = ToQt(form_.Caption());
+  // The toolkit takes "[*]" in a title as the place of a mark for unsaved
+  // changes; doubled, it shows as it is (a file name in the viewer's title).
+  QString caption = ToQt(form_.Caption()).replace("[*]", "[*][*]");
   if (top_->windowTitle() != caption) top_->setWindowTitle(caption);
 
   bool active = forms::ActiveWindow() == &form_;

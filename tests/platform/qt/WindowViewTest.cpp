@@ -1,6 +1,7 @@
 // A shown window on the desktop: every control a widget at its place and
 // size (twips / 15), inside its frame; texts in Unicode from code page
-// 1252; captions with their access key; hidden and disabled as the
+// 1252; captions with their access key, and captions set from data (and
+// titles) with every "&" as it is and no key; hidden and disabled as the
 // controls are; the menu bar with captions and shortcuts; the focus where
 // the runtime has it; the menus in the menu bar's font; the caret clear of
 // a one-letter field's letter. A change in the runtime shows after the next action,
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -17,9 +19,12 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
+#include <QWindow>
 
 #include "support/DesktopAccess.h"
 #include "platform/forms/Forms.h"
@@ -35,6 +40,7 @@ class Venster : public forms::Form {
  public:
   forms::Label NaamLabel{*this, "NaamLabel", {120, 150, 1005, 255}, "&Naam && adres"};
   forms::TextBox Naam{*this, "Naam", {1200, 120, 2010, 285}};
+  forms::Label Beroep{*this, "Beroep", {3300, 2700, 2400, 255}};
   forms::TextBox Letter{*this, "Letter", {3300, 120, 255, 285}, "O", {.MaxLength = 1}};
   forms::TextBox Tekst{*this, "Tekst", {1200, 480, 3000, 900}, "a\r\nb", {.MultiLine = true, .ScrollBars = 2}};
   forms::Frame Geslacht{*this, "Geslacht", {3300, 1500, 2400, 1005}, "Geslacht"};
@@ -44,11 +50,18 @@ class Venster : public forms::Form {
   forms::CommandButton Verborgen{*this, "Verborgen", {120, 2400, 1200, 375}, "&Weg", {.Visible = false}};
   forms::CommandButton Knop{*this, "Knop", {120, 3000, 1200, 375}, "&Start"};
   forms::CheckBox Vink{*this, "Vink", {1500, 3000, 1500, 255}, "&Gehuwd"};
+  forms::CommandButton Kind{*this, "Kind", {3300, 3000, 1200, 375}};
   forms::Menu Bestand{*this, "Bestand", "&Bestand"};
   forms::Menu Opslaan{Bestand, "Opslaan", "&Opslaan", forms::Ctrl('S')};
   forms::Menu Dicht{Bestand, "Dicht", "&Dicht", {.Enabled = false}};
 
-  Venster() : Form("Venster") {}
+  Venster() : Form("Venster") {
+    for (forms::Control* control : Controls()) {
+      control->Click = [this, control] { clicked.push_back(control->Name()); };
+    }
+  }
+
+  std::vector<std::string> clicked;
 
  protected:
   void Form_Load() override {
@@ -103,6 +116,52 @@ TEST_F(WindowView, TextsCaptionsAndStatesAsTheRuntimeHasThem) {
   EXPECT_FALSE(WidgetOf(venster.Verborgen)->isVisible());
   EXPECT_FALSE(WidgetOf(venster.Man)->isEnabled());  // in a disabled frame
   EXPECT_TRUE(WidgetOf(venster.Naam)->isEnabled());
+}
+
+// Captions the code sets from data (a profession, a name on a button or a
+// frame) are drawn with every "&" as it is and give no access key: Alt
+// with the letter after an "&" does nothing, and a menu title's key opens
+// its menu. The window's own captions keep their keys.
+TEST_F(WindowView, AnAmpersandInDataIsDrawnAsItIsAndIsNoAccessKey) {
+  venster.Beroep.SetCaption("Apotheker &wethouder");
+  venster.Kind.SetCaption("Jansen &Zn");
+  venster.Vink.SetCaption("Smit &Bakker");
+  venster.Geslacht.SetCaption("M&V");
+  venster.Tekst.SetFocus();
+  venster.Refresh();
+  auto* beroep = qobject_cast<QLabel*>(WidgetOf(venster.Beroep));
+  EXPECT_EQ(beroep->textFormat(), Qt::PlainText);
+  EXPECT_EQ(beroep->text().toStdString(), "Apotheker &wethouder");
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(venster.Kind))->text().toStdString(), "Jansen &&Zn");
+  EXPECT_EQ(qobject_cast<QCheckBox*>(WidgetOf(venster.Vink))->text().toStdString(), "Smit &&Bakker");
+  EXPECT_EQ(qobject_cast<QGroupBox*>(WidgetOf(venster.Geslacht))->title().toStdString(), "M&&V");
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(venster.Knop))->text().toStdString(), "&Start");
+
+  QApplication::setActiveWindow(TopOf(venster));
+  auto alt = [this](Qt::Key key) {
+    QTest::keyClick(ViewOf(venster).FocusTarget(), key, Qt::AltModifier);
+    QCoreApplication::processEvents();
+  };
+  for (Qt::Key key : {Qt::Key_W, Qt::Key_Z, Qt::Key_G, Qt::Key_V}) alt(key);
+  EXPECT_EQ(venster.clicked, std::vector<std::string>{});
+  EXPECT_EQ(venster.ActiveControl(), &venster.Tekst);
+
+  alt(Qt::Key_B);
+  QWidget* menu = QApplication::activePopupWidget();
+  EXPECT_EQ(menu, ViewOf(venster).ActionOf(venster.Bestand)->menu());
+  if (menu) menu->close();
+  EXPECT_EQ(venster.clicked, std::vector<std::string>{});
+
+  alt(Qt::Key_S);
+  EXPECT_EQ(venster.clicked, std::vector<std::string>{"Knop"});
+}
+
+// The toolkit takes "[*]" in a window's title as a mark of its own; the
+// title shows the caption as it is.
+TEST_F(WindowView, TheTitleShowsTheCaptionAsItIs) {
+  venster.SetCaption("DATA/TEST/TEKST/notities[*] & brieven.txt");
+  venster.Refresh();
+  EXPECT_EQ(TopOf(venster)->windowHandle()->title().toStdString(), "DATA/TEST/TEKST/notities[*] & brieven.txt");
 }
 
 TEST_F(WindowView, TheMenuBarShowsCaptionsShortcutsAndDisabledItems) {
