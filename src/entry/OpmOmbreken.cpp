@@ -38,6 +38,9 @@ std::string OmbreekOpmerking(const std::string& tekst, OpmTekstRegels& regels) {
     } else if (const size_t blank = c.rfind(' '); blank != std::string::npos) {
       // The word that crosses the end of the line moves whole to the next.
       regel = rt::RTrim(c.substr(0, blank));
+    } else if (c.back() == '\r' && tekst[na] == '\n') {
+      // A line break is two characters that stay on one line.
+      regel = c.substr(0, c.size() - 1);
     } else {
       regel = c;
     }

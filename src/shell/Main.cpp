@@ -45,6 +45,7 @@ void Main() {
   hm.UitvoerKolom = 0;
   hm.VorigeInspr = 0;
   hm.RestTekst.clear();
+  hm.NaRegelbreuk = false;
 
   forms::get<MenuWindow>().Show();
 }

@@ -161,11 +161,24 @@ bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
   return true;
 }
 
-}  // namespace
-
-void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
+// A text without line breaks: what SchrijfTekst does with each piece of a
+// text between its breaks.
+void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
   Verstuur verstuur(einde == kWaar);
   Hoofdmodule& hm = HM();
+  // Right after a break the line is still empty: a text that brings
+  // nothing leaves it so (its margin too), and the paragraph's end was
+  // written with the break.
+  if (hm.NaRegelbreuk) {
+    if (tekst.empty()) {
+      if (einde == kWaar) {
+        hm.NaRegelbreuk = false;
+        hm.VorigeInspr = hm.HangInspr;
+      }
+      return;
+    }
+    hm.NaRegelbreuk = false;
+  }
   const int breedte = hm.RegelBreedte;
   const int marge = hm.HangInspr;
   bool samen = aaneen == kWaar;
@@ -263,6 +276,50 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   hm.VorigeInspr = hm.HangInspr;
 }
 
+std::string_view zonderNaloop(std::string_view tekst) {
+  size_t laatste = tekst.find_last_not_of(' ');
+  return laatste == std::string_view::npos ? std::string_view() : tekst.substr(0, laatste + 1);
+}
+
+// A line break inside a text: CR LF, or a CR or an LF alone.
+constexpr std::string_view kBreuktekens = "\r\n";
+
+size_t breukLengte(std::string_view tekst, size_t breuk) { return tekst.substr(breuk, 2) == kRegelEinde ? 2 : 1; }
+
+// A break in the text ends the line: stuk, the text before it, goes on the
+// line as the last text of a paragraph would, and the line ends. A line
+// that holds nothing yet has nothing to end, unless a break began it: two
+// breaks make an empty line.
+void breekRegel(std::string_view stuk, int16_t aaneen) {
+  Hoofdmodule& hm = HM();
+  if (stuk.empty() && hm.UitvoerKolom == 0 && hm.RestTekst.empty()) {
+    if (hm.NaRegelbreuk) schrijf(kRegelEinde);
+    hm.VorigeInspr = hm.HangInspr;
+  } else {
+    schrijfStuk(stuk, kWaar, aaneen);
+  }
+  hm.NaRegelbreuk = true;
+}
+
+}  // namespace
+
+void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
+  size_t breuk = tekst.find_first_of(kBreuktekens);
+  if (breuk == std::string_view::npos) return schrijfStuk(tekst, einde, aaneen);
+
+  // Each line after a break starts at the margin: blanks before a break and
+  // after one are left out, and the text after it joins nothing.
+  Verstuur verstuur(einde == kWaar);
+  breekRegel(zonderNaloop(tekst.substr(0, breuk)), aaneen);
+  for (;;) {
+    tekst = zonderVoorloop(tekst.substr(breuk + breukLengte(tekst, breuk)));
+    breuk = tekst.find_first_of(kBreuktekens);
+    if (breuk == std::string_view::npos) break;
+    breekRegel(zonderNaloop(tekst.substr(0, breuk)), kWaar);
+  }
+  schrijfStuk(tekst, einde, kWaar);
+}
+
 bool SchrijfHeleRegels(std::string_view regels, size_t langste) {
   Hoofdmodule& hm = HM();
   // With nothing on the line and no margin, each call would write its text
@@ -277,6 +334,7 @@ bool SchrijfHeleRegels(std::string_view regels, size_t langste) {
   verstuur();
   druk(regels);
   hm.VorigeInspr = hm.HangInspr;
+  hm.NaRegelbreuk = false;
   return true;
 }
 
@@ -313,7 +371,8 @@ void VoegHtmlTekstToe(std::string& doel, std::string_view tekst) {
   // The characters copied as they are go in runs: the HTML reports pass
   // every name and place through here.
   auto gewoon = [](unsigned char code) {
-    return code != '&' && code != '<' && code != '>' && code != '"' && (code < 192 || kLetters[code - 192].empty());
+    return code != '&' && code != '<' && code != '>' && code != '"' && code != '\r' && code != '\n' &&
+           (code < 192 || kLetters[code - 192].empty());
   };
   size_t i = 0;
   while (i < tekst.size()) {
@@ -327,6 +386,14 @@ void VoegHtmlTekstToe(std::string& doel, std::string_view tekst) {
       case '<': doel += "&lt;"; break;
       case '>': doel += "&gt;"; break;
       case '"': doel += "&quot;"; break;
+      // A line break shows as one in the browser too; the file's line ends
+      // there as the text writer ends it.
+      case '\r':
+      case '\n':
+        doel += "<BR>";
+        doel += kRegelEinde;
+        j += breukLengte(tekst, j) - 1;
+        break;
       default:
         doel += '&';
         doel += kLetters[code - 192];

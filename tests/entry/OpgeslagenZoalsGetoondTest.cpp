@@ -14,6 +14,8 @@
 #include "entry/WijzigOpm.h"
 #include "entry/WijzigPersoon.h"
 #include "platform/headless/Steps.h"
+#include "records/OpmMV77.h"
+#include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
 #include "support/ProefSetFixture.h"
 
@@ -116,6 +118,36 @@ TEST_F(OpgeslagenZoalsGetoond, TheRemarkEditorWrapsByTheStoredWidth) {
       stappen.push_back(Click("BackButton"));
       toonOpmerking(std::move(stappen));
     }
+  }
+}
+
+// A line break pasted from another program, a lone LF or CR among them, is
+// stored as the CR LF that Enter types.
+TEST_F(OpgeslagenZoalsGetoond, TheRemarkEditorStoresAPastedLineBreakAsEnterTypesIt) {
+  const std::string opgeslagen = "Getuigen: Jan.\r\nUit de krant";
+  toonOpmerking({Type("OpmTekst", "begin"), Click("Opslaan"), Click("BackButton")});
+  struct Geval {
+    const char* naam;
+    Invoer invoer;
+    std::string tekst;  // typed, "\r" being Enter, or pasted
+  };
+  const Geval gevallen[] = {
+      {"typed with Enter", Invoer::Getypt, "Getuigen: Jan.\rUit de krant"},
+      {"pasted CR LF", Invoer::Geplakt, "Getuigen: Jan.\r\nUit de krant"},
+      {"pasted LF", Invoer::Geplakt, "Getuigen: Jan.\nUit de krant"},
+      {"pasted CR", Invoer::Geplakt, "Getuigen: Jan.\rUit de krant"},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.naam);
+    std::vector<Step> stappen{Click("WijzigButton"), Key(forms::vbKeyA, forms::vbCtrlMask)};
+    const std::vector<Step> invoer = geef(geval.invoer, "OpmTekst", geval.tekst);
+    stappen.insert(stappen.end(), invoer.begin(), invoer.end());
+    stappen.push_back(Click("Opslaan"));
+    stappen.push_back(Click("BackButton"));
+    toonOpmerking(std::move(stappen));
+    PersoonMV77 persoon;
+    ASSERT_TRUE(persoon.Lees(kPersoon));
+    EXPECT_EQ(OpmMV77().OpmerkingTekst(persoon.OpmCode(), persoon.OpmRecord(), kBeroep, 1, 0), opgeslagen);
   }
 }
 

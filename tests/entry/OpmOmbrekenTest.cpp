@@ -37,6 +37,10 @@ TEST(OpmOmbreken, BreaksAtTheLastBlankThatFitsAndKeepsWhatFits) {
       {"leading blanks go, blanks inside a line stay", "   a   b  ", {"a   b"}, ""},
       {"blanks at a line break go", maal('a', 78) + "    b", {maal('a', 78), "b"}, ""},
       {"a line break typed is text of the line", "ab\r\ncd", {"ab\r\ncd"}, ""},
+      {"a run is not cut between the two characters of a line break",
+       maal('a', 79) + "\r\nb",
+       {maal('a', 79), "\r\nb"},
+       ""},
       {"ten full lines loaded and saved stay the same", tienRegels, tien, ""},
       {"what follows the tenth line is answered", tienRegels + "  rest van de tekst", tien, "rest van de tekst"},
       // The ellipsis is stored as three dots.

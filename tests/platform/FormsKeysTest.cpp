@@ -310,6 +310,59 @@ TEST_F(Keys, EnterBreaksTheLineOfAMultiLineBoxWithoutDefaultButton) {
   EXPECT_EQ(forms::get<MultiLine>().Tekst.Text(), "a\r\nb");
 }
 
+class Regels : public forms::Form {
+ public:
+  forms::TextBox Tekst{*this, "Tekst", {0, 0, 4000, 2000}, {.MaxLength = 12, .MultiLine = true}};
+  Regels() : Form("Regels") {}
+};
+
+// A multi-line box keeps every line break as the CR LF that Enter types:
+// one pasted from elsewhere (CR LF, a lone LF or CR) becomes one, a paste
+// never ends inside one, and the caret, Backspace and Delete take it whole.
+TEST_F(Keys, AMultiLineBoxKeepsEveryLineBreakAsCrLf) {
+  auto& regels = forms::get<Regels>();
+  struct Case {
+    const char* name;
+    std::vector<headless::Step> steps;
+    std::string clipboard;
+    std::string tekst;
+    std::string selected;
+  };
+  const auto plak = Key('V', kCtrl);
+  const auto links = Key(forms::vbKeyLeft, 0);
+  const std::vector<Case> cases = {
+      {"a pasted CR LF", {Type("Tekst", ""), plak}, "een\r\ntwee", "een\r\ntwee", ""},
+      {"a pasted LF", {Type("Tekst", ""), plak}, "een\ntwee", "een\r\ntwee", ""},
+      {"a pasted CR", {Type("Tekst", ""), plak}, "een\rtwee", "een\r\ntwee", ""},
+      {"two pasted breaks of each kind", {Type("Tekst", ""), plak}, "a\n\nb\r\rc", "a\r\n\r\nb\r\n\r\nc", ""},
+      {"a paste that has room for the CR only stops before it",
+       {Type("Tekst", "abcdefghij"), plak},
+       "k\nl",
+       "abcdefghijk",
+       ""},
+      {"Left steps over a break", {Type("Tekst", "a\rb"), links, links, Type("", "x")}, "", "ax\r\nb", ""},
+      {"Right steps over a break",
+       {Type("Tekst", "a\rb"), Key(forms::vbKeyHome, 0), Key(forms::vbKeyRight, 0), Key(forms::vbKeyRight, 0),
+        Type("", "x")},
+       "",
+       "a\r\nxb",
+       ""},
+      {"Shift+Left selects a break whole", {Type("Tekst", "a\r"), Key(forms::vbKeyLeft, kShift)}, "", "a\r\n", "\r\n"},
+      {"Backspace deletes a break whole", {Type("Tekst", "a\r"), Key(forms::vbKeyBack, 0)}, "", "a", ""},
+      {"Delete deletes a break whole", {Type("Tekst", "a\rb"), links, links, Key(forms::vbKeyDelete, 0)}, "", "ab", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    regels.Tekst.SetText("");
+    backend.SetClipboardText(c.clipboard);
+    if (!regels.Visible()) regels.Show();
+    backend.Queue(c.steps);
+    backend.Run();
+    EXPECT_EQ(regels.Tekst.Text(), c.tekst);
+    EXPECT_EQ(regels.Tekst.SelText(), c.selected);
+  }
+}
+
 // Where the boxes below are stored, "W" is written as three characters.
 int storedWidth(char c) { return c == 'W' ? 3 : 1; }
 

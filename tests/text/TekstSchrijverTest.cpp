@@ -130,6 +130,148 @@ TEST(SchrijfTekst, WrapsIndentsAndHoldsBackWords) {
   for (const auto& c : cases) EXPECT_EQ(run(dir, c.breedte, c.calls), c.expected) << c.name;
 }
 
+// The line breaks a text can hold: CR LF as Enter types it, a CR or an LF
+// alone as a paste or another program leaves it. Each is one break.
+const std::string kBreuken[] = {"\r\n", "\r", "\n"};
+
+// Each "|" of the text a break of the kind given.
+std::string metBreuk(std::string tekst, const std::string& breuk) {
+  for (size_t p; (p = tekst.find('|')) != std::string::npos;) tekst.replace(p, 1, breuk);
+  return tekst;
+}
+
+// A break ends the line there: the next line starts at the margin and its
+// width counts from there, a break where the line is full or holds nothing
+// yet adds no empty line, two breaks make one; the HTML form shows the
+// break as a break and still ends the file's line in CR LF. The paragraph
+// starts with a label left of the margin, as a report's entry does.
+TEST(SchrijfTekst, ALineBreakInATextEndsTheLineAndTheNextStartsAtTheMargin) {
+  testsupport::TempDir dir;
+  const auto marge = [] { ZetInspringing(-1, 4); };
+  struct Geval {
+    const char* naam;
+    std::vector<Call> calls;  // "|" a break
+    std::string verwacht;
+    bool html = false;  // the texts escaped for HTML first
+  };
+  const Geval gevallen[] = {
+      {"in mid-line, the line after it wrapped from the margin",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.|Uit de krant van 28 april 1907:", T, F, marge}},
+       "1.  Getuigen: Jan.\r\n    Uit de krant\r\n    van 28 april\r\n    1907:\r\n"},
+      {"where the line is full",
+       {{"1.", F, F, {}}, {"Getuigen: de Vos|Uit de krant", T, F, marge}},
+       "1.  Getuigen: de Vos\r\n    Uit de krant\r\n"},
+      {"where a held-back word fills the line",
+       {{"1.", F, F, {}}, {"Getuigen: de", F, F, marge}, {"Vos|Uit de krant", T, F, {}}},
+       "1.  Getuigen: de Vos\r\n    Uit de krant\r\n"},
+      {"at the start of a text, after a held-back word",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.", F, F, marge}, {"|Uit de krant", T, F, {}}},
+       "1.  Getuigen: Jan.\r\n    Uit de krant\r\n"},
+      {"at the end of a text: the next text starts the line, joined or not",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.|", F, F, marge}, {"Uit", F, T, {}}, {"de krant", T, F, {}}},
+       "1.  Getuigen: Jan.\r\n    Uit de krant\r\n"},
+      {"at the end of a paragraph: its end adds no line",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.|", F, F, marge}, {"", F, F, {}}, {"", T, F, {}}, {"2.", T, F, {}}},
+       "1.  Getuigen: Jan.\r\n    2.\r\n"},
+      {"two breaks make an empty line",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.||Uit", T, F, marge}},
+       "1.  Getuigen: Jan.\r\n\r\n    Uit\r\n"},
+      {"blanks around a break are left out",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.  |  Uit", T, F, marge}},
+       "1.  Getuigen: Jan.\r\n    Uit\r\n"},
+      {"a line that holds nothing yet has nothing to end", {{"|Getuigen", T, F, marge}}, "    Getuigen\r\n"},
+      {"in HTML a break",
+       {{"1.", F, F, {}}, {"Getuigen & Jan.|Uit de krant", T, F, marge}},
+       "1.  Getuigen &amp;\r\n    Jan.<BR>\r\n    Uit de krant\r\n",
+       true},
+  };
+  for (const std::string& breuk : kBreuken) {
+    for (const Geval& geval : gevallen) {
+      std::vector<Call> calls = geval.calls;
+      for (Call& call : calls) {
+        call.tekst = metBreuk(call.tekst, breuk);
+        if (geval.html) call.tekst = HtmlTekst(call.tekst);
+      }
+      EXPECT_EQ(run(dir, 20, calls), geval.verwacht) << geval.naam << ", break "
+                                                     << (breuk.size() == 2 ? "CR LF"
+                                                         : breuk == "\r"   ? "CR"
+                                                                           : "LF");
+    }
+  }
+}
+
+// Each gap of a remark in turn a break, the remark written in one text or
+// word by word with the break at the end of a word or the start of the
+// next: every line ends in CR LF, starts at the margin (the first with its
+// label), keeps to the width without blanks at its end, the words stay in
+// order, and the word after the break starts a line.
+TEST(SchrijfTekst, EveryBreakEndsALineAtTheMarginWithinTheWidth) {
+  testsupport::TempDir dir;
+  constexpr int16_t kBreedte = 30;
+  constexpr int16_t kMarge = 8;
+  const std::string label = "12";
+  std::vector<std::string> woorden;
+  {
+    std::string zin = "Getuigen: Jan de Vries en Piet Bakker. Uit de krant van 28 april 1907: verdronken in de Vecht.";
+    for (size_t p = 0, q; p < zin.size(); p = q + 1) {
+      q = std::min(zin.find(' ', p), zin.size());
+      woorden.push_back(zin.substr(p, q - p));
+    }
+  }
+  enum Vorm { InEens, BreukAchterWoord, BreukVoorWoord };
+  for (const std::string& breuk : kBreuken) {
+    for (size_t gat = 0; gat + 1 < woorden.size(); ++gat) {
+      for (Vorm vorm : {InEens, BreukAchterWoord, BreukVoorWoord}) {
+        SCOPED_TRACE("gap after " + woorden[gat] + ", form " + std::to_string(vorm) + ", break of " +
+                     std::to_string(breuk.size()));
+        std::vector<Call> calls{{label, F, F, {}}};
+        if (vorm == InEens) {
+          std::string tekst;
+          for (size_t i = 0; i < woorden.size(); ++i) tekst += (i == 0 ? "" : i == gat + 1 ? breuk : " ") + woorden[i];
+          calls.push_back({tekst, T, F, {}});
+        } else {
+          for (size_t i = 0; i < woorden.size(); ++i) {
+            std::string woord = woorden[i];
+            if (vorm == BreukAchterWoord && i == gat) woord += breuk;
+            if (vorm == BreukVoorWoord && i == gat + 1) woord = breuk + woord;
+            calls.push_back({woord, F, F, {}});
+          }
+          calls.push_back({"", T, F, {}});
+        }
+        calls[1].before = [] { ZetInspringing(-1, kMarge); };
+        const std::string uit = run(dir, kBreedte, calls);
+
+        ASSERT_TRUE(uit.ends_with("\r\n"));
+        std::vector<std::string> regels;
+        for (size_t p = 0, q; p < uit.size(); p = q + 2) {
+          q = uit.find("\r\n", p);
+          regels.push_back(uit.substr(p, q - p));
+        }
+        std::vector<std::string> gelezen;
+        std::vector<bool> begintRegel;
+        for (size_t r = 0; r < regels.size(); ++r) {
+          const std::string& regel = regels[r];
+          ASSERT_GT(regel.size(), static_cast<size_t>(kMarge)) << uit;
+          EXPECT_EQ(regel.find_first_of("\r\n"), std::string::npos) << regel;
+          EXPECT_LE(regel.size(), static_cast<size_t>(kBreedte)) << regel;
+          EXPECT_NE(regel.back(), ' ') << regel;
+          const std::string voor = r == 0 ? label + std::string(kMarge - label.size(), ' ') : std::string(kMarge, ' ');
+          EXPECT_EQ(regel.substr(0, kMarge), voor) << regel;
+          EXPECT_NE(regel[kMarge], ' ') << regel;
+          const std::string rest = regel.substr(kMarge);
+          for (size_t p = 0, q; p < rest.size(); p = q + 1) {
+            q = std::min(rest.find(' ', p), rest.size());
+            gelezen.push_back(rest.substr(p, q - p));
+            begintRegel.push_back(p == 0);
+          }
+        }
+        ASSERT_EQ(gelezen, woorden);
+        EXPECT_TRUE(begintRegel[gat + 1]) << uit;
+      }
+    }
+  }
+}
+
 TEST(SchrijfTekst, EndsWithAColumnOfZeroAndNothingHeldBack) {
   testsupport::TempDir dir;
   run(dir, 20, {{"een twee drie", F, F, {}}, {"", T, F, {}}});
@@ -211,6 +353,10 @@ TEST(ZetInspringing, RemembersThePreviousMargin) {
 TEST(HtmlTekst, EscapesMarkUpAndAccentedLetters) {
   EXPECT_EQ(HtmlTekst("a<b>&\"'"), "a&lt;b&gt;&amp;&quot;'");
   EXPECT_EQ(HtmlTekst(""), "");
+  // A line break shows as one, CR LF whatever it was; a CR and then an LF is
+  // one, an LF and then a CR are two.
+  for (const std::string& breuk : kBreuken) EXPECT_EQ(HtmlTekst("a" + breuk + "b"), "a<BR>\r\nb");
+  EXPECT_EQ(HtmlTekst("a\n\r<b>"), "a<BR>\r\n<BR>\r\n&lt;b&gt;");
   std::string named;
   for (int code = 192; code < 256; ++code) named += HtmlTekst(std::string(1, static_cast<char>(code))) + " ";
   EXPECT_EQ(named,

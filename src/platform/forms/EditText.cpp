@@ -59,7 +59,33 @@ constexpr int16_t keyX = vbKeyA + ('X' - 'A');
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A line break of a multi-line box is CR LF, as Enter types it; a paste
+// brings the line breaks of the program it came from, a lone LF or CR.
+std::string withCrLf(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      result += text[i];
+      continue;
+    }
+    result += "\r\n";
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return result;
+}
+
 }  // namespace
+
+// A CR LF is one line break: the caret steps over it whole and never stands
+// between its two characters.
+bool EditText::BreakBefore(int position) const {
+  return position >= 2 && text_.compare(static_cast<size_t>(position) - 2, 2, "\r\n") == 0;
+}
+
+bool EditText::BreakAt(int position) const {
+  return position >= 0 && text_.compare(static_cast<size_t>(position), 2, "\r\n") == 0;
+}
 
 void EditText::MoveCaret(int to, bool extend) {
   to = std::clamp(to, 0, static_cast<int>(text_.size()));
@@ -100,8 +126,11 @@ std::string EditText::Kept() const { return std::string(text_).erase(selStart_, 
 
 bool EditText::Paste(const Limit& limit, bool multiLine) {
   std::string pasted = CurrentBackend().ClipboardText();
-  if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
-  return ReplaceSelection(std::string(limit.Fitting(pasted, Kept())));
+  pasted = multiLine ? withCrLf(pasted) : pasted.substr(0, pasted.find_first_of("\r\n"));
+  std::string_view fitting = limit.Fitting(pasted, Kept());
+  // A line break that does not fit whole is left out whole.
+  if (!fitting.empty() && fitting.back() == '\r' && fitting.size() < pasted.size()) fitting.remove_suffix(1);
+  return ReplaceSelection(std::string(fitting));
 }
 
 bool EditText::ReplaceSelection(const std::string& characters) {
@@ -121,8 +150,8 @@ bool EditText::Type(const std::string& characters, const Limit& limit) {
 bool EditText::Backspace() {
   if (selLength_ == 0) {
     if (selStart_ == 0) return false;
-    --selStart_;
-    selLength_ = 1;
+    selLength_ = BreakBefore(selStart_) ? 2 : 1;
+    selStart_ -= selLength_;
   }
   return ReplaceSelection("");
 }
@@ -130,7 +159,7 @@ bool EditText::Backspace() {
 bool EditText::Delete() {
   if (selLength_ == 0) {
     if (selStart_ >= static_cast<int>(text_.size())) return false;
-    selLength_ = 1;
+    selLength_ = BreakAt(selStart_) ? 2 : 1;
   }
   return ReplaceSelection("");
 }
@@ -143,10 +172,11 @@ bool EditText::Key(int16_t keyCode, int16_t shift, bool mayChange, const Limit& 
   switch (keyCode) {
     case vbKeyLeft:
       if (ctrl) return MoveCaret(WordLeft(caret), extend), false;
-      return MoveCaret(!extend && selLength_ > 0 ? selStart_ : caret - 1, extend), false;
+      return MoveCaret(!extend && selLength_ > 0 ? selStart_ : caret - (BreakBefore(caret) ? 2 : 1), extend), false;
     case vbKeyRight:
       if (ctrl) return MoveCaret(WordRight(caret), extend), false;
-      return MoveCaret(!extend && selLength_ > 0 ? selStart_ + selLength_ : caret + 1, extend), false;
+      return MoveCaret(!extend && selLength_ > 0 ? selStart_ + selLength_ : caret + (BreakAt(caret) ? 2 : 1), extend),
+             false;
     case vbKeyHome: return MoveCaret(0, extend), false;
     case vbKeyEnd: return MoveCaret(static_cast<int>(text_.size()), extend), false;
     case vbKeyA:

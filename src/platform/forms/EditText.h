@@ -48,7 +48,9 @@ class EditText {
   // Ctrl+X and Ctrl+V (and Ctrl+Insert, Shift+Delete, Shift+Insert) copy,
   // cut and paste through the clipboard. Nothing changes the text unless
   // mayChange; a paste keeps what fits the limit, a one-line field takes
-  // the clipboard's first line. Answers whether the text changed.
+  // the clipboard's first line, a multi-line one its line breaks as CR LF.
+  // Answers whether the text changed. Here and in Backspace and Delete a
+  // CR LF counts as one character: the caret never stands inside one.
   bool Key(int16_t keyCode, int16_t shift, bool mayChange, const Limit& limit, bool multiLine);
   // Selects the word at the caret (a double click).
   void SelectWord();
@@ -63,6 +65,9 @@ class EditText {
   void MoveCaret(int to, bool extend);
   int WordLeft(int from) const;
   int WordRight(int from) const;
+  // Whether a CR LF ends just before position, or starts at it.
+  bool BreakBefore(int position) const;
+  bool BreakAt(int position) const;
   bool Paste(const Limit& limit, bool multiLine);
   // The text without the selection: what typing keeps.
   std::string Kept() const;

@@ -1,7 +1,9 @@
 #include "reports/common/OpmerkingRegels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "base/Hoofdmodule.h"
 #include "platform/runtime/Text.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr int16_t kAlgemeen = 4096;
 constexpr int16_t kRelatieAlgemeen = -256;
 constexpr int16_t kAlleenHtml = 64;
+constexpr int kRegelsPerOpmerking = 10;
+// Blanks and line breaks.
+constexpr std::string_view kRand = " \r\n";
 
 // A remark record as a report takes it: its links, its flags and its text.
 struct Regelrecord : records::Schakel {
@@ -31,6 +36,7 @@ void opm_detail::Schrijf(int16_t opmrec, int16_t rubriek, int16_t alinea) {
 
   const bool eigenAlinea = (rubriek == kAlgemeen || rubriek == kRelatieAlgemeen) && alinea == kwst::kWaar;
   bool ingesprongen = false;
+  bool begonnen = false;  // text of the remark at hand has been written
   OpmMV77 opm;
   // A remark is written when it is of the category and marked for this
   // report (HTML-only remarks only in HTML), with every line that is not
@@ -47,12 +53,26 @@ void opm_detail::Schrijf(int16_t opmrec, int16_t rubriek, int16_t alinea) {
         const bool schrijven = std::abs(kop.rubriek) == std::abs(rubriek) && (kop.bijProg & opties.uitvoerBit) != 0 &&
                                (opties.html || (kop.bijProg & kAlleenHtml) == 0);
         if (!schrijven || stap.breuk) return true;
-        if (stap.regel == 1 && eigenAlinea) {
-          kwst::EindeAlinea();
-          if (!ingesprongen) ZetInspringing(0, 4);
-          ingesprongen = true;
+        if (stap.regel == 1) {
+          begonnen = false;
+          if (eigenAlinea) {
+            kwst::EindeAlinea();
+            if (!ingesprongen) ZetInspringing(0, 4);
+            ingesprongen = true;
+          }
         }
-        if (!regel->tekst.empty()) kwst::LosOmgezet(regel->tekst);
+        // A line break the remark begins or ends with separates it from
+        // nothing: the text before and after the remark goes on as it would
+        // without one.
+        std::string_view tekst = regel->tekst;
+        if (!begonnen) tekst.remove_prefix(std::min(tekst.find_first_not_of(kRand), tekst.size()));
+        if (regel->volgRegel == 0 || stap.regel == kRegelsPerOpmerking) {
+          tekst = tekst.substr(0, tekst.find_last_not_of(kRand) + 1);
+        }
+        if (!tekst.empty()) {
+          kwst::LosOmgezet(tekst);
+          begonnen = true;
+        }
         return true;
       });
   if (ingesprongen) ZetInspringing(0, -4);

@@ -36,10 +36,12 @@ RapportUitvoer::RapportUitvoer(std::string pad, Soort soort) : pad_(std::move(pa
     return;
   }
   nummer_ = nummer;
-  bewaard_ = {hm.UitvoerNr, hm.UitvoerKolom, hm.RegelBreedte, hm.HangInspr, hm.VorigeInspr, hm.RestTekst};
+  bewaard_ = {hm.UitvoerNr,   hm.UitvoerKolom, hm.RegelBreedte, hm.HangInspr,
+              hm.VorigeInspr, hm.RestTekst,    hm.NaRegelbreuk};
   hm.UitvoerNr = static_cast<int16_t>(nummer);
   hm.UitvoerKolom = 0;
   hm.RestTekst.clear();
+  hm.NaRegelbreuk = false;
   if (soort_ == Lijst) {
     hm.RegelBreedte = kGeenAfbreking;
     bewaard_.breedte = hm.Tekstbr;
@@ -61,6 +63,7 @@ files::Error RapportUitvoer::Sluit() {
   hm.HangInspr = bewaard_.inspr;
   hm.VorigeInspr = bewaard_.vorige;
   hm.RestTekst = bewaard_.rest;
+  hm.NaRegelbreuk = bewaard_.naRegelbreuk;
   return fout.failed() ? fout : sluiten;
 }
 

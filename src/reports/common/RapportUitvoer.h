@@ -49,6 +49,7 @@ class RapportUitvoer {
   struct Staat {
     int16_t nr, kolom, breedte, inspr, vorige;
     std::string rest;
+    bool naRegelbreuk;
   };
   records::BeperkLeesfoutMeldingen leesfouten_{records::kEersteLeesfouten};
   std::string pad_;

@@ -1,5 +1,6 @@
 #include "reports/lists/LijstRegel.h"
 
+#include "base/Hoofdmodule.h"
 #include "platform/runtime/Number.h"
 #include "text/TekstSchrijver.h"
 
@@ -16,3 +17,13 @@ std::string RecordVerwijzing(char soort, int16_t nr) {
 }
 
 void SchrijfRegel(const std::string& regel) { SchrijfTekst(regel, kWaar, kWaar); }
+
+void SchrijfRegel(const std::string& kop, const std::string& tekst) {
+  const int16_t marge = HM().HangInspr;
+  // Ending in a blank and joined, the kop is written whole: nothing is held
+  // back to come after the margin.
+  SchrijfTekst(kop, 0, kWaar);
+  ZetInspringing(kWaar, static_cast<int16_t>(kop.size()));
+  SchrijfTekst(tekst, kWaar, kWaar);
+  ZetInspringing(kWaar, marge);
+}

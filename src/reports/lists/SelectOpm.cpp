@@ -30,7 +30,7 @@ bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
     if (!opm.Lees() || opm.Rubriek() == 0) continue;
     const std::string regel = rt::Trim(opm.Tekstregel());
     if ((hoofdletters ? regel : rt::UCase(regel)).find(gezocht) == std::string::npos) continue;
-    SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " " + regel);
+    SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " ", regel);
   }
   SchrijfRegel("");
   return true;

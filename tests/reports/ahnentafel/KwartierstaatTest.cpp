@@ -193,6 +193,21 @@ TEST_F(Opmerkingen, FollowTheirItemsAndTheirOutputFlags) {
   vergelijkGolden("zonder_opmerkingen.txt", rapport());
 }
 
+// A remark typed with Enter (stored as CR LF, a paste of old as a lone LF)
+// goes on after the break at the entry's margin, in text and in HTML; a
+// break the remark ends with ends no line of the entry.
+TEST_F(Opmerkingen, ALineBreakInARemarkBreaksTheLineOfTheReport) {
+  const int16_t proband = fam.Persoon("Joop", "Dekker", "M", {{"GebDatum", "04-05-1960"}, {"DoopDatum", "10-05-1960"}});
+  fam.Opmerking(proband, 0, 8, 1, {"Volgens de akte\nom 10 uur.\r\n"});
+  fam.Opmerking(proband, 0, 4096, 1,
+                {"Getuigen: Jan de Vries en Piet Bakker.\r\nUit de krant van 28 april 1907:",
+                 "verdronken in de Vecht bij Weesp."});
+  standaardOpties(proband);
+  vergelijkGolden("opmerking_regelbreuk.txt", rapport());
+  HM().HtmlUitvoer = -1;
+  vergelijkGolden("opmerking_regelbreuk.htm", rapport());
+}
+
 TEST_F(Opmerkingen, AChainThatLoopsIsWrittenOnce) {
   const int16_t proband = metOpmerkingen();
   standaardOpties(proband);

@@ -25,6 +25,7 @@
 #include "reports/lists/SelectPlts.h"
 #include "reports/lists/Takkenverdeling.h"
 #include "reports/lists/Verwanten.h"
+#include "support/Familie.h"
 #include "support/GoldenText.h"
 #include "text/TekstSchrijver.h"
 
@@ -66,6 +67,14 @@ TEST_F(Rapporten, RemarkLinesWithAndWithoutCase) {
   Golden("opmerkingen_spaties", [] { SchrijfOpmerkingSelectie("Getuigen: Kees", false); });
   // A remark on a relation names the relation.
   Golden("opmerkingen_relatie", [] { SchrijfOpmerkingSelectie("Getuigen:  Kees", true); });
+}
+
+// A line break in a remark line found ends the list's line there; the text
+// goes on under itself, not under the record number.
+TEST_F(Rapporten, ARemarkLineWithALineBreakGoesOnUnderItsText) {
+  testsupport::Familie().LosseOpmerking(4, 1, "Getuigen: Kees.\r\nUit de krant\nvan 1907.");
+  EXPECT_EQ(Schrijf([] { SchrijfOpmerkingSelectie("krant", true); }),
+            "P:    4 Getuigen: Kees.\r\n        Uit de krant\r\n        van 1907.\r\n\r\n");
 }
 
 TEST_F(Rapporten, PlacesMatchTheStoredCodeWithItsQualifier) {
