@@ -84,7 +84,8 @@ OpmVenster::Pagina OpmVenster::LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t
     opm.OpmRecordNr(opmCode, opmRecord, hm.OpmVeldCode, regel, nr, vorige, Onwaar);
     if (k > 1) tekst += ' ';
     if (nr > 0) {
-      tekst += opm.Tekstregel();
+      pagina.regels.push_back({nr, opm.Tekstregel(), std::string(opm.TekstregelDos())});
+      tekst += pagina.regels.back().tekst;
       if (k == 1) pagina.vlaggen = opm.BijProg();
     } else if (nr < 0) {
       // The remark breaks here: the lines after it cannot be reached, and

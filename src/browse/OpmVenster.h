@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/Forms.h"
 
@@ -59,11 +60,18 @@ class OpmVenster : public forms::Form {
   static std::string PaginaTekst(OpmMV77& opm, int16_t opmCode, int16_t opmRecord);
   // The same page with the output flags of its first line, read line by
   // line with each line's record; gelezen is false when a line could not be
-  // read (its place in the text shows what the chain gives for it).
+  // read (its place in the text shows what the chain gives for it). Each
+  // line found is kept with its record and its bytes as the file holds them.
+  struct PaginaRegel {
+    int16_t record = 0;
+    std::string tekst;
+    std::string dos;
+  };
   struct Pagina {
     std::string tekst;
     int vlaggen = 0;
     bool gelezen = true;
+    std::vector<PaginaRegel> regels;
   };
   static Pagina LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t opmRecord);
   void ToonVlaggen(int vlaggen);

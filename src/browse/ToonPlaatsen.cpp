@@ -1,11 +1,13 @@
 #include "browse/ToonPlaatsen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "browse/VraagPlaatsnm.h"
 #include "browse/VraagPlaatsnr.h"
+#include "fields/AndersOpslaan.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/LeesfoutMelding.h"
@@ -20,6 +22,12 @@ constexpr int16_t kEerstePlaats = 2;
 // A typed name as it will read back once written (the ellipsis as three
 // dots), so that it is compared with the names of the file as they read.
 std::string OpgeslagenNaam(const std::string& tekst) { return rt::Trim(AlsOpgeslagen(rt::Trim(tekst))); }
+
+// The name as it will read back once stored: a name left as its place
+// reads keeps the place's bytes.
+std::string NaamNaOpslaan(const std::string& naam, const std::string& oudeNaam) {
+  return naam == oudeNaam ? oudeNaam : OpgeslagenNaam(naam);
+}
 
 int16_t AantalPlaatsen() { return PlaatsMV77().AantalRecords(); }
 
@@ -79,51 +87,83 @@ void ToonPlaatsen::VulPagina() {
 // A row that was not read whole when the page was filled is never written
 // from what the window shows: its place is read again and only the boxes
 // the user changed replace what the record holds. When that read fails the
-// row is refused and named; the other rows are saved all the same.
+// row is refused and named; the other rows are saved all the same. The
+// rows to write are first read, each into its own buffer, so that the user
+// is asked once about characters the DOS program wrote that a changed row
+// would store otherwise, before any row is written.
 bool ToonPlaatsen::BewaarPagina() {
   if (zonderAantal_) return BewaarZonderAantal();
-  PlaatsMV77 plaats;
+  std::vector<Rij> rijen;
   bool alles = true;
   for (int i = 0; i < kRijen; ++i) {
-    auto nr = static_cast<int16_t>(rt::Val(rt::Trim(PlaatsnrTekst(i).Text())));
-    std::string naam = OpgeslagenNaam(PlaatsnaamTekst(i).Text());
-    std::string prov = rt::Trim(ProvcodeTekst(i).Text());
-    const bool onvolledig = onvolledig_[i].ja;
-    if (onvolledig) {
-      const bool naamGewijzigd = PlaatsnaamTekst(i).Text() != onvolledig_[i].naam;
-      const bool provGewijzigd = ProvcodeTekst(i).Text() != onvolledig_[i].prov;
-      if (!naamGewijzigd && !provGewijzigd) continue;
-      std::string oudeNaam, oudeProv;
-      if (plaats.NaamEnProv(nr, oudeNaam, oudeProv) == records::Gelezen::Leesfout) {
-        forms::MsgBox("Plaats " + rt::CStr(nr) + " is niet opgeslagen: het Plaatsrecord kon niet worden gelezen",
-                      forms::vbExclamation);
-        alles = false;
-        continue;
-      }
-      if (!naamGewijzigd) naam = oudeNaam;
-      if (!provGewijzigd) prov = oudeProv;
-      if (naam == oudeNaam && prov == oudeProv) continue;
-    } else if (naam == plaats.Naam(nr) && prov == plaats.Prov(nr)) {
-      continue;
+    Rij rij;
+    rij.i = i;
+    switch (LeesRij(rij)) {
+      case RijStand::Ongewijzigd: break;
+      case RijStand::Onleesbaar: alles = false; break;
+      case RijStand::Gewijzigd: rijen.push_back(std::move(rij)); break;
     }
-    if (ControleerDubbelePlaats(naam, prov, nr)) return false;
-    if (nr == 0) {
-      nr = static_cast<int16_t>(plaats.AantalRecords() + 1);
-      if (!plaats.Nieuw(nr)) return false;
+  }
+  std::vector<AndersOpgeslagenVeld> anders;
+  for (const Rij& rij : rijen) {
+    const std::string nummer = " (" + rt::CStr(rij.nr) + ")";
+    anders.push_back(
+        {"Plaatsnaam" + nummer, &PlaatsnaamTekst(rij.i), rij.plaats.AndersOpgeslagen("Plaatsnaam", rij.naam)});
+    anders.push_back(
+        {"Provinciecode" + nummer, &ProvcodeTekst(rij.i), rij.plaats.AndersOpgeslagen("Provcode", rij.prov)});
+  }
+  if (!AndersOpslaanToegestaan(anders)) return false;
+
+  for (Rij& rij : rijen) {
+    if (ControleerDubbelePlaats(rij.gelezenNaam, rij.prov, rij.nr)) return false;
+    if (rij.nr == 0) {
+      rij.nr = static_cast<int16_t>(rij.plaats.AantalRecords() + 1);
+      if (!rij.plaats.Nieuw(rij.nr)) return false;
+      // Nieuw leaves the administration record in the buffer.
+      rij.plaats.LeegPltsBuffer();
       // The row now names its place: saving the page again finds it
       // unchanged instead of adding it a second time.
-      PlaatsnrTekst(i).SetText(rt::CStr(nr));
+      PlaatsnrTekst(rij.i).SetText(rt::CStr(rij.nr));
     }
-    plaats.Zet("Plaatsnaam", naam);
-    plaats.Zet("Provcode", prov);
-    if (!plaats.Schrijf(nr)) return false;
+    rij.plaats.Zet("Plaatsnaam", rij.naam);
+    rij.plaats.Zet("Provcode", rij.prov);
+    if (!rij.plaats.Schrijf(rij.nr)) return false;
     // The row shows its place as written (a row not read whole now read
     // whole), should the page stay for a later row.
-    PlaatsnaamTekst(i).SetText(naam);
-    ProvcodeTekst(i).SetText(prov);
-    onvolledig_[i] = {};
+    PlaatsnaamTekst(rij.i).SetText(rij.gelezenNaam);
+    ProvcodeTekst(rij.i).SetText(rij.prov);
+    onvolledig_[rij.i] = {};
   }
   return alles;
+}
+
+// The name is given to Zet as the box shows it, so that a name left as it
+// was read keeps its bytes; a name typed is compared with the file as it
+// will read back once stored (the ellipsis as three dots).
+ToonPlaatsen::RijStand ToonPlaatsen::LeesRij(Rij& rij) {
+  rij.nr = static_cast<int16_t>(rt::Val(rt::Trim(PlaatsnrTekst(rij.i).Text())));
+  rij.naam = rt::Trim(PlaatsnaamTekst(rij.i).Text());
+  rij.prov = rt::Trim(ProvcodeTekst(rij.i).Text());
+  const Onvolledig& onvolledig = onvolledig_[rij.i];
+  if (onvolledig.ja) {
+    const bool naamGewijzigd = PlaatsnaamTekst(rij.i).Text() != onvolledig.naam;
+    const bool provGewijzigd = ProvcodeTekst(rij.i).Text() != onvolledig.prov;
+    if (!naamGewijzigd && !provGewijzigd) return RijStand::Ongewijzigd;
+    std::string oudeNaam, oudeProv;
+    if (rij.plaats.NaamEnProv(rij.nr, oudeNaam, oudeProv) == records::Gelezen::Leesfout) {
+      forms::MsgBox("Plaats " + rt::CStr(rij.nr) + " is niet opgeslagen: het Plaatsrecord kon niet worden gelezen",
+                    forms::vbExclamation);
+      return RijStand::Onleesbaar;
+    }
+    if (!naamGewijzigd) rij.naam = oudeNaam;
+    if (!provGewijzigd) rij.prov = oudeProv;
+    rij.gelezenNaam = NaamNaOpslaan(rij.naam, oudeNaam);
+    return rij.gelezenNaam == oudeNaam && rij.prov == oudeProv ? RijStand::Ongewijzigd : RijStand::Gewijzigd;
+  }
+  const std::string oudeNaam = rij.plaats.Naam(rij.nr);
+  rij.gelezenNaam = NaamNaOpslaan(rij.naam, oudeNaam);
+  if (rij.gelezenNaam == oudeNaam && rij.prov == rij.plaats.Prov(rij.nr)) return RijStand::Ongewijzigd;
+  return RijStand::Gewijzigd;
 }
 
 // Nothing typed into a page that showed no places is saved: the page is
@@ -139,11 +179,10 @@ bool ToonPlaatsen::BewaarZonderAantal() {
   return true;
 }
 
-bool ToonPlaatsen::ControleerDubbelePlaats(const std::string& naam, const std::string& prov, int16_t nr) {
+bool ToonPlaatsen::ControleerDubbelePlaats(const std::string& gezocht, const std::string& prov, int16_t nr) {
   // Every place is compared: on a disk that is gone only the first read
   // error is shown, not one a place.
   const records::BeperkLeesfoutMeldingen beperkt(records::kGetoondeLeesfouten);
-  std::string gezocht = OpgeslagenNaam(naam);
   std::string code = rt::Trim(prov);
   PlaatsMV77 plaats;
   int16_t n = plaats.AantalRecords();

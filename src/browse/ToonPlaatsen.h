@@ -10,6 +10,7 @@
 
 #include "base/CodePage.h"
 #include "platform/forms/Forms.h"
+#include "records/PlaatsMV77.h"
 
 class ToonPlaatsen : public forms::Form {
  public:
@@ -73,9 +74,22 @@ class ToonPlaatsen : public forms::Form {
   // refused (the others are written).
   bool BewaarPagina();
   bool BewaarZonderAantal();
+  // A row of the page with what it is to store: its place number (0 for a
+  // new place), the name and province code for Zet, the name as it will
+  // read back once stored, and its place read into a buffer of its own.
+  struct Rij {
+    int i = 0;
+    int16_t nr = 0;
+    std::string naam, prov, gelezenNaam;
+    PlaatsMV77 plaats;
+  };
+  enum class RijStand { Ongewijzigd, Gewijzigd, Onleesbaar };
+  // Fills the row from its boxes and reads its place; a row not read whole
+  // that cannot be read now is refused with its message.
+  RijStand LeesRij(Rij& rij);
   // True when the row must not be saved: another place has the same name
-  // and the user is to correct the row.
-  bool ControleerDubbelePlaats(const std::string& naam, const std::string& prov, int16_t nr);
+  // (as it reads back once stored) and the user is to correct the row.
+  bool ControleerDubbelePlaats(const std::string& gezocht, const std::string& prov, int16_t nr);
   // Saves the page and, when that succeeded, moves to nieuw; the page is
   // filled from the file in either case.
   void Verplaats(int16_t nieuw);

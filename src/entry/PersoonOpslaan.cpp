@@ -8,6 +8,7 @@
 #include "entry/PersoonKoppeling.h"
 #include "entry/VeldRegels.h"
 #include "entry/WijzigPersoon.h"
+#include "fields/AndersOpslaan.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
@@ -32,7 +33,9 @@ void PersoonOpslaan::SlaOp() {
       !NamenBijNummer(v_.RecordNrMa, v_.VoorNmMa, v_.AchterNmMa, "Recordnr Moeder hoort niet bij Naam")) {
     return;
   }
-  if (!NietEigenOuder() || !OudersRelatie() || !NummerBekend() || !KoppelOuders()) return;
+  if (!NietEigenOuder() || !AndereTekensToegestaan() || !OudersRelatie() || !NummerBekend() || !KoppelOuders()) {
+    return;
+  }
   SchrijfPersoon();
 }
 
@@ -117,6 +120,28 @@ bool PersoonOpslaan::NietEigenOuder() {
     return false;
   }
   return true;
+}
+
+// Asked before anything is written, the links to the parents included.
+bool PersoonOpslaan::AndereTekensToegestaan() {
+  if (!HM().BestaandPers) return true;
+  PersoonMV77 persoon;
+  // The last step reads the person again, and says so when it cannot.
+  if (!persoon.Lees(Getal(v_.RecordNr.Caption()))) return true;
+  struct TekstVeld {
+    const char* sleutel;
+    const char* naam;
+    forms::TextBox& box;
+  };
+  const TekstVeld teksten[] = {{"Voornaam", "Voornaam", v_.VoorNm},
+                               {"Achternaam", "Achternaam", v_.AchterNm},
+                               {"Beroep", "Beroep", v_.BeroepTekst},
+                               {"DoopReligie", "Religie", v_.ReligieCode}};
+  std::vector<AndersOpgeslagenVeld> velden;
+  for (const TekstVeld& t : teksten) {
+    velden.push_back({t.naam, &t.box, persoon.AndersOpgeslagen(t.sleutel, t.box.Text())});
+  }
+  return AndersOpslaanToegestaan(velden);
 }
 
 bool PersoonOpslaan::OudersRelatie() {

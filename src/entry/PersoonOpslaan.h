@@ -31,6 +31,9 @@ class PersoonOpslaan {
   bool GeslachtOngewijzigd();
   bool DatumsInVolgorde();
   bool NietEigenOuder();
+  // Characters the DOS program wrote that a changed field would store
+  // otherwise: the user is asked before anything is written.
+  bool AndereTekensToegestaan();
   bool OudersRelatie();
   bool NummerBekend();
   bool KoppelOuders();

@@ -9,6 +9,7 @@
 #include "entry/PersoonKoppeling.h"
 #include "entry/VeldRegels.h"
 #include "entry/WijzigRelatie.h"
+#include "fields/AndersOpslaan.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
@@ -45,7 +46,7 @@ void RelatieOpslaan::SlaOp() {
       !RuimteVoorRelatie(v_.RecordNrVrouw, "De Vrouw heeft al 5 relaties.")) {
     return;
   }
-  if (!MaakRecord()) return;
+  if (!AndereTekensToegestaan() || !MaakRecord()) return;
   if (SchrijfRecord()) Herkoppel();
   Sluit();
 }
@@ -143,6 +144,16 @@ bool RelatieOpslaan::RuimteVoorRelatie(forms::TextBox& nrBox, const char* meldin
     }
   }
   return true;
+}
+
+bool RelatieOpslaan::AndereTekensToegestaan() {
+  if (!HM().BestaandRel) return true;
+  RelatieMV77 relatie;
+  // The write reads the relation again, and stops when it cannot.
+  if (!relatie.Lees(Getal(v_.RecordNr.Caption()))) return true;
+  return AndersOpslaanToegestaan(
+      {{"Soort huwelijk", &v_.HuwSoortCode, relatie.AndersOpgeslagen("HuwSoort", v_.HuwSoortCode.Text())},
+       {"Religie", &v_.ReligieCode, relatie.AndersOpgeslagen("Religie", v_.ReligieCode.Text())}});
 }
 
 bool RelatieOpslaan::MaakRecord() {

@@ -29,6 +29,9 @@ class RelatieOpslaan {
   bool NietEigenPartner();
   // A person who joins the relation must have a free relation slot.
   bool RuimteVoorRelatie(forms::TextBox& nr, const char* melding);
+  // Characters the DOS program wrote that a changed code would store
+  // otherwise: the user is asked before anything is written.
+  bool AndereTekensToegestaan();
   bool MaakRecord();
   bool SchrijfRecord();
   void Herkoppel();

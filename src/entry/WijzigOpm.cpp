@@ -4,6 +4,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "entry/OpmOmbreken.h"
+#include "fields/AndersOpslaan.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
@@ -23,6 +24,7 @@ constexpr long kVerlorenBegin = 40;
 }  // namespace
 
 WijzigOpm::WijzigOpm() : OpmVenster("WijzigOpm") {
+  pagina_.gelezen = false;
   regels_.Plat(OpmTekst);
   Opslaan.Click = Bind(&WijzigOpm::Opslaan_Click);
   BackButton.Click = Bind(&WijzigOpm::BackButton_Click);
@@ -37,10 +39,9 @@ void WijzigOpm::Form_Load() {
   if (!ToonEigenaar(opmCode, opmRecord)) return;
 
   OpmMV77 opm;
-  const Pagina pagina = LeesPagina(opm, opmCode, opmRecord);
-  OpmTekst.SetText(pagina.tekst);
-  ToonVlaggen(pagina.tekst.empty() ? kOpmStandaardVlaggen : pagina.vlaggen);
-  paginaGelezen_ = pagina.gelezen;
+  pagina_ = LeesPagina(opm, opmCode, opmRecord);
+  OpmTekst.SetText(pagina_.tekst);
+  ToonVlaggen(pagina_.tekst.empty() ? kOpmStandaardVlaggen : pagina_.vlaggen);
   const auto eersteRegel = static_cast<int16_t>(hm.OpmRegelStart + 1);
 
   hm.WijzigOpmRecord = opmRecord;
@@ -55,8 +56,17 @@ void WijzigOpm::Opslaan_Click() {
   // next try starts from the owner as it is now, not as Load read it.
   if (nietOpgeslagen_ && !LeesEigenaarOpnieuw()) return;
   const Hoofdmodule& hm = HM();
+  // A page whose text was left as it was is not wrapped again: its lines
+  // go to the writer as they were read, so that no word moves between them
+  // and each keeps the bytes it was read from; only the flags change.
+  const bool ongewijzigd = OpmTekst.Text() == pagina_.tekst;
   OpmTekstRegels regels;
-  const std::string rest = OmbreekOpmerking(OpmTekst.Text(), regels);
+  std::string rest;
+  if (ongewijzigd) {
+    regels = GelezenRegels();
+  } else {
+    rest = OmbreekOpmerking(OpmTekst.Text(), regels);
+  }
 
   OpmMV77 opm;
   OpmRegelRecords records{};
@@ -86,13 +96,14 @@ void WijzigOpm::Opslaan_Click() {
   // What the window shows of a page it could not read whole is not the
   // page: a marker where a line could not be read, no flags for it. Saved,
   // it would replace the stored lines and flags.
-  if (!paginaGelezen_) {
+  if (!pagina_.gelezen) {
     forms::MsgBox(
         "Deze opmerking kan niet worden opgeslagen: ze kon bij het openen niet geheel worden gelezen.\r\n"
         "Sluit het venster en open de opmerking opnieuw.",
         forms::vbExclamation);
     return;
   }
+  if (!ongewijzigd && !AndersOpslaanToegestaan({{"Opmerking", &OpmTekst, AndereTekens(regels, records)}})) return;
   if (IetsVerloren(rest) &&
       forms::MsgBox("De tekst past niet in 10 regels van 80 tekens; wat niet past gaat verloren, vanaf:\r\n\"" +
                         rt::Left(rest, kVerlorenBegin) +
@@ -113,6 +124,32 @@ void WijzigOpm::Opslaan_Click() {
   }
   opgeslagen_ = true;
   forms::Unload(*this);
+}
+
+OpmTekstRegels WijzigOpm::GelezenRegels() const {
+  OpmTekstRegels regels;
+  for (size_t k = 0; k < pagina_.regels.size() && k < regels.size(); ++k) {
+    // A line of blanks reads as an empty text, which the writer would take
+    // for no line at all.
+    regels[k] = pagina_.regels[k].tekst.empty() ? " " : pagina_.regels[k].tekst;
+  }
+  return regels;
+}
+
+std::vector<AnderTeken> WijzigOpm::AndereTekens(const OpmTekstRegels& regels, const OpmRegelRecords& records) const {
+  std::string dos;
+  for (const PaginaRegel& regel : pagina_.regels) dos += regel.dos;
+  // A line that reads as the record it goes to keeps that record's bytes;
+  // every other line is written converted.
+  std::string omgezet;
+  for (size_t k = 0; k < regels.size(); ++k) {
+    if (regels[k].empty()) continue;
+    const auto oud = std::find_if(pagina_.regels.begin(), pagina_.regels.end(),
+                                  [&](const PaginaRegel& regel) { return regel.record == records[k]; });
+    if (oud != pagina_.regels.end() && oud->tekst == rt::Trim(regels[k])) continue;
+    omgezet += regels[k];
+  }
+  return AndersOpgeslagen(dos, omgezet, Tekenset::Dos);
 }
 
 bool WijzigOpm::IsRelatie() { return RecordNr(2).Visible(); }

@@ -1,17 +1,23 @@
 #pragma once
 // "Wijzig Opmerking": one page of the remark on one field of a person or a
 // relation, edited as one running text of at most 800 characters with its
-// output flags. Opslaan cuts the text into lines of 80 characters again and
-// hands them to the remark writer, and closes once it has written them; a
-// save that failed leaves the window open with its text. Terug closes
-// without writing. Characters are counted as the remark file stores them,
-// so that a line never passes 80 once written. The page comes from the
-// remark context in the shared state; on closing OpmRegelStart is back at
-// the first page and BufOpmNr is -1, which tells the remark view that the
-// editor has just closed.
+// output flags. Opslaan cuts a changed text into lines of 80 characters
+// again (a text left as it was keeps the lines it was read in) and hands
+// them to the remark writer, and closes once it has written them; a save
+// that failed leaves the window open with its text. Terug closes without
+// writing. Characters are counted as the remark file stores them, so that a
+// line never passes 80 once written; characters the DOS program wrote that
+// a changed text would store otherwise are asked about first. The page
+// comes from the remark context in the shared state; on closing
+// OpmRegelStart is back at the first page and BufOpmNr is -1, which tells
+// the remark view that the editor has just closed.
+#include <vector>
+
 #include "base/CodePage.h"
+#include "base/Tekenset.h"
 #include "browse/OpmVenster.h"
 #include "entry/VeldRegels.h"
+#include "records/OpmMV77.h"
 
 class WijzigOpm : public OpmVenster {
  public:
@@ -40,9 +46,15 @@ class WijzigOpm : public OpmVenster {
   // them, into the save context; false when the owner cannot be read (the
   // record class has said why).
   bool LeesEigenaarOpnieuw();
+  // The page's lines as they were read, for a text left as it was.
+  OpmTekstRegels GelezenRegels() const;
+  // The characters of the page as the file holds it that the lines about to
+  // be written would store otherwise.
+  std::vector<AnderTeken> AndereTekens(const OpmTekstRegels& regels, const OpmRegelRecords& records) const;
 
   VeldRegels regels_{[this] { BackButton_Click(); }};
   bool opgeslagen_ = false;
   bool nietOpgeslagen_ = false;  // a save failed: the window stays open with its text
-  bool paginaGelezen_ = false;   // every line of the page was read when it opened
+  // The page as it was read when the window opened (none read before Load).
+  Pagina pagina_;
 };

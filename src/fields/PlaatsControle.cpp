@@ -55,6 +55,13 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
     return Waar;
   }
 
+  // A name that reads as the place the box names, from characters the DOS
+  // program wrote that no typed text stores (a box line reads as a letter
+  // that is stored as two signs), is not found as it would read back once
+  // stored: a name left as it was keeps its place.
+  const int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
+  if (code != 0 && AlsOpgeslagen(NaamTekst) != NaamTekst && plaats.Naam(code) == NaamTekst) return Waar;
+
   int16_t prefix = Onwaar;
   if (!NaamTekst.empty() && NaamTekst.back() == '*') {
     NaamTekst.pop_back();

@@ -147,8 +147,10 @@ int16_t OpmMV77::Rubriek() const { return veld(veld::Rubriek); }
 int16_t OpmMV77::BijRecord() const { return veld(veld::BijRecord); }
 int16_t OpmMV77::BijProg() const { return veld(veld::BijProg); }
 
-std::string OpmMV77::Tekstregel() const {
-  return DosNaarWindows(records::TekstVeld(buffer_.data() + veld::Tekstregel, veld::TekstBreedte));
+std::string OpmMV77::Tekstregel() const { return DosNaarWindows(TekstregelDos()); }
+
+std::string_view OpmMV77::TekstregelDos() const {
+  return records::TekstVeld(buffer_.data() + veld::Tekstregel, veld::TekstBreedte);
 }
 
 int16_t OpmMV77::BijZelfde() const { return veld(veld::BijZelfde); }
@@ -220,7 +222,9 @@ int16_t OpmMV77::AantalRecords() {
 
 void OpmMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   if (Veld == "OpmTekst") {
-    zetRegel(WindowsNaarDos(NieuweWaarde));
+    // Leading spaces stay, so only a text without them can read as the line
+    // reads now; such a line keeps its bytes.
+    if (NieuweWaarde != Tekstregel()) zetRegel(WindowsNaarDos(NieuweWaarde));
   } else {
     records::ZetVeld(kGetalSleutels, buffer_.data(), Veld, NieuweWaarde);
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/RecordSoorten.h"
 
@@ -52,6 +53,8 @@ class OpmMV77 {
   int16_t BijRecord() const;
   int16_t BijProg() const;
   std::string Tekstregel() const;
+  // The text line as the file holds it, without the spaces around it.
+  std::string_view TekstregelDos() const;
   int16_t BijZelfde() const;
   int16_t VolgRegel() const;
   int16_t AlleenHTML() const;

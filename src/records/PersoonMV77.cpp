@@ -57,12 +57,12 @@ const records::RecordBestand& bestand() {
 }
 
 constexpr VeldSleutel kSleutels[] = {
-    {"Geslacht", VeldSoort::Tekst, veld::Geslacht, 1},
+    {"Geslacht", VeldSoort::Code, veld::Geslacht, 1},
     {"Voornaam", VeldSoort::Tekst, veld::VoorNaam, 30},
     {"Achternaam", VeldSoort::Tekst, veld::AchterNaam, 25},
-    {"GebCorr", VeldSoort::Tekst, veld::GebCorr, 1},
-    {"DoopReligie", VeldSoort::Tekst, veld::Religie, 2},
-    {"OvlCorr", VeldSoort::Tekst, veld::OvlCorr, 1},
+    {"GebCorr", VeldSoort::Code, veld::GebCorr, 1},
+    {"DoopReligie", VeldSoort::Code, veld::Religie, 2},
+    {"OvlCorr", VeldSoort::Code, veld::OvlCorr, 1},
     {"Beroep", VeldSoort::Tekst, veld::beroep, 30},
     {"GebPlaats", VeldSoort::Getal, veld::GebPlaatsNr},
     {"DoopPlaats", VeldSoort::Getal, veld::DoopPlaatsNr},
@@ -223,6 +223,10 @@ std::string_view PersoonMV77::beroepDos() const { return tekst(veld::beroep, 30)
 
 void PersoonMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   records::ZetVeld(kSleutels, buffer_.data(), Veld, NieuweWaarde);
+}
+
+std::vector<AnderTeken> PersoonMV77::AndersOpgeslagen(const std::string& Veld, const std::string& NieuweWaarde) const {
+  return records::VeldAnders(kSleutels, buffer_.data(), Veld, NieuweWaarde);
 }
 
 std::string PersoonMV77::Religie() const { return std::string(tekst(veld::Religie, 2)); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/RecordSoorten.h"
+#include "base/Tekenset.h"
 
 namespace records {
 enum class Gelezen;
@@ -67,6 +68,10 @@ class PersoonMV77 {
   std::string_view AchterNaamDos() const;
   std::string_view beroepDos() const;
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
+  // The characters of the field that Zet with these arguments would store
+  // otherwise than the buffer holds them (none when it leaves them as they
+  // are, and for any field that is no text).
+  std::vector<AnderTeken> AndersOpgeslagen(const std::string& Veld, const std::string& NieuweWaarde) const;
   std::string Religie() const;
   std::string relatie1() const;
   std::string relatie2() const;

@@ -243,14 +243,26 @@ records::Gelezen PlaatsMV77::LeesNaamZonderMelding(int16_t PltsNr, std::string& 
   return gelezen;
 }
 
-void PlaatsMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
-  if (Veld == "Plaatsnaam") {
-    records::ZetTekstVeld(buffer_.data() + kNaam, kNaamBreedte, NieuweWaarde);
-  } else if (Veld == "Provcode") {
-    records::VulTekst(buffer_.data() + kProv, 2, rt::Trim(NieuweWaarde));
-  } else {
-    records::MeldOnbekendVeld(Veld);
+// The province code is written as it is given, though it reads converted.
+const PlaatsMV77::TekstSleutel* PlaatsMV77::tekstSleutel(const std::string& Veld) {
+  static constexpr TekstSleutel kVelden[] = {{"Plaatsnaam", kNaam, kNaamBreedte, Tekenset::Dos},
+                                             {"Provcode", kProv, 2, Tekenset::SchrijfLetterlijk}};
+  for (const TekstSleutel& veld : kVelden) {
+    if (veld.sleutel == Veld) return &veld;
   }
+  return nullptr;
+}
+
+void PlaatsMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
+  const TekstSleutel* veld = tekstSleutel(Veld);
+  if (!veld) return records::MeldOnbekendVeld(Veld);
+  records::ZetTekstVeld(buffer_.data() + veld->positie, veld->breedte, NieuweWaarde, veld->tekenset);
+}
+
+std::vector<AnderTeken> PlaatsMV77::AndersOpgeslagen(const std::string& Veld, const std::string& NieuweWaarde) const {
+  const TekstSleutel* veld = tekstSleutel(Veld);
+  if (!veld) return {};
+  return records::TekstVeldAnders(buffer_.data() + veld->positie, veld->breedte, NieuweWaarde, veld->tekenset);
 }
 
 int16_t PlaatsMV77::VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie) {

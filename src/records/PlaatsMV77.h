@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/RecordSoorten.h"
+#include "base/Tekenset.h"
 #include "platform/files/Error.h"
 
 namespace records {
@@ -82,6 +83,10 @@ class PlaatsMV77 {
   int16_t VoegToe(int16_t PltsNr, const std::string& PltsNaam, const std::string& provincie);
   std::string Prov(int16_t PltsNr);
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
+  // The characters of the field that Zet with these arguments would store
+  // otherwise than the buffer holds them (none when it leaves them as they
+  // are, and for any field that is no text).
+  std::vector<AnderTeken> AndersOpgeslagen(const std::string& Veld, const std::string& NieuweWaarde) const;
 
  private:
   // A read error is shown, or, with `fout` given, only put there.
@@ -89,6 +94,14 @@ class PlaatsMV77 {
   // The counter of the administration record in the buffer.
   int16_t teller() const;
   int16_t voegToe(int16_t nr, const std::string& naam, const std::string& provincie);
+  // The two text fields that Zet sets; null for any other key.
+  struct TekstSleutel {
+    std::string_view sleutel;
+    size_t positie;
+    size_t breedte;
+    Tekenset tekenset;
+  };
+  static const TekstSleutel* tekstSleutel(const std::string& Veld);
 
   std::array<char, kLengte> buffer_;
 };

@@ -61,11 +61,11 @@ constexpr VeldSleutel kSleutels[] = {
     {"OtrPlaats", VeldSoort::Getal, veld::OtrPlaatsNr},
     {"OtrDatum", VeldSoort::Datum, veld::OtrDagMaand, veld::OtrJaar},
     {"HuwSwPs", VeldSoort::Vlag, veld::HuwSwPs, 0, {' ', 'S', 'P'}},
-    {"HuwCorr", VeldSoort::Tekst, veld::HuwCorr, 1},
-    {"HuwSoort", VeldSoort::Tekst, veld::HuwSoort, 2},
+    {"HuwCorr", VeldSoort::Code, veld::HuwCorr, 1},
+    {"HuwSoort", VeldSoort::Code, veld::HuwSoort, 2},
     {"WHuwPlaats", VeldSoort::Getal, veld::WetHuwPlaatsNr},
     {"WHuwDatum", VeldSoort::Datum, veld::WetHuwDagMaand, veld::WetHuwJaar},
-    {"Religie", VeldSoort::Tekst, veld::Religie, 2},
+    {"Religie", VeldSoort::Code, veld::Religie, 2},
     {"KHuwPlaats", VeldSoort::Getal, veld::KHuwPlaatsNr},
     {"KHuwSch", VeldSoort::Vlag, veld::KHuwSch, 0, {' ', 'S', 'S'}},
     {"KHuwDatum", VeldSoort::Datum, veld::KHuwDagMaand, veld::KHuwJaar},
@@ -179,6 +179,10 @@ int16_t RelatieMV77::HuwSwPs() const {
 
 void RelatieMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   records::ZetVeld(kSleutels, buffer_.data(), Veld, NieuweWaarde);
+}
+
+std::vector<AnderTeken> RelatieMV77::AndersOpgeslagen(const std::string& Veld, const std::string& NieuweWaarde) const {
+  return records::VeldAnders(kSleutels, buffer_.data(), Veld, NieuweWaarde);
 }
 
 int16_t RelatieMV77::Nieuw(int16_t rel_nr) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/RecordSoorten.h"
+#include "base/Tekenset.h"
 
 namespace records {
 enum class Gelezen;
@@ -64,6 +65,10 @@ class RelatieMV77 {
   int16_t KHuwSch() const;
   int16_t HuwSwPs() const;
   void Zet(const std::string& Veld, const std::string& NieuweWaarde);
+  // The characters of the field that Zet with these arguments would store
+  // otherwise than the buffer holds them (none when it leaves them as they
+  // are, and for any field that is no text).
+  std::vector<AnderTeken> AndersOpgeslagen(const std::string& Veld, const std::string& NieuweWaarde) const;
   int16_t Nieuw(int16_t rel_nr);
   int16_t NieuwAdm();
   int16_t AantalRecords();

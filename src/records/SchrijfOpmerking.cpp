@@ -22,6 +22,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
 #include "records/AllesOfNiets.h"
 #include "records/OpmKetting.h"
 #include "records/OpmMV77.h"
@@ -279,8 +280,11 @@ class OpmSchrijver {
       melding("Fout bij het lezen van Opmerking", r, forms::vbExclamation);
       return false;
     }
+    // A line that reads as its record reads now keeps the record's bytes:
+    // the DOS program may have written bytes there that no text of ours
+    // writes.
+    if (rt::Trim(tekst_[k]) != opm_.Tekstregel()) zetTekst(tekst_[k]);
     tekst_[k].resize(veld::TekstBreedte, ' ');
-    zetTekst(tekst_[k]);
     zet(veld::BijProg, prog_);
     if (volgende) zet(veld::VolgRegel, *volgende);
     if (!schrijfOpm(r)) {

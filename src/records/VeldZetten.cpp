@@ -1,6 +1,5 @@
 #include "records/VeldZetten.h"
 
-#include "base/CodePage.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -28,6 +27,12 @@ bool zetDatum(char* dagMaandVeld, char* jaarVeld, std::string_view waarde) {
   return true;
 }
 
+Tekenset tekensetVan(VeldSoort soort) { return soort == VeldSoort::Code ? Tekenset::LeesLetterlijk : Tekenset::Dos; }
+
+bool leestAls(const char* veld, size_t breedte, std::string_view tekst, Tekenset tekenset) {
+  return GelezenTekst(TekstVeld(veld, breedte), tekenset) == tekst;
+}
+
 char vlagLetter(const VeldSleutel& sleutel, std::string_view waarde) {
   double getal = rt::Val(rt::Trim(waarde));
   if (getal == 0.0) return sleutel.letters[0];
@@ -47,8 +52,26 @@ void MeldBuitenBereik(const std::string& veld, const std::string& waarde) {
 
 std::optional<int16_t> GetalUitTekst(std::string_view waarde) { return getal(rt::Trim(waarde)); }
 
-void ZetTekstVeld(char* veld, size_t breedte, std::string_view waarde) {
-  VulTekst(veld, breedte, WindowsNaarDos(rt::Trim(waarde)));
+void ZetTekstVeld(char* veld, size_t breedte, std::string_view waarde, Tekenset tekenset) {
+  const std::string_view tekst = rt::TrimView(waarde);
+  if (leestAls(veld, breedte, tekst, tekenset)) return;
+  VulTekst(veld, breedte, OpgeslagenBytes(tekst, tekenset));
+}
+
+std::vector<AnderTeken> TekstVeldAnders(const char* veld, size_t breedte, std::string_view waarde, Tekenset tekenset) {
+  const std::string_view tekst = rt::TrimView(waarde);
+  if (leestAls(veld, breedte, tekst, tekenset)) return {};
+  return AndersOpgeslagen(TekstVeld(veld, breedte), tekst, tekenset);
+}
+
+std::vector<AnderTeken> VeldAnders(std::span<const VeldSleutel> sleutels, const char* buffer, const std::string& veld,
+                                   const std::string& waarde) {
+  for (const VeldSleutel& sleutel : sleutels) {
+    if (sleutel.sleutel != veld) continue;
+    if (sleutel.soort != VeldSoort::Tekst && sleutel.soort != VeldSoort::Code) return {};
+    return TekstVeldAnders(buffer + sleutel.positie, sleutel.extra, waarde, tekensetVan(sleutel.soort));
+  }
+  return {};
 }
 
 void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::string& veld, const std::string& waarde) {
@@ -56,7 +79,8 @@ void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::str
     if (sleutel.sleutel != veld) continue;
     char* plek = buffer + sleutel.positie;
     switch (sleutel.soort) {
-      case VeldSoort::Tekst: ZetTekstVeld(plek, sleutel.extra, waarde); return;
+      case VeldSoort::Tekst:
+      case VeldSoort::Code: ZetTekstVeld(plek, sleutel.extra, waarde, tekensetVan(sleutel.soort)); return;
       case VeldSoort::Getal:
         if (auto getal = GetalUitTekst(waarde)) {
           ZetGetal(plek, *getal);

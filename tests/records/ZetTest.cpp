@@ -1,6 +1,14 @@
 // Setting fields by key: every key of each record class, with the
 // conversions of text, numbers, dates and flags.
 #include "support/RecordsTest.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "base/CodePage.h"
+#include "base/Tekenset.h"
+#include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
 #include "records/PlaatsMV77.h"
@@ -238,6 +246,153 @@ TEST_F(RecordsTest, ZetFlagsCompareTheNumberBeforeRounding) {
     EXPECT_EQ(relatie.HuwSwPs(), g.huwSwPs) << g.waarde;
     EXPECT_EQ(relatie.KHuwSch(), g.khuwSch) << g.waarde;
     EXPECT_EQ(persoon.BegrCrem(), g.begrCrem) << g.waarde;
+  }
+}
+
+// Text the DOS program wrote can hold bytes that a field reads as a
+// character written back as another (a box line read as a letter written
+// as two signs, any byte of the upper half in a code). Set again to what it
+// reads as, every text field keeps them; set to a changed text that holds
+// them, it names each such character and stores what the program writes
+// for the text.
+TEST_F(RecordsTest, ATextSetToWhatItReadsKeepsTheBytesTheDosProgramWrote) {
+  PersoonMV77 persoon;
+  RelatieMV77 relatie;
+  PlaatsMV77 plaats;
+  OpmMV77 opm;
+  persoon.NieuwAdm();
+  persoon.Nieuw(2);
+  relatie.NieuwAdm();
+  relatie.Nieuw(2);
+  plaats.NieuwAdm();
+  plaats.Nieuw(2);
+  opm.NieuwAdm();
+  opm.Nieuw(2);
+  HM().PersNr = HM().RelNr = HM().OpmNr = 2;
+
+  struct Veld {
+    const char* sleutel;
+    int bestand;
+    size_t positie, breedte;
+    std::function<std::string()> lees;  // reads record 2, answers the field as its getter does
+    std::function<void(const std::string&, const std::string&)> zet;
+    std::function<std::vector<AnderTeken>(const std::string&, const std::string&)> anders;
+    Tekenset tekenset;
+  };
+  const auto voorPersoon = [&](const char* sleutel, size_t positie, size_t breedte, auto getter, Tekenset t) {
+    return Veld{sleutel,
+                1,
+                positie,
+                breedte,
+                [&, getter] { return persoon.Lees(2) ? std::string((persoon.*getter)()) : "?"; },
+                [&](const std::string& k, const std::string& w) {
+                  persoon.Zet(k, w);
+                  persoon.Schrijf();
+                },
+                [&](const std::string& k, const std::string& w) { return persoon.AndersOpgeslagen(k, w); },
+                t};
+  };
+  const auto voorRelatie = [&](const char* sleutel, size_t positie, size_t breedte, auto getter) {
+    return Veld{sleutel,
+                2,
+                positie,
+                breedte,
+                [&, getter] { return relatie.Lees(2) ? rt::Trim((relatie.*getter)()) : "?"; },
+                [&](const std::string& k, const std::string& w) {
+                  relatie.Zet(k, w);
+                  relatie.Schrijf();
+                },
+                [&](const std::string& k, const std::string& w) { return relatie.AndersOpgeslagen(k, w); },
+                Tekenset::LeesLetterlijk};
+  };
+  const auto voorPlaats = [&](const char* sleutel, size_t positie, size_t breedte, auto getter, Tekenset t) {
+    return Veld{sleutel,
+                4,
+                positie,
+                breedte,
+                [&, getter] { return (plaats.*getter)(2); },
+                [&](const std::string& k, const std::string& w) {
+                  plaats.Zet(k, w);
+                  plaats.Schrijf(2);
+                },
+                [&](const std::string& k, const std::string& w) { return plaats.AndersOpgeslagen(k, w); },
+                t};
+  };
+  const auto opmRegel = [&] { return opm.Lees() ? opm.Tekstregel() : "?"; };
+  const Veld velden[] = {
+      voorPersoon("Achternaam", 0, 25, &PersoonMV77::AchterNaamTrue, Tekenset::Dos),
+      voorPersoon("Voornaam", 25, 30, &PersoonMV77::VoorNaamTrue, Tekenset::Dos),
+      voorPersoon("Beroep", 92, 30, &PersoonMV77::beroep, Tekenset::Dos),
+      voorPersoon("DoopReligie", 81, 2, &PersoonMV77::Religie, Tekenset::LeesLetterlijk),
+      voorPersoon("Geslacht", 83, 1, &PersoonMV77::Geslacht, Tekenset::LeesLetterlijk),
+      voorPersoon("GebCorr", 61, 1, &PersoonMV77::GebCorr, Tekenset::LeesLetterlijk),
+      voorPersoon("OvlCorr", 74, 1, &PersoonMV77::OvlCorr, Tekenset::LeesLetterlijk),
+      voorRelatie("HuwCorr", 16, 1, &RelatieMV77::HuwCorr),
+      voorRelatie("HuwSoort", 55, 2, &RelatieMV77::HuwSoort),
+      voorRelatie("Religie", 23, 2, &RelatieMV77::Religie),
+      voorPlaats("Plaatsnaam", 2, 25, &PlaatsMV77::Naam, Tekenset::Dos),
+      voorPlaats("Provcode", 0, 2, &PlaatsMV77::Prov, Tekenset::SchrijfLetterlijk),
+      {"OpmTekst", 3, 10, 80, opmRegel,
+       [&](const std::string& k, const std::string& w) {
+         opm.Zet(k, w);
+         opm.Schrijf();
+       },
+       nullptr, Tekenset::Dos},
+      {"ZetTekst", 3, 10, 80, opmRegel,
+       [&](const std::string&, const std::string& w) {
+         opm.ZetTekst(w);
+         opm.Schrijf();
+       },
+       nullptr, Tekenset::Dos},
+  };
+  const std::map<int, std::pair<const char*, size_t>> bestanden = {
+      {1, {kPrs, 128}}, {2, {kRlt, 64}}, {3, {kOpm, 96}}, {4, {kPlt, 27}}};
+  for (const Veld& veld : velden) {
+    // The bytes this field reads as a character that it writes back as
+    // something else: a code reads as its byte stands, the province code is
+    // written as it is given.
+    std::string andersTerug;
+    for (int code = 0; code < 256; ++code) {
+      const std::string byte(1, static_cast<char>(code));
+      const std::string gelezen = veld.tekenset == Tekenset::LeesLetterlijk ? byte : DosNaarWindows(byte);
+      if ((veld.tekenset == Tekenset::SchrijfLetterlijk ? gelezen : WindowsNaarDos(gelezen)) != byte)
+        andersTerug += byte;
+    }
+    ASSERT_FALSE(andersTerug.empty());
+    for (size_t begin = 0; begin < andersTerug.size(); begin += veld.breedte) {
+      const std::string stuk = andersTerug.substr(begin, veld.breedte);
+      SCOPED_TRACE(std::string(veld.sleutel) + " from byte " + std::to_string(static_cast<unsigned char>(stuk[0])));
+      const auto [naam, lengte] = bestanden.at(veld.bestand);
+      std::string record = this->bytes(naam).substr(lengte, lengte);
+      record.replace(veld.positie, stuk.size(), stuk);
+      put(veld.bestand, 2, record);
+      const std::string gelezen = veld.lees();
+      if (veld.anders) {
+        EXPECT_EQ(veld.anders(veld.sleutel, gelezen), std::vector<AnderTeken>{});
+      }
+      veld.zet(veld.sleutel, gelezen);
+      EXPECT_EQ(this->bytes(naam).substr(lengte, lengte), record);
+      if (stuk.size() < 2) continue;
+
+      const std::string gewijzigd = gelezen.substr(1);
+      if (veld.anders) {
+        veld.lees();
+        // Each character of the changed text that would not be written as
+        // the byte it was read from.
+        std::string verwacht, genoemd;
+        for (char byte : stuk.substr(1)) {
+          const std::string_view dos(&byte, 1);
+          if (OpgeslagenBytes(GelezenTekst(dos, veld.tekenset), veld.tekenset) != dos) verwacht += byte;
+        }
+        for (const AnderTeken& teken : veld.anders(veld.sleutel, gewijzigd)) genoemd += teken.dos;
+        EXPECT_EQ(genoemd, verwacht);
+      }
+      veld.lees();
+      veld.zet(veld.sleutel, gewijzigd);
+      std::string opgeslagen = OpgeslagenBytes(gewijzigd, veld.tekenset).substr(0, veld.breedte);
+      opgeslagen.resize(veld.breedte, ' ');
+      EXPECT_EQ(this->bytes(naam).substr(lengte + veld.positie, veld.breedte), opgeslagen);
+    }
   }
 }
 
