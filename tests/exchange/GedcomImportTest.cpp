@@ -2156,3 +2156,21 @@ TEST_F(GedcomImport, NamenEnNotitiesVanGramps) {
                               "P-I0003 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Anna "
                               "/Percy/; TYPE married; GIVN Anna; SURN Percy"}));
 }
+
+// The fixture: a file with "@" in names, a place, an occupation and notes,
+// imported into Gramps 5.1 and exported again by it, which writes each "@"
+// of a value as "@@" and the notes as note records.
+TEST_F(GedcomImport, ApenstaartjesVanGramps) {
+  const std::string bestand = grampsBestand("apenstaartje_gramps.ged");
+  ASSERT_FALSE(bestand.empty());
+  EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
+  const std::string opm = " prog=23 volg=0 zelfde=0 tekst=";
+  EXPECT_EQ(inhoud(),
+            (Regels{"P2 achternaam=Smit@Jansen voornaam=Jan@Piet geslacht=M geb=01-01-1900 gebplaats=2 rel1=2 "
+                    "beroep=mail jan@example.nl opm=2 opmcode=4096",
+                    "P3 achternaam=Bos voornaam=Marie geslacht=V rel1=2",
+                    "R2 man=2 vrouw=3 whuwplaats=3 opm=3 opmcode=-256", "L2 Ede@Oost", "L3 Leiden@Noord",
+                    "O2 rubriek=4096 bij=2" + opm + "Mail jan@example.nl of @piet tweede regel met @",
+                    "O3 rubriek=-256 bij=2" + opm + "Getrouwd@stadhuis"}));
+  EXPECT_EQ(log(), logRegels({}));
+}

@@ -231,7 +231,12 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
        "e \xFF"
        "von",
        "", ""},
+      // An "@" anywhere in a value, written doubled and read as one.
       {Veld::Voornaam, "@Jan/Piet", "@Jan/Piet", "", ""},
+      {Veld::Achternaam, "Smit@Jansen", "Smit@Jansen", "", ""},
+      {Veld::Beroep, "mail jan@example.nl", "mail jan@example.nl", "", ""},
+      {Veld::Begraven, "Ede@Oost", "Ede@Oost", "", ""},
+      {Veld::Opmerking, "Mail jan@example.nl of @@ of @#DJULIAN@", "Mail jan@example.nl of @@ of @#DJULIAN@", "", ""},
       {Veld::Opmerking,
        "a\x98"
        "b c\x88",
