@@ -1895,7 +1895,6 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
 // with that place is named, also those read before the names met. "@@" in a
 // value is one "@"; a pointer and an escape before a date stay as they are.
 TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
-  const std::string benaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
   const std::string vervangen = " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": ";
   const std::string riga = "\xD0\xA0\xD0\xB8\xD0\xB3\xD0\xB0";  // in UTF-8; read as "????"
   const std::string kiev = "\xD0\x9A\xD0\xB8\xD0\xB5\xD0\xB2";
@@ -1918,9 +1917,11 @@ TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
        {"P2 achternaam=Ua Briain voornaam=Mac 'Imar gebplaats=2 ovlplaats=2 opm=2 opmcode=4096",
         "P3 achternaam=de PENTHI`EVRE voornaam=Louise beroep=smi? /O", "R2 whuwplaats=3", "L2 /Orsted", "L3 S~ao Paulo",
         "O2 " + opm(0) + "Gr~ao-Par\xA0"},
-       {"P-I1" + benaderd + "INDI-NAME : Mac \xCDmar /Ua Briain/", "P-I1" + benaderd + "INDI-BIRT-PLAC : \xD8rsted",
-        "P-I2" + benaderd + "INDI-NAME : Louise /de PENTHI\xC8VRE/", "P-I2" + vervangen + "INDI-OCCU : smi\xF0 \xD8",
-        "R-F1" + benaderd + "FAM-MARR-PLAC : S\xE3o Paulo", "P-I1" + benaderd + "INDI-NOTE : Gr\xE3o-Par\xE1"}},
+       {"P-I1" + kOpgeslagenBenaderd + "INDI-NAME : Mac \xCDmar /Ua Briain/",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-BIRT-PLAC : \xD8rsted",
+        "P-I2" + kOpgeslagenBenaderd + "INDI-NAME : Louise /de PENTHI\xC8VRE/",
+        "P-I2" + vervangen + "INDI-OCCU : smi\xF0 \xD8", "R-F1" + kOpgeslagenBenaderd + "FAM-MARR-PLAC : S\xE3o Paulo",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-NOTE : Gr\xE3o-Par\xE1"}},
       {"place names that read alike, and names that differ only in letter case",
        {},
        {"1 CHAR UTF-8", "0 @I1@ INDI", "1 BIRT", "2 PLAC " + riga, "0 @I2@ INDI", "1 BIRT", "2 PLAC " + kiev,
@@ -1939,7 +1940,7 @@ TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
        {"P2 gebplaats=2 ovlplaats=3", "P3 gebplaats=4 ovlplaats=2", "L2 ????", "L3 /Orsted",
         "L4 Sint-Michielsgestel-Noord"},
        {"P-I1" + vervangen + "INDI-BIRT-PLAC : ????", samen("P-I1", "INDI-BIRT-PLAC : ????", "2: ????"),
-        "P-I1" + benaderd + "INDI-DEAT-PLAC : \xD8rsted",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-DEAT-PLAC : \xD8rsted",
         "P-I2 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost",
         samen("P-I2", "INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost", "4: Sint-Michielsgestel-Noord"),
         samen("P-I2", "INDI-DEAT-PLAC : ????", "2: ????")}},
