@@ -219,8 +219,9 @@ class Import {
       return false;
     }
     r.benaderd = WordtBenaderd(staat_.tekenset, r.waarde);
-    if (r.benaderd) r.ruw = r.waarde;
-    r.waarde = DecodeerWaarde(staat_.tekenset, std::move(r.waarde));
+    std::string gelezen = DecodeerWaarde(staat_.tekenset, r.waarde);
+    if (r.benaderd || gelezen.find(kOnbekendTeken) != std::string::npos) r.ruw = std::move(r.waarde);
+    r.waarde = std::move(gelezen);
     return true;
   }
 

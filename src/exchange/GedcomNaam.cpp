@@ -49,7 +49,8 @@ GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voo
 
 VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte) {
   const std::string opgeslagen = rt::Trim(WindowsNaarDos(rt::Trim(tekst)));
-  return {opgeslagen.size() > breedte, VervangtTekens(tekst)};
+  const bool vervangen = VervangtTekens(tekst);
+  return {opgeslagen.size() > breedte, vervangen, !vervangen && BenadertTekens(tekst)};
 }
 
 GezindteCodeUitGedcom ZoekGedcomCode(const std::string& tekst) {

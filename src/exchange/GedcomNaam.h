@@ -45,10 +45,12 @@ GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voo
 // What a text field of the record files loses of a text: its end, when the
 // text as the field holds it (code page 437, which writes some letters with
 // two characters) is longer than the field; and each character that code
-// page lacks, which the field holds as "?".
+// page lacks, which the field holds as "?", or else as other characters that
+// stand for it.
 struct VeldVerlies {
   bool ingekort = false;
   bool vervangen = false;
+  bool benaderd = false;  // only where none is replaced by "?"
 };
 VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte);
 

@@ -268,14 +268,18 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   }
 
   if (ouder + "-" + regel.tag == "INDI-NAME" && ++namen_ == 1) {
-    GedcomNaam naam = SplitsGedcomNaam(regel.waarde);
+    GedcomNaam naam = SplitsGedcomNaam(AlsTekst(regel.waarde));
     staat_.voortgang.Naam(naam.voornaam, naam.achternaam);
   }
   staat_.pad.Zet(niveau, regel.tag);
   SchrijfOpenstaande();
   // A later NAME was not taken over; the log holds it with all its lines.
   if (namen_ > 1 && ouder.starts_with("INDI-NAME")) return;
-  if (regel.tag == "NOTE" && !(bron ? bronTekst(ouder, gelezen, regel) : notitieTekst(ouder, regel))) return;
+  if (regel.tag != "NOTE") {
+    regel.waarde = AlsTekst(regel.waarde);
+  } else if (!(bron ? bronTekst(ouder, gelezen, regel) : notitieTekst(ouder, regel))) {
+    return;
+  }
 
   // Every line under an event becomes a note of its own.
   if (ouder.ends_with("EVEN")) {
@@ -393,8 +397,9 @@ void GedcomNotities::SchrijfOpenstaande() {
   if (benaderd_) staat_.log(staat_.recordCode + kBenaderd + pad_ + " : " + tekst);
   if (tekst != tekst_) staat_.log(staat_.recordCode + kStuurtekens + pad_ + " : " + tekst_);
   if (VervangtTekens(tekst)) {
-    staat_.log(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + pad_ +
-               " : " + tekst);
+    staat_.log(staat_.recordCode + kVervangen + pad_ + " : " + tekst);
+  } else if (!benaderd_ && BenadertTekens(tekst)) {
+    staat_.log(staat_.recordCode + kOpgeslagenBenaderd + pad_ + " : " + tekst);
   }
   // A remark holds ten lines: the user is told what did not fit.
   if (!notitie.rest.empty()) {

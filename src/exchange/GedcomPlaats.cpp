@@ -1,6 +1,7 @@
 #include "exchange/GedcomPlaats.h"
 
 #include "base/CodePage.h"
+#include "exchange/GedcomTekenset.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int kVermoedelijk = 10000;
 constexpr int kOnzeker = 20000;
+constexpr size_t kNaamBreedte = 25;  // of a name in the place file
+
+// Whether a name, once stored, may stand for other names too: a character
+// stored as "?", or an end cut off.
+bool kanAnderZijn(const std::string& naam) { return VervangtTekens(naam) || DosLengte(naam) > kNaamBreedte; }
 
 }  // namespace
 
@@ -35,28 +41,44 @@ PlaatsTekens LeesPlaatsTekens(const std::string& waarde) {
   return p;
 }
 
-std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log) {
-  const PlaatsCode geen{"0", ""};
+std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const std::string& zoalsGelezen,
+                                                           const LogRegel& log) {
   const auto [offset, naam] = LeesPlaatsTekens(plaats);
-  if (naam.empty()) return geen;
-  const int16_t nr = nummer(naam, log);
-  if (nr < 1) return std::nullopt;
-  return PlaatsCode{rt::CStr(nr + offset), naam};
+  if (naam.empty()) {
+    PlaatsCode geen;
+    geen.code = "0";
+    return geen;
+  }
+  const std::string gelezen = zoalsGelezen.empty() ? std::string() : LeesPlaatsTekens(zoalsGelezen).naam;
+  Plaats* p = zoekPlaats(naam, gelezen, log);
+  if (p == nullptr) return std::nullopt;
+  // Names that differ only in letter case are one place to the place lookup
+  // too; names that read alike differ where the file holds them otherwise.
+  // Of the place file's names only the stored form is known: a name that
+  // stores as one of them is that place, unless storing it loses what would
+  // tell it from another.
+  const bool verschilt = rt::UCase(naam) != rt::UCase(p->naam) ||
+                         ((!gelezen.empty() || !p->zoalsGelezen.empty()) &&
+                          (gelezen.empty() ? naam : gelezen) != (p->zoalsGelezen.empty() ? p->naam : p->zoalsGelezen));
+  p->samengevoegd = p->samengevoegd || (verschilt && (!p->uitBestand || kanAnderZijn(naam)));
+  return PlaatsCode{rt::CStr(p->nr + offset), naam, p->nr, p->opgeslagen, p->samengevoegd};
 }
 
-int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
+GedcomPlaatsen::Plaats* GedcomPlaatsen::zoekPlaats(const std::string& naam, const std::string& zoalsGelezen,
+                                                   const LogRegel& log) {
   if (!gebouwd_) bouwIndex(log);
   // A name is looked for as it reads back once stored, as the file's names
   // are read: a character that code page 437 writes as several ("..." for
   // the ellipsis) finds the place an earlier import added.
-  const std::string sleutel = PlaatsMV77::Zoeksleutel(AlsOpgeslagen(naam));
-  if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return gevonden->second;
+  const std::string opgeslagen = AlsOpgeslagen(naam);
+  const std::string sleutel = PlaatsMV77::Zoeksleutel(opgeslagen);
+  if (auto gevonden = index_.find(sleutel); gevonden != index_.end()) return &gevonden->second;
   if (volledig_ && aantal_ >= PlaatsMV77::kHoogstePlaatsNr) {
     // Asking the file again for every later new name would only repeat the
     // refusal.
     mislukt("\"" + naam + "\" past niet meer in het Plaatsbestand (plaatsnummers lopen tot " +
             rt::CStr(PlaatsMV77::kHoogstePlaatsNr) + ")");
-    return -1;
+    return nullptr;
   }
   // A file that could not be counted, or that refused an addition (a full
   // disk), is not asked again for every later new name: that would only
@@ -64,10 +86,10 @@ int16_t GedcomPlaatsen::nummer(const std::string& naam, const LogRegel& log) {
   const int16_t nr = volledig_ ? voegToe(naam) : -1;
   if (nr < 1) {
     mislukt("\"" + naam + "\" kon niet worden gelezen of opgeslagen");
-    return -1;
+    return nullptr;
   }
-  index_.emplace(sleutel, nr);
-  return nr;
+  const std::string inBestand = rt::Trim(rt::Left(opgeslagen, static_cast<long>(kNaamBreedte)));
+  return &index_.emplace(sleutel, Plaats{nr, naam, zoalsGelezen, inBestand, false}).first->second;
 }
 
 // A record that holds no name or cannot be read is passed over, as the place
@@ -86,7 +108,7 @@ void GedcomPlaatsen::bouwIndex(const LogRegel& log) {
       case records::Gelezen::Ja:
         // The lookup finds the first place of a name in record order.
         if (!naam.empty()) {
-          index_.emplace(PlaatsMV77::Zoeksleutel(naam), static_cast<int16_t>(nr));
+          index_.emplace(PlaatsMV77::Zoeksleutel(naam), Plaats{static_cast<int16_t>(nr), naam, "", naam, true});
           break;
         }
         [[fallthrough]];

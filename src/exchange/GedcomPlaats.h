@@ -17,6 +17,13 @@ namespace gedcom {
 struct PlaatsCode {
   std::string code;
   std::string naam;
+  // The place the name found, and its name as the place file holds it.
+  int16_t nummer = 0;
+  std::string opgeslagen;
+  // Names that differ are one place now, as they are stored alike ("????"
+  // for two names in a script code page 437 lacks): this name, or an earlier
+  // one, found a place that another name added or the place file holds.
+  bool samengevoegd = false;
 };
 
 // The marks of a PLAC value: a presumed place ("verm. " before the name,
@@ -40,8 +47,11 @@ class GedcomPlaatsen {
   // place code.
   // The first call reads the place file whole; each of its
   // records that is empty or cannot be read goes to `log`.
-  // The value is in the program's character set.
-  std::optional<PlaatsCode> ZoekGedcomPlaats(const std::string& plaats, const LogRegel& log);
+  // The value is in the program's character set; zoalsGelezen is the value
+  // as the file holds it where that tells it from values that read alike
+  // (GedcomRegel::ruw), else empty.
+  std::optional<PlaatsCode> ZoekGedcomPlaats(const std::string& plaats, const std::string& zoalsGelezen,
+                                             const LogRegel& log);
 
   // The lookups that failed, the first of them (why), and why the last one.
   int Mislukt() const { return mislukt_; }
@@ -55,20 +65,32 @@ class GedcomPlaatsen {
   const std::string& EersteOvergeslagen() const { return eersteOvergeslagen_; }
 
  private:
-  // The place number, -1 when it failed.
-  int16_t nummer(const std::string& naam, const LogRegel& log);
+  struct Plaats {
+    int16_t nr;
+    // The name that found or added it first in this import (and that name
+    // as the file holds it, where that tells it apart), or the one the place
+    // file holds; and that name as the place file holds it.
+    std::string naam;
+    std::string zoalsGelezen;
+    std::string opgeslagen;
+    bool uitBestand;
+    bool samengevoegd = false;
+  };
+
+  // The place of a name, nothing when it failed.
+  Plaats* zoekPlaats(const std::string& naam, const std::string& zoalsGelezen, const LogRegel& log);
   void bouwIndex(const LogRegel& log);
   int16_t voegToe(const std::string& naam);
   void mislukt(const std::string& waarom);
   void overgeslagen(const std::string& waarom, const LogRegel& log);
 
   // Every name of the place file and every name looked up in this import,
-  // by the key of the place lookup of the name as stored, with its place
-  // number: each place is found without reading the file again. Nothing
-  // else writes the place file while an import runs. When the file could
-  // not be counted, or an addition failed, a name that is not in the index
-  // is not taken over.
-  std::unordered_map<std::string, int16_t> index_;
+  // by the key of the place lookup of the name as stored, with its place:
+  // each place is found without reading the file again. Nothing else writes
+  // the place file while an import runs. When the file could not be
+  // counted, or an addition failed, a name that is not in the index is not
+  // taken over.
+  std::unordered_map<std::string, Plaats> index_;
   bool gebouwd_ = false;
   bool volledig_ = false;  // counted, and every addition so far went well
   int16_t aantal_ = 0;     // the last place number in use

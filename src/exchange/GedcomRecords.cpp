@@ -175,7 +175,10 @@ void GedcomRecords::Regel(GedcomRegel& regel) {
   // Notes and their continuation lines belong to the third pass.
   if (isEenVan(regel.tag, {"CONT", "CONC", "NOTE"})) return;
   if (ouder.starts_with("SUBM-SCHEMA") || ouder.ends_with("INDI-ADDR")) return;
-  regel.waarde = AlsTekst(regel.waarde);
+  // A link's value is a pointer, taken as it stands.
+  if (!isEenVan(ouder + "-" + regel.tag, {"INDI-FAMC", "INDI-FAMS", "FAM-HUSB", "FAM-WIFE", "FAM-CHIL"})) {
+    regel.waarde = AlsTekst(regel.waarde);
+  }
   if (!later_.empty()) {
     later_ += "; " + regel.tag + " " + regel.waarde;
     const auto eerste = stand_->feiten.find(feit_);
@@ -285,16 +288,35 @@ void GedcomRecords::gedeeldeDatum(Record& record, const char* veld, DatumBron& b
 template <class Record>
 void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel) {
   const std::string& waarde = regel.waarde;
-  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(ZonderStuurtekens(waarde), staat_.log)) {
+  const std::string zoalsGelezen = regel.ruw.empty() ? std::string() : ZonderStuurtekens(AlsTekst(regel.ruw));
+  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(ZonderStuurtekens(waarde), zoalsGelezen, staat_.log)) {
     record.Zet(veld, plaats->code);
-    if (gemeldePlaatsen_.insert(rt::Trim(waarde)).second) {
+    // Values that read alike differ where the file holds them otherwise.
+    if (gemeldePlaatsen_.insert(rt::Trim(regel.ruw.empty() ? waarde : regel.ruw)).second) {
       meldVerlies({plaats->naam, pad, waarde, regel.benaderd, HeeftStuurtekens(waarde)}, kPlaatsnaam);
     }
+    meldSamengevoegd(*plaats, pad, waarde);
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
     staat_.log(staat_.recordCode + " - Plaats niet ingevuld (" + staat_.plaatsen.Waarom() + "): " + pad + " : " +
                waarde);
   }
+}
+
+void GedcomRecords::meldSamengevoegd(const PlaatsCode& plaats, const std::string& pad, const std::string& waarde) {
+  if (plaats.nummer == 0) return;
+  std::string regel = staat_.recordCode +
+                      " - Plaats samengevoegd met een andere plaatsnaam die hetzelfde wordt opgeslagen: " + pad +
+                      " : " + waarde + " (plaats " + nr(plaats.nummer) + ": " + plaats.opgeslagen + ")";
+  if (!plaats.samengevoegd) {
+    eerderInPlaats_[plaats.nummer].push_back(std::move(regel));
+    return;
+  }
+  if (const auto eerder = eerderInPlaats_.find(plaats.nummer); eerder != eerderInPlaats_.end()) {
+    for (const std::string& r : eerder->second) staat_.log(r);
+    eerderInPlaats_.erase(eerder);
+  }
+  staat_.log(regel);
 }
 
 void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {
@@ -513,9 +535,9 @@ std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t
   if (tekst.benaderd) regels.push_back(staat_.recordCode + kBenaderd + waar);
   if (tekst.stuurtekens) regels.push_back(staat_.recordCode + kStuurtekens + waar);
   if (v.ingekort) regels.push_back(staat_.recordCode + " - Te lang voor het veld, ingekort: " + waar);
-  if (v.vervangen) {
-    regels.push_back(staat_.recordCode + " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": " + waar);
-  }
+  if (v.vervangen) regels.push_back(staat_.recordCode + kVervangen + waar);
+  // A value is named once for the characters it does not keep.
+  if (v.benaderd && !tekst.benaderd) regels.push_back(staat_.recordCode + kOpgeslagenBenaderd + waar);
   return regels;
 }
 

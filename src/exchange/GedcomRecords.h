@@ -103,6 +103,9 @@ class GedcomRecords {
   // the place file loses of a name is logged once per place.
   template <class Record>
   void zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel);
+  // Every record whose place holds names that differ, stored alike, is
+  // logged: those before the names met, when they do.
+  void meldSamengevoegd(const PlaatsCode& plaats, const std::string& pad, const std::string& waarde);
 
   // The record operations; a failure stops the import.
   void leesPersoon(int16_t nr);
@@ -162,6 +165,9 @@ class GedcomRecords {
   bool geenScheiding_ = false;  // the divorce being read has the value N
 
   std::unordered_set<std::string> gemeldePlaatsen_;
+  // The log lines of the records that found a place under a single name so
+  // far, by place number, for when another name joins it.
+  std::unordered_map<int16_t, std::vector<std::string>> eerderInPlaats_;
 
   std::string gebCorr_ = " ";
   std::string ovlCorr_ = " ";

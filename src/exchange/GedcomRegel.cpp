@@ -42,7 +42,25 @@ std::string_view zonderSpatiesAchter(std::string_view tekst) {
 
 }  // namespace
 
-std::string AlsTekst(const std::string& waarde) { return waarde.starts_with("@@") ? waarde.substr(1) : waarde; }
+std::string AlsTekst(const std::string& waarde) {
+  if (waarde.find('@') == std::string::npos) return waarde;
+  std::string tekst;
+  tekst.reserve(waarde.size());
+  for (size_t i = 0; i < waarde.size(); ++i) {
+    tekst += waarde[i];
+    if (waarde[i] != '@' || i + 1 == waarde.size()) continue;
+    if (waarde[i + 1] == '@') {
+      ++i;
+    } else if (waarde[i + 1] == '#') {
+      // The escape runs to its closing "@", or to the end of a value that
+      // has none.
+      const size_t einde = std::min(waarde.find('@', i + 2), waarde.size() - 1);
+      tekst.append(waarde, i + 1, einde - i);
+      i = einde;
+    }
+  }
+  return tekst;
+}
 
 GedcomRegel LeesGedcomRegel(std::string_view regel) {
   GedcomRegel r;

@@ -22,16 +22,20 @@ struct GedcomRegel {
   std::string waarde;  // the rest of the line, not trimmed
   std::string fout;    // empty when the line is well formed
   // The value holds a character the program has only as text that stands
-  // for it (WordtBenaderd); ruw is then the value as the file holds it.
+  // for it (WordtBenaderd).
   bool benaderd = false;
+  // The value as the file holds it, where it holds such a character or one
+  // the program lacks (kOnbekendTeken), which tells apart values that read
+  // alike; empty otherwise.
   std::string ruw;
 };
 
 // Splits one line; leading spaces are skipped.
 GedcomRegel LeesGedcomRegel(std::string_view regel);
 
-// A value taken as text: one that begins with an "@" is written with a
-// second one before it, so that it is not read as a pointer.
+// A value taken as text, not as a pointer: a literal "@" is written "@@",
+// so that it is not read as a pointer or an escape, and each "@@" reads as
+// one "@". An escape such as "@#DJULIAN@" before a date stays as it is.
 std::string AlsTekst(const std::string& waarde);
 
 // The deepest level the tag path holds.

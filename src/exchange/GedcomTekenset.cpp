@@ -137,17 +137,33 @@ std::string LeesbaarInLog(std::string regel) {
   return StuurtekensZichtbaar(regel);
 }
 
-bool VervangtTekens(std::string_view tekst) {
-  static const std::array<bool, 128> kZonderDos = [] {
-    std::array<bool, 128> tabel{};
-    for (int code = 0x80; code <= 0xFF; ++code)
-      tabel[code - 0x80] = WindowsNaarDos(std::string(1, static_cast<char>(code))) == "?";
+namespace {
+
+// What code page 437 makes of a character of the high half.
+enum class Opslag { Zelf, Vervangen, Benaderd };
+
+bool heeftOpslag(std::string_view tekst, Opslag soort) {
+  static const std::array<Opslag, 128> kOpslag = [] {
+    std::array<Opslag, 128> tabel{};
+    for (int code = 0x80; code <= 0xFF; ++code) {
+      const std::string teken(1, static_cast<char>(code));
+      const std::string dos = WindowsNaarDos(teken);
+      tabel[code - 0x80] = dos == "?"                     ? Opslag::Vervangen
+                           : DosNaarWindows(dos) != teken ? Opslag::Benaderd
+                                                          : Opslag::Zelf;
+    }
     return tabel;
   }();
-  return std::any_of(tekst.begin(), tekst.end(), [](char c) {
+  return std::any_of(tekst.begin(), tekst.end(), [soort](char c) {
     const auto code = static_cast<unsigned char>(c);
-    return code >= 0x80 && kZonderDos[code - 0x80];
+    return code >= 0x80 && kOpslag[code - 0x80] == soort;
   });
 }
+
+}  // namespace
+
+bool VervangtTekens(std::string_view tekst) { return heeftOpslag(tekst, Opslag::Vervangen); }
+
+bool BenadertTekens(std::string_view tekst) { return heeftOpslag(tekst, Opslag::Benaderd); }
 
 }  // namespace gedcom

@@ -64,5 +64,13 @@ std::string LeesbaarInLog(std::string regel);
 // Whether a text of the program's character set holds a character that code
 // page 437, the record files' character set, lacks: a field stores it as "?".
 bool VervangtTekens(std::string_view tekst);
+// Whether it holds one that a field stores as other characters that stand
+// for it ("/O" for the O with a stroke, "..." for the ellipsis).
+bool BenadertTekens(std::string_view tekst);
+// The log line's words for a value with such characters, between the record
+// and the line; a value named already for a character stored as "?", or
+// for one read as a stand-in (kBenaderd), is not named again.
+inline constexpr const char* kVervangen = " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": ";
+inline constexpr const char* kOpgeslagenBenaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
 
 }  // namespace gedcom

@@ -51,8 +51,11 @@ std::string GedcomNaamTekst(std::string_view tekst) {
 
 std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde) {
   std::string regel(kop);
-  regel += waarde.starts_with('@') ? " @" : " ";
-  regel += waarde;
+  regel += ' ';
+  for (const char c : waarde) {
+    if (c == '@') regel += '@';
+    regel += c;
+  }
   return regel;
 }
 

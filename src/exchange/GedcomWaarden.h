@@ -15,9 +15,9 @@ std::string GedcomTekst(std::string_view tekst);
 // The same for a name in the NAME line, where a slash marks the surname:
 // the name's own slash becomes a bar there.
 std::string GedcomNaamTekst(std::string_view tekst);
-// A line of a tag and a text value. A value that begins with "@" gets a
-// second one, as GEDCOM writes it, so that no reader takes it for a
-// cross-reference.
+// A line of a tag and a text value. Each "@" of the value is written "@@",
+// as GEDCOM writes a literal one, so that no reader takes it for a
+// cross-reference or an escape.
 std::string GedcomWaardeRegel(std::string_view kop, std::string_view waarde);
 
 // A line of a tag and a text value in ANSEL, on one line. Where the import

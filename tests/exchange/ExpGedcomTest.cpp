@@ -592,33 +592,40 @@ TEST_F(ExpGedcomTest, TheSubmissionsCrossReferenceIsAnsel) {
   IniClass().IniZet("Systeem", "Set", "PROEF");
 }
 
-// GEDCOM reads a value that begins with "@" as a cross-reference: such a
-// value is written with the "@" doubled, wherever it stands. Only the
-// references begin with a single one.
-TEST_F(ExpGedcomTest, NoValueBeginsWithASingleAt) {
+// GEDCOM reads an "@" in a value as the start of a cross-reference or an
+// escape: every "@" of a value is written doubled, wherever it stands. Only
+// the references hold a single one.
+TEST_F(ExpGedcomTest, EveryAtOfAValueIsWrittenTwice) {
   IniClass().IniZet("Gebruiker", "Voornaam", "@Jan");
   IniClass().IniZet("Gebruiker", "Plaats", "@Leiden");
   ZetPersoon(2, {{"Voornaam", "@Jan"}, {"Beroep", "@smid"}});
+  ZetPersoon(3, {{"Achternaam", "Smit@Jansen"}, {"Beroep", "jan@example.nl"}});
   PlaatsMV77 plaats;
   ASSERT_TRUE(plaats.Lees(2));
   plaats.Zet("Plaatsnaam", "@Leiden");
   ASSERT_TRUE(plaats.Schrijf(2));
-  exportset::Opmerking(7, 0, 4096, {"@N24@", "tekst\r\n@I2@"});
+  exportset::Opmerking(7, 0, 4096, {"@N24@", "tekst\r\n@I2@", "mail jan@example.nl of @@"});
   draai(KiesAlles());
   meldingen();
 
   const std::set<std::string> verwijzingen = {"FAMC", "FAMS", "HUSB", "WIFE", "CHIL", "SUBM"};
   for (const std::string& r : records()) {
     const gedcom::GedcomRegel regel = gedcom::LeesGedcomRegel(r);
-    if (!regel.waarde.starts_with('@') || regel.waarde.starts_with("@@")) continue;
-    EXPECT_TRUE(verwijzingen.contains(regel.tag) && regel.waarde.ends_with('@')) << r;
+    if (verwijzingen.contains(regel.tag)) continue;
+    std::string enkel = regel.waarde;
+    for (size_t p; (p = enkel.find("@@")) != std::string::npos;) enkel.erase(p, 2);
+    EXPECT_EQ(enkel.find('@'), std::string::npos) << r;
   }
   const auto jan = record("0 @I2@ INDI");
   for (const char* regel : {"1 NAME @@Jan /van den Berg/", "2 GIVN @@Jan", "2 PLAC @@Leiden", "1 OCCU @@smid"}) {
     EXPECT_NE(std::find(jan.begin(), jan.end(), regel), jan.end()) << regel;
   }
+  const auto smit = record("0 @I3@ INDI");
+  for (const char* regel : {"2 SURN Smit@@Jansen", "1 OCCU jan@@example.nl"}) {
+    EXPECT_NE(std::find(smit.begin(), smit.end(), regel), smit.end()) << regel;
+  }
   const auto renee = record("0 @I7@ INDI");
-  for (const char* regel : {"1 NOTE @@N24@", "2 CONT tekst", "2 CONT @@I2@"}) {
+  for (const char* regel : {"1 NOTE @@N24@@", "2 CONT tekst", "2 CONT @@I2@@", "2 CONT mail jan@@example.nl of @@@@"}) {
     EXPECT_NE(std::find(renee.begin(), renee.end(), regel), renee.end()) << regel;
   }
   const auto kop = record("0 HEAD");
@@ -991,7 +998,9 @@ void RondreisSet() {
 
 // The file read back by the import into an empty set gives the same
 // persons, relations, places and remarks, and a log that says nothing was
-// left out.
+// left out: it names only the letters code page 437 lacks, which the set
+// holds as the characters that stand for them ("S~ao Paulo") and the file
+// as the letters themselves.
 TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   RondreisSet();
   const Inhoud voor = LeesInhoud();
@@ -1004,7 +1013,12 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   gedcom::GedcomVoortgang stil;
   const gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(dir / "UIT.GED", stil);
   EXPECT_EQ(uitkomst.soort, gedcom::GedcomUitkomst::Soort::Voltooid);
-  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"), "Importeren voltooid\r\n");
+  const std::string benaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"),
+            "P-I3" + benaderd + "INDI-CREM-PLAC : verm. S\xE3o Paulo\r\n" + "P-I7" + benaderd +
+                "INDI-NAME-SURN : Plantagen\xCAt\r\n" + "P-I6" + benaderd +
+                "INDI-NOTE : a ~ b ^ c | d https://example.org/a/b een tab \xB0 1850 in \xC2ge\r\n"
+                "Importeren voltooid\r\n");
   meldingen();
   const Inhoud na = LeesInhoud();
   EXPECT_EQ(na.personen, voor.personen);

@@ -102,6 +102,17 @@ class GedcomImport : public testsupport::RecordsTest {
     for (int nr = 2; nr <= gedcomtest::Aantal(dir / kOpm, 96); ++nr) alle.push_back(opmerking(nr));
     return alle;
   }
+  // Every record of the set: persons (P), relations (R), places (L) and
+  // remarks (O), each with its number.
+  Regels inhoud() const {
+    Regels alle;
+    for (int nr = 2; nr <= personen() + 1; ++nr) alle.push_back("P" + std::to_string(nr) + " " + persoon(nr));
+    for (int nr = 2; nr <= relaties() + 1; ++nr) alle.push_back("R" + std::to_string(nr) + " " + relatie(nr));
+    for (int nr = 2; nr <= plaatsen() + 1; ++nr) alle.push_back("L" + std::to_string(nr) + " " + plaats(nr));
+    const Regels o = opmerkingen();
+    for (size_t i = 0; i < o.size(); ++i) alle.push_back("O" + std::to_string(i + 2) + " " + o[i]);
+    return alle;
+  }
 
   std::string tekstDir_;
 };
@@ -798,7 +809,8 @@ TEST_F(GedcomImport, Utf8WordtHerkendEnLegeRegelsOvergeslagen) {
        "Jos\xC3\xA9",
        "M\xC3\xBCller",
        {"H-Header - De bytes van het bestand zien eruit als UTF-8, maar het is gelezen zoals de header zegt: HEAD-CHAR "
-        ": ANSI"}},
+        ": ANSI",
+        "P-I1 - Tekens die niet kunnen worden opgeslagen, benaderd: INDI-NAME : " + utf8}},
   };
   for (const Geval& g : gevallen) {
     nieuweSet();
@@ -1434,6 +1446,15 @@ TEST_F(GedcomImport, EenGrootBestandOpEenVolleSchijfGeeftEenMelding) {
   EXPECT_TRUE(opmerkingen().empty());
 }
 
+// The log line of a record whose place holds names that differ, stored
+// alike; plaats: its number and name as stored.
+std::string samen(const std::string& record, const std::string& waar, const std::string& plaats) {
+  return record + " - Plaats samengevoegd met een andere plaatsnaam die hetzelfde wordt opgeslagen: " + waar +
+         " (plaats " + plaats + ")";
+}
+
+const std::string kOpgeslagenBenaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
+
 struct StilVerlies {
   const char* naam;
   std::vector<std::string> plaatsen;  // the place file before the import; "" is a record without a name
@@ -1452,6 +1473,7 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
   const std::string overgeslagen =
       "Plaatsrecords zonder naam of onleesbaar, bij het zoeken van plaatsen overgeslagen: ";
   const std::string onleesbaar3 = "Fout bij het lezen van Plaatsrecord 3: " + files::Description(files::kDeviceIoError);
+  const std::string sint = "2: Sint-Michielsgestel-Noord";
   const StilVerlies gevallen[] = {
       {"a year of one or two digits before Christ",
        {},
@@ -1561,7 +1583,7 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "kind1=2 kind2=3 kind3=4",
        {"P-I3 - Onbekende tag: INDI-FAMC-PEDI : adopted"},
        {kVoltooid}},
-      {"a place name cut to its field, once per place",
+      {"a place name cut to its field, once per place; two names cut alike are one place, named in every record",
        {},
        0,
        {"0 @I1@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel-Noordoost", "1 DEAT",
@@ -1571,7 +1593,11 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "<geen record>",
        {"P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost",
         "P-I2 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordwest",
-        "P-I2 - Te lang voor het veld, ingekort: INDI-DEAT-PLAC : verm. Sint-Michielsgestel-Noordoost"},
+        samen("P-I1", "INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost", sint),
+        samen("P-I1", "INDI-DEAT-PLAC : Sint-Michielsgestel-Noordoost", sint),
+        samen("P-I2", "INDI-BIRT-PLAC : Sint-Michielsgestel-Noordwest", sint),
+        "P-I2 - Te lang voor het veld, ingekort: INDI-DEAT-PLAC : verm. Sint-Michielsgestel-Noordoost",
+        samen("P-I2", "INDI-DEAT-PLAC : verm. Sint-Michielsgestel-Noordoost", sint)},
        {kVoltooid}},
       {"characters of a UTF-8 file that the record files lack",
        {},
@@ -1694,7 +1720,9 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "gebplaats=2 beroep=KORENMOLENAARSKNECHT... EN VEE",
        "<geen record>",
        {"P-I1 - Te lang voor het veld, ingekort: INDI-OCCU : KORENMOLENAARSKNECHT\x85 EN VEERM",
-        "P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noor\x85"},
+        "P-I1" + kOpgeslagenBenaderd + "INDI-OCCU : KORENMOLENAARSKNECHT\x85 EN VEERM",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noor\x85",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-BIRT-PLAC : Sint-Michielsgestel-Noor\x85"},
        {kVoltooid}},
       {"codes measured as the field holds them",
        {},
@@ -1709,6 +1737,9 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "huwsoort=OE",
        {"P-I1 - Te lang voor het veld, ingekort: INDI-RELI : \x80"
         "1",
+        "P-I1" + kOpgeslagenBenaderd +
+            "INDI-RELI : \x80"
+            "1",
         "R-F1 - Niet in de tabel van gezindten, opgeslagen als \"OE\": FAM-MARR-LMAR : \x8C"
         "cumenisch"},
        {kVoltooid}},
@@ -1854,6 +1885,92 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
     std::string verwacht;
     for (const std::string& r : alles) verwacht += r + "\r\n";
     EXPECT_EQ(log(), verwacht) << g.naam;
+  }
+}
+
+// A letter code page 437 lacks is stored as what stands for it ("/O" for
+// the O with a stroke): each value that holds one is named with its record
+// and as read, once, and one with a letter stored as "?" only as such.
+// Place names that differ but are stored alike are one place: every record
+// with that place is named, also those read before the names met. "@@" in a
+// value is one "@"; a pointer and an escape before a date stay as they are.
+TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
+  const std::string vervangen = " - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": ";
+  const std::string riga = "\xD0\xA0\xD0\xB8\xD0\xB3\xD0\xB0";  // in UTF-8; read as "????"
+  const std::string kiev = "\xD0\x9A\xD0\xB8\xD0\xB5\xD0\xB2";
+  // A general remark of person 2, and the next in its chain.
+  const auto opm = [](int volgende) {
+    return "rubriek=4096 bij=2 prog=23 volg=0 zelfde=" + std::to_string(volgende) + " tekst=";
+  };
+  const struct {
+    const char* naam;
+    std::vector<std::string> plaatsen;  // the place file before the import
+    Regels regels;                      // the file between HEAD and TRLR
+    Regels inhoud;                      // every record of the set afterwards
+    Regels log;                         // what is logged before "Importeren voltooid"
+  } gevallen[] = {
+      {"letters the record files hold as what stands for them",
+       {},
+       {"1 CHAR WIN", "0 @I1@ INDI", "1 NAME Mac \xCDmar /Ua Briain/", "1 BIRT", "2 PLAC \xD8rsted", "1 DEAT",
+        "2 PLAC \xD8rsted", "1 NOTE Gr\xE3o-Par\xE1", "0 @I2@ INDI", "1 NAME Louise /de PENTHI\xC8VRE/",
+        "1 OCCU smi\xF0 \xD8", "0 @F1@ FAM", "1 MARR", "2 PLAC S\xE3o Paulo"},
+       {"P2 achternaam=Ua Briain voornaam=Mac 'Imar gebplaats=2 ovlplaats=2 opm=2 opmcode=4096",
+        "P3 achternaam=de PENTHI`EVRE voornaam=Louise beroep=smi? /O", "R2 whuwplaats=3", "L2 /Orsted", "L3 S~ao Paulo",
+        "O2 " + opm(0) + "Gr~ao-Par\xA0"},
+       {"P-I1" + kOpgeslagenBenaderd + "INDI-NAME : Mac \xCDmar /Ua Briain/",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-BIRT-PLAC : \xD8rsted",
+        "P-I2" + kOpgeslagenBenaderd + "INDI-NAME : Louise /de PENTHI\xC8VRE/",
+        "P-I2" + vervangen + "INDI-OCCU : smi\xF0 \xD8", "R-F1" + kOpgeslagenBenaderd + "FAM-MARR-PLAC : S\xE3o Paulo",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-NOTE : Gr\xE3o-Par\xE1"}},
+      {"place names that read alike, and names that differ only in letter case",
+       {},
+       {"1 CHAR UTF-8", "0 @I1@ INDI", "1 BIRT", "2 PLAC " + riga, "0 @I2@ INDI", "1 BIRT", "2 PLAC " + kiev,
+        "0 @I3@ INDI", "1 BIRT", "2 PLAC " + riga, "1 DEAT", "2 PLAC verm. " + kiev, "0 @I4@ INDI", "1 BIRT",
+        "2 PLAC Amsterdam", "1 DEAT", "2 PLAC AMSTERDAM"},
+       {"P2 gebplaats=2", "P3 gebplaats=2", "P4 gebplaats=2 ovlplaats=10002", "P5 gebplaats=3 ovlplaats=3", "L2 ????",
+        "L3 Amsterdam"},
+       {"P-I1" + vervangen + "INDI-BIRT-PLAC : ????", "P-I2" + vervangen + "INDI-BIRT-PLAC : ????",
+        samen("P-I1", "INDI-BIRT-PLAC : ????", "2: ????"), samen("P-I2", "INDI-BIRT-PLAC : ????", "2: ????"),
+        samen("P-I3", "INDI-BIRT-PLAC : ????", "2: ????"), "P-I3" + vervangen + "INDI-DEAT-PLAC : verm. ????",
+        samen("P-I3", "INDI-DEAT-PLAC : verm. ????", "2: ????")}},
+      {"names that store as a place of the place file",
+       {"????", "/Orsted", "Sint-Michielsgestel-Noord"},
+       {"1 CHAR UTF-8", "0 @I1@ INDI", "1 BIRT", "2 PLAC " + riga, "1 DEAT", "2 PLAC \xC3\x98rsted", "0 @I2@ INDI",
+        "1 BIRT", "2 PLAC Sint-Michielsgestel-Noordoost", "1 DEAT", "2 PLAC ????"},
+       {"P2 gebplaats=2 ovlplaats=3", "P3 gebplaats=4 ovlplaats=2", "L2 ????", "L3 /Orsted",
+        "L4 Sint-Michielsgestel-Noord"},
+       {"P-I1" + vervangen + "INDI-BIRT-PLAC : ????", samen("P-I1", "INDI-BIRT-PLAC : ????", "2: ????"),
+        "P-I1" + kOpgeslagenBenaderd + "INDI-DEAT-PLAC : \xD8rsted",
+        "P-I2 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost",
+        samen("P-I2", "INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost", "4: Sint-Michielsgestel-Noord"),
+        samen("P-I2", "INDI-DEAT-PLAC : ????", "2: ????")}},
+      {"\"@@\" in a value, a note and its continuation lines",
+       {},
+       {"0 @I1@ INDI", "1 NAME Jan@@Piet /Smit@@Jansen/", "1 OCCU mail jan@@example.nl", "1 BIRT",
+        "2 DATE @#DJULIAN@ 1 JAN 1700", "2 PLAC Ede@@Oost", "1 NOTE Mail jan@@example.nl", "2 CONT of piet@@",
+        "2 CONC example.nl", "1 NOTE @@N1@", "1 NOTE @N1@", "1 SOUR boek@@2", "1 FAMS @@F1@", "1 EVEN",
+        "2 PLAC Ede@@West", "0 @N1@ NOTE tekst@@met", "1 CONC @@", "0 @F1@ FAM"},
+       {"P2 achternaam=Smit@Jansen voornaam=Jan@Piet gebplaats=2 beroep=mail jan@example.nl opm=2 opmcode=4096", "R2 ",
+        "L2 Ede@Oost", "O2 " + opm(3) + "Mail jan@example.nl of piet@example.nl", "O3 " + opm(4) + "@N1@",
+        "O4 " + opm(5) + "tekst@met@", "O5 " + opm(6) + "Bron: boek@2", "O6 " + opm(0) + "INDI-EVEN-PLAC : Ede@West"},
+       {"P-I1 - Onbekende datum: @#DJULIAN@ 1 JAN 1700", "P-I1 - Verwijzing niet gevonden: INDI-FAMS : @@F1@",
+        "P-I1 - EVENT tags worden opgelsagen als ALGEMENE OPMERKING: INDI-EVEN-PLAC"}},
+  };
+  for (const auto& g : gevallen) {
+    nieuweSet();
+    for (size_t i = 0; i < g.plaatsen.size(); ++i) {
+      PlaatsMV77 p;
+      ASSERT_TRUE(p.Nieuw(static_cast<int16_t>(i + 2)));
+      p.Zet("Plaatsnaam", g.plaatsen[i]);
+      p.Zet("Provcode", "");
+      ASSERT_TRUE(p.Schrijf(static_cast<int16_t>(i + 2)));
+    }
+    std::string bestand = "0 HEAD\n";
+    for (const std::string& r : g.regels) bestand += r + "\n";
+    EXPECT_EQ(importeer(bestand + "0 TRLR\n").soort, Soort::Voltooid) << g.naam;
+    EXPECT_TRUE(meldingen().empty()) << g.naam;
+    EXPECT_EQ(inhoud(), g.inhoud) << g.naam;
+    EXPECT_EQ(log(), logRegels(g.log)) << g.naam;
   }
 }
 
@@ -2039,4 +2156,22 @@ TEST_F(GedcomImport, NamenEnNotitiesVanGramps) {
                               "/Hotspur/; TYPE aka; GIVN Harry; SURN Hotspur",
                               "P-I0003 - Volgende naam niet overgenomen, alleen de eerste naam telt: INDI-NAME : Anna "
                               "/Percy/; TYPE married; GIVN Anna; SURN Percy"}));
+}
+
+// The fixture: a file with "@" in names, a place, an occupation and notes,
+// imported into Gramps 5.1 and exported again by it, which writes each "@"
+// of a value as "@@" and the notes as note records.
+TEST_F(GedcomImport, ApenstaartjesVanGramps) {
+  const std::string bestand = grampsBestand("apenstaartje_gramps.ged");
+  ASSERT_FALSE(bestand.empty());
+  EXPECT_EQ(importeer(bestand).soort, Soort::Voltooid);
+  const std::string opm = " prog=23 volg=0 zelfde=0 tekst=";
+  EXPECT_EQ(inhoud(),
+            (Regels{"P2 achternaam=Smit@Jansen voornaam=Jan@Piet geslacht=M geb=01-01-1900 gebplaats=2 rel1=2 "
+                    "beroep=mail jan@example.nl opm=2 opmcode=4096",
+                    "P3 achternaam=Bos voornaam=Marie geslacht=V rel1=2",
+                    "R2 man=2 vrouw=3 whuwplaats=3 opm=3 opmcode=-256", "L2 Ede@Oost", "L3 Leiden@Noord",
+                    "O2 rubriek=4096 bij=2" + opm + "Mail jan@example.nl of @piet tweede regel met @",
+                    "O3 rubriek=-256 bij=2" + opm + "Getrouwd@stadhuis"}));
+  EXPECT_EQ(log(), logRegels({}));
 }

@@ -184,6 +184,7 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
   const std::string benaderd = " - Tekens die het GEDCOM-bestand (ANSEL) niet kent, benaderd: ";
   const std::string ingekort = " - Te lang voor het veld, ingekort: ";
   const std::string merkteken = " - Plaatsnaam met een teken dat bij het inlezen als";
+  const std::string opgeslagenBenaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
   const struct {
     Veld veld;
     std::string waarde;     // as the program sets it
@@ -205,14 +206,16 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
       {Veld::Voornaam, "Jan\x95Piet", "Jan\xB7Piet", benaderd, ""},
       {Veld::Voornaam, "Jan\tPiet", "Jan Piet", benaderd, ""},
       // The caret and the tilde of the record files: in the letters they
-      // make, before any other letter, and at the end.
-      {Veld::Achternaam, "\x88Ile", "\x88Ile", "", ""},
+      // make, before any other letter, and at the end. A letter they make
+      // is one code page 437 lacks: the import stores it as they stand
+      // for it, and says so.
+      {Veld::Achternaam, "\x88Ile", "\x88Ile", "", opgeslagenBenaderd + "INDI-NAME-SURN : \xCEle"},
       {Veld::Achternaam,
        "S\x98"
        "ao",
        "S\x98"
        "ao",
-       "", ""},
+       "", opgeslagenBenaderd + "INDI-NAME-SURN : S\xE3o"},
       {Veld::Voornaam,
        "\x88"
        "a \x98n",
@@ -228,7 +231,12 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
        "e \xFF"
        "von",
        "", ""},
+      // An "@" anywhere in a value, written doubled and read as one.
       {Veld::Voornaam, "@Jan/Piet", "@Jan/Piet", "", ""},
+      {Veld::Achternaam, "Smit@Jansen", "Smit@Jansen", "", ""},
+      {Veld::Beroep, "mail jan@example.nl", "mail jan@example.nl", "", ""},
+      {Veld::Begraven, "Ede@Oost", "Ede@Oost", "", ""},
+      {Veld::Opmerking, "Mail jan@example.nl of @@ of @#DJULIAN@", "Mail jan@example.nl of @@ of @#DJULIAN@", "", ""},
       {Veld::Opmerking,
        "a\x98"
        "b c\x88",
