@@ -74,6 +74,17 @@ class GedcomImport : public testsupport::RecordsTest {
     maakAdmin();
   }
 
+  // Places the set holds before the import, from number 2 on.
+  void schrijfPlaatsen(const std::vector<std::string>& namen) {
+    for (size_t i = 0; i < namen.size(); ++i) {
+      PlaatsMV77 p;
+      ASSERT_TRUE(p.Nieuw(static_cast<int16_t>(i + 2)));
+      p.Zet("Plaatsnaam", namen[i]);
+      p.Zet("Provcode", "");
+      ASSERT_TRUE(p.Schrijf(static_cast<int16_t>(i + 2)));
+    }
+  }
+
   GedcomUitkomst importeer(const std::string& inhoud) {
     dir.write("IN.GED", inhoud);
     gedcom::GedcomVoortgang stil;
@@ -1846,13 +1857,7 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
   };
   for (const StilVerlies& g : gevallen) {
     nieuweSet();
-    for (size_t i = 0; i < g.plaatsen.size(); ++i) {
-      PlaatsMV77 p;
-      ASSERT_TRUE(p.Nieuw(static_cast<int16_t>(i + 2)));
-      p.Zet("Plaatsnaam", g.plaatsen[i]);
-      p.Zet("Provcode", "");
-      ASSERT_TRUE(p.Schrijf(static_cast<int16_t>(i + 2)));
-    }
+    schrijfPlaatsen(g.plaatsen);
     Regels regels = {"0 HEAD"};
     regels.insert(regels.end(), g.regels.begin(), g.regels.end());
     regels.push_back("0 TRLR");
@@ -1958,13 +1963,7 @@ TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
   };
   for (const auto& g : gevallen) {
     nieuweSet();
-    for (size_t i = 0; i < g.plaatsen.size(); ++i) {
-      PlaatsMV77 p;
-      ASSERT_TRUE(p.Nieuw(static_cast<int16_t>(i + 2)));
-      p.Zet("Plaatsnaam", g.plaatsen[i]);
-      p.Zet("Provcode", "");
-      ASSERT_TRUE(p.Schrijf(static_cast<int16_t>(i + 2)));
-    }
+    schrijfPlaatsen(g.plaatsen);
     std::string bestand = "0 HEAD\n";
     for (const std::string& r : g.regels) bestand += r + "\n";
     EXPECT_EQ(importeer(bestand + "0 TRLR\n").soort, Soort::Voltooid) << g.naam;
