@@ -276,7 +276,8 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   // A later NAME was not taken over; the log holds it with all its lines.
   if (namen_ > 1 && ouder.starts_with("INDI-NAME")) return;
   if (regel.tag != "NOTE") {
-    regel.waarde = AlsTekst(regel.waarde);
+    // Nearly every value holds no "@", and is taken as it stands.
+    if (regel.waarde.find('@') != std::string::npos) regel.waarde = AlsTekst(regel.waarde);
   } else if (!(bron ? bronTekst(ouder, gelezen, regel) : notitieTekst(ouder, regel))) {
     return;
   }

@@ -57,7 +57,7 @@ std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& pl
   // Of the place file's names only the stored form is known: a name that
   // stores as one of them is that place, unless storing it loses what would
   // tell it from another.
-  const bool verschilt = rt::UCase(naam) != rt::UCase(p->naam) ||
+  const bool verschilt = (naam != p->naam && rt::UCase(naam) != rt::UCase(p->naam)) ||
                          ((!gelezen.empty() || !p->zoalsGelezen.empty()) &&
                           (gelezen.empty() ? naam : gelezen) != (p->zoalsGelezen.empty() ? p->naam : p->zoalsGelezen));
   p->samengevoegd = p->samengevoegd || (verschilt && (!p->uitBestand || kanAnderZijn(naam)));

@@ -176,7 +176,8 @@ void GedcomRecords::Regel(GedcomRegel& regel) {
   if (isEenVan(regel.tag, {"CONT", "CONC", "NOTE"})) return;
   if (ouder.starts_with("SUBM-SCHEMA") || ouder.ends_with("INDI-ADDR")) return;
   // A link's value is a pointer, taken as it stands.
-  if (!isEenVan(ouder + "-" + regel.tag, {"INDI-FAMC", "INDI-FAMS", "FAM-HUSB", "FAM-WIFE", "FAM-CHIL"})) {
+  if (regel.waarde.find('@') != std::string::npos &&
+      !isEenVan(ouder + "-" + regel.tag, {"INDI-FAMC", "INDI-FAMS", "FAM-HUSB", "FAM-WIFE", "FAM-CHIL"})) {
     regel.waarde = AlsTekst(regel.waarde);
   }
   if (!later_.empty()) {
@@ -305,18 +306,19 @@ void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::strin
 
 void GedcomRecords::meldSamengevoegd(const PlaatsCode& plaats, const std::string& pad, const std::string& waarde) {
   if (plaats.nummer == 0) return;
-  std::string regel = staat_.recordCode +
-                      " - Plaats samengevoegd met een andere plaatsnaam die hetzelfde wordt opgeslagen: " + pad +
-                      " : " + waarde + " (plaats " + nr(plaats.nummer) + ": " + plaats.opgeslagen + ")";
   if (!plaats.samengevoegd) {
-    eerderInPlaats_[plaats.nummer].push_back(std::move(regel));
+    eerderInPlaats_[plaats.nummer].push_back({staat_.recordCode, pad, waarde});
     return;
   }
+  auto meld = [&](const std::string& recordCode, const std::string& p, const std::string& w) {
+    staat_.log(recordCode + " - Plaats samengevoegd met een andere plaatsnaam die hetzelfde wordt opgeslagen: " + p +
+               " : " + w + " (plaats " + nr(plaats.nummer) + ": " + plaats.opgeslagen + ")");
+  };
   if (const auto eerder = eerderInPlaats_.find(plaats.nummer); eerder != eerderInPlaats_.end()) {
-    for (const std::string& r : eerder->second) staat_.log(r);
+    for (const PlaatsGebruik& g : eerder->second) meld(g.recordCode, g.pad, g.waarde);
     eerderInPlaats_.erase(eerder);
   }
-  staat_.log(regel);
+  meld(staat_.recordCode, pad, waarde);
 }
 
 void GedcomRecords::persoon(const std::string& pad, const GedcomRegel& regel) {

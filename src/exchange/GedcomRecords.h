@@ -165,9 +165,16 @@ class GedcomRecords {
   bool geenScheiding_ = false;  // the divorce being read has the value N
 
   std::unordered_set<std::string> gemeldePlaatsen_;
-  // The log lines of the records that found a place under a single name so
-  // far, by place number, for when another name joins it.
-  std::unordered_map<int16_t, std::vector<std::string>> eerderInPlaats_;
+  // The records that found a place under a single name so far, by place
+  // number, for when another name joins it. Kept as their parts, short
+  // enough to need no memory of their own: nearly every place use is one
+  // that no other name ever joins.
+  struct PlaatsGebruik {
+    std::string recordCode;
+    std::string pad;
+    std::string waarde;
+  };
+  std::unordered_map<int16_t, std::vector<PlaatsGebruik>> eerderInPlaats_;
 
   std::string gebCorr_ = " ";
   std::string ovlCorr_ = " ";
