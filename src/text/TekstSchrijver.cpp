@@ -281,8 +281,10 @@ std::string_view zonderNaloop(std::string_view tekst) {
   return laatste == std::string_view::npos ? std::string_view() : tekst.substr(0, laatste + 1);
 }
 
-// A line break inside a text: CR LF, or a CR or an LF alone.
-constexpr std::string_view kBreuktekens = "\r\n";
+// Where the first line break inside a text begins (CR LF, or a CR or an LF
+// alone); npos when there is none. Every text of every report passes here:
+// each sign is looked for with the library's fast search.
+size_t eersteBreuk(std::string_view tekst) { return std::min(tekst.find('\r'), tekst.find('\n')); }
 
 size_t breukLengte(std::string_view tekst, size_t breuk) { return tekst.substr(breuk, 2) == kRegelEinde ? 2 : 1; }
 
@@ -304,7 +306,7 @@ void breekRegel(std::string_view stuk, int16_t aaneen) {
 }  // namespace
 
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
-  size_t breuk = tekst.find_first_of(kBreuktekens);
+  size_t breuk = eersteBreuk(tekst);
   if (breuk == std::string_view::npos) return schrijfStuk(tekst, einde, aaneen);
 
   // Each line after a break starts at the margin: blanks before a break and
@@ -313,7 +315,7 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   breekRegel(zonderNaloop(tekst.substr(0, breuk)), aaneen);
   for (;;) {
     tekst = zonderVoorloop(tekst.substr(breuk + breukLengte(tekst, breuk)));
-    breuk = tekst.find_first_of(kBreuktekens);
+    breuk = eersteBreuk(tekst);
     if (breuk == std::string_view::npos) break;
     breekRegel(zonderNaloop(tekst.substr(0, breuk)), kWaar);
   }
