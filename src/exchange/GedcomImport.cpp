@@ -310,6 +310,7 @@ class Import {
         if (r.niveau == 1 && r.tag == "CHIL" && staat_.pad[0] == "FAM") ++chil[xref];
         staat_.pad.Zet(r.niveau, r.tag);
         if (staat_.pad[r.niveau] == "HEAD-CHAR" || staat_.pad[r.niveau] == "SUBM-CHAR") tekensetWaarde_ = r.waarde;
+        if (staat_.pad[r.niveau] == "HEAD-SOUR") staat_.eigenBestand = rt::Trim(r.waarde) == kEigenBron;
         continue;
       }
       staat_.pad.Zet(0, r.tag);

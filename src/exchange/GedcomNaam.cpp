@@ -47,10 +47,10 @@ GedcomTekst MetVoorvoegsel(const GedcomTekst& achternaam, const GedcomTekst& voo
   return met;
 }
 
-VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte) {
+VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte, bool eigenBestand) {
   const std::string opgeslagen = rt::Trim(WindowsNaarDos(rt::Trim(tekst)));
   const bool vervangen = VervangtTekens(tekst);
-  return {opgeslagen.size() > breedte, vervangen, !vervangen && BenadertTekens(tekst)};
+  return {opgeslagen.size() > breedte, vervangen, !vervangen && BenadertTekens(tekst, eigenBestand)};
 }
 
 GezindteCodeUitGedcom ZoekGedcomCode(const std::string& tekst) {

@@ -52,7 +52,7 @@ struct VeldVerlies {
   bool vervangen = false;
   bool benaderd = false;  // only where none is replaced by "?"
 };
-VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte);
+VeldVerlies VerliesInVeld(std::string_view tekst, size_t breedte, bool eigenBestand);
 
 // A text of at most two characters is the code itself; a longer one is
 // looked up by name, and a name the table lacks gives its first two

@@ -399,7 +399,7 @@ void GedcomNotities::SchrijfOpenstaande() {
   if (tekst != tekst_) staat_.log(staat_.recordCode + kStuurtekens + pad_ + " : " + tekst_);
   if (VervangtTekens(tekst)) {
     staat_.log(staat_.recordCode + kVervangen + pad_ + " : " + tekst);
-  } else if (!benaderd_ && BenadertTekens(tekst)) {
+  } else if (!benaderd_ && BenadertTekens(tekst, staat_.eigenBestand)) {
     staat_.log(staat_.recordCode + kOpgeslagenBenaderd + pad_ + " : " + tekst);
   }
   // A remark holds ten lines: the user is told what did not fit.

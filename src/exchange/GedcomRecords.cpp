@@ -531,7 +531,7 @@ GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& rege
 }
 
 std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
-  const VeldVerlies v = VerliesInVeld(tekst.tekst, breedte);
+  const VeldVerlies v = VerliesInVeld(tekst.tekst, breedte, staat_.eigenBestand);
   std::vector<std::string> regels;
   const std::string waar = tekst.pad + " : " + tekst.waarde;
   if (tekst.benaderd) regels.push_back(staat_.recordCode + kBenaderd + waar);

@@ -33,6 +33,8 @@ struct GedcomStaat {
   // A byte-order mark fixed the set; the header's CHAR line does not change
   // it then.
   bool tekensetVast = false;
+  // The file is this program's own export (its HEAD SOUR).
+  bool eigenBestand = false;
   // The level-0 record being read, in front of log lines ("P-I12").
   std::string recordCode;
   GedcomTagPad pad;

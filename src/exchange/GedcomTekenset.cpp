@@ -139,8 +139,10 @@ std::string LeesbaarInLog(std::string regel) {
 
 namespace {
 
-// What code page 437 makes of a character of the high half.
-enum class Opslag { Zelf, Vervangen, Benaderd };
+// What code page 437 makes of a character of the high half: itself, "?",
+// characters that stand for it, or those that the export writes as the
+// character again.
+enum class Opslag { Zelf, Vervangen, Benaderd, BenaderdTerug };
 
 bool heeftOpslag(std::string_view tekst, Opslag soort) {
   static const std::array<Opslag, 128> kOpslag = [] {
@@ -148,9 +150,11 @@ bool heeftOpslag(std::string_view tekst, Opslag soort) {
     for (int code = 0x80; code <= 0xFF; ++code) {
       const std::string teken(1, static_cast<char>(code));
       const std::string dos = WindowsNaarDos(teken);
-      tabel[code - 0x80] = dos == "?"                     ? Opslag::Vervangen
-                           : DosNaarWindows(dos) != teken ? Opslag::Benaderd
-                                                          : Opslag::Zelf;
+      const std::string gelezen = DosNaarWindows(dos);
+      tabel[code - 0x80] = dos == "?"                                             ? Opslag::Vervangen
+                           : gelezen == teken                                     ? Opslag::Zelf
+                           : AnselNaarWindows(WindowsNaarAnsel(gelezen)) == teken ? Opslag::BenaderdTerug
+                                                                                  : Opslag::Benaderd;
     }
     return tabel;
   }();
@@ -164,6 +168,8 @@ bool heeftOpslag(std::string_view tekst, Opslag soort) {
 
 bool VervangtTekens(std::string_view tekst) { return heeftOpslag(tekst, Opslag::Vervangen); }
 
-bool BenadertTekens(std::string_view tekst) { return heeftOpslag(tekst, Opslag::Benaderd); }
+bool BenadertTekens(std::string_view tekst, bool eigenBestand) {
+  return heeftOpslag(tekst, Opslag::Benaderd) || (!eigenBestand && heeftOpslag(tekst, Opslag::BenaderdTerug));
+}
 
 }  // namespace gedcom

@@ -65,8 +65,13 @@ std::string LeesbaarInLog(std::string regel);
 // page 437, the record files' character set, lacks: a field stores it as "?".
 bool VervangtTekens(std::string_view tekst);
 // Whether it holds one that a field stores as other characters that stand
-// for it ("/O" for the O with a stroke, "..." for the ellipsis).
-bool BenadertTekens(std::string_view tekst);
+// for it ("/O" for the O with a stroke, "..." for the ellipsis). In a file
+// this program wrote, a letter that a field stores as the caret or tilde
+// before it ("~a" for the a with a tilde) is not counted: the export wrote
+// that letter from just those two characters, which the import stores again.
+bool BenadertTekens(std::string_view tekst, bool eigenBestand);
+// The source that heads this program's own export (HEAD SOUR).
+inline constexpr std::string_view kEigenBron = "MV77_voor_Windows";
 // The log line's words for a value with such characters, between the record
 // and the line; a value named already for a character stored as "?", or
 // for one read as a stand-in (kBenaderd), is not named again.

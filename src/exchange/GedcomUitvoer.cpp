@@ -12,6 +12,7 @@
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
 #include "exchange/GedcomNaam.h"
+#include "exchange/GedcomTekenset.h"
 #include "exchange/GedcomWaarden.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Number.h"
@@ -167,7 +168,7 @@ void SchrijfGedcomKop(ExpBestand& ged, ExpVerslag& log, const std::string& besta
     return GedcomTekstRegel(log, "SUBM", kop, tekst);
   };
   for (const std::string& regel :
-       {std::string("0 HEAD"), std::string("1 SOUR MV77_voor_Windows"), std::string("2 VERS 2.2.2"),
+       {std::string("0 HEAD"), "1 SOUR " + std::string(gedcom::kEigenBron), std::string("2 VERS 2.2.2"),
         std::string("1 DEST Any GEDCOM 5.5 supporting software package"), "1 DATE " + vandaag,
         "2 TIME " + Cijfers("%02d:%02d:%02d", nu.hour, nu.minute, nu.second),
         kopWaarde("1 FILE", rt::Trim(bestandsnaam)), kopWaarde("1 COPR", naam), std::string("1 GEDC"),

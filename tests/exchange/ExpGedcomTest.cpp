@@ -998,9 +998,7 @@ void RondreisSet() {
 
 // The file read back by the import into an empty set gives the same
 // persons, relations, places and remarks, and a log that says nothing was
-// left out: it names only the letters code page 437 lacks, which the set
-// holds as the characters that stand for them ("S~ao Paulo") and the file
-// as the letters themselves.
+// left out.
 TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   RondreisSet();
   const Inhoud voor = LeesInhoud();
@@ -1013,12 +1011,7 @@ TEST_F(ExpGedcomTest, TheImportReadsTheExportBack) {
   gedcom::GedcomVoortgang stil;
   const gedcom::GedcomUitkomst uitkomst = gedcom::ImporteerGedcom(dir / "UIT.GED", stil);
   EXPECT_EQ(uitkomst.soort, gedcom::GedcomUitkomst::Soort::Voltooid);
-  const std::string benaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
-  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"),
-            "P-I3" + benaderd + "INDI-CREM-PLAC : verm. S\xE3o Paulo\r\n" + "P-I7" + benaderd +
-                "INDI-NAME-SURN : Plantagen\xCAt\r\n" + "P-I6" + benaderd +
-                "INDI-NOTE : a ~ b ^ c | d https://example.org/a/b een tab \xB0 1850 in \xC2ge\r\n"
-                "Importeren voltooid\r\n");
+  EXPECT_EQ(dir.read("DATA/PROEF/TEKST/GEDCOM.LOG"), "Importeren voltooid\r\n");
   meldingen();
   const Inhoud na = LeesInhoud();
   EXPECT_EQ(na.personen, voor.personen);

@@ -1949,6 +1949,35 @@ TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
         "P-I2 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost",
         samen("P-I2", "INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost", "4: Sint-Michielsgestel-Noord"),
         samen("P-I2", "INDI-DEAT-PLAC : ????", "2: ????")}},
+      // Letters that the export writes from the caret or tilde before them
+      // come back as those two characters: named only when another
+      // program wrote the file. A letter the export writes from a single
+      // character the DOS program stored is named all the same.
+      {"letters with a caret or tilde, from this program's own export",
+       {},
+       {"1 SOUR MV77_voor_Windows", "1 CHAR ANSEL", "0 @I1@ INDI",
+        "1 NAME Jo\xE4"
+        "ao /Plantagen\xE3"
+        "Et/",
+        "1 BIRT",
+        "2 PLAC S\xE4"
+        "ao Paulo",
+        "1 OCCU \xE2"
+        "Imar"},
+       {"P2 achternaam=Plantagen^Et voornaam=Jo~ao gebplaats=2 beroep='Imar", "L2 S~ao Paulo"},
+       {"P-I1" + kOpgeslagenBenaderd + "INDI-OCCU : \xCDmar"}},
+      {"letters with a caret or tilde, from another program",
+       {},
+       {"1 SOUR ANDER", "1 CHAR ANSEL", "0 @I1@ INDI",
+        "1 NAME Jo\xE4"
+        "ao /Plantagen\xE3"
+        "Et/",
+        "1 BIRT",
+        "2 PLAC S\xE4"
+        "ao Paulo"},
+       {"P2 achternaam=Plantagen^Et voornaam=Jo~ao gebplaats=2", "L2 S~ao Paulo"},
+       {"P-I1" + kOpgeslagenBenaderd + "INDI-NAME : Jo\xE3o /Plantagen\xCAt/",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-BIRT-PLAC : S\xE3o Paulo"}},
       {"\"@@\" in a value, a note and its continuation lines",
        {},
        {"0 @I1@ INDI", "1 NAME Jan@@Piet /Smit@@Jansen/", "1 OCCU mail jan@@example.nl", "1 BIRT",

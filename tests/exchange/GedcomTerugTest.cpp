@@ -184,7 +184,6 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
   const std::string benaderd = " - Tekens die het GEDCOM-bestand (ANSEL) niet kent, benaderd: ";
   const std::string ingekort = " - Te lang voor het veld, ingekort: ";
   const std::string merkteken = " - Plaatsnaam met een teken dat bij het inlezen als";
-  const std::string opgeslagenBenaderd = " - Tekens die niet kunnen worden opgeslagen, benaderd: ";
   const struct {
     Veld veld;
     std::string waarde;     // as the program sets it
@@ -206,16 +205,14 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
       {Veld::Voornaam, "Jan\x95Piet", "Jan\xB7Piet", benaderd, ""},
       {Veld::Voornaam, "Jan\tPiet", "Jan Piet", benaderd, ""},
       // The caret and the tilde of the record files: in the letters they
-      // make, before any other letter, and at the end. A letter they make
-      // is one code page 437 lacks: the import stores it as they stand
-      // for it, and says so.
-      {Veld::Achternaam, "\x88Ile", "\x88Ile", "", opgeslagenBenaderd + "INDI-NAME-SURN : \xCEle"},
+      // make, before any other letter, and at the end.
+      {Veld::Achternaam, "\x88Ile", "\x88Ile", "", ""},
       {Veld::Achternaam,
        "S\x98"
        "ao",
        "S\x98"
        "ao",
-       "", opgeslagenBenaderd + "INDI-NAME-SURN : S\xE3o"},
+       "", ""},
       {Veld::Voornaam,
        "\x88"
        "a \x98n",
