@@ -61,7 +61,9 @@ struct Hoofdmodule : Instellingen {
   // line width, left margin, the margin when the held-back word was held
   // back, and that word; and whether a line break in a text has ended the
   // line before and nothing is written on the new line yet (the paragraph
-  // goes on there, but its end has no line left to end).
+  // goes on there, but its end has no line left to end); and whether the
+  // file is an HTML page, in which a word cut hard is never cut inside a
+  // character reference or a tag.
   int16_t UitvoerNr = 0;
   int16_t UitvoerKolom = 0;
   int16_t RegelBreedte = 0;
@@ -69,6 +71,7 @@ struct Hoofdmodule : Instellingen {
   int16_t VorigeInspr = 0;
   std::string RestTekst;
   bool NaRegelbreuk = false;
+  bool HtmlRegels = false;
 
   // The religion table, entries 1 to 20 (element 0 unused): a two-character
   // code followed directly by the name; loaded from the settings Gez1..Gez20.

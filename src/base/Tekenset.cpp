@@ -12,6 +12,15 @@ std::string OpgeslagenBytes(std::string_view tekst, Tekenset tekenset) {
   return tekenset == Tekenset::SchrijfLetterlijk ? std::string(tekst) : WindowsNaarDos(tekst);
 }
 
+bool HoudtBytes(std::string_view dos, std::string_view tekst, Tekenset tekenset) {
+  return GelezenTekst(dos, tekenset) == tekst;
+}
+
+std::string GelezenNaOpslaan(std::string_view gelezen, std::string_view tekst, Tekenset tekenset) {
+  if (gelezen == tekst) return std::string(gelezen);
+  return GelezenTekst(OpgeslagenBytes(tekst, tekenset), tekenset);
+}
+
 std::vector<AnderTeken> AndersOpgeslagen(std::string_view dos, std::string_view nieuw, Tekenset tekenset) {
   std::vector<AnderTeken> anders;
   std::array<bool, 256> gezien{};

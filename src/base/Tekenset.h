@@ -16,6 +16,15 @@ enum class Tekenset : uint8_t { Dos, LeesLetterlijk, SchrijfLetterlijk };
 std::string GelezenTekst(std::string_view dos, Tekenset tekenset);
 std::string OpgeslagenBytes(std::string_view tekst, Tekenset tekenset);
 
+// Whether a text set into a field that holds the bytes `dos` leaves them as
+// they are: it reads as they do. Text the DOS program wrote holds bytes that
+// no text of the program writes, and a field left as it was keeps them.
+bool HoudtBytes(std::string_view dos, std::string_view tekst, Tekenset tekenset = Tekenset::Dos);
+// What a field that reads as `gelezen` reads as once `tekst` is set into it:
+// the same when the text keeps its bytes, otherwise the text as the bytes it
+// is stored as read back.
+std::string GelezenNaOpslaan(std::string_view gelezen, std::string_view tekst, Tekenset tekenset = Tekenset::Dos);
+
 // A character as the program shows it, the byte it was read from, and the
 // bytes it would be written as.
 struct AnderTeken {

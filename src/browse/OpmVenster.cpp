@@ -7,6 +7,7 @@
 #include "base/Opmaak.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
+#include "records/OpmOmbreken.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
@@ -78,14 +79,19 @@ OpmVenster::Pagina OpmVenster::LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t
   const Hoofdmodule& hm = HM();
   Pagina pagina;
   std::string tekst;
+  std::string vorigeRegel;
   for (int k = 1; k <= 10; ++k) {
     const auto regel = static_cast<int16_t>(hm.OpmRegelStart + k);
     int16_t nr = 0, vorige = 0;
     opm.OpmRecordNr(opmCode, opmRecord, hm.OpmVeldCode, regel, nr, vorige, Onwaar);
-    if (k > 1) tekst += ' ';
+    const std::string gelezen = nr > 0 ? opm.Tekstregel() : std::string();
+    // The save took out a blank where two lines meet, not where a line
+    // break typed in the text separates them.
+    if (k > 1 && !RegelsRakenBijBreuk(vorigeRegel, gelezen)) tekst += ' ';
     if (nr > 0) {
-      pagina.regels.push_back({nr, opm.Tekstregel(), std::string(opm.TekstregelDos())});
+      pagina.regels.push_back({nr, gelezen, std::string(opm.TekstregelDos())});
       tekst += pagina.regels.back().tekst;
+      vorigeRegel = pagina.regels.back().tekst;
       if (k == 1) pagina.vlaggen = opm.BijProg();
     } else if (nr < 0) {
       // The remark breaks here: the lines after it cannot be reached, and

@@ -56,7 +56,7 @@ class OpmVenster : public forms::Form {
   // remark line.
   bool ToonEigenaar(int16_t& opmCode, int16_t& opmRecord);
   // The page of the field that starts after OpmRegelStart lines, its lines
-  // joined by one blank.
+  // joined by one blank, or by none where a line break separates them.
   static std::string PaginaTekst(OpmMV77& opm, int16_t opmCode, int16_t opmRecord);
   // The same page with the output flags of its first line, read line by
   // line with each line's record; gelezen is false when a line could not be

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
+#include "base/Tekenset.h"
 #include "browse/VraagPlaatsnm.h"
 #include "browse/VraagPlaatsnr.h"
 #include "fields/AndersOpslaan.h"
@@ -19,14 +19,11 @@ namespace {
 
 constexpr int16_t kEerstePlaats = 2;
 
-// A typed name as it will read back once written (the ellipsis as three
-// dots), so that it is compared with the names of the file as they read.
-std::string OpgeslagenNaam(const std::string& tekst) { return rt::Trim(AlsOpgeslagen(rt::Trim(tekst))); }
-
-// The name as it will read back once stored: a name left as its place
-// reads keeps the place's bytes.
+// The name as it will read back once stored (the ellipsis as three dots),
+// so that it is compared with the names of the file as they read: a name
+// left as its place reads keeps the place's bytes.
 std::string NaamNaOpslaan(const std::string& naam, const std::string& oudeNaam) {
-  return naam == oudeNaam ? oudeNaam : OpgeslagenNaam(naam);
+  return rt::Trim(GelezenNaOpslaan(oudeNaam, naam));
 }
 
 int16_t AantalPlaatsen() { return PlaatsMV77().AantalRecords(); }
@@ -91,8 +88,8 @@ void ToonPlaatsen::VulPagina() {
 // rows to write are first read, each into its own buffer, so that the user
 // is asked once about characters the DOS program wrote that a changed row
 // would store otherwise, before any row is written.
-bool ToonPlaatsen::BewaarPagina() {
-  if (zonderAantal_) return BewaarZonderAantal();
+ToonPlaatsen::Bewaard ToonPlaatsen::BewaarPagina() {
+  if (zonderAantal_) return BewaarZonderAantal() ? Bewaard::Ja : Bewaard::Gestopt;
   std::vector<Rij> rijen;
   bool alles = true;
   for (int i = 0; i < kRijen; ++i) {
@@ -112,13 +109,13 @@ bool ToonPlaatsen::BewaarPagina() {
     anders.push_back(
         {"Provinciecode" + nummer, &ProvcodeTekst(rij.i), rij.plaats.AndersOpgeslagen("Provcode", rij.prov)});
   }
-  if (!AndersOpslaanToegestaan(anders)) return false;
+  if (!AndersOpslaanToegestaan(anders)) return Bewaard::Afgeslagen;
 
   for (Rij& rij : rijen) {
-    if (ControleerDubbelePlaats(rij.gelezenNaam, rij.prov, rij.nr)) return false;
+    if (ControleerDubbelePlaats(rij.gelezenNaam, rij.prov, rij.nr)) return Bewaard::Gestopt;
     if (rij.nr == 0) {
       rij.nr = static_cast<int16_t>(rij.plaats.AantalRecords() + 1);
-      if (!rij.plaats.Nieuw(rij.nr)) return false;
+      if (!rij.plaats.Nieuw(rij.nr)) return Bewaard::Gestopt;
       // Nieuw leaves the administration record in the buffer.
       rij.plaats.LeegPltsBuffer();
       // The row now names its place: saving the page again finds it
@@ -127,14 +124,14 @@ bool ToonPlaatsen::BewaarPagina() {
     }
     rij.plaats.Zet("Plaatsnaam", rij.naam);
     rij.plaats.Zet("Provcode", rij.prov);
-    if (!rij.plaats.Schrijf(rij.nr)) return false;
+    if (!rij.plaats.Schrijf(rij.nr)) return Bewaard::Gestopt;
     // The row shows its place as written (a row not read whole now read
     // whole), should the page stay for a later row.
     PlaatsnaamTekst(rij.i).SetText(rij.gelezenNaam);
     ProvcodeTekst(rij.i).SetText(rij.prov);
     onvolledig_[rij.i] = {};
   }
-  return alles;
+  return alles ? Bewaard::Ja : Bewaard::Gestopt;
 }
 
 // The name is given to Zet as the box shows it, so that a name left as it
@@ -213,7 +210,13 @@ bool ToonPlaatsen::ControleerDubbelePlaats(const std::string& gezocht, const std
 }
 
 void ToonPlaatsen::Verplaats(int16_t nieuw) {
-  if (BewaarPagina()) BovensteNr = nieuw;
+  switch (BewaarPagina()) {
+    case Bewaard::Ja: BovensteNr = nieuw; break;
+    case Bewaard::Gestopt: break;
+    // The user is correcting what was typed: filled from the file, the
+    // page would lose it.
+    case Bewaard::Afgeslagen: return;
+  }
   VulPagina();
 }
 
@@ -247,7 +250,7 @@ void ToonPlaatsen::NaarNrButton_Click() { Spring<VraagPlaatsnr>(); }
 // A refused save keeps the window open with the user's texts for
 // correction.
 void ToonPlaatsen::OKButton_Click() {
-  if (BewaarPagina()) forms::Unload(*this);
+  if (BewaarPagina() == Bewaard::Ja) forms::Unload(*this);
 }
 
 void ToonPlaatsen::BackButton_Click() { forms::Unload(*this); }

@@ -69,10 +69,13 @@ class ToonPlaatsen : public forms::Form {
 
   // The page from BovensteNr as the file holds it.
   void VulPagina();
-  // Writes the changed rows in order; false when a row stopped the save
-  // (the rows before it are written) or a row that could not be read was
-  // refused (the others are written).
-  bool BewaarPagina();
+  // Writes the changed rows in order. Gestopt: a row stopped the save (the
+  // rows before it are written) or a row that could not be read was refused
+  // (the others are written). Afgeslagen: the user chose to correct a row
+  // first, when asked about characters the DOS program wrote; nothing is
+  // written then, and the page is to stay as typed.
+  enum class Bewaard { Ja, Gestopt, Afgeslagen };
+  Bewaard BewaarPagina();
   bool BewaarZonderAantal();
   // A row of the page with what it is to store: its place number (0 for a
   // new place), the name and province code for Zet, the name as it will
@@ -91,7 +94,7 @@ class ToonPlaatsen : public forms::Form {
   // (as it reads back once stored) and the user is to correct the row.
   bool ControleerDubbelePlaats(const std::string& gezocht, const std::string& prov, int16_t nr);
   // Saves the page and, when that succeeded, moves to nieuw; the page is
-  // filled from the file in either case.
+  // filled from the file unless the user chose to correct it.
   void Verplaats(int16_t nieuw);
   // Shows a jump prompt; a place chosen there becomes the page start.
   template <class Prompt>

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Hoofdmodule.h"
-#include "entry/OpmOmbreken.h"
 #include "fields/AndersOpslaan.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
+#include "records/OpmOmbreken.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "records/Vlag.h"
@@ -60,13 +60,14 @@ void WijzigOpm::Opslaan_Click() {
   // go to the writer as they were read, so that no word moves between them
   // and each keeps the bytes it was read from; only the flags change.
   const bool ongewijzigd = OpmTekst.Text() == pagina_.tekst;
-  OpmTekstRegels regels;
-  std::string rest;
+  OmgebrokenOpmerking pagina;
   if (ongewijzigd) {
-    regels = GelezenRegels();
+    pagina.regels = GelezenRegels();
   } else {
-    rest = OmbreekOpmerking(OpmTekst.Text(), regels);
+    pagina = OmbreekOpmerking(OpmTekst.Text());
   }
+  OpmTekstRegels& regels = pagina.regels;
+  const std::string& rest = pagina.rest;
 
   OpmMV77 opm;
   OpmRegelRecords records{};
@@ -104,6 +105,7 @@ void WijzigOpm::Opslaan_Click() {
     return;
   }
   if (!ongewijzigd && !AndersOpslaanToegestaan({{"Opmerking", &OpmTekst, AndereTekens(regels, records)}})) return;
+  if (!GesplitstToegestaan(pagina.gesplitst)) return;
   if (IetsVerloren(rest) &&
       forms::MsgBox("De tekst past niet in 10 regels van 80 tekens; wat niet past gaat verloren, vanaf:\r\n\"" +
                         rt::Left(rest, kVerlorenBegin) +
@@ -126,6 +128,29 @@ void WijzigOpm::Opslaan_Click() {
   forms::Unload(*this);
 }
 
+// The file cannot mark where a word was cut, so it reads back with a blank
+// there; a link broken so is better corrected before it is stored.
+bool WijzigOpm::GesplitstToegestaan(const std::vector<size_t>& gesplitst) {
+  if (gesplitst.empty()) return true;
+  const std::string& tekst = OpmTekst.Text();
+  std::string woorden;
+  for (const size_t begin : gesplitst) {
+    const size_t einde = std::min(tekst.find_first_of(" \r\n", begin), tekst.size());
+    woorden += "\r\n\"" + rt::Left(tekst.substr(begin, einde - begin), kVerlorenBegin) +
+               (static_cast<long>(einde - begin) > kVerlorenBegin ? "...\"" : "\"");
+  }
+  const std::string vraag =
+      gesplitst.size() == 1
+          ? "Een woord langer dan een regel van 80 tekens wordt gesplitst en leest daarna met een spatie erin:"
+          : "Woorden langer dan een regel van 80 tekens worden gesplitst en lezen daarna met een spatie erin:";
+  if (forms::MsgBox(vraag + woorden + "\r\nToch opslaan ?", forms::vbYesNo + forms::vbExclamation) == forms::vbYes) {
+    return true;
+  }
+  OpmTekst.SetFocus();
+  OpmTekst.SetSelStart(static_cast<int>(gesplitst.front()));
+  return false;
+}
+
 OpmTekstRegels WijzigOpm::GelezenRegels() const {
   OpmTekstRegels regels;
   for (size_t k = 0; k < pagina_.regels.size() && k < regels.size(); ++k) {
@@ -137,17 +162,25 @@ OpmTekstRegels WijzigOpm::GelezenRegels() const {
 }
 
 std::vector<AnderTeken> WijzigOpm::AndereTekens(const OpmTekstRegels& regels, const OpmRegelRecords& records) const {
-  std::string dos;
-  for (const PaginaRegel& regel : pagina_.regels) dos += regel.dos;
   // A line that reads as the record it goes to keeps that record's bytes;
-  // every other line is written converted.
+  // every other line is written converted. Only the bytes of the lines not
+  // kept change: a character typed into another line that reads as one of
+  // the kept bytes is not theirs.
+  std::vector<bool> blijft(pagina_.regels.size(), false);
   std::string omgezet;
   for (size_t k = 0; k < regels.size(); ++k) {
     if (regels[k].empty()) continue;
     const auto oud = std::find_if(pagina_.regels.begin(), pagina_.regels.end(),
                                   [&](const PaginaRegel& regel) { return regel.record == records[k]; });
-    if (oud != pagina_.regels.end() && oud->tekst == rt::Trim(regels[k])) continue;
+    if (oud != pagina_.regels.end() && HoudtBytes(oud->dos, rt::Trim(regels[k]))) {
+      blijft[static_cast<size_t>(oud - pagina_.regels.begin())] = true;
+      continue;
+    }
     omgezet += regels[k];
+  }
+  std::string dos;
+  for (size_t i = 0; i < pagina_.regels.size(); ++i) {
+    if (!blijft[i]) dos += pagina_.regels[i].dos;
   }
   return AndersOpgeslagen(dos, omgezet, Tekenset::Dos);
 }

@@ -51,6 +51,10 @@ class WijzigOpm : public OpmVenster {
   // The characters of the page as the file holds it that the lines about to
   // be written would store otherwise.
   std::vector<AnderTeken> AndereTekens(const OpmTekstRegels& regels, const OpmRegelRecords& records) const;
+  // True when no word of the text is longer than a line (gesplitst: where
+  // each such word begins), or when the user saves all the same; otherwise
+  // the caret is put at the first such word.
+  bool GesplitstToegestaan(const std::vector<size_t>& gesplitst);
 
   VeldRegels regels_{[this] { BackButton_Click(); }};
   bool opgeslagen_ = false;

@@ -10,6 +10,7 @@
 #include "exchange/ExpSelectie.h"
 #include "exchange/ExpVerslag.h"
 #include "exchange/ExpVervolg.h"
+#include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmEigenaar.h"
 #include "records/PersoonMV77.h"
@@ -144,7 +145,9 @@ void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std
         VoegRechts5Toe(regel, eigenaar);
         VoegNummerToe(regel, rubriek);
         VoegNummerToe(regel, r);
-        VoegOpEenRegelToe(regel, tekst);
+        // A break where the line meets the one before or after is where
+        // the file's line ends anyway.
+        VoegOpEenRegelToe(regel, rt::TrimBlanksAndBreaks(tekst));
         return opmerkingen.Regel(regel);
       });
 }

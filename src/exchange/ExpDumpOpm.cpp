@@ -1,6 +1,7 @@
 #include "exchange/ExpDumpOpm.h"
 
 #include "base/Hoofdmodule.h"
+#include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
@@ -39,7 +40,9 @@ bool ExpDumpOpm::Kolommen(int16_t r, std::vector<std::string>& k) {
   OpmMV77 opm;
   HM().OpmNr = r;
   if (!opm.Lees()) return false;
+  // A break where the line meets the one before or after ends the
+  // remark's line, not the record's.
   k = {rt::CStr(opm.Rubriek()),   rt::CStr(opm.BijRecord()), rt::CStr(opm.BijProg()),
-       rt::CStr(opm.VolgRegel()), rt::CStr(opm.BijZelfde()), rt::Trim(opm.Tekstregel())};
+       rt::CStr(opm.VolgRegel()), rt::CStr(opm.BijZelfde()), std::string(rt::TrimBlanksAndBreaks(opm.Tekstregel()))};
   return true;
 }

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "exchange/GedcomDatum.h"
 #include "exchange/GedcomNaam.h"
 #include "base/Stuurtekens.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
+#include "records/OpmOmbreken.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 
@@ -212,42 +212,6 @@ void AlsNotitie(GedcomRegel& regel) {
   }
 }
 
-namespace {
-
-// How many characters of the text from pos on fill at most 80 places of a
-// stored line: the record files write a few letters as two characters ("`A").
-size_t pastOpRegel(const std::string& tekst, size_t pos) {
-  constexpr size_t kBreedte = 80;
-  size_t breedte = 0;
-  size_t n = 0;
-  while (pos + n < tekst.size()) {
-    breedte += static_cast<size_t>(DosBreedte(tekst[pos + n]));
-    if (breedte > kBreedte) break;
-    ++n;
-  }
-  return n;
-}
-
-}  // namespace
-
-VerdeeldeNotitie VerdeelNotitie(const std::string& tekst) {
-  VerdeeldeNotitie notitie;
-  size_t pos = 0;
-  for (std::string& regel : notitie.regels) {
-    while (pos < tekst.size() && tekst[pos] == ' ') ++pos;
-    if (pos >= tekst.size()) break;
-    const size_t past = pastOpRegel(tekst, pos);
-    regel = tekst.substr(pos, past);
-    bool heel = pos + past >= tekst.size() || regel.back() == ' ' || tekst[pos + past] == ' ';
-    size_t spatie = regel.rfind(' ');
-    if (!heel && spatie != std::string::npos) regel.erase(spatie);
-    regel = rt::RTrim(regel);
-    pos += regel.size();
-  }
-  if (pos < tekst.size()) notitie.rest = rt::Trim(tekst.substr(pos));
-  return notitie;
-}
-
 void GedcomNotities::Regel(GedcomRegel& regel) {
   const bool bron = regel.tag == "SOUR";
   const std::string gelezen = bron ? regel.waarde : std::string();
@@ -368,7 +332,7 @@ void GedcomNotities::SchrijfOpenstaande() {
     return;
   }
   const std::string tekst = ZonderStuurtekens(tekst_);
-  VerdeeldeNotitie notitie = VerdeelNotitie(tekst);
+  OmgebrokenOpmerking notitie = OmbreekOpmerking(tekst);
   OpmTekstRegels& regels = notitie.regels;
   OpmRegelRecords records{};
   const bool persoonlijk = rubriek > 0;
@@ -402,9 +366,14 @@ void GedcomNotities::SchrijfOpenstaande() {
   } else if (!benaderd_ && BenadertTekens(tekst, staat_.eigenBestand)) {
     staat_.log(staat_.recordCode + kOpgeslagenBenaderd + pad_ + " : " + tekst);
   }
+  // A word longer than a line reads back with a blank where it was cut.
+  for (const size_t begin : notitie.gesplitst) {
+    staat_.log(staat_.recordCode + " - Woord langer dan een regel van 80 tekens, met een spatie gesplitst: " +
+               tekst.substr(begin, tekst.find(' ', begin) - begin));
+  }
   // A remark holds ten lines: the user is told what did not fit.
   if (!notitie.rest.empty()) {
-    staat_.log(staat_.recordCode + " - Opmerking langer dan 10 regels, weggelaten: " + notitie.rest);
+    staat_.log(staat_.recordCode + " - Opmerking langer dan 10 regels, weggelaten: " + rt::Trim(notitie.rest));
   }
 }
 

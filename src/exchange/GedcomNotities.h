@@ -20,16 +20,6 @@ namespace gedcom {
 // third pass goes through this first, level 0 included.
 void AlsNotitie(GedcomRegel& regel);
 
-// Ten lines of at most 80 characters as the record files store them (where a
-// few letters take two), broken at blanks; a stretch that fills a line
-// without one is cut. What does not fit is dropped: `rest` says
-// what, "" when everything fitted.
-struct VerdeeldeNotitie {
-  OpmTekstRegels regels;
-  std::string rest;
-};
-VerdeeldeNotitie VerdeelNotitie(const std::string& tekst);
-
 // The text of a note record, its CONT and CONC lines joined as those of a
 // note in a record are.
 struct NotitieTekst {

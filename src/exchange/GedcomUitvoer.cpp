@@ -15,6 +15,7 @@
 #include "exchange/GedcomTekenset.h"
 #include "exchange/GedcomWaarden.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmEigenaar.h"
@@ -51,12 +52,14 @@ std::string XrefDeel(std::string_view naam) {
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
 
 // The pieces of a remark line between its breaks, without the empty piece
-// of a break at its start or end: the remark's lines meet there, which
-// starts a CONT line anyway.
-std::vector<std::string_view> NoteStukken(std::string_view tekst) {
+// of the break where it meets the line before or after: each line starts a
+// CONT line anyway. That is the break it ends with, or the one it begins
+// with after a line that ends without one; after a line that ends with a
+// break, one it begins with is a second break: an empty line.
+std::vector<std::string_view> NoteStukken(bool naBreuk, std::string_view tekst) {
   std::vector<std::string_view> stukken = Regelstukken(tekst);
-  if (stukken.size() > 1 && stukken.front().empty()) stukken.erase(stukken.begin());
   if (stukken.size() > 1 && stukken.back().empty()) stukken.pop_back();
+  if (stukken.size() > 1 && stukken.front().empty() && !naBreuk) stukken.erase(stukken.begin());
   return stukken;
 }
 
@@ -143,14 +146,17 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
   const std::string note = rt::CStr(niveau) + " NOTE";
   const std::string cont = rt::CStr(niveau + 1) + " CONT";
   const auto kop = [&](int nummer) -> const std::string& { return IsEersteOpmRegel(nummer) ? note : cont; };
+  bool naBreuk = false;  // the remark's line before ends with a break
   VoorElkeOpmRegel(
       opmerkingen, rubriek, log, [&](int nummer) { return kop(nummer) + " " + label; },
       [&](int nummer, const std::string& tekst) {
+        if (IsEersteOpmRegel(nummer)) naBreuk = false;
         const std::string* regelKop = &kop(nummer);
-        for (const std::string_view stuk : NoteStukken(tekst)) {
+        for (const std::string_view stuk : NoteStukken(naBreuk, tekst)) {
           if (!ged.Regel(GedcomTekstRegel(log, label, *regelKop, stuk))) return false;
           regelKop = &cont;
         }
+        naBreuk = rt::EndsWithLineBreak(tekst);
         return true;
       });
 }

@@ -2,6 +2,7 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
+#include "base/Tekenset.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -60,7 +61,10 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
   // that is stored as two signs), is not found as it would read back once
   // stored: a name left as it was keeps its place.
   const int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
-  if (code != 0 && AlsOpgeslagen(NaamTekst) != NaamTekst && plaats.Naam(code) == NaamTekst) return Waar;
+  if (code != 0 && AlsOpgeslagen(NaamTekst) != NaamTekst &&
+      GelezenNaOpslaan(plaats.Naam(code), NaamTekst) == NaamTekst) {
+    return Waar;
+  }
 
   int16_t prefix = Onwaar;
   if (!NaamTekst.empty() && NaamTekst.back() == '*') {

@@ -5,6 +5,7 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
+#include "base/Tekenset.h"
 #include "platform/files/NumberedFiles.h"
 #include "platform/forms/MsgBox.h"
 #include "records/LeesfoutMelding.h"
@@ -224,7 +225,7 @@ void OpmMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   if (Veld == "OpmTekst") {
     // Leading spaces stay, so only a text without them can read as the line
     // reads now; such a line keeps its bytes.
-    if (NieuweWaarde != Tekstregel()) zetRegel(WindowsNaarDos(NieuweWaarde));
+    if (!HoudtBytes(TekstregelDos(), NieuweWaarde)) zetRegel(WindowsNaarDos(NieuweWaarde));
   } else {
     records::ZetVeld(kGetalSleutels, buffer_.data(), Veld, NieuweWaarde);
   }

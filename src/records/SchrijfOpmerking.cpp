@@ -20,6 +20,7 @@
 
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
+#include "base/Tekenset.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -283,7 +284,7 @@ class OpmSchrijver {
     // A line that reads as its record reads now keeps the record's bytes:
     // the DOS program may have written bytes there that no text of ours
     // writes.
-    if (rt::Trim(tekst_[k]) != opm_.Tekstregel()) zetTekst(tekst_[k]);
+    if (!HoudtBytes(opm_.TekstregelDos(), rt::Trim(tekst_[k]))) zetTekst(tekst_[k]);
     tekst_[k].resize(veld::TekstBreedte, ' ');
     zet(veld::BijProg, prog_);
     if (volgende) zet(veld::VolgRegel, *volgende);

@@ -29,10 +29,6 @@ bool zetDatum(char* dagMaandVeld, char* jaarVeld, std::string_view waarde) {
 
 Tekenset tekensetVan(VeldSoort soort) { return soort == VeldSoort::Code ? Tekenset::LeesLetterlijk : Tekenset::Dos; }
 
-bool leestAls(const char* veld, size_t breedte, std::string_view tekst, Tekenset tekenset) {
-  return GelezenTekst(TekstVeld(veld, breedte), tekenset) == tekst;
-}
-
 char vlagLetter(const VeldSleutel& sleutel, std::string_view waarde) {
   double getal = rt::Val(rt::Trim(waarde));
   if (getal == 0.0) return sleutel.letters[0];
@@ -54,13 +50,13 @@ std::optional<int16_t> GetalUitTekst(std::string_view waarde) { return getal(rt:
 
 void ZetTekstVeld(char* veld, size_t breedte, std::string_view waarde, Tekenset tekenset) {
   const std::string_view tekst = rt::TrimView(waarde);
-  if (leestAls(veld, breedte, tekst, tekenset)) return;
+  if (HoudtBytes(TekstVeld(veld, breedte), tekst, tekenset)) return;
   VulTekst(veld, breedte, OpgeslagenBytes(tekst, tekenset));
 }
 
 std::vector<AnderTeken> TekstVeldAnders(const char* veld, size_t breedte, std::string_view waarde, Tekenset tekenset) {
   const std::string_view tekst = rt::TrimView(waarde);
-  if (leestAls(veld, breedte, tekst, tekenset)) return {};
+  if (HoudtBytes(TekstVeld(veld, breedte), tekst, tekenset)) return {};
   return AndersOpgeslagen(TekstVeld(veld, breedte), tekst, tekenset);
 }
 

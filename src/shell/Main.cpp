@@ -46,6 +46,7 @@ void Main() {
   hm.VorigeInspr = 0;
   hm.RestTekst.clear();
   hm.NaRegelbreuk = false;
+  hm.HtmlRegels = false;
 
   forms::get<MenuWindow>().Show();
 }

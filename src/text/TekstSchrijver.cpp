@@ -7,6 +7,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
+#include "platform/runtime/LineBreak.h"
 
 namespace {
 
@@ -161,6 +162,24 @@ bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
   return true;
 }
 
+// Where a word longer than the room is cut: where the room ends, but in an
+// HTML page before a character reference or a tag that the cut would split
+// ("&Iac" and "ute;" show as text), so that every "&" and "<" of the page
+// begins a whole one.
+size_t hardeSnede(std::string_view t, size_t voor) {
+  if (!HM().HtmlRegels) return voor;
+  const std::string_view stuk = t.substr(0, voor);
+  const size_t eerste = stuk.find_first_not_of(' ');
+  size_t snede = voor;
+  for (const auto& [begin, einde] : {std::pair{'&', ';'}, std::pair{'<', '>'}}) {
+    const size_t open = stuk.rfind(begin);
+    if (open != std::string_view::npos && open > eerste && stuk.find(einde, open) == std::string_view::npos) {
+      snede = std::min(snede, open);
+    }
+  }
+  return snede;
+}
+
 // A text without line breaks: what SchrijfTekst does with each piece of a
 // text between its breaks.
 void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
@@ -250,8 +269,9 @@ void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
       size_t blank = voor > 0 ? t.substr(0, voor).find_last_of(' ') : std::string_view::npos;
       if (blank == std::string_view::npos) {
         if (opMarge) {
-          stuk = zonderVoorloop(t.substr(0, voor));
-          t = zonderVoorloop(t.substr(voor));
+          const size_t snede = hardeSnede(t, voor);
+          stuk = zonderVoorloop(t.substr(0, snede));
+          t = zonderVoorloop(t.substr(snede));
         }
       } else {
         stuk = t.substr(0, blank);
@@ -281,13 +301,6 @@ std::string_view zonderNaloop(std::string_view tekst) {
   return laatste == std::string_view::npos ? std::string_view() : tekst.substr(0, laatste + 1);
 }
 
-// Where the first line break inside a text begins (CR LF, or a CR or an LF
-// alone); npos when there is none. Every text of every report passes here:
-// each sign is looked for with the library's fast search.
-size_t eersteBreuk(std::string_view tekst) { return std::min(tekst.find('\r'), tekst.find('\n')); }
-
-size_t breukLengte(std::string_view tekst, size_t breuk) { return tekst.substr(breuk, 2) == kRegelEinde ? 2 : 1; }
-
 // A break in the text ends the line: stuk, the text before it, goes on the
 // line as the last text of a paragraph would, and the line ends. A line
 // that holds nothing yet has nothing to end, unless a break began it: two
@@ -306,7 +319,7 @@ void breekRegel(std::string_view stuk, int16_t aaneen) {
 }  // namespace
 
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
-  size_t breuk = eersteBreuk(tekst);
+  size_t breuk = rt::FindLineBreak(tekst);
   if (breuk == std::string_view::npos) return schrijfStuk(tekst, einde, aaneen);
 
   // Each line after a break starts at the margin: blanks before a break and
@@ -314,8 +327,8 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   Verstuur verstuur(einde == kWaar);
   breekRegel(zonderNaloop(tekst.substr(0, breuk)), aaneen);
   for (;;) {
-    tekst = zonderVoorloop(tekst.substr(breuk + breukLengte(tekst, breuk)));
-    breuk = eersteBreuk(tekst);
+    tekst = zonderVoorloop(tekst.substr(breuk + rt::LineBreakAt(tekst, breuk)));
+    breuk = rt::FindLineBreak(tekst);
     if (breuk == std::string_view::npos) break;
     breekRegel(zonderNaloop(tekst.substr(0, breuk)), kWaar);
   }
@@ -394,7 +407,7 @@ void VoegHtmlTekstToe(std::string& doel, std::string_view tekst) {
       case '\n':
         doel += "<BR>";
         doel += kRegelEinde;
-        j += breukLengte(tekst, j) - 1;
+        j += rt::LineBreakAt(tekst, j) - 1;
         break;
       default:
         doel += '&';

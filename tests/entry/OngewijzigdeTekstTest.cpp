@@ -429,8 +429,9 @@ TEST_F(OngewijzigdeTekst, AChangedTextHoldingSuchCharactersIsSavedAfterTheQuesti
                                       Click("Opslaan"), Answer(forms::vbYes)});
   std::vector<Melding> getoond = meldingen();
   ASSERT_EQ(getoond.size(), 2u);
-  EXPECT_NE(getoond[0].first.find("Opmerking: \"\xCD\" (DOS-teken 205) wordt \"'I\""), std::string::npos)
+  EXPECT_EQ(getoond[0].first.rfind("Tekens uit het DOS-programma worden anders opgeslagen:\r\nOpmerking: ", 0), 0u)
       << getoond[0].first;
+  EXPECT_NE(getoond[0].first.find("\"\xCD\" (DOS-teken 205) wordt \"'I\""), std::string::npos) << getoond[0].first;
   EXPECT_EQ(veld(kOpmerkingen, regels.front(), kTekstregel, 80), kStreep + std::string(40, ' '));
   EXPECT_EQ(Pagina(personen.front()), DosNaarWindows(kStreep) + " " + AlsOpgeslagen(tekst.substr(kStreep.size() + 1)));
 
@@ -440,6 +441,82 @@ TEST_F(OngewijzigdeTekst, AChangedTextHoldingSuchCharactersIsSavedAfterTheQuesti
   OpmerkingVenster(smid, {woordErbij, Click("Opslaan")});
   EXPECT_EQ(meldingen(), std::vector<Melding>{});
   ExpectGelijk(Lees(), Met(voor, kOpmerkingen, gewoon[1], kTekstregel, "gewone woorden erbij"));
+}
+
+// Leaving a page of the place list (Volgende, Vorige, a jump) saves it
+// first. When the question about characters the DOS program wrote is
+// answered No to correct them, nothing is written and the page stays as
+// typed, with the focus in the field named.
+TEST_F(OngewijzigdeTekst, NoToTheQuestionKeepsThePlacePageAsTyped) {
+  for (int i = 0; i < 14; ++i) familie_.Plaats("Dorp " + std::to_string(i));
+  Plak(kPlaatsen, 2, kPlaatsNaam, "\xCD\xCD Dorp");
+  const std::string naam = DosNaarWindows("\xCD\xCD Dorpje");
+  struct Vertrek {
+    const char* naam;
+    std::vector<Step> stappen;
+  };
+  const Vertrek vertrekken[] = {
+      {"Volgende", {Click("VolgendeButton")}},
+      {"Vorige", {Click("VorigeButton")}},
+      {"a jump to a code", {Click("NaarNrButton"), Type("RecordNr", "12"), Key(forms::vbKeyReturn)}},
+  };
+  for (const Vertrek& vertrek : vertrekken) {
+    SCOPED_TRACE(vertrek.naam);
+    const Bestanden voor = Lees();
+    std::vector<Step> stappen{
+        Check("the name changed", [&] { forms::get<ToonPlaatsen>().PlaatsnaamTekst(0).SetText(naam); }),
+        Type("ProvcodeTekst(1)", "ZH")};
+    stappen.insert(stappen.end(), vertrek.stappen.begin(), vertrek.stappen.end());
+    stappen.push_back(Answer(forms::vbNo));
+    stappen.push_back(Check("the page as typed", [&] {
+      ToonPlaatsen& lijst = forms::get<ToonPlaatsen>();
+      EXPECT_EQ(lijst.PlaatsnrTekst(0).Text(), "2");
+      EXPECT_EQ(lijst.PlaatsnaamTekst(0).Text(), naam);
+      EXPECT_EQ(lijst.ProvcodeTekst(1).Text(), "ZH");
+      EXPECT_EQ(lijst.ActiveControl(), &lijst.PlaatsnaamTekst(0));
+    }));
+    stappen.push_back(Click("BackButton"));
+    PlaatsenVenster(std::move(stappen));
+    const std::vector<Melding> getoond = meldingen();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].first.rfind("Tekens uit het DOS-programma worden anders opgeslagen:\r\nPlaatsnaam (2): ", 0),
+              0u)
+        << getoond[0].first;
+    ExpectGelijk(Lees(), voor);
+  }
+}
+
+// A page whose first line holds a byte the DOS program wrote (E9, read as
+// "\xE9") and stays as it reads, with a sentence holding a typed "\xE9"
+// added in its second line: that line is stored converted, the first keeps
+// its byte, and nothing is asked. Changing the first line asks about it.
+TEST_F(OngewijzigdeTekst, TheRemarkQuestionNamesOnlyCharactersWhoseBytesChange) {
+  const int16_t persoon = familie_.Persoon("Jan", "Smit", "M");
+  const std::string eerste = "Caf\xE9 " + std::string(70, 'a');
+  const std::vector<int16_t> records = Opmerking(persoon, {eerste, "gewone woorden"});
+  Bestanden voor = Lees();
+  OpmerkingVenster(persoon, {Check("a sentence added",
+                                   [] {
+                                     WijzigOpm& editor = forms::get<WijzigOpm>();
+                                     editor.OpmTekst.SetText(editor.OpmTekst.Text() + " met een getypte \xE9.");
+                                   }),
+                             Click("Opslaan")});
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+  ExpectGelijk(Lees(), Met(voor, kOpmerkingen, records[1], kTekstregel,
+                           "gewone woorden met een getypte \x82." + std::string(47, ' ')));
+
+  voor = Lees();
+  OpmerkingVenster(persoon, {Check("the first word changed",
+                                   [] {
+                                     WijzigOpm& editor = forms::get<WijzigOpm>();
+                                     editor.OpmTekst.SetText("De " + editor.OpmTekst.Text());
+                                   }),
+                             Click("Opslaan"), Answer(forms::vbNo), Click("BackButton")});
+  EXPECT_EQ(meldingen(), (std::vector<Melding>{{"Tekens uit het DOS-programma worden anders opgeslagen:\r\n"
+                                                "Opmerking: \"\xE9\" (DOS-teken 233) wordt DOS-teken 130\r\n"
+                                                "Toch opslaan ?",
+                                                forms::vbYesNo + forms::vbExclamation}}));
+  ExpectGelijk(Lees(), voor);
 }
 
 }  // namespace

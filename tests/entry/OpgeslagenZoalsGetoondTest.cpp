@@ -162,10 +162,14 @@ TEST_F(OpgeslagenZoalsGetoond, TheRemarkEditorsLimitAndWarningCountAsStored) {
                  Check("the ellipsis did not fit, two letters did",
                        [&] { EXPECT_EQ(forms::get<WijzigOpm>().OpmTekst.Text(), vol + "bc"); }),
                  Check("text the editor shows whole", [&] { forms::get<WijzigOpm>().OpmTekst.SetText(tienRegels); }),
-                 Click("Opslaan"), Answer(forms::vbNo), Key(forms::vbKeyEscape), Click("BackButton")});
+                 Click("Opslaan"), Answer(forms::vbYes), Answer(forms::vbNo), Key(forms::vbKeyEscape),
+                 Click("BackButton")});
   const auto getoond = meldingen();
-  ASSERT_EQ(getoond.size(), 1u);
-  EXPECT_EQ(getoond[0].first.rfind("De tekst past niet in 10 regels van 80 tekens", 0), 0u) << getoond[0].first;
+  ASSERT_EQ(getoond.size(), 2u);
+  // Each word is longer than a line once stored, and split.
+  EXPECT_EQ(getoond[0].first.rfind("Woorden langer dan een regel van 80 tekens worden gesplitst", 0), 0u)
+      << getoond[0].first;
+  EXPECT_EQ(getoond[1].first.rfind("De tekst past niet in 10 regels van 80 tekens", 0), 0u) << getoond[1].first;
 }
 
 // A place name typed to the end of its box is added as it is stored, and

@@ -168,8 +168,9 @@ TEST_F(ExpAsciiTest, AnUnreadableOrContinuationEntryGivesAnEmptyLine) {
 
 // Enter in the remark editor stores a break (CR LF) inside a remark line.
 // The remark file writes it as a blank, so that each remark line stays one
-// line with its owner, category and number in front; a break in a field of
-// the person line would end that line as well.
+// line with its owner, category and number in front; a break where the line
+// ends is that line's end, without a blank. A break in a field of the
+// person line would end that line as well.
 TEST_F(ExpAsciiTest, ALineBreakIsWrittenAsABlank) {
   struct Geval {
     const char* naam;
@@ -178,7 +179,8 @@ TEST_F(ExpAsciiTest, ALineBreakIsWrittenAsABlank) {
   };
   const Geval gevallen[] = {
       {"in the middle", {"Eerste\r\nTweede", "Derde"}, {"000P70409600001Eerste Tweede", "000P70409600002Derde"}},
-      {"at the end", {"Eerste\r\n", "Tweede"}, {"000P70409600001Eerste ", "000P70409600002Tweede"}},
+      {"at the end", {"Eerste\r\n", "Tweede"}, {"000P70409600001Eerste", "000P70409600002Tweede"}},
+      {"at the start", {"Eerste", "\r\nTweede"}, {"000P70409600001Eerste", "000P70409600002Tweede"}},
       {"a lone LF and CR", {"Een\nTwee\rDrie"}, {"000P70409600001Een Twee Drie"}},
   };
   for (const Geval& g : gevallen) {

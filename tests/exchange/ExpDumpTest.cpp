@@ -224,7 +224,8 @@ TEST_F(ExpDumpTest, AnUnreadableRecordIsLoggedAndLeftOut) {
 
 // A break inside a text (Enter in the remark editor stores CR LF inside a
 // remark line; a shared file may hold a lone CR or LF) is written as a
-// blank, so that each record stays one line of TAB-ended columns.
+// blank, so that each record stays one line of TAB-ended columns; one where
+// a remark line ends ends the remark's line there, and adds no blank.
 TEST_F(ExpDumpTest, ALineBreakInATextIsWrittenAsABlank) {
   struct Geval {
     const Dump& dump;
@@ -248,7 +249,7 @@ TEST_F(ExpDumpTest, ALineBreakInATextIsWrittenAsABlank) {
   };
   const Geval gevallen[] = {
       {kDumps[0], persoon, 4, "smid boer "},
-      {kDumps[2], opmerking, 6, "Een Twee Drie "},
+      {kDumps[2], opmerking, 6, "Een Twee Drie"},
       {kDumps[3], plaats, 2, "Den Haag"},
   };
   for (const Geval& g : gevallen) {

@@ -600,32 +600,6 @@ TEST_F(GedcomImport, NotitierecordsGevenHunTekst) {
   EXPECT_EQ(log(), logRegels({"P-I1 - Verwijzing niet gevonden: INDI-NOTE : @N9@"}));
 }
 
-// A line is measured as the record file stores it: a letter written there
-// as two characters ("`A") leaves room for one less, so nothing is cut.
-TEST(VerdeelNotitie, EenRegelPastZoalsHijWordtOpgeslagen) {
-  const std::string x79(79, 'x');
-  const struct {
-    std::string tekst;
-    std::vector<std::string> regels;
-  } gevallen[] = {
-      {x79 + "x eind", {x79 + "x", "eind"}},
-      {"\xC0" + x79 + " eind", {"\xC0" + x79.substr(1), "x eind"}},
-      {"\xC0" + x79.substr(1) + " eind", {"\xC0" + x79.substr(1), "eind"}},
-      // The ellipsis takes three.
-      {x79.substr(2) + "\x85 eind", {x79.substr(2) + "\x85", "eind"}},
-      {x79.substr(1) + "\x85 eind", {x79.substr(1), "\x85 eind"}},
-  };
-  for (const auto& g : gevallen) {
-    const gedcom::VerdeeldeNotitie notitie = gedcom::VerdeelNotitie(g.tekst);
-    std::vector<std::string> regels;
-    for (const std::string& r : notitie.regels) {
-      if (!r.empty()) regels.push_back(r);
-    }
-    EXPECT_EQ(regels, g.regels) << g.tekst;
-    EXPECT_EQ(notitie.rest, "");
-  }
-}
-
 TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   std::string lang;
   for (int k = 1; k <= 82; ++k) lang += "woordnr" + std::string(k < 10 ? "00" : "0") + std::to_string(k) + " ";
@@ -681,7 +655,7 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   }
   verwacht.push_back("rubriek=-256 bij=2 prog=23 volg=0 zelfde=18 tekst=Opm_Scheiding: reden");
   verwacht.push_back("rubriek=-256 bij=2 prog=23 volg=0 zelfde=0 tekst=Opm_Datum_Scheiding: datum");
-  // A stretch without a blank is cut at 80, nothing lost.
+  // A stretch without a blank is cut at 80, nothing lost; the log says so.
   verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=20 zelfde=0 tekst=" + stuk.substr(0, 80));
   verwacht.push_back("rubriek=4096 bij=3 prog=23 volg=0 zelfde=0 tekst=" + stuk.substr(80));
   EXPECT_EQ(opmerkingen(), verwacht);
@@ -691,10 +665,10 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   EXPECT_EQ(relatie(2), "man=2 khuw=00-00-1900 opm=17 opmcode=-256 sch=S");
   std::string weg;
   for (int w = 71; w <= 82; ++w) weg += (weg.empty() ? "woordnr0" : " woordnr0") + std::to_string(w);
-  EXPECT_EQ(log(),
-            logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
-                       "P-I1 - Opmerking langer dan 10 regels, weggelaten: " + weg,
-                       "Vervolgregels worden alleen voor NOTES ondersteund...", "P-I1\tINDI-RESI-CONT\tverloren"}));
+  EXPECT_EQ(log(), logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
+                              "P-I1 - Opmerking langer dan 10 regels, weggelaten: " + weg,
+                              "Vervolgregels worden alleen voor NOTES ondersteund...", "P-I1\tINDI-RESI-CONT\tverloren",
+                              "P-I2 - Woord langer dan een regel van 80 tekens, met een spatie gesplitst: " + stuk}));
 }
 
 // A year before Christ is stored as the same year, and the log says so.

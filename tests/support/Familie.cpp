@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Hoofdmodule.h"
+#include "platform/files/NumberedFiles.h"
 #include "platform/runtime/Number.h"
 #include "records/OpmMV77.h"
 #include "records/PersoonMV77.h"
@@ -89,6 +90,14 @@ void Familie::Opmerking(int16_t persoon, int16_t relatie, int16_t rubriek, int16
   OpmMV77 opm;
   const int16_t vorige = eerste == 0 ? int16_t{0} : opm.RecordnrEindeKetting(eerste);
   opm.SchrijfOpmerking(tekst, records, vorige, persoon, relatie, eerste, prog, rubriek);
+}
+
+void Familie::DosRegel(int16_t nr, const std::string& bytes) {
+  constexpr size_t kTekst = 10, kBreedte = 80;
+  std::string record(OpmMV77::kLengte, '\0');
+  Verwacht(files::Get(OpmMV77::kBestand, nr, record.data()).ok(), "reading remark " + rt::CStr(nr));
+  record.replace(kTekst, kBreedte, (bytes + std::string(kBreedte, ' ')).substr(0, kBreedte));
+  Verwacht(files::Put(OpmMV77::kBestand, nr, record.data()).ok(), "writing remark " + rt::CStr(nr));
 }
 
 void Familie::LosseOpmerking(int16_t eigenaar, int16_t rubriek, const std::string& regel) {

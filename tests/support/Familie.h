@@ -37,6 +37,9 @@ class Familie {
   // relation for rubriek < 0), not linked into the owner's remarks: enough
   // for what reads the remark file record by record.
   void LosseOpmerking(int16_t eigenaar, int16_t rubriek, const std::string& regel);
+  // The text of remark record nr as the DOS program wrote it: these bytes,
+  // filled with blanks, whatever they read as.
+  void DosRegel(int16_t nr, const std::string& bytes);
 
  private:
   std::map<int16_t, int> relaties_;

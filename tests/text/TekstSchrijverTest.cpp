@@ -342,6 +342,35 @@ TEST(SchrijfHeleRegels, WritesWhatACallPerLineWritesOrNothing) {
   }
 }
 
+// A word longer than the line is cut hard at the margin: in an HTML page
+// before a character reference or a tag the cut would split, so that every
+// "&" and "<" of the page begins a whole one; in a text page where the line
+// is full, whatever it holds.
+TEST(SchrijfTekst, InAnHtmlPageAHardCutKeepsEveryReferenceWhole) {
+  testsupport::TempDir dir;
+  const auto html = [] { HM().HtmlRegels = true; };
+  struct Geval {
+    const char* naam;
+    std::function<void()> soort;  // html, or a text page
+    std::string tekst;
+    std::string verwacht;
+  };
+  const std::string streep = HtmlTekst(std::string(5, '\xCD'));
+  const Geval gevallen[] = {
+      {"a separator", html, streep, "&Iacute;&Iacute;\r\n&Iacute;&Iacute;\r\n&Iacute;\r\n"},
+      {"a link with ampersands", html, HtmlTekst("a=1&b=2&c=3&d=4"), "a=1&amp;b=2&amp;c=3\r\n&amp;d=4\r\n"},
+      {"a reference that ends where the line is full", html, "abcdefghijklmno&amp;xyz",
+       "abcdefghijklmno&amp;\r\nxyz\r\n"},
+      {"a tag", html, std::string(18, 'x') + "<BR>", std::string(18, 'x') + "\r\n<BR>\r\n"},
+      {"after a word on the line, at the margin", html, "ab " + streep,
+       "ab\r\n&Iacute;&Iacute;\r\n&Iacute;&Iacute;\r\n&Iacute;\r\n"},
+      {"a text page", {}, streep, "&Iacute;&Iacute;&Iac\r\nute;&Iacute;&Iacute;\r\n"},
+  };
+  for (const Geval& geval : gevallen) {
+    EXPECT_EQ(run(dir, 20, {{geval.tekst, T, F, geval.soort}}), geval.verwacht) << geval.naam;
+  }
+}
+
 TEST(ZetInspringing, RemembersThePreviousMargin) {
   HM() = Hoofdmodule{};
   ZetInspringing(-1, 6);

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Backend.h"
 #include "platform/forms/Keys.h"
+#include "platform/runtime/LineBreak.h"
 
 namespace forms {
 
@@ -64,13 +65,14 @@ bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::string withCrLf(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') {
-      result += text[i];
+  for (size_t i = 0; i < text.size();) {
+    const size_t lineBreak = rt::LineBreakAt(text, i);
+    if (lineBreak == 0) {
+      result += text[i++];
       continue;
     }
     result += "\r\n";
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    i += lineBreak;
   }
   return result;
 }
@@ -126,7 +128,7 @@ std::string EditText::Kept() const { return std::string(text_).erase(selStart_, 
 
 bool EditText::Paste(const Limit& limit, bool multiLine) {
   std::string pasted = CurrentBackend().ClipboardText();
-  pasted = multiLine ? withCrLf(pasted) : pasted.substr(0, pasted.find_first_of("\r\n"));
+  pasted = multiLine ? withCrLf(pasted) : pasted.substr(0, rt::FindLineBreak(pasted));
   std::string_view fitting = limit.Fitting(pasted, Kept());
   // A line break that does not fit whole is left out whole.
   if (!fitting.empty() && fitting.back() == '\r' && fitting.size() < pasted.size()) fitting.remove_suffix(1);

@@ -1,6 +1,7 @@
 #include "platform/forms/MsgBox.h"
 
 #include "platform/forms/Backend.h"
+#include "platform/runtime/LineBreak.h"
 
 namespace forms {
 
@@ -27,12 +28,12 @@ int MessageDefault(int style) {
 
 std::vector<std::string> MessageLines(const std::string& text) {
   std::vector<std::string> lines(1);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  for (size_t i = 0; i < text.size();) {
+    if (const size_t lineBreak = rt::LineBreakAt(text, i); lineBreak > 0) {
+      i += lineBreak;
       lines.emplace_back();
     } else {
-      lines.back() += text[i];
+      lines.back() += text[i++];
     }
   }
   return lines;

@@ -19,6 +19,8 @@ std::string link(const std::string& doel) { return "<A HREF=" + std::string(1, k
 }  // namespace
 
 void SchrijfHtmlKop(const HtmlKaderTeksten& t) {
+  // From the head on the report file is an HTML page.
+  HM().HtmlRegels = true;
   ZetInspringing(kwst::kWaar, 0);
   regel("<HTML>");
   regel("<HEAD>");

@@ -36,7 +36,8 @@ struct HtmlKaderTeksten {
 };
 
 // Written through the text writer into the open report, each item a line
-// of its own; the head sets the hanging indentation to 0 first.
+// of its own; the head sets the hanging indentation to 0 first, and tells
+// the text writer that the file is an HTML page.
 void SchrijfHtmlKop(const HtmlKaderTeksten& teksten);
 void SchrijfHtmlVoet(const HtmlKaderTeksten& teksten);
 // Two empty lines, then the copyright and made-with lines, each after ten

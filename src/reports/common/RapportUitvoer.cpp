@@ -37,11 +37,12 @@ RapportUitvoer::RapportUitvoer(std::string pad, Soort soort) : pad_(std::move(pa
   }
   nummer_ = nummer;
   bewaard_ = {hm.UitvoerNr,   hm.UitvoerKolom, hm.RegelBreedte, hm.HangInspr,
-              hm.VorigeInspr, hm.RestTekst,    hm.NaRegelbreuk};
+              hm.VorigeInspr, hm.RestTekst,    hm.NaRegelbreuk, hm.HtmlRegels};
   hm.UitvoerNr = static_cast<int16_t>(nummer);
   hm.UitvoerKolom = 0;
   hm.RestTekst.clear();
   hm.NaRegelbreuk = false;
+  hm.HtmlRegels = false;
   if (soort_ == Lijst) {
     hm.RegelBreedte = kGeenAfbreking;
     bewaard_.breedte = hm.Tekstbr;
@@ -64,6 +65,7 @@ files::Error RapportUitvoer::Sluit() {
   hm.VorigeInspr = bewaard_.vorige;
   hm.RestTekst = bewaard_.rest;
   hm.NaRegelbreuk = bewaard_.naRegelbreuk;
+  hm.HtmlRegels = bewaard_.htmlRegels;
   return fout.failed() ? fout : sluiten;
 }
 

@@ -50,6 +50,7 @@ class RapportUitvoer {
     int16_t nr, kolom, breedte, inspr, vorige;
     std::string rest;
     bool naRegelbreuk;
+    bool htmlRegels;
   };
   records::BeperkLeesfoutMeldingen leesfouten_{records::kEersteLeesfouten};
   std::string pad_;

@@ -1,6 +1,7 @@
 #include "reports/lists/SelectOpm.h"
 
 #include "base/Hoofdmodule.h"
+#include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
 #include "reports/common/RapportUitvoer.h"
@@ -30,7 +31,10 @@ bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
     if (!opm.Lees() || opm.Rubriek() == 0) continue;
     const std::string regel = rt::Trim(opm.Tekstregel());
     if ((hoofdletters ? regel : rt::UCase(regel)).find(gezocht) == std::string::npos) continue;
-    SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " ", regel);
+    // A line break where the line meets the one before or after it ends
+    // nothing of the hit's own line.
+    SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " ",
+                 std::string(rt::TrimBlanksAndBreaks(regel)));
   }
   SchrijfRegel("");
   return true;

@@ -11,6 +11,7 @@
 #include "reports/ahnentafel/Kwartiertabel.h"
 #include "reports/ahnentafel/KwstMaakTemp.h"
 #include "reports/ahnentafel/KwstParameters.h"
+#include "support/HtmlVerwijzingen.h"
 
 namespace {
 
@@ -206,6 +207,23 @@ TEST_F(Opmerkingen, ALineBreakInARemarkBreaksTheLineOfTheReport) {
   vergelijkGolden("opmerking_regelbreuk.txt", rapport());
   HM().HtmlUitvoer = -1;
   vergelijkGolden("opmerking_regelbreuk.htm", rapport());
+}
+
+// A separator the DOS program drew (a line of box characters, each a
+// reference in HTML) and a link with many "&" are words longer than the
+// line: in HTML they are cut before a reference, never inside one.
+TEST_F(Opmerkingen, InHtmlALongWordIsNeverCutInsideAReference) {
+  const int16_t proband = fam.Persoon("Joop", "Dekker", "M", {{"GebDatum", "04-05-1960"}});
+  fam.Opmerking(proband, 0, 4096, 1,
+                {"streep", "https://www.voorbeeld.nl/zoek?a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9&j=10"});
+  PersoonMV77 persoon;
+  ASSERT_TRUE(persoon.Lees(proband));
+  fam.DosRegel(persoon.OpmRecord(), std::string(80, '\xCD'));
+  standaardOpties(proband);
+  HM().HtmlUitvoer = -1;
+  const std::string html = rapport();
+  ASSERT_NE(html.find("&Iacute;"), std::string::npos);
+  EXPECT_EQ(testsupport::GebrokenVerwijzing(html), "");
 }
 
 TEST_F(Opmerkingen, AChainThatLoopsIsWrittenOnce) {

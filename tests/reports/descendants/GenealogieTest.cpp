@@ -7,6 +7,7 @@
 #include "base/Hoofdmodule.h"
 #include "platform/files/Faults.h"
 #include "platform/headless/Steps.h"
+#include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
 #include "reports/common/OptieTeksten.h"
 #include "reports/descendants/GenBoom.h"
@@ -14,6 +15,7 @@
 #include "reports/descendants/GenParameters.h"
 #include "reports/descendants/GenealogieSchrijver.h"
 #include "support/GoldenText.h"
+#include "support/HtmlVerwijzingen.h"
 #include "tables/TabelSchrijven.h"
 
 namespace {
@@ -116,6 +118,22 @@ TEST_F(GenealogieTest, AFamilyPerBranchAndPerGenerationAsTextAndHtml) {
   golden("per_generatie.htm", genealogie(jan));
   GP().GenPerGeneratie = 0;
   golden("per_tak.htm", genealogie(jan));
+}
+
+// A separator the DOS program drew (a line of box characters, each a
+// reference in HTML) and a link with many "&" are words longer than the
+// line: in HTML they are cut before a reference, never inside one.
+TEST_F(GenealogieTest, InHtmlALongWordIsNeverCutInsideAReference) {
+  const int16_t jan = fam.Persoon("Jan", "Jansen", "M");
+  fam.Relatie(jan, fam.Persoon("Marie", "de Wit", "V"), {}, {fam.Persoon("Kees", "Jansen", "M")});
+  fam.Opmerking(jan, 0, 4096, 4, {"streep", "https://www.voorbeeld.nl/zoek?a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9&j=10"});
+  PersoonMV77 persoon;
+  ASSERT_TRUE(persoon.Lees(jan));
+  fam.DosRegel(persoon.OpmRecord(), std::string(80, '\xCD'));
+  GP().GenHtmlUitvoer = -1;
+  const std::string html = genealogie(jan);
+  ASSERT_NE(html.find("&Iacute;"), std::string::npos);
+  EXPECT_EQ(testsupport::GebrokenVerwijzing(html), "");
 }
 
 TEST_F(GenealogieTest, NumbersWithoutRemarksOrReferences) {

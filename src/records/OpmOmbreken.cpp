@@ -1,0 +1,86 @@
+#include "records/OpmOmbreken.h"
+
+#include <algorithm>
+
+#include "base/CodePage.h"
+#include "platform/runtime/LineBreak.h"
+
+namespace {
+
+constexpr size_t kBreedte = 80;
+
+// How many characters from p fill at most a line once stored: a character
+// that code page 437 writes as several takes that many of the line.
+size_t RegelVanaf(std::string_view tekst, size_t p) {
+  size_t breedte = 0;
+  size_t eind = p;
+  while (eind < tekst.size() && breedte + static_cast<size_t>(DosBreedte(tekst[eind])) <= kBreedte) {
+    breedte += static_cast<size_t>(DosBreedte(tekst[eind++]));
+  }
+  return eind - p;
+}
+
+std::string_view ZonderNaloop(std::string_view tekst) {
+  const size_t laatste = tekst.find_last_not_of(' ');
+  return laatste == std::string_view::npos ? std::string_view() : tekst.substr(0, laatste + 1);
+}
+
+// Whether the run c, which ends at `na` in the text, ends where a word
+// does: at the end of the text, before a blank or before a line break (not
+// between the CR and LF of one).
+bool EindigtBijWoordgrens(std::string_view tekst, std::string_view c, size_t na) {
+  if (na >= tekst.size() || tekst[na] == ' ' || c.back() == ' ') return true;
+  return rt::LineBreakAt(tekst, na) > 0 && !(c.back() == '\r' && tekst[na] == '\n');
+}
+
+}  // namespace
+
+OmgebrokenOpmerking OmbreekOpmerking(std::string_view tekst) {
+  OmgebrokenOpmerking uit;
+  size_t p = 0;
+  auto slaBlankOver = [&] {
+    while (p < tekst.size() && tekst[p] == ' ') ++p;
+  };
+  bool vorigeGesneden = false;
+  for (size_t k = 0; k < uit.regels.size(); ++k) {
+    slaBlankOver();
+    const std::string_view c = tekst.substr(std::min(p, tekst.size()), RegelVanaf(tekst, p));
+    const size_t na = p + c.size();
+    std::string_view regel;
+    bool gesneden = false;
+    if (c.empty()) {
+      regel = {};
+    } else if (EindigtBijWoordgrens(tekst, c, na)) {
+      regel = ZonderNaloop(c);
+    } else if (c.back() == '\r' && tekst[na] == '\n') {
+      // A line break is two characters that stay together: the line ends
+      // before it.
+      regel = ZonderNaloop(c.substr(0, c.size() - 1));
+    } else {
+      // The word that crosses the end of the line moves whole to the next,
+      // from the last blank or from just after the last line break.
+      const size_t blank = c.rfind(' ');
+      const size_t breuk = c.find_last_of("\r\n");
+      if (breuk != std::string_view::npos && (blank == std::string_view::npos || breuk > blank)) {
+        regel = c.substr(0, breuk + 1);
+      } else if (blank != std::string_view::npos) {
+        regel = ZonderNaloop(c.substr(0, blank));
+      } else {
+        regel = c;
+        gesneden = true;
+      }
+    }
+    // A word cut in the last line is lost beyond it, which the rest says.
+    if (gesneden && !vorigeGesneden && k + 1 < uit.regels.size()) uit.gesplitst.push_back(p);
+    vorigeGesneden = gesneden;
+    uit.regels[k] = std::string(regel);
+    p += regel.size();
+  }
+  slaBlankOver();
+  uit.rest = std::string(tekst.substr(std::min(p, tekst.size())));
+  return uit;
+}
+
+bool RegelsRakenBijBreuk(std::string_view vorige, std::string_view volgende) {
+  return rt::EndsWithLineBreak(vorige) || rt::StartsWithLineBreak(volgende);
+}
