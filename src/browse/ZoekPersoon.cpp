@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Hoofdmodule.h"
+#include "base/ZoekVorm.h"
 #include "browse/OKPersoon.h"
 #include "browse/ZoekPrs.h"
 #include "platform/forms/MsgBox.h"
@@ -16,14 +17,14 @@ constexpr int kVoorNaamBreedte = 30;
 constexpr int kAchterNaamBreedte = 25;
 constexpr int kVraag = forms::vbYesNo + forms::vbQuestion;
 
-// A search name, upper case, cut to the width of its field. A trailing "*"
-// (or an empty name) matches every name that begins with it; a blank typed
-// before the "*" stays part of the name, so "jan *" finds Jan and Jan
-// Willem, as the picker's filter does.
+// A search name as a save would store it, upper case, cut to the width of
+// its field. A trailing "*" (or an empty name) matches every name that
+// begins with it; a blank typed before the "*" stays part of the name, so
+// "jan *" finds Jan and Jan Willem, as the picker's filter does.
 class ZoekNaam {
  public:
   ZoekNaam(const std::string& naam, int breedte) : breedte_(breedte) {
-    tekst_ = rt::UCase(rt::Trim(rt::Left(rt::Trim(naam), breedte)));
+    tekst_ = rt::UCase(rt::Trim(rt::Left(ZoekVorm(naam), breedte)));
     if (!tekst_.empty() && tekst_.back() == '*') {
       tekst_.pop_back();
       ster_ = true;

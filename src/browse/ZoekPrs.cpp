@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Hoofdmodule.h"
+#include "base/ZoekVorm.h"
 #include "browse/PersInfoForm.h"
 #include "browse/VraagFilter.h"
 #include "platform/runtime/Number.h"
@@ -21,12 +22,13 @@ constexpr int kEersteRecord = 2;
 // stays on it.
 void ZetCursor(int nr) { HM().PersNr = static_cast<int16_t>(std::min(nr, 32767)); }
 
-// One name pattern of the filter: empty passes every name; a trailing "*"
-// compares the name's first characters (the name padded with blanks),
-// otherwise the whole name; upper and lower case differ.
+// One name pattern of the filter, as a save would store it: empty passes
+// every name; a trailing "*" compares the name's first characters (the name
+// padded with blanks), otherwise the whole name; upper and lower case
+// differ.
 class NaamPatroon {
  public:
-  explicit NaamPatroon(const std::string& filter) : tekst_(rt::Trim(filter)) {
+  explicit NaamPatroon(const std::string& filter) : tekst_(ZoekVorm(filter)) {
     if (!tekst_.empty() && tekst_.back() == '*') {
       tekst_.pop_back();
       prefix_ = true;

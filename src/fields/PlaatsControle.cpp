@@ -3,6 +3,7 @@
 #include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "base/Tekenset.h"
+#include "base/ZoekVorm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
@@ -74,7 +75,7 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
   // The names of the file read as stored: a name typed with a character
   // that code page 437 writes as several is looked for, and added, as it
   // will read back, not as a second place of the same stored name.
-  int16_t nr = plaats.Nr(AlsOpgeslagen(NaamTekst), prefix, "", Toevoegen);
+  int16_t nr = plaats.Nr(ZoekVorm(NaamTekst), prefix, "", Toevoegen);
   if (nr < 1) {
     CodeTekst = "0";
     NaamTekst.clear();

@@ -116,6 +116,22 @@ TEST_F(ZoekPersoonTest, WhichPersonsAreOffered) {
   }
 }
 
+// The names typed are looked for as a save would store them: "ã" and the
+// tilde as the small tilde (\230) that the stored tilde reads as, a curly
+// apostrophe as the straight one.
+TEST_F(ZoekPersoonTest, TheNamesAreLookedForAsStored) {
+  const std::string nr =
+      std::to_string(proef::VoegPersoonToe({{"Voornaam", "Jo\xE3o"}, {"Achternaam", "d\x92Oliveira"}}));
+  const struct {
+    const char* voornaam;
+    const char* achternaam;
+  } gevallen[] = {{"jo~ao", "D'OLIVEIRA"}, {"JO\xC3O*", ""}, {"", "d\x91oliveira"}};
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(zoek(g.voornaam, g.achternaam, "*", {toont(nr, "Jo\230ao d'Oliveira"), Click("JaButton")}), std::stoi(nr))
+        << g.voornaam << " " << g.achternaam;
+  }
+}
+
 TEST_F(ZoekPersoonTest, NoSearchWithoutNamesAndNoFurtherSearchOnNo) {
   EXPECT_EQ(zoek("  ", "", "*", {}), 0);
   EXPECT_TRUE(meldingen().empty());

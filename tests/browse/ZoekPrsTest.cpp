@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browse/PersInfoForm.h"
@@ -261,6 +262,37 @@ TEST_F(ZoekPrsTest, FilterPatterns) {
   for (const Geval& g : gevallen) {
     zoek({Click("FilterButton"), Type("VoorNm", g.voornaam), Type("AchterNm", g.achternaam), Click("OKButton"),
           Check(g.voornaam, [&] { EXPECT_EQ(Rijen(), g.rijen) << g.voornaam; }), Click("BackButton")});
+  }
+}
+
+// The patterns are compared as a save would store them: a curly apostrophe
+// as the straight one, and a typed tilde or "ã" as the tilde that the DOS
+// program writes for "ã", which reads as the small tilde (\230).
+TEST_F(ZoekPrsTest, FilterPatternsAreComparedAsStored) {
+  files::CloseAll();
+  proef::OpenLegeSet();
+  for (const auto& [voornaam, achternaam] :
+       {std::pair{"Jo~ao", "d'Oliveira"}, std::pair{"Joao", "d\x92Oliveira"}, std::pair{"Jo~ao Pedro", "Smit"}}) {
+    proef::VoegPersoonToe({{"Voornaam", voornaam}, {"Achternaam", achternaam}});
+  }
+  struct Geval {
+    const char* voornaam;
+    const char* achternaam;
+    std::vector<std::string> rijen;
+  } gevallen[] = {
+      {"Jo~ao", "", {"2"}},
+      {"Jo\xE3o", "", {"2"}},
+      {"Jo\230ao*", "", {"2", "4"}},
+      {"jo~ao*", "", {}},
+      {"", "d\x92Oliveira", {"2", "3"}},
+      {"", "d'Oliveira", {"2", "3"}},
+      {"", "d\x91*", {"2", "3"}},
+      {"Jo\xE3o", "d\x92Oliveira", {"2"}},
+  };
+  for (const Geval& g : gevallen) {
+    zoek({Click("FilterButton"), Type("VoorNm", g.voornaam), Type("AchterNm", g.achternaam), Click("OKButton"),
+          Check(g.voornaam, [&] { EXPECT_EQ(Rijen(), g.rijen) << g.voornaam << " " << g.achternaam; }),
+          Click("BackButton")});
   }
 }
 

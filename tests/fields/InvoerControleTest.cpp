@@ -142,4 +142,32 @@ TEST_F(InvoerControle, APlaceNameIsLookedForAndAddedAsItIsStored) {
   EXPECT_EQ(meldingen(), std::vector<Melding>{});
 }
 
+// The lookup of the place list's "Naar Naam" and of the place selection
+// finds a name by what a save would store of the text typed: the curly
+// apostrophe stored straight, and the tilde that the DOS program writes for
+// "ã", which reads as the small tilde (\230).
+TEST_F(InvoerControle, APlaceNameWithATildeOrACurlyApostropheIsFound) {
+  for (std::string naam : {"S~ao Paulo", "'s-Hertogenbosch"}) {
+    std::string code;
+    ASSERT_EQ(ControleerPlaats(code, naam, 1), -1) << naam;
+  }
+  const struct {
+    const char* getypt;
+    const char* code;
+    const char* naam;
+  } gevallen[] = {
+      {"S\xE3o Paulo", "5", "S\230ao Paulo"},
+      {"s~ao paulo", "5", "S\230ao Paulo"},
+      {"\x92s-Hertogenbosch", "6", "'s-Hertogenbosch"},
+      {"\x91S-HERTOGENBOSCH", "6", "'s-Hertogenbosch"},
+  };
+  for (const auto& g : gevallen) {
+    std::string code, naam = g.getypt;
+    EXPECT_EQ(ControleerPlaats(code, naam, -1), -1) << g.getypt;
+    EXPECT_EQ(code, g.code) << g.getypt;
+    EXPECT_EQ(naam, g.naam) << g.getypt;
+  }
+  EXPECT_EQ(meldingen(), std::vector<Melding>{});
+}
+
 }  // namespace

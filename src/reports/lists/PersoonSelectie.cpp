@@ -1,6 +1,7 @@
 #include "reports/lists/PersoonSelectie.h"
 
 #include "base/Hoofdmodule.h"
+#include "base/ZoekVorm.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PersoonMV77.h"
@@ -30,8 +31,10 @@ std::string HitRegel(PersoonMV77& persoon, int16_t nr, bool metBeroep) {
 
 }  // namespace
 
-bool BevatTekst(const std::string& tekst, const std::string& deel) {
-  return deel.empty() || rt::UCase(tekst).find(rt::UCase(deel)) != std::string::npos;
+GezochtDeel::GezochtDeel(const std::string& getypt) : groot_(rt::UCase(ZoekVorm(getypt))) {}
+
+bool GezochtDeel::In(const std::string& tekst) const {
+  return groot_.empty() || rt::UCase(tekst).find(groot_) != std::string::npos;
 }
 
 bool HeeftCriteria(const PersoonCriteria& c) {
@@ -42,6 +45,7 @@ bool HeeftCriteria(const PersoonCriteria& c) {
 int16_t SchrijfPersoonSelectie(const PersoonCriteria& c) {
   PersoonMV77 persoon;
   int16_t gevonden = 0;
+  const GezochtDeel voornaam(c.voornaam), achternaam(c.achternaam), beroep(c.beroep);
   const int16_t laatste = persoon.AantalRecords();
   if (records::AantalOnleesbaar(laatste, records::Bestand::Personen)) return -1;
   for (int nr = 2; nr <= laatste; ++nr) {
@@ -49,12 +53,10 @@ int16_t SchrijfPersoonSelectie(const PersoonCriteria& c) {
     if (!persoon.Lees(static_cast<int16_t>(nr)) || persoon.IsVolgRecord()) continue;
     const std::string geslacht = persoon.Geslacht();
     if (!((c.man && geslacht == "M") || (c.vrouw && geslacht == "V"))) continue;
-    if (!BevatTekst(persoon.VoorNaamTrue(), c.voornaam) || !BevatTekst(persoon.AchterNaamTrue(), c.achternaam)) {
-      continue;
-    }
+    if (!voornaam.In(persoon.VoorNaamTrue()) || !achternaam.In(persoon.AchterNaamTrue())) continue;
     if (!InPeriode(persoon.GebDatum10(), persoon.DoopDatum10(), c.gebVan, c.gebTot)) continue;
     if (!InPeriode(persoon.OvlDatum10(), persoon.BegrDatum10(), c.ovVan, c.ovTot)) continue;
-    if (!BevatTekst(persoon.beroep(), c.beroep)) continue;
+    if (!beroep.In(persoon.beroep())) continue;
     ++gevonden;
     SchrijfRegel(HitRegel(persoon, static_cast<int16_t>(nr), !c.beroep.empty()));
   }

@@ -22,6 +22,15 @@ bool HeeftCriteria(const PersoonCriteria& c);
 // the file's count could not be read.
 int16_t SchrijfPersoonSelectie(const PersoonCriteria& c);
 
-// True when the upper-cased tekst contains the upper-cased deel (an empty
-// deel is always contained).
-bool BevatTekst(const std::string& tekst, const std::string& deel);
+// A text typed to be looked for in names or occupations, made once for a
+// whole walk: as a save would store it, in upper case.
+class GezochtDeel {
+ public:
+  explicit GezochtDeel(const std::string& getypt);
+  // True when the upper-cased tekst contains it (an empty text is always
+  // contained).
+  bool In(const std::string& tekst) const;
+
+ private:
+  std::string groot_;
+};

@@ -12,13 +12,15 @@
 
 namespace {
 
+struct GezochteNamen {
+  GezochtDeel voornaam, achternaam;
+};
+
 // A partner matches when readable, named as asked, and of the sex searched
 // (or of any sex when the other box is ticked too).
-bool PartnerPast(PersoonMV77& persoon, int16_t nr, const RelatieCriteria& c, const char* geslacht, bool ander) {
+bool PartnerPast(PersoonMV77& persoon, int16_t nr, const GezochteNamen& namen, const char* geslacht, bool ander) {
   if (!persoon.Lees(nr)) return false;
-  if (!BevatTekst(persoon.VoorNaamTrue(), c.voornaam) || !BevatTekst(persoon.AchterNaamTrue(), c.achternaam)) {
-    return false;
-  }
+  if (!namen.voornaam.In(persoon.VoorNaamTrue()) || !namen.achternaam.In(persoon.AchterNaamTrue())) return false;
   return persoon.Geslacht() == geslacht || ander;
 }
 
@@ -33,6 +35,7 @@ int16_t SchrijfRelatieSelectie(const RelatieCriteria& c) {
   PersoonMV77 persoon;
   int16_t gevonden = 0;
   const bool periode = DatumGegeven(c.van) || DatumGegeven(c.tot);
+  const GezochteNamen namen{GezochtDeel(c.voornaam), GezochtDeel(c.achternaam)};
   const int16_t laatste = relatie.AantalRecords();
   if (records::AantalOnleesbaar(laatste, records::Bestand::Relaties)) return -1;
   for (int nr = 2; nr <= laatste; ++nr) {
@@ -47,8 +50,8 @@ int16_t SchrijfRelatieSelectie(const RelatieCriteria& c) {
     }
     const int16_t man = relatie.ManNr();
     const int16_t vrouw = relatie.VrouwNr();
-    bool past = man > 0 && c.man && PartnerPast(persoon, man, c, "M", c.vrouw);
-    if (!past) past = vrouw > 0 && c.vrouw && PartnerPast(persoon, vrouw, c, "V", c.man);
+    bool past = man > 0 && c.man && PartnerPast(persoon, man, namen, "M", c.vrouw);
+    if (!past) past = vrouw > 0 && c.vrouw && PartnerPast(persoon, vrouw, namen, "V", c.man);
     if (!past) continue;
     ++gevonden;
     SchrijfRegel(RecordVerwijzing('R', static_cast<int16_t>(nr)) + " " + otr + " " + wet + " " + kerk +

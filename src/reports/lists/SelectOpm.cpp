@@ -1,6 +1,7 @@
 #include "reports/lists/SelectOpm.h"
 
 #include "base/Hoofdmodule.h"
+#include "base/ZoekVorm.h"
 #include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
@@ -23,7 +24,7 @@ void SelectOpm::Form_Load() {
 
 bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
   OpmMV77 opm;
-  const std::string gezocht = hoofdletters ? zoek : rt::UCase(zoek);
+  const std::string gezocht = hoofdletters ? ZoekVorm(zoek) : rt::UCase(ZoekVorm(zoek));
   const int16_t laatste = opm.AantalRecords();
   if (records::AantalOnleesbaar(laatste, records::Bestand::Opmerkingen)) return false;
   for (int nr = 2; nr <= laatste; ++nr) {

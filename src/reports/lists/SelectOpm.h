@@ -29,7 +29,8 @@ class SelectOpm : public forms::Form {
   void BackButton_Click();
 };
 
-// Writes every remark line that holds zoek (exactly, or ignoring case) to
-// the open report file, and the closing empty line; false, without a line,
-// when the file's count could not be read.
+// Writes every remark line that holds zoek, as a save would store it
+// (exactly, or ignoring case), to the open report file, and the closing
+// empty line; false, without a line, when the file's count could not be
+// read.
 bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters);

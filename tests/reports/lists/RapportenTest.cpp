@@ -15,6 +15,7 @@
 #include "reports/lists/Familienamen.h"
 #include "reports/lists/LijstenSet.h"
 #include "reports/lists/PersoonsKaart.h"
+#include "reports/lists/PersoonSelectie.h"
 #include "reports/lists/Populatie.h"
 #include "reports/lists/RelKrtn.h"
 #include "reports/lists/RelatieKaart.h"
@@ -67,6 +68,61 @@ TEST_F(Rapporten, RemarkLinesWithAndWithoutCase) {
   Golden("opmerkingen_spaties", [] { SchrijfOpmerkingSelectie("Getuigen: Kees", false); });
   // A remark on a relation names the relation.
   Golden("opmerkingen_relatie", [] { SchrijfOpmerkingSelectie("Getuigen:  Kees", true); });
+}
+
+// A remark line is found by the text typed as a save would store it: the
+// curly apostrophes stored straight, and the tilde that the DOS program
+// writes for "ã", which reads as the small tilde (\230), found by a typed
+// tilde or "ã" alike; with or without case as chosen.
+TEST_F(Rapporten, ARemarkLineIsFoundByTheTextAsASaveStoresIt) {
+  testsupport::Familie fam;
+  fam.LosseOpmerking(4, 1, "Geboren te \x92s-Hertogenbosch");
+  fam.LosseOpmerking(5, 1, "Vertrokken naar S~ao Paulo");
+  const std::string bosch = "P:    4 Geboren te 's-Hertogenbosch\r\n";
+  const std::string paulo = "P:    5 Vertrokken naar S\230ao Paulo\r\n";
+  const struct {
+    const char* zoek;
+    bool hoofdletters;
+    std::string regels;
+  } gevallen[] = {
+      {"\x92s-Hertogenbosch", true, bosch},
+      {"'s-Hertogenbosch", true, bosch},
+      {"\x91S-HERTOGENBOSCH", false, bosch},
+      {"S~ao", true, paulo},
+      {"S\xE3o Paulo", true, paulo},
+      {"S\230ao", true, paulo},
+      {"s\xC3O", false, paulo},
+      {"s~ao", true, ""},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(Schrijf([&] { SchrijfOpmerkingSelectie(g.zoek, g.hoofdletters); }), g.regels + "\r\n") << g.zoek;
+  }
+}
+
+// Names and occupations are looked for as a save would store what was
+// typed, in the person and the relation selection alike.
+TEST_F(Rapporten, PersonsAndRelationsAreFoundByTheNamesAsASaveStoresThem) {
+  testsupport::Familie fam;
+  fam.Relatie(fam.Persoon("Jo\xE3o", "d\x92Oliveira", "M", {{"Beroep", "koopman in S\xE3o Paulo"}}), 0);
+  const struct {
+    const char* voornaam;
+    const char* achternaam;
+    const char* beroep;
+  } gevallen[] = {
+      {"Jo~ao", "", ""}, {"JO\xC3O", "", ""}, {"", "d\x92oliveira", ""}, {"", "D'OLIVEIRA", ""}, {"", "", "s~ao paulo"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.voornaam) + g.achternaam + g.beroep);
+    int16_t personen = 0;
+    Schrijf([&] {
+      personen = SchrijfPersoonSelectie({g.voornaam, g.achternaam, g.beroep, true, true, "", "", "", ""});
+    });
+    EXPECT_EQ(personen, 1);
+    if (*g.beroep) continue;  // the relation selection has no occupation
+    int16_t relaties = 0;
+    Schrijf([&] { relaties = SchrijfRelatieSelectie({g.voornaam, g.achternaam, true, true, "", ""}); });
+    EXPECT_EQ(relaties, 1);
+  }
 }
 
 // A line break in a remark line found ends the list's line there; the text
