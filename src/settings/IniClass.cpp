@@ -10,6 +10,7 @@
 #include "platform/runtime/Text.h"
 #include "settings/IniOpslag.h"
 #include "settings/IniSleutel.h"
+#include "settings/IniTekst.h"
 #include "settings/SetLijstSamenvoegen.h"
 
 namespace {
@@ -47,74 +48,10 @@ void meldHerstel(IniLezing::Herstel herstel, const files::Error& fout, const std
   }
 }
 
-void leesRegel(std::string_view sectie, std::string_view naam, const std::string& tekst, Instellingen& instellingen) {
-  auto plaats = ini::Zoek(sectie, naam, ini::kLezen);
-  if (!plaats) return;
-  const ini::Sleutel& sleutel = *plaats->sleutel;
-  std::string waarde = sleutel.dos437 ? DosNaarWindows(tekst) : tekst;
-  switch (sleutel.regel) {
-    case ini::Regel::Gewoon: break;
-    case ini::Regel::AlleenAlsLeeg:
-      if (!ini::AlsTekst(*plaats, instellingen).empty()) return;
-      break;
-    case ini::Regel::LeegGeeftStandaard:
-      if (waarde.empty()) waarde = sleutel.standaard;
-      break;
-  }
-  ini::ZetTekst(*plaats, waarde, instellingen);
-  ini::PasGrensToe(sleutel, instellingen);
-}
-
-// The settings the file's text holds; a line ends at CR, CR LF or LF.
-void leesTekst(const std::string& tekst, Instellingen& instellingen) {
-  std::string sectie;
-  for (size_t begin = 0; begin < tekst.size();) {
-    size_t einde = tekst.find_first_of("\r\n", begin);
-    if (einde == std::string::npos) einde = tekst.size();
-    const std::string regel = rt::Trim(std::string_view(tekst).substr(begin, einde - begin));
-    begin = einde + (tekst.compare(einde, 2, "\r\n") == 0 ? 2 : 1);
-    if (!regel.empty() && regel[0] == '[') {
-      // A lone "[" names nothing and leaves the section as it was.
-      if (regel.size() >= 2) sectie = rt::Trim(std::string_view(regel).substr(1, regel.size() - 2));
-      continue;
-    }
-    auto is = regel.find('=');
-    if (is == std::string::npos) continue;
-    std::string naam = rt::Trim(std::string_view(regel).substr(0, is));
-    if (!naam.empty()) leesRegel(sectie, naam, rt::Trim(std::string_view(regel).substr(is + 1)), instellingen);
-  }
-}
-
-// Every section in catalogue order, as the file holds them.
-std::string instellingenTekst(Instellingen& instellingen) {
-  std::string tekst;
-  std::string_view sectie;
-  auto regel = [&](const std::string& inhoud) { tekst += inhoud + "\r\n"; };
-  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
-    if (!(sleutel.gebruik & ini::kSchrijven)) continue;
-    if (sleutel.sectie != sectie) {
-      if (!sectie.empty()) regel("");
-      sectie = sleutel.sectie;
-      regel("[" + std::string(sectie) + "]");
-    }
-    const auto* lijst = std::get_if<ini::Lijst>(&sleutel.variabele);
-    int16_t laatste = lijst ? lijst->aantal : 0;
-    for (int16_t index = lijst ? 1 : 0; index <= laatste; ++index) {
-      std::string waarde = ini::AlsTekst({&sleutel, index}, instellingen);
-      if (lijst && waarde.empty()) continue;
-      std::string naam(sleutel.naam);
-      if (lijst) naam += rt::CStr(index);
-      if (sleutel.dos437) waarde = WindowsNaarDos(waarde);
-      regel(naam + "=" + waarde);
-    }
-  }
-  return tekst;
-}
-
 // The list of sets a reading of the file holds.
 SetRegelLijst setRegelsVan(const std::string& tekst) {
   Instellingen gelezen;
-  leesTekst(tekst, gelezen);
+  ini::LeesTekst(tekst, gelezen);
   return gelezen.SetRegels;
 }
 
@@ -161,7 +98,7 @@ Herschrijving herschrijf() {
   }
   hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
   const bool eerder = lezing.soort == IniLezing::Soort::Gelezen;
-  const IniSchrijving schrijving = opslag.Schrijf(instellingenTekst(hm), eerder ? &lezing.tekst : nullptr);
+  const IniSchrijving schrijving = opslag.Schrijf(ini::BestandsTekst(hm), eerder ? &lezing.tekst : nullptr);
   switch (schrijving.uitkomst) {
     case IniSchrijving::Uitkomst::Gelukt: break;
     case IniSchrijving::Uitkomst::SlotKwijt: return {Herschrijving::Bezet, files::Ok(), schrijving.nasleep};
@@ -198,9 +135,7 @@ void IniClass::IniZet(const std::string& sectie, const std::string& sleutel, con
 void IniClass::IniLees() const {
   Hoofdmodule& instellingen = HM();
   instellingen.IniOnvolledig = false;
-  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
-    if (sleutel.gebruik & ini::kSchrijven) ini::ZetStandaard(sleutel, instellingen);
-  }
+  ini::ZetStandaarden(instellingen);
 
   IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
   if (lezing.soort == IniLezing::Soort::NietGemaakt) {
@@ -232,7 +167,7 @@ void IniClass::IniLees() const {
     if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
     return;
   }
-  leesTekst(lezing.tekst, instellingen);
+  ini::LeesTekst(lezing.tekst, instellingen);
   instellingen.SetRegelsInBestand = instellingen.SetRegels;
 }
 
