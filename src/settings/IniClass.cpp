@@ -1,8 +1,8 @@
 #include "settings/IniClass.h"
 
 #include <chrono>
+#include <utility>
 
-#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
@@ -11,6 +11,7 @@
 #include "settings/IniOpslag.h"
 #include "settings/IniSleutel.h"
 #include "settings/IniTekst.h"
+#include "settings/InstellingenSamenvoegen.h"
 #include "settings/SetLijstSamenvoegen.h"
 
 namespace {
@@ -48,13 +49,6 @@ void meldHerstel(IniLezing::Herstel herstel, const files::Error& fout, const std
   }
 }
 
-// The list of sets a reading of the file holds.
-SetRegelLijst setRegelsVan(const std::string& tekst) {
-  Instellingen gelezen;
-  ini::LeesTekst(tekst, gelezen);
-  return gelezen.SetRegels;
-}
-
 struct Herschrijving {
   enum Uitkomst { Gelukt, Bezet, GeenSlot, NietGelezen, NietTeruggezet, NietBewaard, NietGeopend, Mislukt } uitkomst;
   files::Error fout;
@@ -64,8 +58,8 @@ struct Herschrijving {
   const char* bestand = kIniBestand;  // the file fout is of
 };
 
-// Reads the list of sets the file holds, writes the new file with this
-// program's changes applied to it and puts it in place, while no other
+// Reads the settings the file holds, writes the new file with this
+// program's changes applied to them and puts it in place, while no other
 // copy of the program does the same. Without the lock nothing is written:
 // another program is in the middle of it, or stopped there. Nothing is
 // shown here: a message waiting for the user would keep the others waiting.
@@ -88,17 +82,21 @@ Herschrijving herschrijf() {
   if (lezing.herstel == IniLezing::Herstel::NietTeruggezet) {
     return {Herschrijving::NietTeruggezet, lezing.herstelFout, {}};
   }
-  SetRegelLijst inBestand;
+  Instellingen inBestand;
   switch (lezing.soort) {
-    case IniLezing::Soort::Gelezen: inBestand = setRegelsVan(lezing.tekst); break;
-    // A file that is not there has had no list of another program's put in it.
-    case IniLezing::Soort::NietGemaakt: inBestand = hm.SetRegelsInBestand; break;
-    // The file's list is not known, so it is not written over.
+    case IniLezing::Soort::Gelezen: inBestand = ini::UitTekst(lezing.tekst); break;
+    // A file that is not there has had no settings of another program's put in it.
+    case IniLezing::Soort::NietGemaakt: inBestand = hm.InstellingenInBestand; break;
+    // What the file holds is not known, so it is not written over.
     default: return {Herschrijving::NietGelezen, lezing.fout, {}, lezing.bestand};
   }
-  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
+  InstellingenSamenvoegen(inBestand, hm.InstellingenInBestand, hm);
+  // Read now: what this program changed since is what differs from it, also
+  // when the new file does not take its place.
+  hm.InstellingenInBestand = std::move(inBestand);
+  const std::string tekst = ini::BestandsTekst(hm);
   const bool eerder = lezing.soort == IniLezing::Soort::Gelezen;
-  const IniSchrijving schrijving = opslag.Schrijf(ini::BestandsTekst(hm), eerder ? &lezing.tekst : nullptr);
+  const IniSchrijving schrijving = opslag.Schrijf(tekst, eerder ? &lezing.tekst : nullptr);
   switch (schrijving.uitkomst) {
     case IniSchrijving::Uitkomst::Gelukt: break;
     case IniSchrijving::Uitkomst::SlotKwijt: return {Herschrijving::Bezet, files::Ok(), schrijving.nasleep};
@@ -107,10 +105,8 @@ Herschrijving herschrijf() {
     case IniSchrijving::Uitkomst::NietGeopend: return {Herschrijving::NietGeopend, schrijving.fout, schrijving.nasleep};
     case IniSchrijving::Uitkomst::Mislukt: return {Herschrijving::Mislukt, schrijving.fout, schrijving.nasleep};
   }
-  // As the file gives the entries back, code page 437 and all.
-  for (size_t i = 0; i < hm.SetRegels.size(); ++i) {
-    hm.SetRegelsInBestand[i] = AlsOpgeslagen(hm.SetRegels[i]);
-  }
+  // As the file gives the settings back, code page 437 and all.
+  hm.InstellingenInBestand = ini::UitTekst(tekst);
   return {Herschrijving::Gelukt, files::Ok(), {}};
 }
 
@@ -136,6 +132,8 @@ void IniClass::IniLees() const {
   Hoofdmodule& instellingen = HM();
   instellingen.IniOnvolledig = false;
   ini::ZetStandaarden(instellingen);
+  // What a file not there yet gives: the defaults.
+  instellingen.InstellingenInBestand = instellingen;
 
   IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
   if (lezing.soort == IniLezing::Soort::NietGemaakt) {
@@ -168,7 +166,7 @@ void IniClass::IniLees() const {
     return;
   }
   ini::LeesTekst(lezing.tekst, instellingen);
-  instellingen.SetRegelsInBestand = instellingen.SetRegels;
+  instellingen.InstellingenInBestand = instellingen;
 }
 
 void IniClass::IniSchrijf() const {
@@ -217,9 +215,9 @@ void IniClass::SetLijstBijwerken() const {
   const IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
   meldHerstel(lezing.herstel, lezing.herstelFout, "");
   if (lezing.soort != IniLezing::Soort::Gelezen) return;
-  const SetRegelLijst inBestand = setRegelsVan(lezing.tekst);
-  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
-  hm.SetRegelsInBestand = inBestand;
+  const SetRegelLijst inBestand = ini::UitTekst(lezing.tekst).SetRegels;
+  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.InstellingenInBestand.SetRegels, hm.SetRegels);
+  hm.InstellingenInBestand.SetRegels = inBestand;
 }
 
 // The getters: each asks IniWaarde, so a key it does not know gives "???"
