@@ -48,11 +48,12 @@ struct Hoofdmodule : Instellingen {
   // put defaults over the settings that were not read.
   bool IniOnvolledig = false;
 
-  // The list of sets as the settings file held it when this program last
-  // read or wrote it: where SetRegels differs from it, that is this
-  // program's own doing, which a rewrite applies to the list as the file
-  // holds it by then (another copy of the program may have changed it).
-  std::array<std::string, 100> SetRegelsInBestand;
+  // The settings as the settings file held them when this program last
+  // read or wrote it, as a reading of the file gives them: where a setting
+  // differs from it, that is this program's own doing, which a rewrite
+  // applies to the file as it holds it by then (another copy of the program
+  // may have changed it).
+  Instellingen InstellingenInBestand;
 
   // One character, "-" or ".", taken from the settings when the main window loads.
   std::string DatumSep = "-";

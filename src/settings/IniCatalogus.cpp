@@ -41,6 +41,11 @@ struct Rij : Sleutel {
     r.gebruik = gebruik;
     return r;
   }
+  Rij vanProgramma() const {
+    Rij r = *this;
+    r.vanHetProgramma = true;
+    return r;
+  }
 };
 
 Rij rij(std::string_view sectie, std::string_view naam, Variabele variabele, std::string_view standaard = {}) {
@@ -73,8 +78,8 @@ const std::vector<Sleutel>& tabel() {
       rij("Morivant", "Versie", &I::IniVersie, "2.1"),
       rij("Morivant", "Copyright", &I::IniCopyright, kCopyright),
 
-      rij("Systeem", "Set", &I::SysteemSet),
-      rij("Systeem", "SetOms", &I::SysteemSetOms),
+      rij("Systeem", "Set", &I::SysteemSet).vanProgramma(),
+      rij("Systeem", "SetOms", &I::SysteemSetOms).vanProgramma(),
       rij("Systeem", "Data", &I::DataDirNaam, "/DATA").onderProgramma(),
       rij("Systeem", "Prog", &I::ProgDirNaam).onderProgramma(),
       rij("Systeem", "Index", &I::IndexDirNaam),

@@ -61,6 +61,10 @@ struct Sleutel {
   Regel regel = Regel::Gewoon;
   std::optional<Grens> grens;
   unsigned gebruik = kAlles;
+  // The set this program has open: written as this program holds it, and
+  // never taken from a file another copy of the program wrote meanwhile,
+  // since the text folder and the names of exports follow it.
+  bool vanHetProgramma = false;
 };
 
 // Every line in write order.

@@ -1,8 +1,8 @@
 #include "settings/IniClass.h"
 
 #include <chrono>
+#include <utility>
 
-#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "platform/forms/End.h"
 #include "platform/forms/MsgBox.h"
@@ -10,6 +10,8 @@
 #include "platform/runtime/Text.h"
 #include "settings/IniOpslag.h"
 #include "settings/IniSleutel.h"
+#include "settings/IniTekst.h"
+#include "settings/InstellingenSamenvoegen.h"
 #include "settings/SetLijstSamenvoegen.h"
 
 namespace {
@@ -47,77 +49,6 @@ void meldHerstel(IniLezing::Herstel herstel, const files::Error& fout, const std
   }
 }
 
-void leesRegel(std::string_view sectie, std::string_view naam, const std::string& tekst, Instellingen& instellingen) {
-  auto plaats = ini::Zoek(sectie, naam, ini::kLezen);
-  if (!plaats) return;
-  const ini::Sleutel& sleutel = *plaats->sleutel;
-  std::string waarde = sleutel.dos437 ? DosNaarWindows(tekst) : tekst;
-  switch (sleutel.regel) {
-    case ini::Regel::Gewoon: break;
-    case ini::Regel::AlleenAlsLeeg:
-      if (!ini::AlsTekst(*plaats, instellingen).empty()) return;
-      break;
-    case ini::Regel::LeegGeeftStandaard:
-      if (waarde.empty()) waarde = sleutel.standaard;
-      break;
-  }
-  ini::ZetTekst(*plaats, waarde, instellingen);
-  ini::PasGrensToe(sleutel, instellingen);
-}
-
-// The settings the file's text holds; a line ends at CR, CR LF or LF.
-void leesTekst(const std::string& tekst, Instellingen& instellingen) {
-  std::string sectie;
-  for (size_t begin = 0; begin < tekst.size();) {
-    size_t einde = tekst.find_first_of("\r\n", begin);
-    if (einde == std::string::npos) einde = tekst.size();
-    const std::string regel = rt::Trim(std::string_view(tekst).substr(begin, einde - begin));
-    begin = einde + (tekst.compare(einde, 2, "\r\n") == 0 ? 2 : 1);
-    if (!regel.empty() && regel[0] == '[') {
-      // A lone "[" names nothing and leaves the section as it was.
-      if (regel.size() >= 2) sectie = rt::Trim(std::string_view(regel).substr(1, regel.size() - 2));
-      continue;
-    }
-    auto is = regel.find('=');
-    if (is == std::string::npos) continue;
-    std::string naam = rt::Trim(std::string_view(regel).substr(0, is));
-    if (!naam.empty()) leesRegel(sectie, naam, rt::Trim(std::string_view(regel).substr(is + 1)), instellingen);
-  }
-}
-
-// Every section in catalogue order, as the file holds them.
-std::string instellingenTekst(Instellingen& instellingen) {
-  std::string tekst;
-  std::string_view sectie;
-  auto regel = [&](const std::string& inhoud) { tekst += inhoud + "\r\n"; };
-  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
-    if (!(sleutel.gebruik & ini::kSchrijven)) continue;
-    if (sleutel.sectie != sectie) {
-      if (!sectie.empty()) regel("");
-      sectie = sleutel.sectie;
-      regel("[" + std::string(sectie) + "]");
-    }
-    const auto* lijst = std::get_if<ini::Lijst>(&sleutel.variabele);
-    int16_t laatste = lijst ? lijst->aantal : 0;
-    for (int16_t index = lijst ? 1 : 0; index <= laatste; ++index) {
-      std::string waarde = ini::AlsTekst({&sleutel, index}, instellingen);
-      if (lijst && waarde.empty()) continue;
-      std::string naam(sleutel.naam);
-      if (lijst) naam += rt::CStr(index);
-      if (sleutel.dos437) waarde = WindowsNaarDos(waarde);
-      regel(naam + "=" + waarde);
-    }
-  }
-  return tekst;
-}
-
-// The list of sets a reading of the file holds.
-SetRegelLijst setRegelsVan(const std::string& tekst) {
-  Instellingen gelezen;
-  leesTekst(tekst, gelezen);
-  return gelezen.SetRegels;
-}
-
 struct Herschrijving {
   enum Uitkomst { Gelukt, Bezet, GeenSlot, NietGelezen, NietTeruggezet, NietBewaard, NietGeopend, Mislukt } uitkomst;
   files::Error fout;
@@ -127,8 +58,8 @@ struct Herschrijving {
   const char* bestand = kIniBestand;  // the file fout is of
 };
 
-// Reads the list of sets the file holds, writes the new file with this
-// program's changes applied to it and puts it in place, while no other
+// Reads the settings the file holds, writes the new file with this
+// program's changes applied to them and puts it in place, while no other
 // copy of the program does the same. Without the lock nothing is written:
 // another program is in the middle of it, or stopped there. Nothing is
 // shown here: a message waiting for the user would keep the others waiting.
@@ -151,17 +82,21 @@ Herschrijving herschrijf() {
   if (lezing.herstel == IniLezing::Herstel::NietTeruggezet) {
     return {Herschrijving::NietTeruggezet, lezing.herstelFout, {}};
   }
-  SetRegelLijst inBestand;
+  Instellingen inBestand;
   switch (lezing.soort) {
-    case IniLezing::Soort::Gelezen: inBestand = setRegelsVan(lezing.tekst); break;
-    // A file that is not there has had no list of another program's put in it.
-    case IniLezing::Soort::NietGemaakt: inBestand = hm.SetRegelsInBestand; break;
-    // The file's list is not known, so it is not written over.
+    case IniLezing::Soort::Gelezen: inBestand = ini::UitTekst(lezing.tekst); break;
+    // A file that is not there has had no settings of another program's put in it.
+    case IniLezing::Soort::NietGemaakt: inBestand = hm.InstellingenInBestand; break;
+    // What the file holds is not known, so it is not written over.
     default: return {Herschrijving::NietGelezen, lezing.fout, {}, lezing.bestand};
   }
-  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
+  InstellingenSamenvoegen(inBestand, hm.InstellingenInBestand, hm);
+  // Read now: what this program changed since is what differs from it, also
+  // when the new file does not take its place.
+  hm.InstellingenInBestand = std::move(inBestand);
+  const std::string tekst = ini::BestandsTekst(hm);
   const bool eerder = lezing.soort == IniLezing::Soort::Gelezen;
-  const IniSchrijving schrijving = opslag.Schrijf(instellingenTekst(hm), eerder ? &lezing.tekst : nullptr);
+  const IniSchrijving schrijving = opslag.Schrijf(tekst, eerder ? &lezing.tekst : nullptr);
   switch (schrijving.uitkomst) {
     case IniSchrijving::Uitkomst::Gelukt: break;
     case IniSchrijving::Uitkomst::SlotKwijt: return {Herschrijving::Bezet, files::Ok(), schrijving.nasleep};
@@ -170,10 +105,8 @@ Herschrijving herschrijf() {
     case IniSchrijving::Uitkomst::NietGeopend: return {Herschrijving::NietGeopend, schrijving.fout, schrijving.nasleep};
     case IniSchrijving::Uitkomst::Mislukt: return {Herschrijving::Mislukt, schrijving.fout, schrijving.nasleep};
   }
-  // As the file gives the entries back, code page 437 and all.
-  for (size_t i = 0; i < hm.SetRegels.size(); ++i) {
-    hm.SetRegelsInBestand[i] = AlsOpgeslagen(hm.SetRegels[i]);
-  }
+  // As the file gives the settings back, code page 437 and all.
+  hm.InstellingenInBestand = ini::UitTekst(tekst);
   return {Herschrijving::Gelukt, files::Ok(), {}};
 }
 
@@ -198,9 +131,9 @@ void IniClass::IniZet(const std::string& sectie, const std::string& sleutel, con
 void IniClass::IniLees() const {
   Hoofdmodule& instellingen = HM();
   instellingen.IniOnvolledig = false;
-  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
-    if (sleutel.gebruik & ini::kSchrijven) ini::ZetStandaard(sleutel, instellingen);
-  }
+  ini::ZetStandaarden(instellingen);
+  // What a file not there yet gives: the defaults.
+  instellingen.InstellingenInBestand = instellingen;
 
   IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
   if (lezing.soort == IniLezing::Soort::NietGemaakt) {
@@ -232,8 +165,8 @@ void IniClass::IniLees() const {
     if (forms::MsgBox(vraag, forms::vbOKCancel + forms::vbExclamation) == forms::vbCancel) forms::End();
     return;
   }
-  leesTekst(lezing.tekst, instellingen);
-  instellingen.SetRegelsInBestand = instellingen.SetRegels;
+  ini::LeesTekst(lezing.tekst, instellingen);
+  instellingen.InstellingenInBestand = instellingen;
 }
 
 void IniClass::IniSchrijf() const {
@@ -282,9 +215,9 @@ void IniClass::SetLijstBijwerken() const {
   const IniLezing lezing = IniOpslag(IniOpslag::Voor::Lezen, kSlotWachttijd).Lees();
   meldHerstel(lezing.herstel, lezing.herstelFout, "");
   if (lezing.soort != IniLezing::Soort::Gelezen) return;
-  const SetRegelLijst inBestand = setRegelsVan(lezing.tekst);
-  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.SetRegelsInBestand, hm.SetRegels);
-  hm.SetRegelsInBestand = inBestand;
+  const SetRegelLijst inBestand = ini::UitTekst(lezing.tekst).SetRegels;
+  hm.SetRegels = SetLijstSamenvoegen(inBestand, hm.InstellingenInBestand.SetRegels, hm.SetRegels);
+  hm.InstellingenInBestand.SetRegels = inBestand;
 }
 
 // The getters: each asks IniWaarde, so a key it does not know gives "???"

@@ -25,9 +25,10 @@ class IniClass {
   void IniLees() const;
   // Writes nothing in a run whose IniLees could not open or read the file
   // that is there.
-  // Another copy of the program may have changed the list of sets in the
-  // file meanwhile: the list written is the file's list with this
-  // program's own changes applied, and becomes this program's list.
+  // Another copy of the program may have changed settings in the file
+  // meanwhile: what is written is the file's settings with this program's
+  // own changes since it last read or wrote the file applied, and becomes
+  // this program's settings (InstellingenSamenvoegen.h).
   // A rewrite that does not get the lock (another copy holds it past the
   // wait, the lock's file cannot be opened) or cannot read the file writes
   // nothing and says so; its changes stay and are written by the next

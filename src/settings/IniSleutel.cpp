@@ -38,6 +38,12 @@ bool zetGetal(Getal& variabele, std::string_view waarde) {
   return true;
 }
 
+// A list's entries are reached through one accessor for reading and
+// writing; reading one changes nothing.
+const std::string& leesElement(const Lijst& lijst, const Instellingen& instellingen, int16_t index) {
+  return lijst.element(const_cast<Instellingen&>(instellingen), index);
+}
+
 }  // namespace
 
 std::optional<Plaats> Zoek(std::string_view sectie, std::string_view naam, Gebruik gebruik) {
@@ -52,13 +58,13 @@ std::optional<Plaats> Zoek(std::string_view sectie, std::string_view naam, Gebru
   return std::nullopt;
 }
 
-std::string AlsTekst(const Plaats& plaats, Instellingen& instellingen) {
+std::string AlsTekst(const Plaats& plaats, const Instellingen& instellingen) {
   return std::visit(Overloaded{
                         [&](Tekst lid) { return instellingen.*lid; },
                         [&](Getal16 lid) { return rt::CStr(instellingen.*lid); },
                         [&](Getal32 lid) { return rt::CStr(instellingen.*lid); },
                         [&](Scheiding s) { return std::string(instellingen.*s.lid == "." ? "1" : "0"); },
-                        [&](Lijst lijst) { return lijst.element(instellingen, plaats.index); },
+                        [&](Lijst lijst) { return leesElement(lijst, instellingen, plaats.index); },
                     },
                     plaats.sleutel->variabele);
 }

@@ -122,6 +122,27 @@ TEST_F(IniDialogen, OkStoresWhatWasChangedAndNothingElse) {
   }
 }
 
+// A second copy of the program, started on the same file, fills in the
+// telephone number; the first then saves its user data, showing no number,
+// and its preferences: the number stays, and the first copy holds it too.
+TEST_F(IniDialogen, OkKeepsWhatAnotherCopySavedMeanwhile) {
+  const Hoofdmodule eerste = HM();
+  HM() = Hoofdmodule{};
+  ini.IniLees();
+  Speel(Toon<IniGebruiker>, {Type("TelefoonTekst", "010-1234567"), Click("OKButton")});
+
+  HM() = eerste;
+  Speel(Toon<IniGebruiker>,
+        {Check("no number", [] { EXPECT_EQ(dynamic_cast<forms::TextBox&>(Find("TelefoonTekst")).Text(), ""); }),
+         Type("LandTekst", "Nederland"), Click("OKButton")});
+  Speel(Toon<IniVoorkeur>, {Pick("DatumSeparatorBox", "Punt (01.01.2001)"), Click("OKButton")});
+  IniInhoud inhoud = LeesInhoud(dir.read("MORIVANT.INI"));
+  EXPECT_EQ((inhoud[{"Gebruiker", "Telefoon"}]), "010-1234567");
+  EXPECT_EQ((inhoud[{"Gebruiker", "Land"}]), "Nederland");
+  EXPECT_EQ((inhoud[{"Genealogie", "DatumForm"}]), "1");
+  EXPECT_EQ(HM().GebruikerTelefoon, "010-1234567");
+}
+
 TEST_F(IniDialogen, TerugAndEscapeChangeNothing) {
   struct Case {
     ToonDialoog toon;
