@@ -333,7 +333,7 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
 // Enter in the remark editor stores a break (CR LF) inside a remark line.
 // It goes out as a CONT line at the remark's level, so that every line of
 // the file has its level; a break at either end of a remark line falls
-// where a CONT line begins anyway.
+// where a CONT line begins anyway, but a second one there is an empty line.
 TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
   struct Geval {
     const char* naam;
@@ -346,6 +346,9 @@ TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
       {"at the end", 4096, {"Eerste\r\n", "Tweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
       {"at the start", 4096, {"Eerste", "\r\nTweede"}, {"1 NOTE Eerste", "2 CONT Tweede"}},
       {"an empty line between", 4096, {"Een\r\n\r\nTwee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
+      // The wrap of the editor ends a line after the first break and starts
+      // the next with the second.
+      {"an empty line where two lines meet", 4096, {"Een\r\n", "\r\nTwee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
       {"a lone LF and CR", 4096, {"Een\nTwee\rDrie"}, {"1 NOTE Een", "2 CONT Twee", "2 CONT Drie"}},
       {"on a place", 128, {"Een\r\nTwee\r\n", "Drie"}, {"3 NOTE Een", "4 CONT Twee", "4 CONT Drie"}},
   };
