@@ -59,11 +59,12 @@ int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t
 
   // A name that reads as the place the box names, from characters the DOS
   // program wrote that no typed text stores (a box line reads as a letter
-  // that is stored as two signs), is not found as it would read back once
-  // stored: a name left as it was keeps its place.
+  // that is stored as two signs), keeps its place: the place keeps its
+  // bytes with it, where a name typed so reads otherwise once stored and
+  // would not be found. Only such a name needs the place read.
   const int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
-  if (code != 0 && AlsOpgeslagen(NaamTekst) != NaamTekst &&
-      GelezenNaOpslaan(plaats.Naam(code), NaamTekst) == NaamTekst) {
+  const std::string opgeslagen = AlsOpgeslagen(NaamTekst);
+  if (code != 0 && opgeslagen != NaamTekst && GelezenNaOpslaan(plaats.Naam(code), NaamTekst) != opgeslagen) {
     return Waar;
   }
 

@@ -1,9 +1,11 @@
 #include "records/OpmOmbreken.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/CodePage.h"
 #include "platform/runtime/LineBreak.h"
+#include "platform/runtime/Text.h"
 
 namespace {
 
@@ -18,11 +20,6 @@ size_t RegelVanaf(std::string_view tekst, size_t p) {
     breedte += static_cast<size_t>(DosBreedte(tekst[eind++]));
   }
   return eind - p;
-}
-
-std::string_view ZonderNaloop(std::string_view tekst) {
-  const size_t laatste = tekst.find_last_not_of(' ');
-  return laatste == std::string_view::npos ? std::string_view() : tekst.substr(0, laatste + 1);
 }
 
 // Whether the run c, which ends at `na` in the text, ends where a word
@@ -46,35 +43,35 @@ OmgebrokenOpmerking OmbreekOpmerking(std::string_view tekst) {
     slaBlankOver();
     const std::string_view c = tekst.substr(std::min(p, tekst.size()), RegelVanaf(tekst, p));
     const size_t na = p + c.size();
-    std::string_view regel;
+    std::string regel;
     bool gesneden = false;
     if (c.empty()) {
-      regel = {};
+      // The text is used up: the line stays empty.
     } else if (EindigtBijWoordgrens(tekst, c, na)) {
-      regel = ZonderNaloop(c);
+      regel = rt::RTrim(c);
     } else if (c.back() == '\r' && tekst[na] == '\n') {
       // A line break is two characters that stay together: the line ends
       // before it.
-      regel = ZonderNaloop(c.substr(0, c.size() - 1));
+      regel = rt::RTrim(c.substr(0, c.size() - 1));
     } else {
       // The word that crosses the end of the line moves whole to the next,
       // from the last blank or from just after the last line break.
       const size_t blank = c.rfind(' ');
       const size_t breuk = c.find_last_of("\r\n");
       if (breuk != std::string_view::npos && (blank == std::string_view::npos || breuk > blank)) {
-        regel = c.substr(0, breuk + 1);
+        regel = std::string(c.substr(0, breuk + 1));
       } else if (blank != std::string_view::npos) {
-        regel = ZonderNaloop(c.substr(0, blank));
+        regel = rt::RTrim(c.substr(0, blank));
       } else {
-        regel = c;
+        regel = std::string(c);
         gesneden = true;
       }
     }
     // A word cut in the last line is lost beyond it, which the rest says.
     if (gesneden && !vorigeGesneden && k + 1 < uit.regels.size()) uit.gesplitst.push_back(p);
     vorigeGesneden = gesneden;
-    uit.regels[k] = std::string(regel);
     p += regel.size();
+    uit.regels[k] = std::move(regel);
   }
   slaBlankOver();
   uit.rest = std::string(tekst.substr(std::min(p, tekst.size())));

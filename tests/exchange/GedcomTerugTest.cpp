@@ -82,6 +82,12 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
     exportset::Opmerking(2, 0, rubriek, {"Opmerking " + std::to_string(rubriek)});
   }
   exportset::Opmerking(5, 0, 4, {"Plaats onbekend."});
+  // Typed with line breaks and a link of 70 characters on a line of its
+  // own, and a word longer than a line, as the remark editor stores them.
+  exportset::Opmerking(3, 0, 4096,
+                       {"Doopakte gevonden in het archief van Brabant, zie:\r\n",
+                        "https://www.openarchieven.nl/bhic:8f3c2a1e-7d4b-4c1a-9e2f-0a1b2c3d4e5f\r\nBron",
+                        "bekeken in 2024.", std::string(80, 'x'), std::string(46, 'x') + " voor de akte."});
   for (int16_t rubriek : {-1, -2, -4, -8, -16, -32, -64, -128, -256}) {
     exportset::Opmerking(0, 2, rubriek, {"Relatie " + std::to_string(rubriek)});
   }
