@@ -1,6 +1,7 @@
 #include "contact_export/ExpTRXCorr.h"
 
 #include "base/Opmaak.h"
+#include "base/ZoekVorm.h"
 #include "contact_export/TRXNamen.h"
 #include "contact_export/TRXTabellen.h"
 #include "fields/InvoerToetsen.h"
@@ -88,20 +89,20 @@ void ExpTRXCorr::Filter_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t 
 void ExpTRXCorr::FilterPlaatsnaam_LostFocus() { FilterPlaatsnaam.SetText(rt::Trim(FilterPlaatsnaam.Text())); }
 
 void ExpTRXCorr::FilterLand_LostFocus() {
-  std::string tekst = rt::Trim(FilterLand.Text());
-  FilterLand.SetText(tekst);
-  if (tekst.empty()) {
+  FilterLand.SetText(rt::Trim(FilterLand.Text()));
+  const std::string gezocht = ZoekVorm(FilterLand.Text());
+  if (gezocht.empty()) {
     FilterLandAfk.SetCaption("");
-  } else if (tekst.size() <= 3) {
+  } else if (gezocht.size() <= 3) {
     // A code the service does not know stays in the box; the filter keeps
     // the country it had.
-    std::string naam = ZoekLandNaam(tekst);
+    std::string naam = ZoekLandNaam(gezocht);
     if (!naam.empty()) {
       FilterLand.SetText(naam);
       FilterLandAfk.SetCaption(ZoekLandCode(naam));
     }
   } else {
-    std::string code = ZoekLandCode(tekst);
+    std::string code = ZoekLandCode(gezocht);
     if (code.empty()) {
       forms::MsgBox("Onbekend land", forms::vbExclamation);
       FilterLandAfk.SetCaption("");
@@ -114,9 +115,9 @@ void ExpTRXCorr::FilterLand_LostFocus() {
 }
 
 void ExpTRXCorr::FilterProv_LostFocus() {
-  std::string tekst = rt::Trim(FilterProv.Text());
-  FilterProv.SetText(tekst);
-  if (tekst.empty()) {
+  FilterProv.SetText(rt::Trim(FilterProv.Text()));
+  const std::string gezocht = ZoekVorm(FilterProv.Text());
+  if (gezocht.empty()) {
     FilterProvAfk.SetCaption("");
     return;
   }
@@ -125,8 +126,8 @@ void ExpTRXCorr::FilterProv_LostFocus() {
     FilterProvAfk.SetCaption("");
     FilterProv.SetFocus();
   };
-  if (tekst.size() <= 3) {
-    std::string naam = ProvincieNaam(tekst, FilterLandAfk.Caption());
+  if (gezocht.size() <= 3) {
+    std::string naam = ProvincieNaam(gezocht, FilterLandAfk.Caption());
     if (!naam.empty()) {
       FilterProv.SetText(naam);
       FilterProvAfk.SetCaption(ZoekProvincieCode(naam));
@@ -134,14 +135,14 @@ void ExpTRXCorr::FilterProv_LostFocus() {
       FilterProvAfk.SetCaption("");
     }
   } else {
-    std::string code = ZoekProvincieCode(tekst);
+    std::string code = ZoekProvincieCode(gezocht);
     if (code.empty()) return onbekend();
     FilterProvAfk.SetCaption(code);
     FilterProv.SetText(ProvincieNaam(code, FilterLandAfk.Caption()));
   }
   if (FilterLandAfk.Caption().empty() && !FilterProv.Text().empty()) {
     if (FilterProvAfk.Caption().empty()) {
-      std::string code = ZoekProvincieCode(rt::Trim(FilterProv.Text()));
+      std::string code = ZoekProvincieCode(ZoekVorm(FilterProv.Text()));
       if (code.empty()) return onbekend();
       FilterProvAfk.SetCaption(code);
     }
@@ -149,29 +150,32 @@ void ExpTRXCorr::FilterProv_LostFocus() {
   }
 }
 
-bool ExpTRXCorr::Past(size_t i) const {
-  const std::string& entry = TRX().Plaatsen[i];
-  const std::string& land = FilterLandAfk.Caption();
-  const std::string& prov = FilterProvAfk.Caption();
-  if (!land.empty() && land != TRXPlaatsLand(entry)) return false;
-  if (!prov.empty() && prov != TRXPlaatsProv(entry)) return false;
-  std::string naam = rt::Trim(FilterPlaatsnaam.Text());
-  std::string entryNaam = rt::UCase(TRXPlaatsNaam(entry));
-  if (!naam.empty() && naam.back() == '*') {
-    naam.pop_back();
-    return entryNaam.compare(0, naam.size(), rt::UCase(naam)) == 0;
+ExpTRXCorr::Criteria ExpTRXCorr::FilterCriteria() const {
+  Criteria criteria{FilterLandAfk.Caption(), FilterProvAfk.Caption(), rt::UCase(ZoekVorm(FilterPlaatsnaam.Text()))};
+  if (!criteria.naam.empty() && criteria.naam.back() == '*') {
+    criteria.naam.pop_back();
+    criteria.prefix = true;
   }
-  return naam.empty() || rt::UCase(naam) == entryNaam;
+  return criteria;
+}
+
+bool ExpTRXCorr::Past(const std::string& entry, const Criteria& criteria) {
+  if (!criteria.land.empty() && criteria.land != TRXPlaatsLand(entry)) return false;
+  if (!criteria.prov.empty() && criteria.prov != TRXPlaatsProv(entry)) return false;
+  const std::string naam = rt::UCase(TRXPlaatsNaam(entry));
+  if (criteria.prefix) return naam.compare(0, criteria.naam.size(), criteria.naam) == 0;
+  return criteria.naam.empty() || naam == criteria.naam;
 }
 
 void ExpTRXCorr::VulLijst() {
   int gevuld = 0;
   if (FilterAan) {
     const auto& plaatsen = TRX().Plaatsen;
+    const Criteria criteria = FilterCriteria();
     for (size_t i = PaginaStart > 0 ? static_cast<size_t>(PaginaStart) : 1; i < plaatsen.size() && gevuld < kRijen;
          ++i) {
-      if (!Past(i)) continue;
       const std::string& entry = plaatsen[i];
+      if (!Past(entry, criteria)) continue;
       ToonRij(gevuld++,
               {rt::CStr(static_cast<long long>(i)), TRXPlaatsNaam(entry),
                ProvincieNaam(TRXPlaatsProv(entry), TRXPlaatsLand(entry)), ZoekLandNaam(TRXPlaatsLand(entry))});
@@ -217,10 +221,12 @@ void ExpTRXCorr::VolgendeButton_Click() {
 }
 
 void ExpTRXCorr::VorigeButton_Click() {
+  const auto& plaatsen = TRX().Plaatsen;
+  const Criteria criteria = FilterCriteria();
   int32_t index = PaginaStart;
   int teller = 0;
   while (teller < kRijen && index >= 1) {
-    if (static_cast<size_t>(index) < TRX().Plaatsen.size() && Past(static_cast<size_t>(index))) ++teller;
+    if (static_cast<size_t>(index) < plaatsen.size() && Past(plaatsen[static_cast<size_t>(index)], criteria)) ++teller;
     --index;
   }
   PaginaStart = index == 0 ? 1 : index;

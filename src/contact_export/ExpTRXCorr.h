@@ -66,8 +66,15 @@ class ExpTRXCorr : public forms::Form {
   void VolgendeButton_Click();
   void BackButton_Click();
 
-  // Whether entry i of the service's places passes the filter.
-  bool Past(size_t i) const;
+  // The filter as each entry is compared with it, made once for a walk over
+  // the table from what the boxes hold: the place name typed as it reads
+  // once stored (a curly apostrophe as the service's "'"), in upper case.
+  struct Criteria {
+    std::string land, prov, naam;
+    bool prefix = false;
+  };
+  Criteria FilterCriteria() const;
+  static bool Past(const std::string& entry, const Criteria& criteria);
   void VulLijst();
   // A row of the list; a row without an index is hidden.
   struct Rij {
