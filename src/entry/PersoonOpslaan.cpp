@@ -65,7 +65,7 @@ bool PersoonOpslaan::VeldenGeldig() {
     v_.ToonTussen();
     if (!VeldRegels::DatumVerlaten(g.datum)) return false;
     // A place hidden by a range was accepted while it was shown.
-    if (g.plaatsNaam.Visible() && !VeldRegels::PlaatsGeldig(g.plaatsNaam, g.plaatsCode)) return false;
+    if (g.plaatsNaam.Visible() && !VeldRegels::PlaatsVerlaten(g.plaatsNaam, g.plaatsCode)) return false;
   }
   VeldRegels::CodeVerlaten(v_.ReligieCode, v_.ReligieTekst);
   return v_.OudersRelatieGeldig() && VeldRegels::PersoonNrGeldig(v_.RecordNrPa) &&

@@ -57,16 +57,16 @@ void RelatieOpslaan::SlaOp() {
 bool RelatieOpslaan::VeldenGeldig() {
   if (!v_.PartnerGeldig(v_.RecordNrMan) || !v_.PartnerGeldig(v_.RecordNrVrouw)) return false;
   for (forms::TextBox* naam : {&v_.VoorNmMan, &v_.VoorNmVrouw}) naam->SetText(rt::Trim(naam->Text()));
-  if (!VeldRegels::DatumVerlaten(v_.OtrDatum) || !VeldRegels::PlaatsGeldig(v_.OtrPltsNm, v_.OtrPltsNr)) return false;
+  if (!VeldRegels::DatumVerlaten(v_.OtrDatum) || !VeldRegels::PlaatsVerlaten(v_.OtrPltsNm, v_.OtrPltsNr)) return false;
   if (!VeldRegels::CorrCodeVerlaten(v_.HuwCorr)) return false;
   v_.ToonTussen();
-  if (!VeldRegels::DatumVerlaten(v_.WetHuwDatum) || !VeldRegels::PlaatsGeldig(v_.WHuwPltsNm, v_.WHuwPltsNr)) {
+  if (!VeldRegels::DatumVerlaten(v_.WetHuwDatum) || !VeldRegels::PlaatsVerlaten(v_.WHuwPltsNm, v_.WHuwPltsNr)) {
     return false;
   }
   VeldRegels::CodeVerlaten(v_.HuwSoortCode, v_.HuwSoortTekst);
   if (!VeldRegels::DatumVerlaten(v_.KHuwDatum)) return false;
   // A place hidden by a range was accepted while it was shown.
-  if (v_.KHuwPltsNm.Visible() && !VeldRegels::PlaatsGeldig(v_.KHuwPltsNm, v_.KHuwPltsNr)) return false;
+  if (v_.KHuwPltsNm.Visible() && !VeldRegels::PlaatsVerlaten(v_.KHuwPltsNm, v_.KHuwPltsNr)) return false;
   VeldRegels::CodeVerlaten(v_.ReligieCode, v_.ReligieTekst);
   return true;
 }

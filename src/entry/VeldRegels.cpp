@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "base/Hoofdmodule.h"
 #include "dates/Datum.h"
 #include "fields/InvoerControle.h"
 #include "fields/InvoerToetsen.h"
 #include "fields/PlaatsControle.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
-#include "records/PlaatsMV77.h"
 #include "text/Gezindte.h"
 #include "text/PersoonTekst.h"
 
@@ -108,27 +106,6 @@ bool VeldRegels::PlaatsVerlaten(forms::TextBox& naam, forms::Label& code) {
   code.SetCaption(codeTekst);
   if (!geldig) naam.SetFocus();
   return geldig;
-}
-
-bool VeldRegels::PlaatsGeldig(forms::TextBox& naam, forms::Label& code) {
-  const std::string naamTekst = rt::Trim(naam.Text());
-  const auto plaatsNr = static_cast<int16_t>(rt::Val(code.Caption()));
-  if (naamTekst.empty()) {
-    if (plaatsNr == 0) return true;
-  } else if (plaatsNr != 0) {
-    // The code itself stands for a place whose name could not be read.
-    if (naamTekst == rt::CStr(plaatsNr)) return true;
-    const std::string opgeslagen = PlaatsMV77().Naam(plaatsNr);
-    if (opgeslagen == naamTekst) return true;
-    // A name that cannot be read now tells nothing: looked up again, the
-    // name could give another place of that name or lose the code's
-    // qualifier. The save waits; the read has said why.
-    if (HM().BufPltsNr == 0) {
-      naam.SetFocus();
-      return false;
-    }
-  }
-  return PlaatsVerlaten(naam, code);
 }
 
 bool VeldRegels::CorrCodeVerlaten(forms::TextBox& box) {

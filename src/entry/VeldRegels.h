@@ -41,12 +41,6 @@ class VeldRegels {
   // The number check of a person-number pair alone, leaving the names as
   // they are: an empty box or a normal person record.
   static bool PersoonNrGeldig(forms::TextBox& nr);
-  // A place pair whose name is what its code stands for was resolved before
-  // and is accepted as it is, so that a second place of the same name or a
-  // presumed or uncertain code is not lost; so is a pair whose box shows
-  // its code (a place whose name could not be read). Any other text is
-  // resolved again; a pair whose place cannot be read now is refused.
-  static bool PlaatsGeldig(forms::TextBox& naam, forms::Label& code);
 
   // The key typed into a one-letter box replaces its text in upper case.
   static void Hoofdletter(forms::TextBox& box, int16_t& KeyAscii);

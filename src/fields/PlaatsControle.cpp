@@ -1,13 +1,12 @@
 #include "fields/PlaatsControle.h"
 
-#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
-#include "base/Tekenset.h"
 #include "base/ZoekVorm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/PlaatsMV77.h"
+#include "records/RecordBestand.h"
 #include "records/Vlag.h"
 
 namespace {
@@ -39,32 +38,41 @@ int PlaatsCodeVanNummer(double getypt, int aantal) {
 int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t Toevoegen) {
   CodeTekst = rt::Trim(CodeTekst);
   NaamTekst = rt::Trim(NaamTekst);
+  const int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
   if (NaamTekst.empty()) {
-    int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
     if (code != 0) CodeTekst.clear();
     return Waar;
   }
 
+  // A box left holding what its code stands for keeps the code: it shows
+  // the plain name (or, for a place whose name cannot be read, the code
+  // itself), and looked up again that name would lose a presumed or
+  // uncertain mark, give an earlier place of the same name or the place
+  // whose number it begins with, or miss a name the DOS program wrote in
+  // characters no typed text stores. Only a name the user changed is
+  // looked up.
   PlaatsMV77 plaats;
+  if (code != 0) {
+    std::string naam;
+    const records::Gelezen gelezen = plaats.NaamVanCode(code, naam);
+    if (NaamTekst == naam || NaamTekst == rt::CStr(code)) {
+      CodeTekst = rt::CStr(code);
+      NaamTekst = PlaatsVeldTekst(code, naam);
+      return Waar;
+    }
+    // Whether the name was changed cannot be told: the box waits, the read
+    // has said why.
+    if (gelezen == records::Gelezen::Leesfout) return Onwaar;
+  }
+
   int aantal = plaats.AantalRecords();
   double getypt = rt::Val(NaamTekst);
   if (IsPlaatsNummer(getypt, aantal)) {
-    const int code = PlaatsCodeVanNummer(getypt, aantal);
-    if (code == 0) return Onwaar;
-    CodeTekst = rt::CStr(code);
+    const int nummerCode = PlaatsCodeVanNummer(getypt, aantal);
+    if (nummerCode == 0) return Onwaar;
+    CodeTekst = rt::CStr(nummerCode);
     HM().BufPltsNr = -1;
-    NaamTekst = PlaatsVeldTekst(static_cast<int16_t>(code), plaats.Naam(static_cast<int16_t>(code)));
-    return Waar;
-  }
-
-  // A name that reads as the place the box names, from characters the DOS
-  // program wrote that no typed text stores (a box line reads as a letter
-  // that is stored as two signs), keeps its place: the place keeps its
-  // bytes with it, where a name typed so reads otherwise once stored and
-  // would not be found. Only such a name needs the place read.
-  const int16_t code = rt::ToInt16(rt::Val(CodeTekst)).value_or(0);
-  const std::string opgeslagen = AlsOpgeslagen(NaamTekst);
-  if (code != 0 && opgeslagen != NaamTekst && GelezenNaOpslaan(plaats.Naam(code), NaamTekst) != opgeslagen) {
+    NaamTekst = PlaatsVeldTekst(static_cast<int16_t>(nummerCode), plaats.Naam(static_cast<int16_t>(nummerCode)));
     return Waar;
   }
 

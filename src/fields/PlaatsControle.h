@@ -9,6 +9,9 @@
 // possibly with the offset 10000 or 20000, or a name, possibly ending in
 // "*" for a prefix lookup); afterwards CodeTekst holds the place code and
 // NaamTekst the place's name. An empty box is valid and means no place.
+// A box that still shows what CodeTekst stands for (its place's name, or the
+// code itself) keeps that code, a presumed or uncertain mark included; when
+// that place cannot be read, no other text is taken (False, texts kept).
 // Toevoegen goes to the place lookup (1 adds silently, -1 refuses, else asks).
 int16_t ControleerPlaats(std::string& CodeTekst, std::string& NaamTekst, int16_t Toevoegen);
 

@@ -112,6 +112,10 @@ TEST_F(InvoerControle, ControleerPlaats) {
         {"Gevonden: Amersfoort (UT). Is deze Plaats bedoeld ?", kVraag}},
        {forms::vbNo, forms::vbYes, forms::vbYes}},
       {"12", "Utrecht", 0, "0", "", {kNietGevonden}},
+      // A box that still shows what its code stands for keeps the code,
+      // mark included; a changed text is looked up.
+      {"20004", " Amersfoort ", -1, "20004", "Amersfoort", {}},
+      {"20004", "amersfoort", -1, "4", "Amersfoort", {}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
