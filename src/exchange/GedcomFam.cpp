@@ -84,40 +84,36 @@ bool SchrijfGedcomFamilie(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     huwelijk.Regel(plaatsRegel(whuwPlaatsNaam));
     notes(3, -4);
   }
-  // The remarks on the kind of marriage and on the denomination are notes
-  // of the event they belong to, beside their line: LMAR is no GEDCOM tag,
-  // and readers that skip it, or RELI under ORDI, skip what stands under
-  // it. A remark whose line is not written is one of the relation itself.
-  if (!huwSoort.empty()) {
+  // The remarks on the kind of marriage and on the denomination stand under
+  // the line of their field, written for them also when the field is empty,
+  // as a date's or a place's: a note directly under the event is its date's.
+  if (!huwSoort.empty() || heeft(-16)) {
     huwelijk.Regel(tekst("2 LMAR", huwSoort));
-    notes(2, -16);
-  } else {
-    notes(1, -16);
+    notes(3, -16);
   }
 
   // A civil marriage between two dates takes the church date as its upper
   // bound: the church event has no date of its own then, and the remarks on
-  // that date are the relation's. Its place and religion still stand under
-  // it, and an event without details is written "Y", as GEDCOM has it.
+  // that date stand under an empty one. Its place and religion still stand
+  // under it, and an event without details is written "Y", as GEDCOM has
+  // it. A divorce has no religion; a remark on it stands under an empty one.
   const GedcomPlaats khuwPlaatsNaam = GedcomPlaatsVan(khuwPlaats, log);
-  const bool kerkDatum = huwCorr != "T" && (khuw != 0 || heeft(-64));
+  const bool kerkDatum = (huwCorr != "T" && khuw != 0) || heeft(-64);
   const bool kerkPlaats = !khuwPlaatsNaam.Leeg() || heeft(-32);
-  if (huwCorr == "T") notes(1, -64);
-  GedcomGebeurtenis kerk(ged, !scheiding ? "1 ORDI" : kerkDatum || kerkPlaats ? "1 DIVF" : "1 DIVF Y");
+  const bool kerkReligie = (!religie.empty() && !scheiding) || heeft(-128);
+  GedcomGebeurtenis kerk(ged, !scheiding ? "1 ORDI" : kerkDatum || kerkPlaats || kerkReligie ? "1 DIVF" : "1 DIVF Y");
   if (scheiding) kerk.Kop();
   if (kerkDatum) {
-    kerk.Regel("2 DATE " + datum(khuw));
+    kerk.Regel("2 DATE " + (huwCorr == "T" ? std::string() : datum(khuw)));
     notes(3, -64);
   }
   if (kerkPlaats) {
     kerk.Regel(plaatsRegel(khuwPlaatsNaam));
     notes(3, -32);
   }
-  if (!religie.empty() && !scheiding) {
-    kerk.Regel(tekst("2 RELI", religie));
-    notes(2, -128);
-  } else {
-    notes(1, -128);
+  if (kerkReligie) {
+    kerk.Regel(tekst("2 RELI", scheiding ? std::string() : religie));
+    notes(3, -128);
   }
   return true;
 }

@@ -45,10 +45,13 @@ struct Rubriek {
   std::string_view ouder;
   int16_t rubriek;
   std::string_view voorvoegsel = {};
+  bool eigenVeld = true;  // false: a note under a line without a field of its own, kept as a general one
 };
 
 // The field a note belongs to by the path of the line it stands under; the
-// first row that matches counts.
+// first row that matches counts. A note on a family event stands under the
+// line of its field, and one directly under the event is its date's, as
+// another program writes the notes of an event's date.
 constexpr Rubriek kRubrieken[] = {
     {"INDI", 4096},
     {"INDI-EVEN", 4096},
@@ -68,6 +71,7 @@ constexpr Rubriek kRubrieken[] = {
     {"INDI-BAPT-PLAC", 16},
     {"INDI-BAPM-PLAC", 16},
     {"INDI-CHR-PLAC", 16},
+    {"INDI-RELI", 64},
     {"INDI-DEAT", 256},
     {"INDI-DEAT-DATE", 256},
     {"INDI-DEAT-PLAC", 128},
@@ -81,7 +85,35 @@ constexpr Rubriek kRubrieken[] = {
     {"INDI-FAMC", 4096},
     {"FAM", -256},
     {"FAM-EVEN", -256},
-    {"FAM-MARR", -256},
+    {"FAM-MARB", -2},
+    {"FAM-MARB-DATE", -2},
+    {"FAM-MARL", -2},
+    {"FAM-MARL-DATE", -2},
+    {"FAM-ENGA", -2},
+    {"FAM-ENGA-DATE", -2},
+    {"FAM-MARB-PLAC", -1},
+    {"FAM-MARL-PLAC", -1},
+    {"FAM-ENGA-PLAC", -1},
+    {"FAM-MARR", -8},
+    {"FAM-MARR-DATE", -8},
+    {"FAM-MARC", -8},
+    {"FAM-MARC-DATE", -8},
+    {"FAM-MARS", -8},
+    {"FAM-MARS-DATE", -8},
+    {"FAM-MARR-PLAC", -4},
+    {"FAM-MARC-PLAC", -4},
+    {"FAM-MARS-PLAC", -4},
+    {"FAM-MARR-LMAR", -16},
+    {"FAM-MARC-LMAR", -16},
+    {"FAM-MARS-LMAR", -16},
+    {"FAM-ORDI", -64},
+    {"FAM-ORDI-DATE", -64},
+    {"FAM-DIVF", -64},
+    {"FAM-DIVF-DATE", -64},
+    {"FAM-ORDI-PLAC", -32},
+    {"FAM-DIVF-PLAC", -32},
+    {"FAM-ORDI-RELI", -128},
+    {"FAM-DIVF-RELI", -128},
     {"FAM-MARR-MARL", -2},
     {"FAM-MARR-MARL-DATE", -2},
     {"FAM-MARR-MARB", -2},
@@ -108,8 +140,8 @@ Rubriek rubriekVan(const std::string& ouder) {
   for (const Rubriek& r : kRubrieken) {
     if (r.ouder == ouder) return r;
   }
-  if (ouder.starts_with("INDI")) return {ouder, kPersoonAlgemeen};
-  if (ouder.starts_with("FAM")) return {ouder, kRelatieAlgemeen};
+  if (ouder.starts_with("INDI")) return {ouder, kPersoonAlgemeen, {}, false};
+  if (ouder.starts_with("FAM")) return {ouder, kRelatieAlgemeen, {}, false};
   return {ouder, 0};
 }
 
@@ -271,6 +303,7 @@ void GedcomNotities::Regel(GedcomRegel& regel) {
   rubriek_ = r.rubriek;
   tekst_ = std::string(r.voorvoegsel) + regel.waarde;
   benaderd_ = regel.benaderd;
+  eigenVeld_ = r.eigenVeld;
   pad_ = ouder + "-NOTE";
 }
 
@@ -359,6 +392,8 @@ void GedcomNotities::SchrijfOpenstaande() {
   }
   ++geschreven_;
   if (opm_.Leesfouten() != leesfouten) ++naLeesfout_;
+  if (!eigenVeld_)
+    staat_.log(staat_.recordCode + " - Notitie opgeslagen als algemene opmerking: " + pad_ + " : " + tekst);
   if (benaderd_) staat_.log(staat_.recordCode + kBenaderd + pad_ + " : " + tekst);
   if (tekst != tekst_) staat_.log(staat_.recordCode + kStuurtekens + pad_ + " : " + tekst_);
   if (VervangtTekens(tekst)) {

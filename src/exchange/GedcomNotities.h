@@ -111,6 +111,7 @@ class GedcomNotities {
   std::string tekst_;
   std::string pad_;        // of the pending note, for the log
   bool benaderd_ = false;  // the pending note holds a character read as a stand-in
+  bool eigenVeld_ = true;  // the pending note stands where a field of its own is read
   int16_t rubriek_ = 0;    // 0: no note pending
   int namen_ = 0;          // NAME lines of the person; a later one was not taken over
   OpmMV77 opm_;

@@ -455,7 +455,7 @@ void GedcomRecords::familie(const std::string& pad, const GedcomRegel& regel) {
   } else if (isEenVan(pad, {"FAM-MARC-AGNC", "FAM-MARC-TYPE", "FAM-MARC-LMAR", "FAM-MARS-AGNC", "FAM-MARS-TYPE",
                             "FAM-MARS-LMAR", "FAM-MARR-LMAR", "FAM-MARR-AGNC", "FAM-MARR-TYPE"})) {
     zetCode(relatie_, "HuwSoort", pad, w);
-  } else if (isEenVan(pad, {"FAM-MARR-RELI", "FAM-ORDI-RELI", "FAM-ORDI-AGNC", "FAM-ORDI-TYPE"})) {
+  } else if (isEenVan(pad, {"FAM-MARR-RELI", "FAM-ORDI-RELI", "FAM-DIVF-RELI", "FAM-ORDI-AGNC", "FAM-ORDI-TYPE"})) {
     zetCode(relatie_, "Religie", pad, w);
   } else if (pad == "FAM-ORDI-DATE") {
     kerkDatum("ORDI");

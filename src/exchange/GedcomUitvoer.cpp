@@ -288,16 +288,12 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     notes(3, 4);
   }
   // With a birth between two dates the baptism date is the upper bound: the
-  // baptism has no date of its own then, and the remarks on that date are
-  // the person's. Its place still stands under it.
+  // baptism has no date of its own then, while the remarks on that date and
+  // its place still stand under it.
   const GedcomPlaats doopPlaatsNaam = GedcomPlaatsVan(doopPlaats, log);
   GedcomGebeurtenis doopsel(ged, "1 BAPM");
-  if (gebCorr == "T") {
-    notes(1, 32);
-  } else {
-    if (doop != 0) doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
-    eigenNotes(doopsel, 32);
-  }
+  if (gebCorr != "T" && doop != 0) doopsel.Regel("2 DATE " + GedcomDatum(DatumTekst(doop)));
+  eigenNotes(doopsel, 32);
   if (!doopPlaatsNaam.Leeg() || heeft(16)) {
     doopsel.Regel(plaatsRegel(doopPlaatsNaam));
     notes(3, 16);
@@ -318,17 +314,17 @@ bool SchrijfGedcomPersoon(int16_t nr, ExpBestand& ged, ExpVerslag& log) {
     overlijden.Regel(plaatsRegel(ovlPlaatsNaam));
     notes(3, 128);
   }
-  // The same for a death between two dates and the burial date. A
-  // cremation is always written, "Y" when nothing follows it, as a divorce
-  // is.
+  // The same for a death between two dates and the burial date, whose
+  // remarks stand under an empty date then: the import reads a note
+  // directly under a burial as the person's. A cremation is always written,
+  // "Y" when nothing follows it, as a divorce is.
   const GedcomPlaats begrPlaatsNaam = GedcomPlaatsVan(begrPlaats, log);
-  const bool begrDatum = ovlCorr != "T" && (begr != 0 || heeft(1024));
+  const bool begrDatum = (ovlCorr != "T" && begr != 0) || heeft(1024);
   const bool begrPlaatsRegel = !begrPlaatsNaam.Leeg() || heeft(512);
-  if (ovlCorr == "T") notes(1, 1024);
   GedcomGebeurtenis begrafenis(ged, !gecremeerd ? "1 BURI" : begrDatum || begrPlaatsRegel ? "1 CREM" : "1 CREM Y");
   if (gecremeerd) begrafenis.Kop();
   if (begrDatum) {
-    begrafenis.Regel("2 DATE " + GedcomDatum(DatumTekst(begr)));
+    begrafenis.Regel("2 DATE " + (ovlCorr == "T" ? std::string() : GedcomDatum(DatumTekst(begr))));
     notes(3, 1024);
   }
   if (begrPlaatsRegel) {

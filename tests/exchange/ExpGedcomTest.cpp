@@ -411,13 +411,12 @@ TEST_F(ExpGedcomTest, EveryRemarkOfAFieldIsANoteOfItsOwn) {
 }
 
 // The remarks of a relation go with the lines of their fields: the general
-// remark is a note of the record, the kind of marriage's is a note of the
-// marriage beside LMAR, the denomination's one of the church marriage beside
-// RELI, and each is a note of the record where its
-// line is not written, as the church's are under a civil marriage between
-// two dates. A divorce is always written, "Y" when nothing follows it; a
-// range without its upper bound is written as what is known of it, and the
-// log says so.
+// remark is a note of the record, the kind of marriage's a note under LMAR,
+// the denomination's one under RELI, and each stands under an empty line
+// where its field is empty or has no line of its own, as the church date's
+// does under a civil marriage between two dates. A divorce is always
+// written, "Y" when nothing follows it; a range without its upper bound is
+// written as what is known of it, and the log says so.
 TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
   struct Geval {
     const char* naam;
@@ -428,20 +427,20 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
     std::string log = {};
   };
   const Geval gevallen[] = {
-      {"the three remarks beside the others",
+      {"the three remarks each with its line",
        2,
        {},
        {{-256, "Algemeen"}, {-16, "Soort"}, {-128, "Gezindte"}},
        {"0 @F2@ FAM", "1 HUSB @I2@", "1 WIFE @I3@", "1 CHIL @I4@", "1 CHIL @I5@", "1 NOTE Algemeen", "1 MARB",
         "2 DATE ", "3 NOTE Ondertrouw niet gevonden.", "1 MARR", "2 DATE 01 MAY 1974", "2 PLAC Delft",
-        "2 LMAR Burgerlijk", "2 NOTE Soort", "1 ORDI", "2 DATE 02 MAY 1974", "2 PLAC Delft", "2 RELI Rooms-Katholiek",
-        "2 NOTE Gezindte"}},
-      {"kind and denomination without their lines",
+        "2 LMAR Burgerlijk", "3 NOTE Soort", "1 ORDI", "2 DATE 02 MAY 1974", "2 PLAC Delft", "2 RELI Rooms-Katholiek",
+        "3 NOTE Gezindte"}},
+      {"kind and denomination of a divorce without either",
        5,
        {},
        {{-128, "Gezindte"}, {-16, "Soort"}},
-       {"0 @F5@ FAM", "1 WIFE @I7@", "1 NOTE Soort", "1 DIVF", "2 DATE 03 JUN 1999", "2 PLAC Delft",
-        "1 NOTE Gezindte"}},
+       {"0 @F5@ FAM", "1 WIFE @I7@", "1 MARR", "2 LMAR ", "3 NOTE Soort", "1 DIVF", "2 DATE 03 JUN 1999",
+        "2 PLAC Delft", "2 RELI ", "3 NOTE Gezindte"}},
       {"a divorce without date or place",
        5,
        {{"OpmRecord", "0"}, {"OpmCode", "0"}, {"KHuwDatum", "  -  -    "}, {"KHuwPlaats", "0"}},
@@ -456,7 +455,7 @@ TEST_F(ExpGedcomTest, RelationRemarksDivorcesAndRanges) {
        4,
        {{"KHuwDatum", "  -  -    "}, {"KHuwSch", "1"}},
        {{-64, "Kerk"}, {-32, "Kerkplaats"}},
-       {"0 @F4@ FAM", "1 HUSB @I6@", "1 MARR", "2 DATE AFT 1990", "1 NOTE Kerk", "1 DIVF", "2 PLAC ",
+       {"0 @F4@ FAM", "1 HUSB @I6@", "1 MARR", "2 DATE AFT 1990", "1 DIVF", "2 DATE ", "3 NOTE Kerk", "2 PLAC ",
         "3 NOTE Kerkplaats"},
        "R4 - Periode met een onbekende grens, geschreven als wat ervan bekend is: 2 DATE : AFT 1990\r\n"},
   };
@@ -520,23 +519,24 @@ TEST_F(ExpGedcomTest, EachRemarkOfAPersonGoesWhereGedcomHasNotes) {
 }
 
 // Under a birth between two dates the baptism has no date of its own: the
-// remarks on its date are notes of the person, as those on the burial date
-// are under a death between two dates, while its place, and the burial's,
-// stands under its event with its remarks. A remark on the religion is
-// written once, after the religion's own line.
+// remarks on its date are notes of the baptism, as they are without the
+// range, and those on the burial date stand under an empty date of the
+// burial under a death between two dates; the places stand under their
+// events with their remarks. A remark on the religion is written once,
+// after the religion's own line.
 TEST_F(ExpGedcomTest, RemarksOfAPersonsFieldsWithoutTheirLines) {
   exportset::Opmerking(4, 0, 32, {"Doop"});
   exportset::Opmerking(4, 0, 16, {"Doopplaats"});
   EXPECT_EQ(persoon(4), (std::vector<std::string>{"0 @I4@ INDI", "1 NAME Kees /van den Berg/", "2 GIVN Kees",
                                                   "2 SURN Berg", "2 SPFX van den", "1 SEX M", "1 BIRT",
-                                                  "2 DATE BET 1975 AND 1976", "1 NOTE Doop", "1 BAPM", "2 PLAC Delft",
+                                                  "2 DATE BET 1975 AND 1976", "1 BAPM", "2 NOTE Doop", "2 PLAC Delft",
                                                   "3 NOTE Doopplaats", "1 RELI Rooms-Katholiek", "1 FAMC @F2@"}));
   exportset::Opmerking(6, 0, 1024, {"Begraven"});
   exportset::Opmerking(6, 0, 512, {"Kerkhof"});
   EXPECT_EQ(persoon(6), (std::vector<std::string>{
                             "0 @I6@ INDI", "1 NAME Piet /Bos/", "2 GIVN Piet", "2 SURN Bos", "1 SEX M", "1 BIRT",
-                            "2 DATE 15 MAR 0000", "1 DEAT", "2 DATE BET 1990 AND 1991", "1 NOTE Begraven", "1 BURI",
-                            "2 PLAC Leiden (?)", "3 NOTE Kerkhof", "1 FAMS @F3@", "1 FAMS @F4@"}));
+                            "2 DATE 15 MAR 0000", "1 DEAT", "2 DATE BET 1990 AND 1991", "1 BURI", "2 DATE ",
+                            "3 NOTE Begraven", "2 PLAC Leiden (?)", "3 NOTE Kerkhof", "1 FAMS @F3@", "1 FAMS @F4@"}));
   exportset::Opmerking(2, 0, 64, {"Geloof"});
   const auto jan = persoon(2);
   EXPECT_EQ(std::count(jan.begin(), jan.end(), "2 NOTE Geloof"), 1);
@@ -924,15 +924,11 @@ Inhoud LeesInhoud() {
                               r.HuwCorr() + r.WetHuwDatum10() + " " + Plaats(r.WetHuwPlaatsNr()) + " " + r.HuwSoort() +
                               " khuw " + rt::CStr(r.KHuwSch()) + " " + r.KHuwDatum10() + " " +
                               Plaats(r.KHuwPlaatsNr()) + " " + r.Religie() + " kind " + kinderen);
-    // The import gives a note of a family the category of the line it
-    // stands under as it reads it: a relation's remarks are compared by
-    // their texts.
-    std::vector<std::string> teksten;
     for (int16_t rubriek : {-1, -2, -4, -8, -16, -32, -64, -128, -256}) {
-      for (const std::string& t : opmerkingen(r.OpmCode(), r.OpmRecord(), rubriek)) teksten.push_back(t);
+      for (const std::string& t : opmerkingen(r.OpmCode(), r.OpmRecord(), rubriek)) {
+        inhoud.opmerkingen.push_back("R" + rt::CStr(nr) + " " + rt::CStr(rubriek) + " " + t);
+      }
     }
-    std::sort(teksten.begin(), teksten.end());
-    for (const std::string& t : teksten) inhoud.opmerkingen.push_back("R" + rt::CStr(nr) + " " + t);
   }
   PlaatsMV77 plaats;
   for (int16_t nr = 2; nr <= plaats.AantalRecords(); ++nr) inhoud.plaatsen.push_back(plaats.Naam(nr));
@@ -951,9 +947,8 @@ Inhoud LeesInhoud() {
 // divorce without date, a capitalised prefix. Left out is what one side does
 // not carry by design: a baptism or burial place under a birth or death
 // between two dates (not exported, as it would read as the birth's or
-// death's), a cremation and a union without a date (the import takes no
-// CREM, and a MARC only with its date), and a note on the banns, which the
-// import takes only under the marriage.
+// death's), and a cremation and a union without a date (the import takes no
+// CREM, and a MARC only with its date).
 void RondreisSet() {
   ZetPersoon(2, {{"Voornaam", "Jan/Johannes"}});
   ZetPersoon(3, {{"Achternaam", "De Hiemois"}});

@@ -666,9 +666,55 @@ TEST_F(GedcomImport, NotitiesWordenOpmerkingenOpHunVeld) {
   std::string weg;
   for (int w = 71; w <= 82; ++w) weg += (weg.empty() ? "woordnr0" : " woordnr0") + std::to_string(w);
   EXPECT_EQ(log(), logRegels({"P-I1 - Onbekende tag: INDI-ADOP-DATE : ABT 1850", "P-I1 - Onbekende tag: INDI-RESI : ",
+                              "P-I1 - Notitie opgeslagen als algemene opmerking: INDI-BURI-NOTE : Onder begrafenis",
                               "P-I1 - Opmerking langer dan 10 regels, weggelaten: " + weg,
                               "Vervolgregels worden alleen voor NOTES ondersteund...", "P-I1\tINDI-RESI-CONT\tverloren",
                               "P-I2 - Woord langer dan een regel van 80 tekens, met een spatie gesplitst: " + stuk}));
+}
+
+// A note on a family's event goes to the field its line fills: under DATE
+// or PLAC to that date or place, directly under the event (where Gramps
+// writes the notes of an event's date, as pointers to note records) to the
+// event's date. A note that still has no field of its own is a general
+// remark, and the log says so.
+TEST_F(GedcomImport, NotitiesBijDeGebeurtenissenVanEenGezin) {
+  const std::string tekst = "Uit het register";
+  const struct {
+    Regels regels;  // of the record (a family's for a negative rubriek)
+    int16_t rubriek;
+    std::string opgeslagen;
+    Regels log = {};
+  } rijen[] = {
+      {{"1 MARB", "2 DATE 1 APR 1874", "2 PLAC Ede", "2 NOTE @N1@"}, -2, tekst},
+      {{"1 ENGA", "2 NOTE @N1@"}, -2, tekst},
+      {{"1 MARL", "2 NOTE @N1@"}, -2, tekst},
+      {{"1 ENGA", "2 PLAC Ede", "3 NOTE @N1@"}, -1, tekst},
+      {{"1 MARR", "2 DATE 1 MAY 1874", "2 PLAC Ede", "2 NOTE @N1@"}, -8, tekst},
+      {{"1 MARC", "2 NOTE @N1@"}, -8, tekst},
+      {{"1 MARS", "2 NOTE @N1@"}, -8, tekst},
+      {{"1 ORDI", "2 NOTE @N1@"}, -64, tekst},
+      {{"1 DIVF", "2 DATE 1890", "2 NOTE @N1@"}, -64, tekst},
+      {{"1 DIV", "2 NOTE @N1@"}, -256, "Opm_Scheiding: " + tekst},
+      {{"1 RESI", "2 NOTE @N1@"},
+       -256,
+       tekst,
+       {"R-F1 - Onbekende tag: FAM-RESI : ",
+        "R-F1 - Notitie opgeslagen als algemene opmerking: FAM-RESI-NOTE : " + tekst}},
+      {{"1 BURI", "2 NOTE @N1@"},
+       4096,
+       tekst,
+       {"P-I1 - Notitie opgeslagen als algemene opmerking: INDI-BURI-NOTE : " + tekst}},
+  };
+  for (const auto& rij : rijen) {
+    SCOPED_TRACE(rij.regels[0] + " " + rij.regels.back());
+    nieuweSet();
+    std::string bestand = ged({"0 HEAD", "0 @N1@ NOTE " + tekst, rij.rubriek < 0 ? "0 @F1@ FAM" : "0 @I1@ INDI"});
+    for (const std::string& r : rij.regels) bestand += r + "\n";
+    importeer(bestand + "0 TRLR\n");
+    EXPECT_EQ(opmerkingen(), Regels{"rubriek=" + std::to_string(rij.rubriek) +
+                                    " bij=2 prog=23 volg=0 zelfde=0 tekst=" + rij.opgeslagen});
+    EXPECT_EQ(log(), logRegels(rij.log));
+  }
 }
 
 // A year before Christ is stored as the same year, and the log says so.

@@ -103,6 +103,121 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
   EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
 }
 
+// The remarks of a person (rubrieken 1 to 4096) or a relation (-1 to -256),
+// one line each: "8 text" for every remark on a field, in the order of the
+// fields.
+std::vector<std::string> opmerkingenVan(bool relatie, int16_t nr) {
+  int16_t code = 0, eerste = 0;
+  if (relatie) {
+    RelatieMV77 r;
+    EXPECT_TRUE(r.Lees(nr));
+    code = r.OpmCode();
+    eerste = r.OpmRecord();
+  } else {
+    PersoonMV77 p;
+    EXPECT_TRUE(p.Lees(nr));
+    code = p.OpmCode();
+    eerste = p.OpmRecord();
+  }
+  std::vector<std::string> opmerkingen;
+  for (int bit = 1; bit <= (relatie ? 256 : 4096); bit *= 2) {
+    const auto rubriek = static_cast<int16_t>(relatie ? -bit : bit);
+    for (int16_t regel = 1;; regel += 10) {
+      const std::string tekst = OpmMV77().OpmerkingTekst(code, eerste, rubriek, regel, false);
+      if (tekst.empty()) break;
+      opmerkingen.push_back(std::to_string(rubriek) + " " + tekst);
+    }
+  }
+  return opmerkingen;
+}
+
+// Persons and relations with a remark on every field, each in one of the
+// forms its events take in the file, exported and imported into an empty
+// set: every remark comes back on its own field, and the log says only that
+// the import is done.
+TEST_F(GedcomTerug, ElkeOpmerkingKomtTerugOpHaarEigenVeld) {
+  testsupport::Familie fam;
+  const std::string ede = std::to_string(fam.Plaats("Ede", "GE"));
+  const struct {
+    const char* naam;
+    bool relatie;
+    testsupport::FamilieVelden velden;
+  } rijen[] = {
+      {"Persoon met alles",
+       false,
+       {{"Voornaam", "Jan"},
+        {"Achternaam", "Berg"},
+        {"GebDatum", "15-03-1850"},
+        {"GebPlaats", ede},
+        {"DoopDatum", "17-03-1850"},
+        {"DoopPlaats", ede},
+        {"DoopReligie", "RK"},
+        {"OvlDatum", "01-02-1920"},
+        {"OvlPlaats", ede},
+        {"BegrDatum", "04-02-1920"},
+        {"BegrPlaats", ede},
+        {"Beroep", "smid"}}},
+      {"Persoon zonder gegevens", false, {}},
+      // The baptism and burial dates hold the upper bounds.
+      {"Geboren en overleden tussen twee datums",
+       false,
+       {{"GebCorr", "T"},
+        {"GebDatum", "  -  -1850"},
+        {"DoopDatum", "  -  -1851"},
+        {"DoopPlaats", ede},
+        {"OvlCorr", "T"},
+        {"OvlDatum", "  -  -1920"},
+        {"BegrDatum", "  -  -1921"},
+        {"BegrPlaats", ede}}},
+      {"Gecremeerd", false, {{"BegrCrem", "1"}, {"BegrDatum", "04-02-1920"}}},
+      {"Huwelijk en kerkelijk huwelijk (MARR, ORDI)",
+       true,
+       {{"OtrDatum", "01-04-1874"},
+        {"OtrPlaats", ede},
+        {"HuwSwPs", "0"},
+        {"WHuwDatum", "01-05-1874"},
+        {"WHuwPlaats", ede},
+        {"HuwSoort", "BS"},
+        {"KHuwDatum", "02-05-1874"},
+        {"KHuwPlaats", ede},
+        {"Religie", "RK"}}},
+      {"Samenwonen en scheiding (MARC, DIVF)",
+       true,
+       {{"HuwSwPs", "1"},
+        {"WHuwDatum", "01-05-1974"},
+        {"WHuwPlaats", ede},
+        {"KHuwSch", "1"},
+        {"KHuwDatum", "03-06-1999"},
+        {"KHuwPlaats", ede}}},
+      {"Geregistreerd partnerschap (MARS)", true, {{"HuwSwPs", "2"}, {"WHuwDatum", "01-05-2004"}}},
+      {"Relatie zonder gegevens", true, {}},
+      // The church date holds the upper bound.
+      {"Huwelijk tussen twee datums",
+       true,
+       {{"HuwCorr", "T"}, {"WHuwDatum", "  -  -1874"}, {"KHuwDatum", "  -  -1875"}, {"KHuwPlaats", ede}}},
+  };
+  std::vector<int16_t> eigenaren;
+  std::vector<std::vector<std::string>> verwacht;
+  for (const auto& rij : rijen) {
+    const int16_t nr = rij.relatie ? fam.Relatie(0, 0, rij.velden) : fam.Persoon("", "", "M", rij.velden);
+    eigenaren.push_back(nr);
+    std::vector<std::string> opmerkingen;
+    for (int bit = 1; bit <= (rij.relatie ? 256 : 4096); bit *= 2) {
+      const auto rubriek = static_cast<int16_t>(rij.relatie ? -bit : bit);
+      const std::string tekst = std::string(rij.naam) + ", veld " + std::to_string(rubriek);
+      exportset::Opmerking(rij.relatie ? 0 : nr, rij.relatie ? nr : 0, rubriek, {tekst});
+      opmerkingen.push_back(std::to_string(rubriek) + " " + tekst);
+    }
+    verwacht.push_back(opmerkingen);
+  }
+  exporteer();
+
+  EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
+  for (size_t i = 0; i < std::size(rijen); ++i) {
+    EXPECT_EQ(opmerkingenVan(rijen[i].relatie, eigenaren[i]), verwacht[i]) << rijen[i].naam;
+  }
+}
+
 // A file of another program with what once did not come back through the
 // program's own GEDCOM: a sex that is not known (logged where it is none the
 // program has), qualifiers of dates that
