@@ -21,7 +21,7 @@ bool kanAnderZijn(const std::string& naam) { return VervangtTekens(naam) || DosL
 
 }  // namespace
 
-PlaatsTekens LeesPlaatsTekens(const std::string& waarde) {
+PlaatsTekens LeesPlaatsTekens(const std::string& waarde, bool vraagteken) {
   PlaatsTekens p{0, rt::Trim(waarde)};
   // A mark marks a name: one that would leave none is part of the name.
   const auto zonder = [&](std::string rest, int offset) {
@@ -32,24 +32,33 @@ PlaatsTekens LeesPlaatsTekens(const std::string& waarde) {
     return true;
   };
   if (p.naam.size() > 6 && p.naam.starts_with("verm. ")) zonder(p.naam.substr(6), kVermoedelijk);
-  // One uncertain mark: "(?)", or else the question marks at the end.
-  if (!(p.naam.size() > 3 && p.naam.ends_with("(?)") && zonder(p.naam.substr(0, p.naam.size() - 3), kOnzeker))) {
+  const bool vermoedelijk = p.offset == kVermoedelijk;
+  // One uncertain mark: "(?)", or else, where they mark, the question marks
+  // at the end.
+  if (!(p.naam.size() > 3 && p.naam.ends_with("(?)") && zonder(p.naam.substr(0, p.naam.size() - 3), kOnzeker)) &&
+      vraagteken && p.naam.ends_with('?')) {
     std::string rest = p.naam;
     while (rest.ends_with('?')) rest = rt::Trim(rest.substr(0, rest.size() - 1));
-    if (rest != p.naam) zonder(rest, kOnzeker);
+    p.uitVraagteken = zonder(rest, kOnzeker);
   }
+  p.beide = vermoedelijk && p.offset == kOnzeker;
   return p;
 }
 
 std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& plaats, const std::string& zoalsGelezen,
-                                                           const LogRegel& log) {
-  const auto [offset, naam] = LeesPlaatsTekens(plaats);
+                                                           bool eigenBestand, const LogRegel& log) {
+  // Only a "?" the file holds marks a place: not one that stands for a
+  // character the reading could not give ("?_202_?" for an ANSEL code
+  // without one).
+  const bool vraagteken = !eigenBestand && (zoalsGelezen.empty() || rt::Trim(zoalsGelezen).ends_with('?'));
+  const PlaatsTekens tekens = LeesPlaatsTekens(plaats, vraagteken);
+  const std::string& naam = tekens.naam;
   if (naam.empty()) {
     PlaatsCode geen;
     geen.code = "0";
     return geen;
   }
-  const std::string gelezen = zoalsGelezen.empty() ? std::string() : LeesPlaatsTekens(zoalsGelezen).naam;
+  const std::string gelezen = zoalsGelezen.empty() ? std::string() : LeesPlaatsTekens(zoalsGelezen, vraagteken).naam;
   Plaats* p = zoekPlaats(naam, gelezen, log);
   if (p == nullptr) return std::nullopt;
   // Names that differ only in letter case are one place to the place lookup
@@ -61,7 +70,8 @@ std::optional<PlaatsCode> GedcomPlaatsen::ZoekGedcomPlaats(const std::string& pl
                          ((!gelezen.empty() || !p->zoalsGelezen.empty()) &&
                           (gelezen.empty() ? naam : gelezen) != (p->zoalsGelezen.empty() ? p->naam : p->zoalsGelezen));
   p->samengevoegd = p->samengevoegd || (verschilt && (!p->uitBestand || kanAnderZijn(naam)));
-  return PlaatsCode{rt::CStr(p->nr + offset), naam, p->nr, p->opgeslagen, p->samengevoegd};
+  return PlaatsCode{
+      rt::CStr(p->nr + tekens.offset), naam, tekens.uitVraagteken, tekens.beide, p->nr, p->opgeslagen, p->samengevoegd};
 }
 
 GedcomPlaatsen::Plaats* GedcomPlaatsen::zoekPlaats(const std::string& naam, const std::string& zoalsGelezen,

@@ -17,6 +17,9 @@ namespace gedcom {
 struct PlaatsCode {
   std::string code;
   std::string naam;
+  // What reading the marks changed of the value (PlaatsTekens).
+  bool uitVraagteken = false;
+  bool beide = false;
   // The place the name found, and its name as the place file holds it.
   int16_t nummer = 0;
   std::string opgeslagen;
@@ -27,15 +30,20 @@ struct PlaatsCode {
 };
 
 // The marks of a PLAC value: a presumed place ("verm. " before the name,
-// offset 10000) or an uncertain one ("(?)", or else question marks, after
-// it: 20000), and the name they mark, trimmed. A mark that would leave no
-// name is part of the name ("???" is a place of that name); with both marks
-// the uncertain one counts.
+// offset 10000) or an uncertain one ("(?)" after it, or else, where
+// vraagteken says so, question marks: 20000), and the name they mark,
+// trimmed. A mark that would leave no name is part of the name ("???" is a
+// place of that name); with both marks the uncertain one counts.
+// This program's export writes the uncertain mark as " (?)", so that a "?"
+// at the end of its value is the name's own (a letter code page 437 lacks,
+// stored as "?"); other programs may mark an uncertain place with "?".
 struct PlaatsTekens {
   int offset;
   std::string naam;
+  bool uitVraagteken = false;  // the uncertain mark was read from question marks
+  bool beide = false;          // a presumed mark too, which is not stored
 };
-PlaatsTekens LeesPlaatsTekens(const std::string& waarde);
+PlaatsTekens LeesPlaatsTekens(const std::string& waarde, bool vraagteken);
 
 class GedcomPlaatsen {
  public:
@@ -49,9 +57,10 @@ class GedcomPlaatsen {
   // records that is empty or cannot be read goes to `log`.
   // The value is in the program's character set; zoalsGelezen is the value
   // as the file holds it where that tells it from values that read alike
-  // (GedcomRegel::ruw), else empty.
+  // (GedcomRegel::ruw), else empty. eigenBestand: the file is this program's
+  // own export.
   std::optional<PlaatsCode> ZoekGedcomPlaats(const std::string& plaats, const std::string& zoalsGelezen,
-                                             const LogRegel& log);
+                                             bool eigenBestand, const LogRegel& log);
 
   // The lookups that failed, the first of them (why), and why the last one.
   int Mislukt() const { return mislukt_; }

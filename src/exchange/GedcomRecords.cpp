@@ -46,6 +46,11 @@ constexpr size_t kBeroep = 30;
 constexpr size_t kPlaatsnaam = 25;
 constexpr size_t kCode = 2;  // a religion or kind of marriage
 
+const char* const kIngekort = " - Te lang voor het veld, ingekort: ";
+// What reading a place's marks makes of a value of another program.
+const char* const kOnzekerUitVraagteken = " - Vraagteken achter de plaatsnaam gelezen als onzekere plaats (?): ";
+const char* const kAlleenOnzeker = " - Vermoedelijke en onzekere plaats, alleen als onzeker (?) opgeslagen: ";
+
 const char* const kLater = " - Volgend gegeven van dezelfde soort niet overgenomen, alleen het eerste telt: ";
 
 // The facts of a record that fill the same fields, by the path of their
@@ -290,12 +295,19 @@ template <class Record>
 void GedcomRecords::zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel) {
   const std::string& waarde = regel.waarde;
   const std::string zoalsGelezen = regel.ruw.empty() ? std::string() : ZonderStuurtekens(AlsTekst(regel.ruw));
-  if (auto plaats = staat_.plaatsen.ZoekGedcomPlaats(ZonderStuurtekens(waarde), zoalsGelezen, staat_.log)) {
+  if (auto plaats =
+          staat_.plaatsen.ZoekGedcomPlaats(ZonderStuurtekens(waarde), zoalsGelezen, staat_.eigenBestand, staat_.log)) {
     record.Zet(veld, plaats->code);
-    // Values that read alike differ where the file holds them otherwise.
-    if (gemeldePlaatsen_.insert(rt::Trim(regel.ruw.empty() ? waarde : regel.ruw)).second) {
-      meldVerlies({plaats->naam, pad, waarde, regel.benaderd, HeeftStuurtekens(waarde)}, kPlaatsnaam);
+    // What a value's name loses, or its marks make of it, is found once;
+    // values that read alike differ where the file holds them otherwise.
+    const auto [wijziging, nieuw] = plaatsWijzigingen_.try_emplace(rt::Trim(regel.ruw.empty() ? waarde : regel.ruw));
+    if (nieuw) {
+      wijziging->second =
+          verliesSoorten({plaats->naam, pad, waarde, regel.benaderd, HeeftStuurtekens(waarde)}, kPlaatsnaam);
+      if (plaats->uitVraagteken) wijziging->second.push_back(kOnzekerUitVraagteken);
+      if (plaats->beide) wijziging->second.push_back(kAlleenOnzeker);
     }
+    for (const char* wat : wijziging->second) staat_.log(staat_.recordCode + wat + pad + " : " + waarde);
     meldSamengevoegd(*plaats, pad, waarde);
   } else {
     staat_.zonderPlaats.insert(staat_.recordCode);
@@ -530,16 +542,23 @@ GedcomTekst GedcomRecords::tekst(const std::string& pad, const GedcomRegel& rege
   return TeBewaren(regel.waarde, pad, regel.waarde, regel.benaderd);
 }
 
-std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
+std::vector<const char*> GedcomRecords::verliesSoorten(const GedcomTekst& tekst, size_t breedte) const {
   const VeldVerlies v = VerliesInVeld(tekst.tekst, breedte, staat_.eigenBestand);
-  std::vector<std::string> regels;
-  const std::string waar = tekst.pad + " : " + tekst.waarde;
-  if (tekst.benaderd) regels.push_back(staat_.recordCode + kBenaderd + waar);
-  if (tekst.stuurtekens) regels.push_back(staat_.recordCode + kStuurtekens + waar);
-  if (v.ingekort) regels.push_back(staat_.recordCode + " - Te lang voor het veld, ingekort: " + waar);
-  if (v.vervangen) regels.push_back(staat_.recordCode + kVervangen + waar);
+  std::vector<const char*> soorten;
+  if (tekst.benaderd) soorten.push_back(kBenaderd);
+  if (tekst.stuurtekens) soorten.push_back(kStuurtekens);
+  if (v.ingekort) soorten.push_back(kIngekort);
+  if (v.vervangen) soorten.push_back(kVervangen);
   // A value is named once for the characters it does not keep.
-  if (v.benaderd && !tekst.benaderd) regels.push_back(staat_.recordCode + kOpgeslagenBenaderd + waar);
+  if (v.benaderd && !tekst.benaderd) soorten.push_back(kOpgeslagenBenaderd);
+  return soorten;
+}
+
+std::vector<std::string> GedcomRecords::verlies(const GedcomTekst& tekst, size_t breedte) const {
+  std::vector<std::string> regels;
+  for (const char* wat : verliesSoorten(tekst, breedte)) {
+    regels.push_back(staat_.recordCode + wat + tekst.pad + " : " + tekst.waarde);
+  }
   return regels;
 }
 

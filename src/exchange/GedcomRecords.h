@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "exchange/GedcomDatum.h"
@@ -56,8 +55,10 @@ class GedcomRecords {
   void onbekend(Soort soort, const std::string& ouder, const GedcomRegel& regel);
   // The converted value of a line, to be stored as text.
   GedcomTekst tekst(const std::string& pad, const GedcomRegel& regel) const;
-  // The log lines of what a field of `breedte` characters loses of a text.
+  // The log lines of what a field of `breedte` characters loses of a text,
+  // and the words of each between the record and the line.
   std::vector<std::string> verlies(const GedcomTekst& tekst, size_t breedte) const;
+  std::vector<const char*> verliesSoorten(const GedcomTekst& tekst, size_t breedte) const;
   void meldVerlies(const GedcomTekst& tekst, size_t breedte);
   // The first NAME of the person gives the names, when it ends; a later one
   // is logged with its lines as not taken over.
@@ -100,7 +101,8 @@ class GedcomRecords {
   void gedeeldeDatum(Record& record, const char* veld, DatumBron& bron, DatumBron nieuw, const Datum& d);
   // The place code of the value into the field; a place that could not be
   // taken over leaves the field as it is, and is logged and counted. What
-  // the place file loses of a name is logged once per place.
+  // the place file loses of a name, and a mark read from it that changes
+  // it, is logged in every record that uses the value.
   template <class Record>
   void zetPlaats(Record& record, const char* veld, const std::string& pad, const GedcomRegel& regel);
   // Every record whose place holds names that differ, stored alike, is
@@ -164,7 +166,9 @@ class GedcomRecords {
   bool bewaard_ = false;        // the first fact being read holds a value the record keeps
   bool geenScheiding_ = false;  // the divorce being read has the value N
 
-  std::unordered_set<std::string> gemeldePlaatsen_;
+  // The log words of what the import changes of each place value
+  // (verliesSoorten, and the marks read from it), by the value.
+  std::unordered_map<std::string, std::vector<const char*>> plaatsWijzigingen_;
   // The records that found a place under a single name so far, by place
   // number, for when another name joins it. Kept as their parts, short
   // enough to need no memory of their own: nearly every place use is one

@@ -95,12 +95,12 @@ std::string GedcomPlaatsRegel(ExpVerslag& log, std::string_view label, std::stri
   if (!plaats.Leeg() && log.Eerste("PLAC " + waarde)) {
     const std::string terug = gelezen(ansel);
     if (!komtTerug(waarde, terug)) log.Regel(benaderd(label, kop, waarde, terug));
-    const gedcom::PlaatsTekens tekens = gedcom::LeesPlaatsTekens(terug);
+    // The import reads a "?" at the end of this program's own file as the
+    // name's.
+    const gedcom::PlaatsTekens tekens = gedcom::LeesPlaatsTekens(terug, false);
     if (tekens.offset != plaats.offset || tekens.naam != rt::Trim(gelezen(GedcomTekst(plaats.naam)))) {
-      log.Regel(regelTekst(label,
-                           "Plaatsnaam met een teken dat bij het inlezen als \"verm. \", \"(?)\" of \"?\" wordt "
-                           "gelezen",
-                           kop, waarde));
+      log.Regel(regelTekst(
+          label, "Plaatsnaam met een teken dat bij het inlezen als \"verm. \" of \"(?)\" wordt gelezen", kop, waarde));
     }
   }
   if (!plaats.Leeg() && !plaats.provincie.empty()) {

@@ -1152,7 +1152,8 @@ TEST_F(GedcomImport, WatGeenUtf8IsWordtEenVraagteken) {
 // A PLAC value is a name, also one that is a number ("2", "99", as some files
 // write a place): it is found or added as any name, never read as a place
 // code. The marks of a presumed or uncertain place mark a name: a value that
-// would be left without one is a name as it stands.
+// would be left without one is a name as it stands. What the question marks
+// of another program make of a name is in the log.
 TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   ASSERT_EQ(PlaatsMV77().Nr("Utrecht", Onwaar, "", 1), 2);
   HM().GezNamen[1] = "NHNederlands Hervormd";
@@ -1210,7 +1211,85 @@ TEST_F(GedcomImport, PlaatsnamenPlaatscodesEnGezindten) {
   EXPECT_EQ(plaats(11), "10003");
   EXPECT_TRUE(meldingen().empty());
   EXPECT_EQ(uitkomst.melding, "Importeren voltooid");
-  EXPECT_EQ(log(), logRegels({"P-I3 - Niet in de tabel van gezindten, opgeslagen als \"Lu\": INDI-RELI : Lutheraans"}));
+  const std::string vraagteken = " - Vraagteken achter de plaatsnaam gelezen als onzekere plaats (?): ";
+  EXPECT_EQ(log(), logRegels({"P-I1" + vraagteken + "INDI-DEAT-PLAC : Ede?",
+                              "P-I1" + vraagteken + "INDI-BURI-PLAC : verm. Ede??",
+                              "P-I1 - Vermoedelijke en onzekere plaats, alleen als onzeker (?) opgeslagen: "
+                              "INDI-BURI-PLAC : verm. Ede??",
+                              "P-I3 - Niet in de tabel van gezindten, opgeslagen als \"Lu\": INDI-RELI : Lutheraans",
+                              "P-I4" + vraagteken + "INDI-BURI-PLAC : 10003?"}));
+}
+
+// Another program may mark an uncertain place with question marks after its
+// name ("Boston, MA?"): the place is uncertain, and every record that uses
+// the value names that mark in the log, with what else the import changed
+// of the name. The marks this program writes ("verm. ", "(?)") are no
+// change. A "?" that stands for a character the file's set has none for
+// marks nothing, and in this program's own export a "?" at the end is the
+// name's: the export writes the uncertain mark as " (?)".
+TEST_F(GedcomImport, EenVraagtekenAchterDePlaatsnaamStaatInHetLog) {
+  const std::string vraagteken = " - Vraagteken achter de plaatsnaam gelezen als onzekere plaats (?): ";
+  const std::string beide = " - Vermoedelijke en onzekere plaats, alleen als onzeker (?) opgeslagen: ";
+  const std::string eigen = "1 SOUR MV77_voor_Windows";
+  const struct {
+    Regels kop;                // the header's lines
+    std::string waarde;        // of each PLAC
+    std::string plaats;        // the place stored
+    int offset;                // of its code
+    Regels log;                // the words of each record's lines, between the record and the line
+    std::string gelezen = "";  // the value as the log quotes it, where it reads otherwise
+  } gevallen[] = {
+      {{}, "Boston, MA?", "Boston, MA", 20000, {vraagteken}},
+      {{}, "Ede ??", "Ede", 20000, {vraagteken}},
+      {{}, "verm. Epe?", "Epe", 20000, {vraagteken, beide}},
+      {{}, "verm. Epe (?)", "Epe", 20000, {beide}},
+      {{},
+       "Sint-Michielsgestel-Noordoost?",
+       "Sint-Michielsgestel-Noord",
+       20000,
+       {" - Te lang voor het veld, ingekort: ", vraagteken}},
+      {{}, "Ede (?)", "Ede", 20000, {}},
+      {{}, "verm. Ede", "Ede", 10000, {}},
+      {{}, "???", "???", 0, {}},
+      {{"1 CHAR ANSEL"},
+       "Ede\xCA",
+       "Ede?_202_?",
+       0,
+       {" - Tekens die het programma niet kent, benaderd: "},
+       "Ede?_202_?"},
+      {{eigen}, "Kyiv, ???????", "Kyiv, ???????", 0, {}},
+      {{eigen}, "verm. ?????, ?????", "?????, ?????", 10000, {}},
+      {{eigen}, "Wie weet? (?)", "Wie weet?", 20000, {}},
+  };
+  const struct {
+    const char* record;
+    const char* pad;
+  } gebruik[] = {
+      {"P-I1", "INDI-BIRT-PLAC"}, {"P-I1", "INDI-DEAT-PLAC"}, {"P-I2", "INDI-BURI-PLAC"}, {"R-F1", "FAM-MARR-PLAC"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.waarde);
+    nieuweSet();
+    std::string kop = "0 HEAD\n";
+    for (const std::string& r : g.kop) kop += r + "\n";
+    const std::string plac = "2 PLAC " + g.waarde;
+    EXPECT_EQ(importeer(kop + ged({"0 @I1@ INDI", "1 BIRT", plac, "1 DEAT", plac, "0 @I2@ INDI", "1 BURI", plac,
+                                   "0 @F1@ FAM", "1 MARR", plac, "0 TRLR"}))
+                  .soort,
+              Soort::Voltooid);
+    const std::string code = std::to_string(2 + g.offset);
+    EXPECT_EQ(persoon(2), "gebplaats=" + code + " ovlplaats=" + code);
+    EXPECT_EQ(persoon(3), "begrplaats=" + code);
+    EXPECT_EQ(relatie(2), "whuwplaats=" + code);
+    EXPECT_EQ(plaatsen(), 1);
+    EXPECT_EQ(plaats(2), g.plaats);
+    Regels verwacht;
+    for (const auto& [record, pad] : gebruik) {
+      for (const std::string& wat : g.log) {
+        verwacht.push_back(record + wat + pad + " : " + (g.gelezen.empty() ? g.waarde : g.gelezen));
+      }
+    }
+    EXPECT_EQ(log(), logRegels(verwacht));
+  }
 }
 
 // Every place is found as the place lookup finds it (the first place of the
@@ -1614,7 +1693,7 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "kind1=2 kind2=3 kind3=4",
        {"P-I3 - Onbekende tag: INDI-FAMC-PEDI : adopted"},
        {kVoltooid}},
-      {"a place name cut to its field, once per place; two names cut alike are one place, named in every record",
+      {"a place name cut to its field, and two names cut alike that are one place, named in every record",
        {},
        0,
        {"0 @I1@ INDI", "1 BIRT", "2 PLAC Sint-Michielsgestel-Noordoost", "1 DEAT",
@@ -1623,6 +1702,7 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "gebplaats=2 ovlplaats=2",
        "<geen record>",
        {"P-I1 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost",
+        "P-I1 - Te lang voor het veld, ingekort: INDI-DEAT-PLAC : Sint-Michielsgestel-Noordoost",
         "P-I2 - Te lang voor het veld, ingekort: INDI-BIRT-PLAC : Sint-Michielsgestel-Noordwest",
         samen("P-I1", "INDI-BIRT-PLAC : Sint-Michielsgestel-Noordoost", sint),
         samen("P-I1", "INDI-DEAT-PLAC : Sint-Michielsgestel-Noordoost", sint),
@@ -1641,7 +1721,8 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
        "<geen record>",
        {"P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-NAME : ???? /Smit/",
         "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-OCCU : smid \x97 ?",
-        "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-BIRT-PLAC : Ede ?"},
+        "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-BIRT-PLAC : Ede ?",
+        "P-I1 - Tekens die niet kunnen worden opgeslagen, vervangen door \"?\": INDI-DEAT-PLAC : Ede ?"},
        {kVoltooid}},
       {"letters of the Windows set that code page 437 lacks",
        {},
@@ -1915,8 +1996,8 @@ TEST_F(GedcomImport, WatNietOverkomtStaatInHetLog) {
 
 // A letter code page 437 lacks is stored as what stands for it ("/O" for
 // the O with a stroke): each value that holds one is named with its record
-// and as read, once, and one with a letter stored as "?" only as such.
-// Place names that differ but are stored alike are one place: every record
+// and as read, once (a place in every record that uses it), and one with a
+// letter stored as "?" only as such. Place names that differ but are stored alike are one place: every record
 // with that place is named, also those read before the names met. "@@" in a
 // value is one "@"; a pointer and an escape before a date stay as they are.
 TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
@@ -1944,6 +2025,7 @@ TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
         "O2 " + opm(0) + "Gr~ao-Par\xA0"},
        {"P-I1" + kOpgeslagenBenaderd + "INDI-NAME : Mac \xCDmar /Ua Briain/",
         "P-I1" + kOpgeslagenBenaderd + "INDI-BIRT-PLAC : \xD8rsted",
+        "P-I1" + kOpgeslagenBenaderd + "INDI-DEAT-PLAC : \xD8rsted",
         "P-I2" + kOpgeslagenBenaderd + "INDI-NAME : Louise /de PENTHI\xC8VRE/",
         "P-I2" + vervangen + "INDI-OCCU : smi\xF0 \xD8", "R-F1" + kOpgeslagenBenaderd + "FAM-MARR-PLAC : S\xE3o Paulo",
         "P-I1" + kOpgeslagenBenaderd + "INDI-NOTE : Gr\xE3o-Par\xE1"}},
@@ -1956,8 +2038,8 @@ TEST_F(GedcomImport, BenaderdeTekensSamengevoegdePlaatsenEnApenstaartjes) {
         "L3 Amsterdam"},
        {"P-I1" + vervangen + "INDI-BIRT-PLAC : ????", "P-I2" + vervangen + "INDI-BIRT-PLAC : ????",
         samen("P-I1", "INDI-BIRT-PLAC : ????", "2: ????"), samen("P-I2", "INDI-BIRT-PLAC : ????", "2: ????"),
-        samen("P-I3", "INDI-BIRT-PLAC : ????", "2: ????"), "P-I3" + vervangen + "INDI-DEAT-PLAC : verm. ????",
-        samen("P-I3", "INDI-DEAT-PLAC : verm. ????", "2: ????")}},
+        "P-I3" + vervangen + "INDI-BIRT-PLAC : ????", samen("P-I3", "INDI-BIRT-PLAC : ????", "2: ????"),
+        "P-I3" + vervangen + "INDI-DEAT-PLAC : verm. ????", samen("P-I3", "INDI-DEAT-PLAC : verm. ????", "2: ????")}},
       {"names that store as a place of the place file",
        {"????", "/Orsted", "Sint-Michielsgestel-Noord"},
        {"1 CHAR UTF-8", "0 @I1@ INDI", "1 BIRT", "2 PLAC " + riga, "1 DEAT", "2 PLAC \xC3\x98rsted", "0 @I2@ INDI",

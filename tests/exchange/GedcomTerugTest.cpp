@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -274,6 +275,76 @@ std::vector<std::string> regelsVan(const std::string& log, const std::string& la
   return regels;
 }
 
+// The names of the set's place file, sorted.
+std::vector<std::string> plaatsnamen() {
+  PlaatsMV77 plaatsen;
+  std::vector<std::string> namen;
+  for (int16_t nr = 2; nr <= plaatsen.AantalRecords(); ++nr) namen.push_back(plaatsen.Naam(nr));
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+// Place names that end in "?": letters an earlier import stored as "?" as
+// code page 437 lacks them, or the name's own. Each, plain, presumed or
+// uncertain, in every place field of a person and of a relation: the
+// program's own export, imported into an empty set, gives every field the
+// same place with the same mark, adds no place the set did not hold, and
+// neither log has a word to say of them.
+TEST_F(GedcomTerug, PlaatsnamenOpEenVraagtekenKomenTerugMetHunTeken) {
+  const struct {
+    std::string naam;
+    int offset;  // 0, 10000 presumed, 20000 uncertain
+  } rijen[] = {
+      {"Kyiv, ???????", 0}, {"Kyiv, ???????", 10000}, {"Kyiv, ???????", 20000},
+      {"?????, ?????", 0},  {"?????, ?????", 10000},  {"?????, ?????", 20000},
+      {"Waar?", 0},         {"Waar?", 10000},         {"Ede ??", 20000},
+      {"???", 0},
+  };
+  const char* const persoonsvelden[] = {"GebPlaats", "DoopPlaats", "OvlPlaats", "BegrPlaats"};
+  const char* const relatievelden[] = {"OtrPlaats", "WHuwPlaats", "KHuwPlaats"};
+  std::map<std::string, int16_t> plaatsNr;
+  std::vector<std::pair<int16_t, int16_t>> eigenaars;  // the person and the relation of each row
+  std::vector<std::string> getoond;                    // each row's place as the program shows it
+  for (const auto& rij : rijen) {
+    PlaatsMV77 plaatsen;
+    int16_t& nr = plaatsNr[rij.naam];
+    if (nr == 0) {
+      nr = static_cast<int16_t>(plaatsen.AantalRecords() + 1);
+      ASSERT_EQ(plaatsen.VoegToe(nr, rij.naam, ""), nr);
+    }
+    const std::string code = std::to_string(nr + rij.offset);
+    getoond.push_back(plaatsen.Naam2(static_cast<int16_t>(nr + rij.offset)));
+    testsupport::FamilieVelden persoon, relatie;
+    for (const char* veld : persoonsvelden) persoon.push_back({veld, code});
+    for (const char* veld : relatievelden) relatie.push_back({veld, code});
+    testsupport::Familie familie;
+    const int16_t p = familie.Persoon("Rij", "Plaats", "M", persoon);
+    eigenaars.emplace_back(p, familie.Relatie(p, 0, relatie));
+  }
+  const std::vector<std::string> namen = plaatsnamen();
+  exporteer();
+  const std::string exportLog = dir.read("DATA/PROEF/TEKST/GEDCOM.LOG");
+  for (const auto& [persoon, relatie] : eigenaars) {
+    EXPECT_EQ(regelsVan(exportLog, "P" + std::to_string(persoon) + " "), std::vector<std::string>{});
+    EXPECT_EQ(regelsVan(exportLog, "R" + std::to_string(relatie) + " "), std::vector<std::string>{});
+  }
+
+  EXPECT_EQ(importeer(), "Importeren voltooid\r\n");
+  EXPECT_EQ(plaatsnamen(), namen);
+  PlaatsMV77 plaatsen;
+  for (size_t i = 0; i < std::size(rijen); ++i) {
+    SCOPED_TRACE(getoond[i]);
+    PersoonMV77 p;
+    ASSERT_TRUE(p.Lees(eigenaars[i].first));
+    RelatieMV77 r;
+    ASSERT_TRUE(r.Lees(eigenaars[i].second));
+    for (const int16_t code : {p.GebPlaatsNr(), p.DoopPlaatsNr(), p.OvlPlaatsNr(), p.BegrPlaatsNr(), r.OtrPlaatsNr(),
+                               r.WetHuwPlaatsNr(), r.KHuwPlaatsNr()}) {
+      EXPECT_EQ(plaatsen.Naam2(code), getoond[i]);
+    }
+  }
+}
+
 // Whether a log holds a control character other than the tab and its line
 // ends.
 bool heeftStuurteken(const std::string& log) {
@@ -363,14 +434,15 @@ TEST_F(GedcomTerug, ElkeWaardeKomtTerugOfStaatInDeLog) {
        "", ""},
       {Veld::Opmerking, "Prijs \xBD gulden", "Prijs 1/2 gulden", benaderd + "1 NOTE : Prijs \xBD gulden", ""},
       // Places: the marks of a presumed or uncertain place come back, a name
-      // of question marks or digits is a name, and one that reads as another
-      // place is told.
+      // of question marks or digits or one that ends in "?" is a name, and
+      // one that reads as another place is told.
       {Veld::Begraven, "??????", "??????", "", ""},
       {Veld::Begraven, "Leiden\x88", "Leiden\x88", "", ""},
       {Veld::Vermoedelijk, "Amsterdam", "verm. Amsterdam", "", ""},
       {Veld::Onzeker, "Leiden", "Leiden(?)", "", ""},
       {Veld::Onzeker, "Ede?", "Ede?(?)", "", ""},
-      {Veld::Begraven, "Delft?", "Delft(?)", merkteken, ""},
+      {Veld::Begraven, "Delft?", "Delft?", "", ""},
+      {Veld::Begraven, "Delft (?)", "Delft(?)", merkteken, ""},
       {Veld::Begraven, "1850", "1850", "", ""},
       {Veld::Begraven, "Nieuw-Beijerland \xBD Oost", "Nieuw-Beijerland 1/2 Oost", benaderd, ""},
       {Veld::Begraven, "Nieuwerkerk aan den IJs \xBD", "Nieuwerkerk aan den IJs 1", benaderd,
