@@ -54,6 +54,11 @@ struct Hoofdmodule : Instellingen {
   // applies to the file as it holds it by then (another copy of the program
   // may have changed it).
   Instellingen InstellingenInBestand;
+  // Where a dialog of this program stored a setting as it showed the value
+  // in InstellingenInBestand: while the file's value is still that one,
+  // the value stored is no change of this program's own either
+  // (settings/IniWeergave.h).
+  GetoondeInstellingen Getoond;
 
   // One character, "-" or ".", taken from the settings when the main window loads.
   std::string DatumSep = "-";

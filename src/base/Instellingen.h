@@ -173,3 +173,13 @@ struct Instellingen {
   // ZOEK
   std::string ZoekResultaat;
 };
+
+// What dialogs of the program stored of the settings as they showed them
+// (an item of a list for an empty value, an example text for an empty
+// one): setting by setting, the value stored and the settings file's value
+// it was shown for, both as a reading of the file gives them. Where a
+// dialog stored nothing so, the two are alike.
+struct GetoondeInstellingen {
+  Instellingen opgeslagen;
+  Instellingen bijBestand;
+};

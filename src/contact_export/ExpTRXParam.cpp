@@ -67,6 +67,7 @@ void ExpTRXParam::Form_Load() {
   GeslachtBox.SetListIndex(geslacht == "M" ? 0 : geslacht == "V" ? 1 : 2);
 
   EmailAdres.SetText(ini.IniWaarde("INTERNET", "Email"));
+  weergave_.Getoond();
 }
 
 void ExpTRXParam::Veld_GotFocus() { Afgebroken = false; }
@@ -145,21 +146,26 @@ void ExpTRXParam::StartExportButton_Click() {
   }
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    const char* geslachten[] = {"M", "V", ""};
-    int geslacht = GeslachtBox.ListIndex();
-    ini.IniZet("Gebruiker", "Geslacht", geslacht >= 0 ? geslachten[geslacht] : "");
-    ini.IniZet("TRX", "AantalPersonen", MinAantalPersonen.Text());
-    ini.IniZet("TRX", "MinJaren", MinAantalJaren.Text());
-    ini.IniZet("TRX", "MaxGat", MaxGatJaren.Text());
-    ini.IniZet("TRX", "MaxJaartal", MaxJaartal.Text());
-    ini.IniZet("TRX", "MetCorrectie", OokCorrectiesBox.ListIndex() == 0 ? "J" : "N");
-    ini.IniZet("TRX", "GebPlaatsKind", OokMoedersWoonplaatsBox.ListIndex() == 0 ? "J" : "N");
-    if (PublicatieBox.ListIndex() >= 0) ini.IniZet("TRX", "PublicatieMag", rt::CStr(PublicatieBox.ListIndex()));
-    if (!EmailAdres.Text().empty()) ini.IniZet("INTERNET", "Email", EmailAdres.Text());
+    weergave_.Zet();
     ini.IniSchrijf();
   }
   HM().PersNr = 0;
   forms::Unload(*this);
+}
+
+void ExpTRXParam::ZetKeuzes() const {
+  IniClass ini;
+  const char* geslachten[] = {"M", "V", ""};
+  int geslacht = GeslachtBox.ListIndex();
+  ini.IniZet("Gebruiker", "Geslacht", geslacht >= 0 ? geslachten[geslacht] : "");
+  ini.IniZet("TRX", "AantalPersonen", MinAantalPersonen.Text());
+  ini.IniZet("TRX", "MinJaren", MinAantalJaren.Text());
+  ini.IniZet("TRX", "MaxGat", MaxGatJaren.Text());
+  ini.IniZet("TRX", "MaxJaartal", MaxJaartal.Text());
+  ini.IniZet("TRX", "MetCorrectie", OokCorrectiesBox.ListIndex() == 0 ? "J" : "N");
+  ini.IniZet("TRX", "GebPlaatsKind", OokMoedersWoonplaatsBox.ListIndex() == 0 ? "J" : "N");
+  if (PublicatieBox.ListIndex() >= 0) ini.IniZet("TRX", "PublicatieMag", rt::CStr(PublicatieBox.ListIndex()));
+  if (!EmailAdres.Text().empty()) ini.IniZet("INTERNET", "Email", EmailAdres.Text());
 }
 
 void ExpTRXParam::BackButton_Click() {

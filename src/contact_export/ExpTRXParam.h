@@ -1,9 +1,12 @@
 #pragma once
 // The parameters of the contact-service series export: the limits a series
 // must meet, and the sender's sex and e-mail address. "Start Export" stores
-// them (when the user stores dialog fields) and lets the export run by
-// leaving PersNr at 0; "Terug", Escape and the close box leave -1.
+// them (when the user stores dialog fields; a value left as the dialog
+// showed it is no change of this program's own, settings/IniWeergave.h)
+// and lets the export run by leaving PersNr at 0; "Terug", Escape and the
+// close box leave -1.
 #include "platform/forms/Forms.h"
+#include "settings/IniWeergave.h"
 
 class ExpTRXParam : public forms::Form {
  public:
@@ -50,6 +53,7 @@ class ExpTRXParam : public forms::Form {
   void Veld_KeyDown(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift, bool enterControleert);
   void StartExportButton_Click();
   void BackButton_Click();
+  void ZetKeuzes() const;
 
   // The leave checks: true when the field may be left; a refusal has shown
   // its message and put the focus back.
@@ -63,4 +67,5 @@ class ExpTRXParam : public forms::Form {
   // Escape in a text box closes the window: the leave check of the box
   // being left stays silent.
   bool Afgebroken = false;
+  IniWeergave weergave_{[this] { ZetKeuzes(); }};
 };

@@ -90,7 +90,7 @@ Herschrijving herschrijf() {
     // What the file holds is not known, so it is not written over.
     default: return {Herschrijving::NietGelezen, lezing.fout, {}, lezing.bestand};
   }
-  InstellingenSamenvoegen(inBestand, hm.InstellingenInBestand, hm);
+  InstellingenSamenvoegen(inBestand, hm.InstellingenInBestand, hm.Getoond, hm);
   // Read now: what this program changed since is what differs from it, also
   // when the new file does not take its place.
   hm.InstellingenInBestand = std::move(inBestand);
@@ -131,6 +131,7 @@ void IniClass::IniZet(const std::string& sectie, const std::string& sleutel, con
 void IniClass::IniLees() const {
   Hoofdmodule& instellingen = HM();
   instellingen.IniOnvolledig = false;
+  instellingen.Getoond = {};
   ini::ZetStandaarden(instellingen);
   // What a file not there yet gives: the defaults.
   instellingen.InstellingenInBestand = instellingen;

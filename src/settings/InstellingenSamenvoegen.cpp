@@ -20,19 +20,53 @@ bool perWaardeSamengevoegd(const ini::Sleutel& sleutel) {
          sleutel.sectie != "Sets";
 }
 
+template <class Doe>
+void voorElkeSamengevoegdePlaats(Doe&& doe) {
+  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
+    if (perWaardeSamengevoegd(sleutel)) ini::VoorElkePlaats(sleutel, doe);
+  }
+}
+
+// As the file gives the settings back.
+Instellingen gelezen(const Instellingen& instellingen) { return ini::UitTekst(ini::BestandsTekst(instellingen)); }
+
+// Whether waarde, as the file gives it back, stands for the file's value
+// in basis: it is that value, or the one a dialog stored as it showed it.
+bool vanHetBestand(const ini::Plaats& plaats, const std::string& waarde, const Instellingen& basis,
+                   const GetoondeInstellingen& getoond) {
+  const std::string inBasis = ini::AlsTekst(plaats, basis);
+  return waarde == inBasis ||
+         (ini::AlsTekst(plaats, getoond.bijBestand) == inBasis && ini::AlsTekst(plaats, getoond.opgeslagen) == waarde);
+}
+
 }  // namespace
 
-void InstellingenSamenvoegen(const Instellingen& bestand, const Instellingen& basis, Instellingen& eigen) {
-  const Instellingen eigenGelezen = ini::UitTekst(ini::BestandsTekst(eigen));
+void InstellingenSamenvoegen(const Instellingen& bestand, const Instellingen& basis,
+                             const GetoondeInstellingen& getoond, Instellingen& eigen) {
+  const Instellingen eigenGelezen = gelezen(eigen);
   eigen.SetRegels = SetLijstSamenvoegen(bestand.SetRegels, basis.SetRegels, eigen.SetRegels);
-  for (const ini::Sleutel& sleutel : ini::Catalogus()) {
-    if (!perWaardeSamengevoegd(sleutel)) continue;
-    ini::VoorElkePlaats(sleutel, [&](const ini::Plaats& plaats) {
-      const std::string inBestand = ini::AlsTekst(plaats, bestand);
-      const std::string inBasis = ini::AlsTekst(plaats, basis);
-      if (inBestand != inBasis && ini::AlsTekst(plaats, eigenGelezen) == inBasis) {
-        ini::ZetTekst(plaats, inBestand, eigen);
-      }
-    });
-  }
+  voorElkeSamengevoegdePlaats([&](const ini::Plaats& plaats) {
+    const std::string inBestand = ini::AlsTekst(plaats, bestand);
+    if (inBestand != ini::AlsTekst(plaats, basis) &&
+        vanHetBestand(plaats, ini::AlsTekst(plaats, eigenGelezen), basis, getoond)) {
+      ini::ZetTekst(plaats, inBestand, eigen);
+    }
+  });
+}
+
+void NoteerGetoond(const Instellingen& voor, const Instellingen& getoond, const Instellingen& opgeslagen,
+                   const Instellingen& basis, GetoondeInstellingen& alsGetoond) {
+  const Instellingen voorGelezen = gelezen(voor);
+  const Instellingen getoondGelezen = gelezen(getoond);
+  const Instellingen opgeslagenGelezen = gelezen(opgeslagen);
+  voorElkeSamengevoegdePlaats([&](const ini::Plaats& plaats) {
+    const std::string waarde = ini::AlsTekst(plaats, opgeslagenGelezen);
+    const std::string eerder = ini::AlsTekst(plaats, voorGelezen);
+    if (waarde == eerder || waarde != ini::AlsTekst(plaats, getoondGelezen) ||
+        !vanHetBestand(plaats, eerder, basis, alsGetoond)) {
+      return;
+    }
+    ini::ZetTekst(plaats, waarde, alsGetoond.opgeslagen);
+    ini::ZetTekst(plaats, ini::AlsTekst(plaats, basis), alsGetoond.bijBestand);
+  });
 }

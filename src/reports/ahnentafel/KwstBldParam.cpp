@@ -90,6 +90,8 @@ std::string DrukBlokken(const std::string& pad, bool& afgebroken) {
   return fout.failed() ? "Fout bij het printen van de tekst." + std::string(1, kCR) + fout.description : std::string();
 }
 
+bool Ja(const forms::ComboBox& lijst) { return lijst.ListIndex() == 0; }
+
 }  // namespace
 
 std::string KwstBladPad() { return IniClass().TempDir() + "/KWSTBLAD.TMP"; }
@@ -118,28 +120,25 @@ void KwstBldParam::Form_Load() {
   ToonJaTenzijNee(OokNrsBox, ini.IniWaarde("KWBLD", "OokNummers"));
   ToonJaTenzijNee(CopyrightBox, ini.IniWaarde("KWBLD", "OokCopyRt"));
   ToonJaTenzijNee(OokMV77Box, ini.IniWaarde("KWBLD", "OokMV77"));
+  weergave_.Getoond();
 }
 
 void KwstBldParam::TekstVeld_LostFocus(forms::TextBox& veld) { veld.SetText(rt::Trim(veld.Text())); }
 
 void KwstBldParam::OKButton_Click(int Index) {
   KwstParameters& kp = KP();
-  auto ja = [](const forms::ComboBox& lijst) { return lijst.ListIndex() == 0; };
-  HM().KwOokNummers = ja(OokNrsBox) ? -1 : 0;
-  kp.KwMaakTekst = ja(OokMV77Box) ? "Gemaakt met Morivant/Q77" : "";
+  HM().KwOokNummers = Ja(OokNrsBox) ? -1 : 0;
+  kp.KwMaakTekst = Ja(OokMV77Box) ? "Gemaakt met Morivant/Q77" : "";
   kp.KwTitelTekst = rt::Trim(TitelTekst.Text());
   kp.KwInleiding1 = rt::Trim(Inleiding1.Text());
   kp.KwInleiding2 = rt::Trim(Inleiding2.Text());
   kp.KwInleiding3 = rt::Trim(Inleiding3.Text());
   kp.KwBladLayout = PWR_CBG_Box.Text();
-  kp.KwCopyrightTekst = ja(CopyrightBox) ? CopyrightRegel() : "";
+  kp.KwCopyrightTekst = Ja(CopyrightBox) ? CopyrightRegel() : "";
 
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    ini.IniZet("KWBLD", "PWR_CBG", Getrimd(kp.KwBladLayout.Tekst()));
-    ini.IniZet("KWBLD", "OokNummers", JaNee(HM().KwOokNummers != 0));
-    ini.IniZet("KWBLD", "OokCopyRt", JaNee(!IsBlanco(kp.KwCopyrightTekst.Tekst())));
-    ini.IniZet("KWBLD", "OokMV77", JaNee(!IsBlanco(kp.KwMaakTekst.Tekst())));
+    weergave_.Zet();
     ini.IniSchrijf();
   }
   const int layout = PWR_CBG_Box.ListIndex() == 1 ? kLayoutCBG : kLayoutPWR;
@@ -149,6 +148,16 @@ void KwstBldParam::OKButton_Click(int Index) {
     AfdrukkenBlad(layout);
   }
   forms::Unload(*this);
+}
+
+// The copyright and made-with lines are never blank where the lists ask
+// for them, so their keys follow the lists.
+void KwstBldParam::ZetKeuzes() const {
+  IniClass ini;
+  ini.IniZet("KWBLD", "PWR_CBG", PWR_CBG_Box.Text());
+  ini.IniZet("KWBLD", "OokNummers", JaNee(Ja(OokNrsBox)));
+  ini.IniZet("KWBLD", "OokCopyRt", JaNee(Ja(CopyrightBox)));
+  ini.IniZet("KWBLD", "OokMV77", JaNee(Ja(OokMV77Box)));
 }
 
 void KwstBldParam::BackButton_Click() {

@@ -6,10 +6,12 @@
 // no empty line cuts the frame apart). It also asks for
 // a title, introduction lines, copyright and made-with line, which are kept
 // in the options but which neither layout prints. The dialog closes after
-// one save, one print or Terug.
+// one save, one print or Terug. Its choices are stored as the other option
+// dialogs store theirs (KwstOptieVenster.h).
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "settings/IniWeergave.h"
 
 class KwstBldParam : public forms::Form {
  public:
@@ -57,6 +59,9 @@ class KwstBldParam : public forms::Form {
   void BackButton_Click();
   void OpslaanBlad(int layout);
   void AfdrukkenBlad(int layout);
+  void ZetKeuzes() const;
+
+  IniWeergave weergave_{[this] { ZetKeuzes(); }};
 };
 
 // The file through which a sheet is printed.

@@ -27,8 +27,8 @@ KwstIdxParam::KwstIdxParam()
   }
 }
 
-void KwstIdxParam::Form_Load() {
-  KwstTabelOpties::Form_Load();
+void KwstIdxParam::VulVelden() {
+  KwstTabelOpties::VulVelden();
   HTMLfileTekst.SetText("KWSTDATA.HTM");
 }
 

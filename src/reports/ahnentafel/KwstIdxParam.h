@@ -12,7 +12,7 @@ class KwstIdxParam : public KwstTabelOpties {
   forms::TextBox HTMLfileTekst{*this, "HTMLfileTekst", {1320, 3660, 7935, 285}, {.MaxLength = 80}};
 
  protected:
-  void Form_Load() override;
+  void VulVelden() override;
   void ZetEigenOpties() override;
-  void BewaarEigenKeuze() override {}
+  void BewaarEigenKeuze() const override {}
 };

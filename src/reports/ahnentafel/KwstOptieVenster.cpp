@@ -26,8 +26,8 @@ bool IsKwartierNummer(const std::string& tekst) {
          tekst.find_first_not_of('0') != std::string::npos;
 }
 
-KwstOptieVenster::KwstOptieVenster(std::string naam, std::string titel)
-    : Form(std::move(naam)), titel_(std::move(titel)) {
+KwstOptieVenster::KwstOptieVenster(std::string naam, std::string titel, std::string sectie)
+    : Form(std::move(naam)), titel_(std::move(titel)), sectie_(std::move(sectie)) {
   for (forms::TextBox* veld : {&TitelTekst, &Inleiding1, &Inleiding2, &Inleiding3}) {
     veld->LostFocus = [this, veld] { TekstVeld_LostFocus(*veld); };
   }
@@ -43,6 +43,8 @@ void KwstOptieVenster::Form_Load() {
   Inleiding1.SetText("");
   Inleiding2.SetText("");
   Inleiding3.SetText("");
+  VulVelden();
+  weergave_.Getoond();
 }
 
 void KwstOptieVenster::NummerVeld(forms::TextBox& veld, std::function<void()> verlaat) {
@@ -88,16 +90,22 @@ void KwstOptieVenster::ZetGedeeldeOpties() const {
   kp.KwCopyrightTekst = Ja(CopyrightBox) ? CopyrightRegel() : "";
 }
 
-void KwstOptieVenster::BewaarKeuzes(const std::string& sectie, const std::function<void()>& eigen) const {
+void KwstOptieVenster::BewaarKeuzes() const {
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") != "J") return;
-  const KwstParameters& kp = KP();
-  eigen();
-  ini.IniZet(sectie, "OokNummers", JaNee(HM().KwOokNummers != 0));
-  ini.IniZet(sectie, "HTML", JaNee(HM().HtmlUitvoer != 0));
-  ini.IniZet(sectie, "OokCopyRt", JaNee(!IsBlanco(kp.KwCopyrightTekst.Tekst())));
-  ini.IniZet(sectie, "OokMV77", JaNee(!IsBlanco(kp.KwMaakTekst.Tekst())));
+  weergave_.Zet();
   ini.IniSchrijf();
+}
+
+// The copyright and made-with lines are never blank where the lists ask
+// for them, so their keys follow the lists.
+void KwstOptieVenster::ZetKeuzes() const {
+  IniClass ini;
+  ZetEigenKeuzes();
+  ini.IniZet(sectie_, "OokNummers", JaNee(Ja(OokNrsBox)));
+  ini.IniZet(sectie_, "HTML", JaNee(Ja(InHTMLBox)));
+  ini.IniZet(sectie_, "OokCopyRt", JaNee(Ja(CopyrightBox)));
+  ini.IniZet(sectie_, "OokMV77", JaNee(Ja(OokMV77Box)));
 }
 
 void KwstOptieVenster::BackButton_Click() {

@@ -7,12 +7,15 @@
 // the field's leave step) and are checked when they are left; a cancel from
 // one of them skips those checks. Every showing starts from fixed defaults
 // and the stored choices; OK fills the options and, when OpslaanVelden is
-// "J", stores the choices; Terug cancels the report (PersNr -1).
+// "J", stores the choices in the dialog's section of the settings (a choice
+// left as the dialog showed it is no change of this program's own,
+// settings/IniWeergave.h); Terug cancels the report (PersNr -1).
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "settings/IniWeergave.h"
 
 class KwstOptieVenster : public forms::Form {
  public:
@@ -47,11 +50,13 @@ class KwstOptieVenster : public forms::Form {
   forms::CommandButton OKButton{*this, "OKButton", {1680, 5880, 1455, 375}, "&OK"};
 
  protected:
-  KwstOptieVenster(std::string naam, std::string titel);
+  // sectie: the section of the settings that keeps the choices.
+  KwstOptieVenster(std::string naam, std::string titel, std::string sectie);
 
   // Place, caption, proband header, the default title and empty
-  // introduction lines; the dialog's own fields and lists follow.
+  // introduction lines, then the dialog's own fields and lists.
   void Form_Load() override;
+  virtual void VulVelden() = 0;
 
   // A number field: the cancel flag is cleared when it gets the focus, its
   // keys go through the key filter, and verlaat is its leave step (skipped
@@ -63,10 +68,12 @@ class KwstOptieVenster : public forms::Form {
   // OK's part common to every dialog: the numbers and HTML flags, the
   // made-with and copyright lines, title and introduction (trimmed).
   void ZetGedeeldeOpties() const;
-  // Under the storing rule: OokNummers, HTML, OokCopyRt and OokMV77 of
-  // sectie (the dialog's own keys are stored by eigen first); then the
-  // settings file is rewritten.
-  void BewaarKeuzes(const std::string& sectie, const std::function<void()>& eigen) const;
+  // Under the storing rule: the dialog's own keys, then OokNummers, HTML,
+  // OokCopyRt and OokMV77, from the lists; then the settings file is
+  // rewritten.
+  void BewaarKeuzes() const;
+  // Hands the dialog's own keys to IniZet, from its lists.
+  virtual void ZetEigenKeuzes() const = 0;
 
   static bool Ja(const forms::ComboBox& lijst) { return lijst.ListIndex() == 0; }
 
@@ -76,9 +83,12 @@ class KwstOptieVenster : public forms::Form {
   void NummerToets(forms::TextBox& veld, int16_t& KeyCode, int16_t Shift, const std::function<void()>& verlaat);
   void TekstVeld_LostFocus(forms::TextBox& veld);
   void BackButton_Click();
+  void ZetKeuzes() const;
 
   std::string titel_;
+  std::string sectie_;
   int16_t annuleren_ = 0;
+  IniWeergave weergave_{[this] { ZetKeuzes(); }};
 };
 
 // The yes/no lists of the option dialogs: "Ja" unless the stored value is

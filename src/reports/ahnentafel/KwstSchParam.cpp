@@ -21,7 +21,7 @@ int16_t TweeTotTien(const std::string& tekst) {
 
 }  // namespace
 
-KwstSchParam::KwstSchParam() : KwstOptieVenster("KwstSchParam", "Schema Kwartierstaat Uitvoeropties") {
+KwstSchParam::KwstSchParam() : KwstOptieVenster("KwstSchParam", "Schema Kwartierstaat Uitvoeropties", "KWGR") {
   KwNrLabel.Move(120, 720, 2295, 255);
   KwNrProband.Move(2520, 660, 1935, 285);
   MaxGenLabel.Move(120, 1140, 2295, 255);
@@ -52,8 +52,7 @@ KwstSchParam::KwstSchParam() : KwstOptieVenster("KwstSchParam", "Schema Kwartier
   NummerVeld(BreedteGen, [this] { BreedteGen_LostFocus(); });
 }
 
-void KwstSchParam::Form_Load() {
-  KwstOptieVenster::Form_Load();
+void KwstSchParam::VulVelden() {
   KwNrProband.SetText("1");
   MaxGen.SetText("4");
   BreedteGen.SetText("8");
@@ -114,10 +113,12 @@ void KwstSchParam::OKButton_Click() {
   kp.KwMaxGen = TweeTotTien(rt::Trim(MaxGen.Text()));
   kp.KwBreedteGen = TweeTotTien(rt::Trim(BreedteGen.Text()));
   ZetGedeeldeOpties();
-  BewaarKeuzes("KWGR", [&kp] {
-    IniClass ini;
-    ini.IniZet("KWGR", "OokJaren", JaNee(kp.KwOokJaren != 0));
-    ini.IniZet("KWGR", "Uitlijnen", JaNee(kp.KwUitlijnen != 0));
-  });
+  BewaarKeuzes();
   forms::Unload(*this);
+}
+
+void KwstSchParam::ZetEigenKeuzes() const {
+  IniClass ini;
+  ini.IniZet("KWGR", "OokJaren", JaNee(Ja(OokJaarBox)));
+  ini.IniZet("KWGR", "Uitlijnen", JaNee(Ja(UitlijnBox)));
 }

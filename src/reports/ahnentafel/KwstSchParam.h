@@ -18,8 +18,9 @@ class KwstSchParam : public KwstOptieVenster {
   forms::ComboBox UitlijnBox{*this, "UitlijnBox", {8400, 1500, 855, 315}, {.Style = forms::vbComboDropdownList}};
 
  protected:
-  void Form_Load() override;
+  void VulVelden() override;
   void OKButton_Click() override;
+  void ZetEigenKeuzes() const override;
 
  private:
   void KwNrProband_LostFocus();

@@ -30,14 +30,13 @@ bool VanafGoed(const std::string& vanaf, const std::string& proband) {
 }  // namespace
 
 KwstTabelOpties::KwstTabelOpties(std::string naam, std::string titel)
-    : KwstOptieVenster(std::move(naam), std::move(titel)) {
+    : KwstOptieVenster(std::move(naam), std::move(titel), "KWST") {
   NummerVeld(KwNrProband, [this] { KwNrProband_LostFocus(); });
   NummerVeld(VanafKwartier, [this] { VanafKwartier_LostFocus(); });
   NummerVeld(MaxGen, [this] { MaxGen_LostFocus(); });
 }
 
-void KwstTabelOpties::Form_Load() {
-  KwstOptieVenster::Form_Load();
+void KwstTabelOpties::VulVelden() {
   KwNrProband.SetText("1");
   VanafKwartier.SetText("1");
   MaxGen.SetText("80");
@@ -105,11 +104,13 @@ void KwstTabelOpties::OKButton_Click() {
   kp.KwMaxGen = Generaties(rt::Trim(MaxGen.Text()));
   ZetGedeeldeOpties();
   ZetEigenOpties();
-  BewaarKeuzes("KWST", [this, &kp] {
-    IniClass ini;
-    ini.IniZet("KWST", "SoortUitv", rt::CStr(kp.KwSoortUitv));
-    ini.IniZet("KWST", "VolgHerh", JaNee(kp.KwVolgHerh != 0));
-    BewaarEigenKeuze();
-  });
+  BewaarKeuzes();
   forms::Unload(*this);
+}
+
+void KwstTabelOpties::ZetEigenKeuzes() const {
+  IniClass ini;
+  ini.IniZet("KWST", "SoortUitv", rt::CStr(static_cast<int16_t>(BroerZusBox.ListIndex() + 1)));
+  ini.IniZet("KWST", "VolgHerh", JaNee(Ja(KwHerhaalBox)));
+  BewaarEigenKeuze();
 }

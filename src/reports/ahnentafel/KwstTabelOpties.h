@@ -19,13 +19,13 @@ class KwstTabelOpties : public KwstOptieVenster {
  protected:
   KwstTabelOpties(std::string naam, std::string titel);
 
-  void Form_Load() override;
+  void VulVelden() override;
   void OKButton_Click() override;
+  void ZetEigenKeuzes() const override;
 
-  // The dialog's own question: its option, and its key under the storing
-  // rule.
+  // The dialog's own question: its option, and its key for IniZet.
   virtual void ZetEigenOpties() = 0;
-  virtual void BewaarEigenKeuze() = 0;
+  virtual void BewaarEigenKeuze() const = 0;
 
  private:
   void KwNrProband_LostFocus();

@@ -13,11 +13,11 @@ KwstTxtParam::KwstTxtParam() : KwstTabelOpties("KwstTxtParam", "Kwartierstaat Ui
   }
 }
 
-void KwstTxtParam::Form_Load() {
-  KwstTabelOpties::Form_Load();
+void KwstTxtParam::VulVelden() {
+  KwstTabelOpties::VulVelden();
   ToonJaTenzijNee(OokOpmBox, IniClass().IniWaarde("KWST", "OokOpm"));
 }
 
 void KwstTxtParam::ZetEigenOpties() { KP().KwOokOpm = Ja(OokOpmBox) ? -1 : 0; }
 
-void KwstTxtParam::BewaarEigenKeuze() { IniClass().IniZet("KWST", "OokOpm", JaNee(KP().KwOokOpm != 0)); }
+void KwstTxtParam::BewaarEigenKeuze() const { IniClass().IniZet("KWST", "OokOpm", JaNee(Ja(OokOpmBox))); }

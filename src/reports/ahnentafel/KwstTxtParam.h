@@ -11,7 +11,7 @@ class KwstTxtParam : public KwstTabelOpties {
   forms::ComboBox OokOpmBox{*this, "OokOpmBox", {3480, 2820, 855, 315}, {.Style = forms::vbComboDropdownList}};
 
  protected:
-  void Form_Load() override;
+  void VulVelden() override;
   void ZetEigenOpties() override;
-  void BewaarEigenKeuze() override;
+  void BewaarEigenKeuze() const override;
 };

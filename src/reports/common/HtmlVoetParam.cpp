@@ -56,6 +56,7 @@ void HtmlVoetParam::Form_Load() {
   if (HomePageURL.Text().empty()) HomePageURL.SetText("index.htm");
   if (URLLabelTekst.Text().empty()) URLLabelTekst.SetText("Naar");
   if (URLTekstTekst.Text().empty()) URLTekstTekst.SetText("mijn home page (www.voorbeeld.nl/~naam)");
+  weergave_.Getoond();
 }
 
 void HtmlVoetParam::Veld_GotFocus() { annuleren_ = 0; }
@@ -93,31 +94,40 @@ void HtmlVoetParam::OKButton_Click() {
   if (const std::string adres = rt::Trim(EmailAdres.Text()); !adres.empty() && !AdresGoed(adres)) {
     return EmailAdres_LostFocus();
   }
-  const HtmlVoetTeksten teksten{rt::Trim(EmailAdres.Text()), rt::Trim(EmailTekst.Text()), rt::Trim(HomePageURL.Text()),
-                                rt::Trim(URLLabelTekst.Text()), rt::Trim(URLTekstTekst.Text())};
-  ZetOpties(teksten);
+  ZetOpties(Teksten());
 
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    ini.IniZet(sectie_, "OokEmail", JaNee(!teksten.emailAdres.empty()));
-    ini.IniZet(sectie_, "OokHomePage", JaNee(!teksten.homePageURL.empty()));
-    ini.IniZet(sectie_, "OokPWRHome", JaNee(HeeftPWRHome()));
-    // Stored as the options hold them, padded to their fixed length; a blank
-    // text leaves the setting as it was.
-    const std::pair<const char*, const std::string*> sleutels[] = {{"Email", &teksten.emailAdres},
-                                                                   {"EmailLabel", &teksten.emailTekst},
-                                                                   {"HomePage", &teksten.homePageURL},
-                                                                   {"HomePageLink", &teksten.urlTekstTekst},
-                                                                   {"HomePageLabel", &teksten.urlLabelTekst}};
-    for (const auto& [sleutel, tekst] : sleutels) {
-      if (tekst->empty()) continue;
-      VasteTekst<81> opgeslagen;
-      opgeslagen = *tekst;
-      ini.IniZet("INTERNET", sleutel, opgeslagen.Tekst());
-    }
+    weergave_.Zet();
     ini.IniSchrijf();
   }
   forms::Unload(*this);
+}
+
+HtmlVoetTeksten HtmlVoetParam::Teksten() const {
+  return {rt::Trim(EmailAdres.Text()), rt::Trim(EmailTekst.Text()), rt::Trim(HomePageURL.Text()),
+          rt::Trim(URLLabelTekst.Text()), rt::Trim(URLTekstTekst.Text())};
+}
+
+void HtmlVoetParam::ZetKeuzes() const {
+  const HtmlVoetTeksten teksten = Teksten();
+  IniClass ini;
+  ini.IniZet(sectie_, "OokEmail", JaNee(!teksten.emailAdres.empty()));
+  ini.IniZet(sectie_, "OokHomePage", JaNee(!teksten.homePageURL.empty()));
+  ini.IniZet(sectie_, "OokPWRHome", JaNee(HeeftPWRHome()));
+  // Stored as the options hold them, padded to their fixed length; a blank
+  // text leaves the setting as it was.
+  const std::pair<const char*, const std::string*> sleutels[] = {{"Email", &teksten.emailAdres},
+                                                                 {"EmailLabel", &teksten.emailTekst},
+                                                                 {"HomePage", &teksten.homePageURL},
+                                                                 {"HomePageLink", &teksten.urlTekstTekst},
+                                                                 {"HomePageLabel", &teksten.urlLabelTekst}};
+  for (const auto& [sleutel, tekst] : sleutels) {
+    if (tekst->empty()) continue;
+    VasteTekst<81> opgeslagen;
+    opgeslagen = *tekst;
+    ini.IniZet("INTERNET", sleutel, opgeslagen.Tekst());
+  }
 }
 
 void HtmlVoetParam::BackButton_Click() {

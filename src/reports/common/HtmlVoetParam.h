@@ -3,8 +3,9 @@
 // author's e-mail address with the text of the mail link, and the home page
 // with the text before and of its link. It starts from section INTERNET of
 // the settings, which every HTML report shares; OK puts the texts into the
-// report's options and, when OpslaanVelden is "J", back into the settings.
-// Terug cancels the report. Each report derives the twin it shows: the
+// report's options and, when OpslaanVelden is "J", back into the settings
+// (an example text shown for an empty setting and left so is no change of
+// this program's own, settings/IniWeergave.h). Terug cancels the report. Each report derives the twin it shows: the
 // ahnentafel (reports/ahnentafel/KwstHtmlVoetParam) and the descendant
 // reports (reports/descendants/GenHTMLParam).
 #include <array>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "settings/IniWeergave.h"
 
 // The five footer texts, trimmed, in the order of the fields.
 struct HtmlVoetTeksten {
@@ -73,9 +75,12 @@ class HtmlVoetParam : public forms::Form {
   void Trim_LostFocus(forms::TextBox& veld);
   void OKButton_Click();
   void BackButton_Click();
+  HtmlVoetTeksten Teksten() const;
+  void ZetKeuzes() const;
 
   std::string titel_;
   std::string sectie_;
   bool trimOpEnter_;
   int16_t annuleren_ = 0;
+  IniWeergave weergave_{[this] { ZetKeuzes(); }};
 };

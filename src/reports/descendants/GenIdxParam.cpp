@@ -38,6 +38,7 @@ void GenIdxParam::Form_Load() {
   VulJaNee(CopyrightBox, waarde("OokCopyRt") != "N");
   VulJaNee(OokMV77Box, waarde("OokMV77") != "N");
   GrensLeeftijd.SetText(genopties::GrensLeeftijd());
+  KeuzesGetoond();
 }
 
 // The number of generations is checked again: OK can be reached without
@@ -59,9 +60,11 @@ void GenIdxParam::OKButton_Click() {
   gp.GenMaxGen = Getal(MaxGen.Text());
   gp.GenGrensLeeftijd = Getal(GrensLeeftijd.Text());
 
-  IniClass ini;
-  if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    BewaarGenKeuzes();
-  }
+  BewaarKeuzes();
   forms::Unload(*this);
+}
+
+void GenIdxParam::ZetKeuzes() const {
+  ZetGenKeuzes({OokNrsBox, OokOpmBox, UitsluitBox, PerTakBox, ZonenBox, DochtersBox, PrsHerhaalBox, InHTMLBox,
+                CopyrightBox, OokMV77Box});
 }

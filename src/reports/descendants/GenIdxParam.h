@@ -65,6 +65,7 @@ class GenIdxParam : public GenOptieVenster {
 
  protected:
   void Form_Load() override;
+  void ZetKeuzes() const override;
 
  private:
   void OKButton_Click();

@@ -5,6 +5,7 @@
 #include "base/Hoofdmodule.h"
 #include "fields/InvoerToetsen.h"
 #include "platform/runtime/Text.h"
+#include "settings/IniClass.h"
 
 void GenOptieVenster::GetalVeld(forms::TextBox& veld, const genopties::VeldRegel& regel, bool enterControleert) {
   regels_.insert_or_assign(&veld, regel);
@@ -44,4 +45,11 @@ void GenOptieVenster::GetalToets(forms::TextBox& veld, int16_t& KeyCode, int16_t
 
 void GenOptieVenster::GetalVerlaten(forms::TextBox& veld) {
   if (!terug_) GetalGoed(veld);
+}
+
+void GenOptieVenster::BewaarKeuzes() const {
+  IniClass ini;
+  if (ini.IniWaarde("Systeem", "OpslaanVelden") != "J") return;
+  weergave_.Zet();
+  ini.IniSchrijf();
 }

@@ -74,21 +74,24 @@ void ZetPaginaTeksten(const std::string& titel, const std::string& inleiding1, c
   gp.GenCopyrightTekst = copyright ? CopyrightRegel() : "";
 }
 
-void BewaarGenKeuzes() {
-  const GenParameters& gp = GP();
+// The copyright and made-with lines are never blank where the lists ask
+// for them, so their keys follow the lists.
+void ZetGenKeuzes(const GenKeuzeLijsten& lijsten) {
   IniClass ini;
   auto zet = [&](const char* sleutel, const std::string& waarde) { ini.IniZet("GEN", sleutel, waarde); };
-  zet("OokNummers", JaNee(gp.GenOokNummers != 0));
-  zet("OokOpm", JaNee(gp.GenOokOpm != 0));
-  zet("Uitsluiten", JaNee(gp.GenUitsluiten != 0));
-  zet("PerGeneratie", JaNee(gp.GenPerGeneratie != 0));
-  zet("VolgZonen", rt::Trim(rt::CStr(gp.GenVolgZonen)));
-  zet("VolgDochters", rt::Trim(rt::CStr(gp.GenVolgDochters)));
-  zet("VolgHerh", JaNee(gp.GenVolgHerh != 0));
-  zet("HTML", JaNee(gp.GenHtmlUitvoer != 0));
-  zet("OokCopyRt", JaNee(!IsBlanco(gp.GenCopyrightTekst.Tekst())));
-  zet("OokMV77", JaNee(!IsBlanco(gp.GenMaakTekst.Tekst())));
-  ini.IniSchrijf();
+  auto regel = [](const forms::ComboBox& lijst) {
+    return rt::Trim(rt::CStr(static_cast<int16_t>(lijst.ListIndex() + 1)));
+  };
+  zet("OokNummers", JaNee(IsJa(lijsten.ookNummers)));
+  zet("OokOpm", JaNee(IsJa(lijsten.ookOpm)));
+  zet("Uitsluiten", JaNee(IsJa(lijsten.uitsluiten)));
+  zet("PerGeneratie", JaNee(lijsten.perTak.ListIndex() == 1));
+  zet("VolgZonen", regel(lijsten.zonen));
+  zet("VolgDochters", regel(lijsten.dochters));
+  zet("VolgHerh", JaNee(IsJa(lijsten.herhaling)));
+  zet("HTML", JaNee(IsJa(lijsten.html)));
+  zet("OokCopyRt", JaNee(IsJa(lijsten.copyright)));
+  zet("OokMV77", JaNee(IsJa(lijsten.mv77)));
 }
 
 }  // namespace genopties

@@ -46,9 +46,21 @@ inline constexpr VeldRegel kMaxGenRegel{1, 80, "Het maximum aantal generaties is
 void ZetPaginaTeksten(const std::string& titel, const std::string& inleiding1, const std::string& inleiding2,
                       const std::string& inleiding3, bool copyright, bool maakTekst);
 
-// Stores the choices that the options dialogs of the genealogy text and
-// index share in section GEN, from the options, and rewrites the settings
-// file.
-void BewaarGenKeuzes();
+// The lists of the choices that the options dialogs of the genealogy text
+// and index share in section GEN.
+struct GenKeuzeLijsten {
+  const forms::ComboBox& ookNummers;
+  const forms::ComboBox& ookOpm;
+  const forms::ComboBox& uitsluiten;
+  const forms::ComboBox& perTak;
+  const forms::ComboBox& zonen;
+  const forms::ComboBox& dochters;
+  const forms::ComboBox& herhaling;
+  const forms::ComboBox& html;
+  const forms::ComboBox& copyright;
+  const forms::ComboBox& mv77;
+};
+// Hands those choices to IniZet, from the lists.
+void ZetGenKeuzes(const GenKeuzeLijsten& lijsten);
 
 }  // namespace genopties

@@ -62,6 +62,7 @@ void GenSchParam::Form_Load() {
   grensVanInstellingen_ = genopties::GrensLeeftijd();
   GrensLeeftijd.SetText(grensVanInstellingen_);
   ZonenBox.SetFocus();
+  KeuzesGetoond();
 }
 
 // The number fields are checked again: OK can be reached without leaving
@@ -93,28 +94,32 @@ void GenSchParam::OKButton_Click() {
   ZetPaginaTeksten(TitelTekst.Text(), Inleiding1.Text(), Inleiding2.Text(), Inleiding3.Text(), IsJa(CopyrightBox),
                    IsJa(OokMV77Box));
 
-  IniClass ini;
-  if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    auto zet = [&](const char* sleutel, const std::string& waarde) { ini.IniZet("GENB", sleutel, waarde); };
-    auto getal = [](int16_t n) { return rt::Trim(rt::CStr(n)); };
-    zet("OokPrsNrs", JaNee(gp.GenOokPrsNrs != 0));
-    zet("OokRelNrs", JaNee(gp.GenOokRelNrs != 0));
-    zet("OokVolgNrs", JaNee(gp.GenOokVolgNrs != 0));
-    zet("Uitsluiten", JaNee(gp.GenUitsluiten != 0));
-    zet("Vertikaal", JaNee(gp.GenVertikaal != 0));
-    zet("Centreren", JaNee(gp.GenCentreren != 0));
-    zet("VolgZonen", getal(gp.GenVolgZonen));
-    zet("VolgDochters", getal(gp.GenVolgDochters));
-    zet("VolgHerh", JaNee(gp.GenVolgHerh != 0));
-    zet("HTML", JaNee(gp.GenHtmlUitvoer != 0));
-    zet("OokCopyRt", JaNee(!IsBlanco(gp.GenCopyrightTekst.Tekst())));
-    zet("OokMV77", JaNee(!IsBlanco(gp.GenMaakTekst.Tekst())));
-    zet("VoorNamen", getal(gp.GenVoorNamen));
-    zet("PosVNamen", getal(gp.GenPosVNamen));
-    zet("PosANamen", getal(gp.GenPosANamen));
-    zet("ToonDatums", getal(gp.GenToonDatums));
-    zet("Partners", getal(gp.GenPartners));
-    ini.IniSchrijf();
-  }
+  BewaarKeuzes();
   forms::Unload(*this);
+}
+
+// The copyright and made-with lines are never blank where the lists ask
+// for them, so their keys follow the lists. The repetition rule has no
+// list here: it is stored as the options hold it.
+void GenSchParam::ZetKeuzes() const {
+  IniClass ini;
+  auto zet = [&](const char* sleutel, const std::string& waarde) { ini.IniZet("GENB", sleutel, waarde); };
+  auto getal = [](int n) { return rt::Trim(rt::CStr(static_cast<int16_t>(n))); };
+  zet("OokPrsNrs", JaNee(IsJa(OokPNrsBox)));
+  zet("OokRelNrs", JaNee(IsJa(OokRNrsBox)));
+  zet("OokVolgNrs", JaNee(IsJa(OokVNrsBox)));
+  zet("Uitsluiten", JaNee(IsJa(UitsluitBox)));
+  zet("Vertikaal", JaNee(HorVerBox.ListIndex() == 1));
+  zet("Centreren", JaNee(IsJa(CentreerBox)));
+  zet("VolgZonen", getal(ZonenBox.ListIndex() + 1));
+  zet("VolgDochters", getal(DochtersBox.ListIndex() + 1));
+  zet("VolgHerh", JaNee(GP().GenVolgHerh != 0));
+  zet("HTML", JaNee(IsJa(InHTMLBox)));
+  zet("OokCopyRt", JaNee(IsJa(CopyrightBox)));
+  zet("OokMV77", JaNee(IsJa(OokMV77Box)));
+  zet("VoorNamen", getal(OokVNamenBox.ListIndex()));
+  zet("PosVNamen", getal(Getal(PosVNamen.Text())));
+  zet("PosANamen", getal(Getal(PosANamen.Text())));
+  zet("ToonDatums", getal(OokDatumsBox.ListIndex()));
+  zet("Partners", getal(OokPartnersBox.ListIndex()));
 }

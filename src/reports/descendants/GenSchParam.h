@@ -84,6 +84,7 @@ class GenSchParam : public GenOptieVenster {
 
  protected:
   void Form_Load() override;
+  void ZetKeuzes() const override;
 
  private:
   void OKButton_Click();

@@ -46,6 +46,7 @@ void GenTxtParam::Form_Load() {
   VulJaNee(InHTMLBox, waarde("HTML") == "J");
   GrensLeeftijd.SetText(genopties::GrensLeeftijd());
   ZonenBox.SetFocus();
+  KeuzesGetoond();
 }
 
 // OK checks the last generation again: Enter reaches OK without the field's
@@ -67,10 +68,12 @@ void GenTxtParam::OKButton_Click() {
   ZetPaginaTeksten(TitelTekst.Text(), Inleiding1.Text(), Inleiding2.Text(), Inleiding3.Text(), IsJa(CopyrightBox),
                    IsJa(OokMV77Box));
 
-  IniClass ini;
-  if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    ini.IniZet("GEN", "Verwijzing", JaNee(gp.GenVerwijzing != 0));
-    BewaarGenKeuzes();
-  }
+  BewaarKeuzes();
   forms::Unload(*this);
+}
+
+void GenTxtParam::ZetKeuzes() const {
+  IniClass().IniZet("GEN", "Verwijzing", JaNee(IsJa(VerwijsBox)));
+  ZetGenKeuzes({OokNrsBox, OokOpmBox, UitsluitBox, PerTakBox, ZonenBox, DochtersBox, PrsHerhaalBox, InHTMLBox,
+                CopyrightBox, OokMV77Box});
 }

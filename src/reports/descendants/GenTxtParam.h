@@ -70,6 +70,7 @@ class GenTxtParam : public GenOptieVenster {
 
  protected:
   void Form_Load() override;
+  void ZetKeuzes() const override;
 
  private:
   void OKButton_Click();

@@ -72,6 +72,7 @@ void GezinSchParam::Form_Activate() {
   int soort = genopties::Getal(ini.IniWaarde("GEZIN", "SoortUitv"));
   if (soort < kCompact || soort > kF6) soort = kUitgebreid;
   SoortBladBox.SetListIndex(soort);
+  weergave_.Getoond();
 
   gz.GezinAantalOpm = OpmMV77().AantalRecords();
   for (int k = 0; k <= 4; ++k) {
@@ -135,12 +136,17 @@ void GezinSchParam::OKButton_Click() {
   gz.GezinOokOpm = IsJa(OokOpmBox) ? -1 : 0;
   IniClass ini;
   if (ini.IniWaarde("Systeem", "OpslaanVelden") == "J") {
-    ini.IniZet("GEZIN", "OokNummers", JaNee(gz.GezinOokNummers != 0));
-    ini.IniZet("GEZIN", "OokOpm", JaNee(gz.GezinOokOpm != 0));
-    ini.IniZet("GEZIN", "SoortUitv", std::to_string(gz.GezinSoortUitv));
+    weergave_.Zet();
     ini.IniSchrijf();
   }
   forms::Unload(*this);
+}
+
+void GezinSchParam::ZetKeuzes() const {
+  IniClass ini;
+  ini.IniZet("GEZIN", "OokNummers", JaNee(IsJa(OokNrsBox)));
+  ini.IniZet("GEZIN", "OokOpm", JaNee(IsJa(OokOpmBox)));
+  ini.IniZet("GEZIN", "SoortUitv", std::to_string(SoortBladBox.ListIndex()));
 }
 
 void GezinSchParam::BackButton_Click() {

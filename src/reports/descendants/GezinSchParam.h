@@ -3,10 +3,12 @@
 // shows (up to five, the first chosen), the kind of sheet, and whether
 // numbers and remarks are written. Choosing a kind presets the other two;
 // Compact and F6-Blad lock the remarks. OK stores the choices when
-// OpslaanVelden is "J"; Terug cancels the sheet.
+// OpslaanVelden is "J" (a choice left as the dialog showed it is no change
+// of this program's own, settings/IniWeergave.h); Terug cancels the sheet.
 #include <cstdint>
 
 #include "platform/forms/Forms.h"
+#include "settings/IniWeergave.h"
 
 class GezinSchParam : public forms::Form {
  public:
@@ -66,4 +68,7 @@ class GezinSchParam : public forms::Form {
   void OKButton_Click();
   void BackButton_Click();
   void ToonRij(int k, bool zichtbaar);
+  void ZetKeuzes() const;
+
+  IniWeergave weergave_{[this] { ZetKeuzes(); }};
 };

@@ -15,6 +15,7 @@ void IniDialoog::Form_Load() {
   forms::Place(*this, forms::Placement::Full);
   SetCaption(titel_);
   VulVelden();
+  weergave_.Getoond();
 }
 
 void IniDialoog::ToonInstelling(forms::TextBox& veld, const std::string& sectie, const std::string& sleutel) const {
@@ -28,7 +29,7 @@ void IniDialoog::ZetInstelling(const std::string& sectie, const std::string& sle
 
 void IniDialoog::OKButton_Click() {
   if (!VeldenGoed()) return;
-  ZetInstellingen();
+  weergave_.Zet();
   ini.IniSchrijf();
   NaSchrijven();
   forms::Unload(*this);

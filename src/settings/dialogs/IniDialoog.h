@@ -1,13 +1,15 @@
 #pragma once
 // What the six settings dialogs share: the window's place and size, the
 // buttons Terug and OK, and the course of OK: check the fields, hand every
-// field to IniZet, rewrite the settings file, close. Terug closes and
-// changes nothing. A dialog fills in its fields, their checks and what it
-// stores.
+// field to IniZet, rewrite the settings file, close. A field left as the
+// dialog showed it is no change of this program's own (IniWeergave.h).
+// Terug closes and changes nothing. A dialog fills in its fields, their
+// checks and what it stores.
 #include <string>
 
 #include "platform/forms/Forms.h"
 #include "settings/IniClass.h"
+#include "settings/IniWeergave.h"
 
 class IniDialoog : public forms::Form {
  public:
@@ -26,7 +28,7 @@ class IniDialoog : public forms::Form {
   // The fields' checks, run again by OK before anything is stored: a refused
   // field has shown its message and holds the focus.
   virtual bool VeldenGoed() { return true; }
-  // Hands every field to IniZet.
+  // Hands every field to IniZet, and does nothing else.
   virtual void ZetInstellingen() = 0;
   // What follows the rewrite of the settings file.
   virtual void NaSchrijven() {}
@@ -42,4 +44,5 @@ class IniDialoog : public forms::Form {
   void BackButton_Click();
 
   std::string titel_;
+  IniWeergave weergave_{[this] { ZetInstellingen(); }};
 };
