@@ -68,8 +68,7 @@ struct Hoofdmodule : Instellingen {
   // back, and that word; and whether a line break in a text has ended the
   // line before and nothing is written on the new line yet (the paragraph
   // goes on there, but its end has no line left to end); and whether the
-  // file is an HTML page, in which a word cut hard is never cut inside a
-  // character reference or a tag.
+  // file is an HTML page, whose lines end only at a blank of the text.
   int16_t UitvoerNr = 0;
   int16_t UitvoerKolom = 0;
   int16_t RegelBreedte = 0;

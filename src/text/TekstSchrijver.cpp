@@ -31,15 +31,21 @@ class Regels {
     if (tekst.empty()) return;
     std::memcpy(plek(tekst.size()), tekst.data(), tekst.size());
     grootte_ += tekst.size();
+    laatste_ = tekst.back();
   }
   void append(char teken) {
     *plek(1) = teken;
     ++grootte_;
+    laatste_ = teken;
   }
   void append(size_t aantal, char teken) {
+    if (aantal == 0) return;
     std::memset(plek(aantal), teken, aantal);
     grootte_ += aantal;
+    laatste_ = teken;
   }
+  // The last character written, also when it has gone to the file.
+  char laatste() const { return laatste_; }
   std::string_view inhoud() const { return {data_.data(), grootte_}; }
   size_t size() const { return grootte_; }
   bool empty() const { return grootte_ == 0; }
@@ -52,6 +58,7 @@ class Regels {
   }
   std::vector<char> data_;
   size_t grootte_ = 0;
+  char laatste_ = '\n';
 };
 
 Regels uitvoer;
@@ -162,24 +169,6 @@ bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
   return true;
 }
 
-// Where a word longer than the room is cut: where the room ends, but in an
-// HTML page before a character reference or a tag that the cut would split
-// ("&Iac" and "ute;" show as text), so that every "&" and "<" of the page
-// begins a whole one.
-size_t hardeSnede(std::string_view t, size_t voor) {
-  if (!HM().HtmlRegels) return voor;
-  const std::string_view stuk = t.substr(0, voor);
-  const size_t eerste = stuk.find_first_not_of(' ');
-  size_t snede = voor;
-  for (const auto& [begin, einde] : {std::pair{'&', ';'}, std::pair{'<', '>'}}) {
-    const size_t open = stuk.rfind(begin);
-    if (open != std::string_view::npos && open > eerste && stuk.find(einde, open) == std::string_view::npos) {
-      snede = std::min(snede, open);
-    }
-  }
-  return snede;
-}
-
 // A text without line breaks: what SchrijfTekst does with each piece of a
 // text between its breaks.
 void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
@@ -263,15 +252,23 @@ void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
     bool opMarge = hm.UitvoerKolom == marge;
     // A margin at or beyond the line width leaves no room to wrap into: the
     // words are then written unwrapped rather than looping for ever.
-    if (static_cast<int>(t.size()) > ruimte && !(ruimte <= 0 && opMarge)) {
+    bool ombreken = static_cast<int>(t.size()) > ruimte && !(ruimte <= 0 && opMarge);
+    size_t voor = ruimte > 0 ? static_cast<size_t>(ruimte) : 0;
+    size_t blank = ombreken && voor > 0 ? t.substr(0, voor).find_last_of(' ') : std::string_view::npos;
+    // A browser flows the lines of an HTML page and shows a line end as a
+    // blank: there a line ends only at a blank, of the text or at the end of
+    // the line, and a word longer than the room, or joined to the text
+    // before it, stays whole on the line it starts.
+    if (ombreken && blank == std::string_view::npos && hm.HtmlRegels && (opMarge || uitvoer.laatste() != ' ')) {
+      blank = t.find(' ');
+      ombreken = blank != std::string_view::npos;
+    }
+    if (ombreken) {
       std::string_view stuk;
-      size_t voor = ruimte > 0 ? static_cast<size_t>(ruimte) : 0;
-      size_t blank = voor > 0 ? t.substr(0, voor).find_last_of(' ') : std::string_view::npos;
       if (blank == std::string_view::npos) {
         if (opMarge) {
-          const size_t snede = hardeSnede(t, voor);
-          stuk = zonderVoorloop(t.substr(0, snede));
-          t = zonderVoorloop(t.substr(snede));
+          stuk = zonderVoorloop(t.substr(0, voor));
+          t = zonderVoorloop(t.substr(voor));
         }
       } else {
         stuk = t.substr(0, blank);

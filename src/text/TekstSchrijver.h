@@ -19,6 +19,9 @@
 // next line at the margin, without the blanks around the break. A break on a
 // line that holds nothing yet ends nothing, a second one makes an empty
 // line, and the paragraph's end after a break writes no further line end.
+// A word longer than the room is cut hard at the margin, but in an HTML
+// page (HtmlRegels), which the browser flows, a line ends only at a blank:
+// such a word, and a text joined to the one before it, is written whole.
 void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen);
 
 // Lines that SchrijfTekst(regel, -1, -1) would each write as they are, given

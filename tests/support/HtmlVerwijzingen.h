@@ -1,6 +1,7 @@
 #pragma once
-// Whether an HTML page keeps its character references whole where the text
-// writer cut a long word: every "&" begins a whole one on its line.
+// What a browser makes of the lines of an HTML page: whether every "&"
+// begins a whole character reference on its line, and the page's text as
+// the browser flows it, where a line end is a blank like any other.
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -23,6 +24,23 @@ inline std::string GebrokenVerwijzing(std::string_view html) {
     begin = einde + 2;
   }
   return "";
+}
+
+// The page with every run of blanks and line ends as one blank, and none at
+// its start or end: each word of the text must stand in it whole.
+inline std::string Doorlopend(std::string_view html) {
+  std::string tekst;
+  bool wit = false;
+  for (char c : html) {
+    if (c == ' ' || c == '\r' || c == '\n') {
+      wit = true;
+      continue;
+    }
+    if (wit && !tekst.empty()) tekst += ' ';
+    wit = false;
+    tekst += c;
+  }
+  return tekst;
 }
 
 }  // namespace testsupport

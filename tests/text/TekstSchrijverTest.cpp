@@ -7,6 +7,7 @@
 
 #include "base/Hoofdmodule.h"
 #include "platform/files/NumberedFiles.h"
+#include "support/HtmlVerwijzingen.h"
 #include "support/TempDir.h"
 #include "text/TekstSchrijver.h"
 
@@ -342,11 +343,10 @@ TEST(SchrijfHeleRegels, WritesWhatACallPerLineWritesOrNothing) {
   }
 }
 
-// A word longer than the line is cut hard at the margin: in an HTML page
-// before a character reference or a tag the cut would split, so that every
-// "&" and "<" of the page begins a whole one; in a text page where the line
-// is full, whatever it holds.
-TEST(SchrijfTekst, InAnHtmlPageAHardCutKeepsEveryReferenceWhole) {
+// A word longer than the line: in an HTML page written whole, so that every
+// "&" and "<" of the page begins a whole reference or tag; in a text page
+// cut hard where the line is full, whatever it holds.
+TEST(SchrijfTekst, InAnHtmlPageALongWordKeepsEveryReferenceWhole) {
   testsupport::TempDir dir;
   const auto html = [] { HM().HtmlRegels = true; };
   struct Geval {
@@ -357,17 +357,48 @@ TEST(SchrijfTekst, InAnHtmlPageAHardCutKeepsEveryReferenceWhole) {
   };
   const std::string streep = HtmlTekst(std::string(5, '\xCD'));
   const Geval gevallen[] = {
-      {"a separator", html, streep, "&Iacute;&Iacute;\r\n&Iacute;&Iacute;\r\n&Iacute;\r\n"},
-      {"a link with ampersands", html, HtmlTekst("a=1&b=2&c=3&d=4"), "a=1&amp;b=2&amp;c=3\r\n&amp;d=4\r\n"},
-      {"a reference that ends where the line is full", html, "abcdefghijklmno&amp;xyz",
-       "abcdefghijklmno&amp;\r\nxyz\r\n"},
-      {"a tag", html, std::string(18, 'x') + "<BR>", std::string(18, 'x') + "\r\n<BR>\r\n"},
-      {"after a word on the line, at the margin", html, "ab " + streep,
-       "ab\r\n&Iacute;&Iacute;\r\n&Iacute;&Iacute;\r\n&Iacute;\r\n"},
+      {"a separator", html, streep, streep + "\r\n"},
+      {"a link with ampersands", html, HtmlTekst("a=1&b=2&c=3&d=4"), "a=1&amp;b=2&amp;c=3&amp;d=4\r\n"},
+      {"a reference that ends where the line is full", html, "abcdefghijklmno&amp;xyz", "abcdefghijklmno&amp;xyz\r\n"},
+      {"a tag", html, std::string(18, 'x') + "<BR>", std::string(18, 'x') + "<BR>\r\n"},
+      {"after a word on the line, at the margin", html, "ab " + streep, "ab\r\n" + streep + "\r\n"},
       {"a text page", {}, streep, "&Iacute;&Iacute;&Iac\r\nute;&Iacute;&Iacute;\r\n"},
   };
   for (const Geval& geval : gevallen) {
     EXPECT_EQ(run(dir, 20, {{geval.tekst, T, F, geval.soort}}), geval.verwacht) << geval.naam;
+  }
+}
+
+// A browser flows the lines of an HTML page and shows each line end as a
+// blank: a word longer than the room, or a text joined to the one before
+// it, cut there or moved to a line of its own shows with a blank inside.
+// Each row is a shape of calls the reports make; the page as the browser
+// flows it reads as the calls mean it.
+TEST(SchrijfTekst, AnHtmlPageShowsEveryWordWhole) {
+  testsupport::TempDir dir;
+  const auto html = [] { HM().HtmlRegels = true; };
+  const auto marge = [] { ZetInspringing(-1, 4); };
+  const std::string link = "https://www.archieven.nl/doopboek-ede-1850";
+  const std::string streep = HtmlTekst(std::string(12, '\xCD'));
+  struct Geval {
+    const char* naam;
+    std::vector<Call> calls;
+    std::string getoond;
+  };
+  const Geval gevallen[] = {
+      {"a link longer than the room, after a label at the margin",
+       {{"1.", F, F, html}, {"Zie " + link + " voor de akte.", T, F, marge}},
+       "1. Zie " + link + " voor de akte."},
+      {"a separator, each character a reference", {{"1.", F, F, html}, {streep, T, F, marge}}, "1. " + streep},
+      {"a long word held back, a full stop joined to it, more text after",
+       {{"Zie", F, F, html}, {link, F, F, {}}, {".", F, T, {}}, {"Bron 2024.", T, F, {}}},
+       "Zie " + link + ". Bron 2024."},
+      {"texts joined without a blank where the line is full",
+       {{"<STRONG>", F, T, html}, {"Hendrikus-Johannes", F, T, {}}, {"</STRONG>", T, T, {}}},
+       "<STRONG>Hendrikus-Johannes</STRONG>"},
+  };
+  for (const Geval& geval : gevallen) {
+    EXPECT_EQ(testsupport::Doorlopend(run(dir, 20, geval.calls)), geval.getoond) << geval.naam;
   }
 }
 

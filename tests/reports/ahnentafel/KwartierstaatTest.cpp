@@ -211,7 +211,7 @@ TEST_F(Opmerkingen, ALineBreakInARemarkBreaksTheLineOfTheReport) {
 
 // A separator the DOS program drew (a line of box characters, each a
 // reference in HTML) and a link with many "&" are words longer than the
-// line: in HTML they are cut before a reference, never inside one.
+// line: in HTML they are written whole, never cut inside a reference.
 TEST_F(Opmerkingen, InHtmlALongWordIsNeverCutInsideAReference) {
   const int16_t proband = fam.Persoon("Joop", "Dekker", "M", {{"GebDatum", "04-05-1960"}});
   fam.Opmerking(proband, 0, 4096, 1,

@@ -122,7 +122,7 @@ TEST_F(GenealogieTest, AFamilyPerBranchAndPerGenerationAsTextAndHtml) {
 
 // A separator the DOS program drew (a line of box characters, each a
 // reference in HTML) and a link with many "&" are words longer than the
-// line: in HTML they are cut before a reference, never inside one.
+// line: in HTML they are written whole, never cut inside a reference.
 TEST_F(GenealogieTest, InHtmlALongWordIsNeverCutInsideAReference) {
   const int16_t jan = fam.Persoon("Jan", "Jansen", "M");
   fam.Relatie(jan, fam.Persoon("Marie", "de Wit", "V"), {}, {fam.Persoon("Kees", "Jansen", "M")});
