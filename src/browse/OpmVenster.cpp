@@ -84,7 +84,9 @@ OpmVenster::Pagina OpmVenster::LeesPagina(OpmMV77& opm, int16_t opmCode, int16_t
     const auto regel = static_cast<int16_t>(hm.OpmRegelStart + k);
     int16_t nr = 0, vorige = 0;
     opm.OpmRecordNr(opmCode, opmRecord, hm.OpmVeldCode, regel, nr, vorige, Onwaar);
-    const std::string gelezen = nr > 0 ? opm.Tekstregel() : std::string();
+    const std::string gelezen =
+        nr > 0 ? std::string(GelezenRegel(BegintNaRegelbreuk(vorigeRegel), opm.TekstregelMetInspringing()))
+               : std::string();
     // The save took out a blank where two lines meet, not where a line
     // break typed in the text separates them.
     if (k > 1 && !RegelsRakenBijBreuk(vorigeRegel, gelezen)) tekst += ' ';

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/CodePage.h"
 #include "base/Hoofdmodule.h"
 #include "fields/AndersOpslaan.h"
+#include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
@@ -16,7 +18,7 @@ namespace {
 
 // What is left after the tenth line counts only when there is more than
 // blanks and line breaks.
-bool IetsVerloren(const std::string& rest) { return rest.find_first_not_of(" \r\n") != std::string::npos; }
+bool IetsVerloren(const std::string& rest) { return !rt::TrimBlanksAndBreaksAtEnd(rest).empty(); }
 
 // Shown before the lost text, so that the user can tell what it is.
 constexpr long kVerlorenBegin = 40;
@@ -154,9 +156,11 @@ bool WijzigOpm::GesplitstToegestaan(const std::vector<size_t>& gesplitst) {
 OpmTekstRegels WijzigOpm::GelezenRegels() const {
   OpmTekstRegels regels;
   for (size_t k = 0; k < pagina_.regels.size() && k < regels.size(); ++k) {
-    // A line of blanks reads as an empty text, which the writer would take
-    // for no line at all.
-    regels[k] = pagina_.regels[k].tekst.empty() ? " " : pagina_.regels[k].tekst;
+    // Each line as its record holds it, blanks at its start included, so
+    // that it keeps the record's bytes. A line of blanks reads as an empty
+    // text, which the writer would take for no line at all.
+    const std::string& dos = pagina_.regels[k].dos;
+    regels[k] = dos.empty() ? " " : DosNaarWindows(dos);
   }
   return regels;
 }
@@ -172,7 +176,7 @@ std::vector<AnderTeken> WijzigOpm::AndereTekens(const OpmTekstRegels& regels, co
     if (regels[k].empty()) continue;
     const auto oud = std::find_if(pagina_.regels.begin(), pagina_.regels.end(),
                                   [&](const PaginaRegel& regel) { return regel.record == records[k]; });
-    if (oud != pagina_.regels.end() && HoudtBytes(oud->dos, rt::Trim(regels[k]))) {
+    if (oud != pagina_.regels.end() && HoudtBytes(oud->dos, rt::RTrimView(regels[k]))) {
       blijft[static_cast<size_t>(oud - pagina_.regels.begin())] = true;
       continue;
     }

@@ -46,7 +46,7 @@ class WijzigOpm : public OpmVenster {
   // them, into the save context; false when the owner cannot be read (the
   // record class has said why).
   bool LeesEigenaarOpnieuw();
-  // The page's lines as they were read, for a text left as it was.
+  // The page's lines as their records hold them, for a text left as it was.
   OpmTekstRegels GelezenRegels() const;
   // The characters of the page as the file holds it that the lines about to
   // be written would store otherwise.

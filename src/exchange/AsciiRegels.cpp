@@ -146,8 +146,8 @@ void SchrijfAsciiOpmerkingen(ExpBestand& opmerkingen, ExpVerslag& log, const std
         VoegNummerToe(regel, rubriek);
         VoegNummerToe(regel, r);
         // A break where the line meets the one before or after is where
-        // the file's line ends anyway.
-        VoegOpEenRegelToe(regel, rt::TrimBlanksAndBreaks(tekst));
+        // the file's line ends anyway; blanks typed after it stay.
+        VoegOpEenRegelToe(regel, rt::TrimBreaks(tekst));
         return opmerkingen.Regel(regel);
       });
 }

@@ -101,6 +101,10 @@ void ExpDump::OKButton_Click() {
   forms::Unload(*this);
 }
 
+// A break inside a text, as a remark may hold, would end the record's line
+// there: it becomes a blank.
+std::string ExpDump::Kolom(size_t, const std::string& waarde) const { return rt::LTrim(OpEenRegel(waarde)); }
+
 std::string ExpDump::Schrijf(ExpBestand& dump, ExpVerslag& log, long& geschreven) {
   const int16_t laatste = AantalRecords();
   std::vector<std::string> kolommen;
@@ -113,9 +117,7 @@ std::string ExpDump::Schrijf(ExpBestand& dump, ExpVerslag& log, long& geschreven
       continue;
     }
     std::string regel = rt::CStr(r) + "\t";
-    // A break inside a text, as a remark may hold, would end the record's
-    // line there: it becomes a blank.
-    for (const std::string& kolom : kolommen) regel += rt::LTrim(OpEenRegel(kolom)) + "\t";
+    for (size_t i = 0; i < kolommen.size(); ++i) regel += Kolom(i, kolommen[i]) + "\t";
     if (!dump.Regel(regel)) break;
     ++geschreven;
     Teller.SetText(rt::CStr(geschreven));

@@ -5,6 +5,7 @@
 // directory, which the viewer shows at the end. A dump names its record file
 // and its texts in an ExpDumpSoort and gives the count and the columns of one
 // record.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class ExpDump : public forms::Form {
   virtual int16_t AantalRecords() = 0;
   // The columns of record r after its number; false when it cannot be read.
   virtual bool Kolommen(int16_t r, std::vector<std::string>& kolommen) = 0;
+  // Column i of those as the dump writes it: on one line, a break in it as
+  // a blank, without the blanks in front.
+  virtual std::string Kolom(size_t i, const std::string& waarde) const;
 
  private:
   // Writes a line per record that can be read and logs the others, counting

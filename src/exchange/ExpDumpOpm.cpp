@@ -1,9 +1,9 @@
 #include "exchange/ExpDumpOpm.h"
 
 #include "base/Hoofdmodule.h"
+#include "exchange/ExpRegelbreuk.h"
 #include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Number.h"
-#include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
 
 namespace {
@@ -30,19 +30,30 @@ const ExpDumpSoort kSoort{
      "kolom 6: tekst van de opmerking"},
 };
 
+// The text is the last of the columns after the number.
+constexpr size_t kTekst = 5;
+
 }  // namespace
 
 ExpDumpOpm::ExpDumpOpm() : ExpDump(kSoort) {}
 
-int16_t ExpDumpOpm::AantalRecords() { return OpmMV77().AantalRecords(); }
+int16_t ExpDumpOpm::AantalRecords() {
+  const int16_t laatste = OpmMV77().AantalRecords();
+  naBreuk_.emplace(laatste);
+  return laatste;
+}
 
 bool ExpDumpOpm::Kolommen(int16_t r, std::vector<std::string>& k) {
   OpmMV77 opm;
   HM().OpmNr = r;
   if (!opm.Lees()) return false;
-  // A break where the line meets the one before or after ends the
-  // remark's line, not the record's.
   k = {rt::CStr(opm.Rubriek()),   rt::CStr(opm.BijRecord()), rt::CStr(opm.BijProg()),
-       rt::CStr(opm.VolgRegel()), rt::CStr(opm.BijZelfde()), std::string(rt::TrimBlanksAndBreaks(opm.Tekstregel()))};
+       rt::CStr(opm.VolgRegel()), rt::CStr(opm.BijZelfde()), naBreuk_->Tekstregel(r, opm)};
   return true;
+}
+
+// A break where the line meets the one before or after ends the remark's
+// line, not the record's.
+std::string ExpDumpOpm::Kolom(size_t i, const std::string& waarde) const {
+  return i == kTekst ? OpEenRegel(rt::TrimBreaks(waarde)) : ExpDump::Kolom(i, waarde);
 }

@@ -51,15 +51,17 @@ std::string XrefDeel(std::string_view naam) {
 
 std::string DatumTekst(int32_t datum) { return datum == 0 ? std::string() : rt::CStr(datum); }
 
-// The pieces of a remark line between its breaks, without the empty piece
-// of the break where it meets the line before or after: each line starts a
-// CONT line anyway. That is the break it ends with, or the one it begins
-// with after a line that ends without one; after a line that ends with a
-// break, one it begins with is a second break: an empty line.
+// The pieces of a remark line between its breaks, each a NOTE or CONT line
+// of its own. Where the line meets the one before it at a break, the CONT
+// line it starts is that break: the break it ends with, or one it begins
+// with after a line that ends without one, gives no piece of its own; a
+// line that holds only such a break gives none at all. A break it begins
+// with after one that ended the line before, or at the start of the remark,
+// is an empty line.
 std::vector<std::string_view> NoteStukken(bool naBreuk, std::string_view tekst) {
   std::vector<std::string_view> stukken = Regelstukken(tekst);
-  if (stukken.size() > 1 && stukken.back().empty()) stukken.pop_back();
-  if (stukken.size() > 1 && stukken.front().empty() && !naBreuk) stukken.erase(stukken.begin());
+  if (rt::EndsWithLineBreak(tekst)) stukken.pop_back();
+  if (!naBreuk && rt::StartsWithLineBreak(tekst)) stukken.erase(stukken.begin());
   return stukken;
 }
 
@@ -146,11 +148,11 @@ void SchrijfGedcomNotes(ExpBestand& ged, ExpVerslag& log, const std::string& lab
   const std::string note = rt::CStr(niveau) + " NOTE";
   const std::string cont = rt::CStr(niveau + 1) + " CONT";
   const auto kop = [&](int nummer) -> const std::string& { return IsEersteOpmRegel(nummer) ? note : cont; };
-  bool naBreuk = false;  // the remark's line before ends with a break
+  bool naBreuk = true;  // the remark's line before ends with a break, or it is the first
   VoorElkeOpmRegel(
       opmerkingen, rubriek, log, [&](int nummer) { return kop(nummer) + " " + label; },
       [&](int nummer, const std::string& tekst) {
-        if (IsEersteOpmRegel(nummer)) naBreuk = false;
+        if (IsEersteOpmRegel(nummer)) naBreuk = true;
         const std::string* regelKop = &kop(nummer);
         for (const std::string_view stuk : NoteStukken(naBreuk, tekst)) {
           if (!ged.Regel(GedcomTekstRegel(log, label, *regelKop, stuk))) return false;

@@ -4,12 +4,14 @@
 
 #include "base/Hoofdmodule.h"
 #include "records/OpmMV77.h"
+#include "records/OpmOmbreken.h"
 #include "records/OpmWandeling.h"
 #include "records/RecordBestand.h"
 
 namespace {
 
-// A remark record as the export takes it: its links and its text.
+// A remark record as the export takes it: its links and its text, with the
+// blanks at its start until the line before it is known.
 struct Tekstrecord : records::Schakel {
   std::string tekst;
 };
@@ -39,14 +41,16 @@ void OpmEigenaar::loop() {
         if (gelezen == records::Gelezen::Leesfout) leesfouten.insert(nr);
         if (gelezen != records::Gelezen::Ja) return std::nullopt;
         return Tekstrecord{{opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), opm.AlleenHTML() == Waar},
-                           opm.Tekstregel()};
+                           opm.TekstregelMetInspringing()};
       },
       [&](const Tekstrecord& kop, const records::Stap& stap, const Tekstrecord* regel) {
         if (stap.regel == 1) opmerkingen_.push_back({kop.rubriek, {}, std::nullopt});
         if (stap.breuk) {
           opmerkingen_.back().breuk = breuk(*stap.breuk, stap.regel);
         } else {
-          opmerkingen_.back().regels.push_back(regel->tekst);
+          std::vector<std::string>& regels = opmerkingen_.back().regels;
+          const bool naBreuk = !regels.empty() && BegintNaRegelbreuk(regels.back());
+          regels.emplace_back(GelezenRegel(naBreuk, regel->tekst));
         }
         return true;
       });

@@ -148,10 +148,14 @@ int16_t OpmMV77::Rubriek() const { return veld(veld::Rubriek); }
 int16_t OpmMV77::BijRecord() const { return veld(veld::BijRecord); }
 int16_t OpmMV77::BijProg() const { return veld(veld::BijProg); }
 
-std::string OpmMV77::Tekstregel() const { return DosNaarWindows(TekstregelDos()); }
+std::string OpmMV77::Tekstregel() const {
+  return DosNaarWindows(records::TekstVeld(buffer_.data() + veld::Tekstregel, veld::TekstBreedte));
+}
+
+std::string OpmMV77::TekstregelMetInspringing() const { return DosNaarWindows(TekstregelDos()); }
 
 std::string_view OpmMV77::TekstregelDos() const {
-  return records::TekstVeld(buffer_.data() + veld::Tekstregel, veld::TekstBreedte);
+  return rt::RTrimView(std::string_view(buffer_.data() + veld::Tekstregel, veld::TekstBreedte));
 }
 
 int16_t OpmMV77::BijZelfde() const { return veld(veld::BijZelfde); }
@@ -223,9 +227,9 @@ int16_t OpmMV77::AantalRecords() {
 
 void OpmMV77::Zet(const std::string& Veld, const std::string& NieuweWaarde) {
   if (Veld == "OpmTekst") {
-    // Leading spaces stay, so only a text without them can read as the line
-    // reads now; such a line keeps its bytes.
-    if (!HoudtBytes(TekstregelDos(), NieuweWaarde)) zetRegel(WindowsNaarDos(NieuweWaarde));
+    // Leading spaces stay: a text that reads as the line does with its
+    // leading spaces keeps the line's bytes.
+    if (!HoudtBytes(TekstregelDos(), rt::RTrimView(NieuweWaarde))) zetRegel(WindowsNaarDos(NieuweWaarde));
   } else {
     records::ZetVeld(kGetalSleutels, buffer_.data(), Veld, NieuweWaarde);
   }

@@ -53,7 +53,12 @@ class OpmMV77 {
   int16_t BijRecord() const;
   int16_t BijProg() const;
   std::string Tekstregel() const;
-  // The text line as the file holds it, without the spaces around it.
+  // The same with the blanks at its start, which are text where the line
+  // begins after a line break (GelezenRegel, OpmOmbreken.h).
+  std::string TekstregelMetInspringing() const;
+  // The text line as the file holds it, without the spaces at its end but
+  // with those at its start: a text keeps the line's bytes when it reads as
+  // these (HoudtBytes).
   std::string_view TekstregelDos() const;
   int16_t BijZelfde() const;
   int16_t VolgRegel() const;

@@ -30,6 +30,18 @@ bool EindigtBijWoordgrens(std::string_view tekst, std::string_view c, size_t na)
   return rt::LineBreakAt(tekst, na) > 0 && !(c.back() == '\r' && tekst[na] == '\n');
 }
 
+// How many of the blanks from p a line that begins there after a line break
+// keeps: all of them, typed as text, when a word follows them that fits on
+// the line with them. None when they end the text or a typed line, or when
+// the word would have to be cut for them: a word is cut only where it is
+// longer than a whole line.
+size_t Inspringing(std::string_view tekst, size_t p) {
+  const size_t woord = tekst.find_first_not_of(' ', p);
+  if (woord == std::string_view::npos || rt::LineBreakAt(tekst, woord) > 0) return 0;
+  const size_t einde = std::min({tekst.find(' ', woord), rt::FindLineBreak(tekst, woord), tekst.size()});
+  return einde - p <= RegelVanaf(tekst, p) ? woord - p : 0;
+}
+
 }  // namespace
 
 OmgebrokenOpmerking OmbreekOpmerking(std::string_view tekst) {
@@ -40,7 +52,8 @@ OmgebrokenOpmerking OmbreekOpmerking(std::string_view tekst) {
   };
   bool vorigeGesneden = false;
   for (size_t k = 0; k < uit.regels.size(); ++k) {
-    slaBlankOver();
+    const size_t inspringing = k > 0 && BegintNaRegelbreuk(uit.regels[k - 1]) ? Inspringing(tekst, p) : 0;
+    if (inspringing == 0) slaBlankOver();
     const std::string_view c = tekst.substr(std::min(p, tekst.size()), RegelVanaf(tekst, p));
     const size_t na = p + c.size();
     std::string regel;
@@ -78,6 +91,13 @@ OmgebrokenOpmerking OmbreekOpmerking(std::string_view tekst) {
   return uit;
 }
 
+bool BegintNaRegelbreuk(std::string_view vorige) { return rt::EndsWithLineBreak(vorige); }
+
+std::string_view GelezenRegel(bool naRegelbreuk, std::string_view metInspringing) {
+  if (naRegelbreuk) return metInspringing;
+  return metInspringing.substr(std::min(metInspringing.find_first_not_of(' '), metInspringing.size()));
+}
+
 bool RegelsRakenBijBreuk(std::string_view vorige, std::string_view volgende) {
-  return rt::EndsWithLineBreak(vorige) || rt::StartsWithLineBreak(volgende);
+  return BegintNaRegelbreuk(vorige) || rt::StartsWithLineBreak(volgende);
 }

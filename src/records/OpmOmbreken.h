@@ -1,9 +1,10 @@
 #pragma once
 // A remark as one running text and the stored lines of 80 characters it is
 // kept in. A line ends where a blank was, which the reading puts back, or
-// just after a line break typed in the text, where nothing is put back; a
-// line may also end just before a break, never inside one. Lines the DOS
-// program wrote hold no breaks and read as before.
+// just after a line break typed in the text, where nothing is put back and
+// the blanks typed after the break begin the next line; a line may also end
+// just before a break, never inside one. Lines the DOS program wrote hold no
+// breaks and read as before.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,9 +25,20 @@ struct OmgebrokenOpmerking {
 // The ten lines of `tekst`: each up to 80 characters as the remark file
 // stores them (a character that code page 437 writes as several counts as
 // those), ended at the last blank or line break that fits, without blanks
-// at its start or end; blanks inside a line stay. Only a word longer than a
-// whole line is cut where the line is full.
+// at its end, nor at its start unless it begins after a line break; blanks
+// inside a line stay. Only a word longer than a whole line is cut where the
+// line is full.
 OmgebrokenOpmerking OmbreekOpmerking(std::string_view tekst);
+
+// Whether a stored line begins after a line break: the line of its remark
+// before it ends with one. Only there the blanks at its start are text, as
+// typed after the break; elsewhere a line begins at its first word.
+bool BegintNaRegelbreuk(std::string_view vorige);
+
+// A stored line as every reader gives it back, from its text with the blanks
+// at its start (OpmMV77::TekstregelMetInspringing): with them after a line
+// break, without them elsewhere.
+std::string_view GelezenRegel(bool naRegelbreuk, std::string_view metInspringing);
 
 // Whether two stored lines of a remark meet at a line break (the first ends
 // with one, or the next begins with one) rather than at a blank that the

@@ -284,7 +284,7 @@ class OpmSchrijver {
     // A line that reads as its record reads now keeps the record's bytes:
     // the DOS program may have written bytes there that no text of ours
     // writes.
-    if (!HoudtBytes(opm_.TekstregelDos(), rt::Trim(tekst_[k]))) zetTekst(tekst_[k]);
+    if (!HoudtBytes(opm_.TekstregelDos(), rt::RTrimView(tekst_[k]))) zetTekst(tekst_[k]);
     tekst_[k].resize(veld::TekstBreedte, ' ');
     zet(veld::BijProg, prog_);
     if (volgende) zet(veld::VolgRegel, *volgende);

@@ -247,9 +247,20 @@ TEST_F(ExpDumpTest, ALineBreakInATextIsWrittenAsABlank) {
     p.Zet("Plaatsnaam", "Den\r\nHaag");
     ASSERT_TRUE(p.Schrijf(5));
   };
+  // Blanks at the start of a line are text only after a break in the line
+  // before it: a first line's go.
+  const auto ingesprongen = [] {
+    testsupport::Familie().LosseOpmerking(25, 16, "-");
+    OpmMV77 opm;
+    HM().OpmNr = opm.AantalRecords();
+    ASSERT_TRUE(opm.Lees());
+    opm.Zet("OpmTekst", "  Een\r\n  Twee");
+    ASSERT_TRUE(opm.Schrijf());
+  };
   const Geval gevallen[] = {
       {kDumps[0], persoon, 4, "smid boer "},
       {kDumps[2], opmerking, 6, "Een Twee Drie"},
+      {kDumps[2], ingesprongen, 6, "Een   Twee"},
       {kDumps[3], plaats, 2, "Den Haag"},
   };
   for (const Geval& g : gevallen) {

@@ -333,7 +333,8 @@ TEST_F(ExpGedcomTest, SurnamesWithCommasAndPrefixes) {
 // Enter in the remark editor stores a break (CR LF) inside a remark line.
 // It goes out as a CONT line at the remark's level, so that every line of
 // the file has its level; a break at either end of a remark line falls
-// where a CONT line begins anyway, but a second one there is an empty line.
+// where a CONT line begins anyway, but a second one there, or one the
+// remark begins with, is an empty line.
 TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
   struct Geval {
     const char* naam;
@@ -349,6 +350,10 @@ TEST_F(ExpGedcomTest, ALineBreakInARemarkBecomesAContLine) {
       // The wrap of the editor ends a line after the first break and starts
       // the next with the second.
       {"an empty line where two lines meet", 4096, {"Een\r\n", "\r\nTwee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
+      {"a line of only the break between two lines", 4096, {"Een", "\r\n", "Twee"}, {"1 NOTE Een", "2 CONT Twee"}},
+      {"a line of only a second break", 4096, {"Een\r\n", "\r\n", "Twee"}, {"1 NOTE Een", "2 CONT ", "2 CONT Twee"}},
+      {"an empty first line", 4096, {"\r\nEen"}, {"1 NOTE ", "2 CONT Een"}},
+      {"blanks typed after a break", 4096, {"Een\r\n", "  Twee"}, {"1 NOTE Een", "2 CONT   Twee"}},
       {"a lone LF and CR", 4096, {"Een\nTwee\rDrie"}, {"1 NOTE Een", "2 CONT Twee", "2 CONT Drie"}},
       {"on a place", 128, {"Een\r\nTwee\r\n", "Drie"}, {"3 NOTE Een", "4 CONT Twee", "4 CONT Drie"}},
   };

@@ -89,6 +89,11 @@ TEST_F(GedcomTerug, DeEigenExportGeeftEenLegeLog) {
                        {"Doopakte gevonden in het archief van Brabant, zie:\r\n",
                         "https://www.openarchieven.nl/bhic:8f3c2a1e-7d4b-4c1a-9e2f-0a1b2c3d4e5f\r\nBron",
                         "bekeken in 2024.", std::string(80, 'x'), std::string(46, 'x') + " voor de akte."});
+  // An empty line first, a list whose items are indented, and a line that
+  // holds only the break between two lines.
+  exportset::Opmerking(4, 0, 4096,
+                       {"\r\nKinderen:\r\n", "  Hendrikus, ged. 3 mei 1850\r\n", "  Johanna, ged. 12 juni 1852", "\r\n",
+                        "Bron bekeken in 2024."});
   for (int16_t rubriek : {-1, -2, -4, -8, -16, -32, -64, -128, -256}) {
     exportset::Opmerking(0, 2, rubriek, {"Relatie " + std::to_string(rubriek)});
   }

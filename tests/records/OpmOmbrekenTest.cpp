@@ -78,7 +78,8 @@ TEST(OpmOmbreken, BreaksAtTheLastBlankThatFitsAndKeepsWhatFits) {
 }
 
 // Typed text with line breaks: a line ends at the last blank or just after
-// the last break that fits, and only a word longer than a whole line is cut.
+// the last break that fits, and only a word longer than a whole line is cut;
+// the blanks typed after a break begin the next line.
 // Joined again as the readers join them (a blank where two lines meet,
 // none where a break separates them), the lines give the text typed, but
 // for the blank where a word was cut.
@@ -113,6 +114,21 @@ TEST(OpmOmbreken, ALineBreakIsWhereALineMayEndAndReadsBackAsTyped) {
        {},
        ""},
       {"a break as the last character", "Bron bekeken in 2024.\r\n", {"Bron bekeken in 2024.\r\n"}, {}, ""},
+      {"blanks typed after a break begin the next line",
+       maal('a', 78) + "\r\n  Hendrikus\r\n  Johanna",
+       {maal('a', 78) + "\r\n", "  Hendrikus\r\n  Johanna"},
+       {},
+       ""},
+      {"blanks after a break that end a typed line go",
+       maal('a', 78) + "\r\n   \r\nb",
+       {maal('a', 78) + "\r\n", "\r\nb"},
+       {},
+       maal('a', 78) + "\r\n\r\nb"},
+      {"blanks after a break go before a word that does not fit with them",
+       maal('a', 78) + "\r\n    " + maal('b', 78),
+       {maal('a', 78) + "\r\n", maal('b', 78)},
+       {},
+       maal('a', 78) + "\r\n" + maal('b', 78)},
       {"a word longer than a line",
        "zie: " + lang + " nu",
        {"zie:", lang.substr(0, 80), lang.substr(80) + " nu"},

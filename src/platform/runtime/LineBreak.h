@@ -29,12 +29,23 @@ inline bool EndsWithLineBreak(std::string_view text) {
   return !text.empty() && (text.back() == '\r' || text.back() == '\n');
 }
 
-// The text without the blanks and breaks at its start and end.
-inline std::string_view TrimBlanksAndBreaks(std::string_view text) {
-  constexpr std::string_view kRand = " \r\n";
-  const size_t begin = text.find_first_not_of(kRand);
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(kRand) - begin + 1);
+inline constexpr std::string_view kBlanksAndBreaks = " \r\n";
+
+// The text without the blanks and breaks at its end.
+inline std::string_view TrimBlanksAndBreaksAtEnd(std::string_view text) {
+  const size_t last = text.find_last_not_of(kBlanksAndBreaks);
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// The text without the breaks at its start and end, nor the blanks that
+// end a line there. Blanks typed after the last break at its start are text
+// and stay, as do those at the start of a text that begins without a break.
+inline std::string_view TrimBreaks(std::string_view text) {
+  text = TrimBlanksAndBreaksAtEnd(text);
+  if (text.empty()) return text;
+  const size_t first = text.find_first_not_of(kBlanksAndBreaks);
+  const size_t lastBreak = text.find_last_of("\r\n", first);
+  return lastBreak == std::string_view::npos ? text : text.substr(lastBreak + 1);
 }
 
 }  // namespace rt

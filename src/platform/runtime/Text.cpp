@@ -17,7 +17,7 @@ std::string RTrim(std::string_view text) {
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-std::string_view TrimView(std::string_view text) {
+std::string_view RTrimView(std::string_view text) {
   // Every text field of a record is filled out with blanks to its width, and
   // every field a report or export writes is trimmed here: the end is looked
   // at eight characters at a time. In a word read in memory order on a
@@ -37,9 +37,14 @@ std::string_view TrimView(std::string_view text) {
     }
   }
   while (einde > 0 && text[einde - 1] == ' ') --einde;
+  return text.substr(0, einde);
+}
+
+std::string_view TrimView(std::string_view text) {
+  text = RTrimView(text);
   size_t begin = 0;
-  while (begin < einde && text[begin] == ' ') ++begin;
-  return text.substr(begin, einde - begin);
+  while (begin < text.size() && text[begin] == ' ') ++begin;
+  return text.substr(begin);
 }
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }

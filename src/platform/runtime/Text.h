@@ -10,6 +10,8 @@ namespace rt {
 std::string Trim(std::string_view text);
 // The same as a view into text, without a copy.
 std::string_view TrimView(std::string_view text);
+// Only the spaces at the end, as a view.
+std::string_view RTrimView(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 

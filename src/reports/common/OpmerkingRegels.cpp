@@ -1,13 +1,13 @@
 #include "reports/common/OpmerkingRegels.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "base/Hoofdmodule.h"
-#include "platform/runtime/Text.h"
+#include "platform/runtime/LineBreak.h"
 #include "records/OpmMV77.h"
+#include "records/OpmOmbreken.h"
 #include "records/OpmWandeling.h"
 #include "reports/common/SchrijfHulp.h"
 #include "reports/common/ZinOpties.h"
@@ -19,10 +19,9 @@ constexpr int16_t kAlgemeen = 4096;
 constexpr int16_t kRelatieAlgemeen = -256;
 constexpr int16_t kAlleenHtml = 64;
 constexpr int kRegelsPerOpmerking = 10;
-// Blanks and line breaks.
-constexpr std::string_view kRand = " \r\n";
 
-// A remark record as a report takes it: its links, its flags and its text.
+// A remark record as a report takes it: its links, its flags and its text,
+// with the blanks at its start until the line before it is known.
 struct Regelrecord : records::Schakel {
   int16_t bijProg;
   std::string tekst;
@@ -36,7 +35,7 @@ void opm_detail::Schrijf(int16_t opmrec, int16_t rubriek, int16_t alinea) {
 
   const bool eigenAlinea = (rubriek == kAlgemeen || rubriek == kRelatieAlgemeen) && alinea == kwst::kWaar;
   bool ingesprongen = false;
-  bool begonnen = false;  // text of the remark at hand has been written
+  bool naBreuk = false;  // the line of the remark at hand before ends with a break
   OpmMV77 opm;
   // A remark is written when it is of the category and marked for this
   // report (HTML-only remarks only in HTML), with every line that is not
@@ -47,32 +46,34 @@ void opm_detail::Schrijf(int16_t opmrec, int16_t rubriek, int16_t alinea) {
         HM().OpmNr = nr;
         if (!opm.Lees()) return std::nullopt;
         return Regelrecord{
-            {opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), false}, opm.BijProg(), rt::Trim(opm.Tekstregel())};
+            {opm.Rubriek(), opm.BijZelfde(), opm.VolgRegel(), false}, opm.BijProg(), opm.TekstregelMetInspringing()};
       },
       [&](const Regelrecord& kop, const records::Stap& stap, const Regelrecord* regel) {
         const bool schrijven = std::abs(kop.rubriek) == std::abs(rubriek) && (kop.bijProg & opties.uitvoerBit) != 0 &&
                                (opties.html || (kop.bijProg & kAlleenHtml) == 0);
         if (!schrijven || stap.breuk) return true;
         if (stap.regel == 1) {
-          begonnen = false;
+          naBreuk = false;
           if (eigenAlinea) {
             kwst::EindeAlinea();
             if (!ingesprongen) ZetInspringing(0, 4);
             ingesprongen = true;
           }
+          // A break the remark begins with ends the line it joins. Where the
+          // remark begins a line of its own, the text writer would end
+          // nothing with it: the empty line it stands for is written here.
+          const Hoofdmodule& hm = HM();
+          if (rt::StartsWithLineBreak(regel->tekst) && hm.UitvoerKolom == 0 && hm.RestTekst.empty() &&
+              !hm.NaRegelbreuk) {
+            kwst::EindeAlinea();
+          }
         }
-        // A line break the remark begins or ends with separates it from
-        // nothing: the text before and after the remark goes on as it would
-        // without one.
-        std::string_view tekst = regel->tekst;
-        if (!begonnen) tekst.remove_prefix(std::min(tekst.find_first_not_of(kRand), tekst.size()));
-        if (regel->volgRegel == 0 || stap.regel == kRegelsPerOpmerking) {
-          tekst = tekst.substr(0, tekst.find_last_not_of(kRand) + 1);
-        }
-        if (!tekst.empty()) {
-          kwst::LosOmgezet(tekst);
-          begonnen = true;
-        }
+        std::string_view tekst = GelezenRegel(naBreuk, regel->tekst);
+        naBreuk = BegintNaRegelbreuk(tekst);
+        // A line break the remark ends with separates it from nothing: the
+        // text after the remark goes on as it would without one.
+        if (regel->volgRegel == 0 || stap.regel == kRegelsPerOpmerking) tekst = rt::TrimBlanksAndBreaksAtEnd(tekst);
+        if (!tekst.empty()) kwst::LosOmgezet(tekst);
         return true;
       });
   if (ingesprongen) ZetInspringing(0, -4);

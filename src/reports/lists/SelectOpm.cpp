@@ -5,6 +5,7 @@
 #include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Text.h"
 #include "records/OpmMV77.h"
+#include "records/OpmRegelsNaBreuk.h"
 #include "reports/common/RapportUitvoer.h"
 #include "reports/lists/LijstRegel.h"
 #include "viewer/ToonBestand.h"
@@ -27,15 +28,16 @@ bool SchrijfOpmerkingSelectie(const std::string& zoek, bool hoofdletters) {
   const std::string gezocht = hoofdletters ? ZoekVorm(zoek) : rt::UCase(ZoekVorm(zoek));
   const int16_t laatste = opm.AantalRecords();
   if (records::AantalOnleesbaar(laatste, records::Bestand::Opmerkingen)) return false;
+  OpmRegelsNaBreuk naBreuk(laatste);
   for (int nr = 2; nr <= laatste; ++nr) {
     HM().OpmNr = static_cast<int16_t>(nr);
     if (!opm.Lees() || opm.Rubriek() == 0) continue;
-    const std::string regel = rt::Trim(opm.Tekstregel());
+    const std::string regel = opm.Tekstregel();
     if ((hoofdletters ? regel : rt::UCase(regel)).find(gezocht) == std::string::npos) continue;
     // A line break where the line meets the one before or after it ends
-    // nothing of the hit's own line.
+    // nothing of the hit's own line; blanks typed after it stay.
     SchrijfRegel(RecordVerwijzing(opm.Rubriek() < 0 ? 'R' : 'P', opm.BijRecord()) + " ",
-                 std::string(rt::TrimBlanksAndBreaks(regel)));
+                 std::string(rt::TrimBreaks(naBreuk.Tekstregel(static_cast<int16_t>(nr), opm))));
   }
   SchrijfRegel("");
   return true;
