@@ -169,6 +169,27 @@ bool inDeRegel(std::string_view tekst, bool samen, Hoofdmodule& hm) {
   return true;
 }
 
+// Blanks typed after a line break indent the line they begin, from the
+// margin, where the word after them fits beside them (in an HTML page as
+// blanks the browser keeps): writes the margin and the indent and takes the
+// blanks off the text. A word that does not fit so starts at the margin, as
+// it would without them.
+bool springIn(std::string_view& tekst, Hoofdmodule& hm) {
+  const size_t inspringing = tekst.find_first_not_of(' ');
+  if (inspringing == 0) return false;
+  const size_t woord = std::min(tekst.find(' ', inspringing), tekst.size()) - inspringing;
+  const int kolom = std::max<int>(hm.UitvoerKolom, hm.HangInspr);
+  if (kolom + static_cast<int>(inspringing + woord) > hm.RegelBreedte) {
+    tekst.remove_prefix(inspringing);
+    return false;
+  }
+  spaties(kolom - hm.UitvoerKolom);
+  for (size_t i = 0; i < inspringing; ++i) schrijf(hm.HtmlRegels ? "&nbsp;" : " ");
+  hm.UitvoerKolom = static_cast<int16_t>(kolom + static_cast<int>(inspringing));
+  tekst.remove_prefix(inspringing);
+  return true;
+}
+
 // A text without line breaks: what SchrijfTekst does with each piece of a
 // text between its breaks.
 void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
@@ -178,7 +199,7 @@ void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
   // nothing leaves it so (its margin too), and the paragraph's end was
   // written with the break.
   if (hm.NaRegelbreuk) {
-    if (tekst.empty()) {
+    if (zonderVoorloop(tekst).empty()) {
       if (einde == kWaar) {
         hm.NaRegelbreuk = false;
         hm.VorigeInspr = hm.HangInspr;
@@ -186,6 +207,7 @@ void schrijfStuk(std::string_view tekst, int16_t einde, int16_t aaneen) {
       return;
     }
     hm.NaRegelbreuk = false;
+    if (springIn(tekst, hm)) aaneen = kWaar;
   }
   const int breedte = hm.RegelBreedte;
   const int marge = hm.HangInspr;
@@ -319,12 +341,13 @@ void SchrijfTekst(std::string_view tekst, int16_t einde, int16_t aaneen) {
   size_t breuk = rt::FindLineBreak(tekst);
   if (breuk == std::string_view::npos) return schrijfStuk(tekst, einde, aaneen);
 
-  // Each line after a break starts at the margin: blanks before a break and
-  // after one are left out, and the text after it joins nothing.
+  // Each line after a break starts at the margin: blanks before a break are
+  // left out, those after one indent the line, and the text after it joins
+  // nothing.
   Verstuur verstuur(einde == kWaar);
   breekRegel(zonderNaloop(tekst.substr(0, breuk)), aaneen);
   for (;;) {
-    tekst = zonderVoorloop(tekst.substr(breuk + rt::LineBreakAt(tekst, breuk)));
+    tekst = tekst.substr(breuk + rt::LineBreakAt(tekst, breuk));
     breuk = rt::FindLineBreak(tekst);
     if (breuk == std::string_view::npos) break;
     breekRegel(zonderNaloop(tekst.substr(0, breuk)), kWaar);

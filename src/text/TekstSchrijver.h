@@ -16,7 +16,8 @@
 // Einde (-1) ends the paragraph after the text; Aaneen (-1) joins the text to
 // the preceding one without a blank. A line break inside the text (CR LF, or
 // a CR or an LF alone) ends the line there: the text after it starts the
-// next line at the margin, without the blanks around the break. A break on a
+// next line at the margin, without the blanks before the break; blanks typed
+// after it indent that line where its first word fits beside them. A break on a
 // line that holds nothing yet ends nothing, a second one makes an empty
 // line, and the paragraph's end after a break writes no further line end.
 // A word longer than the room is cut hard at the margin, but in an HTML

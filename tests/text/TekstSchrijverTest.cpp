@@ -153,7 +153,7 @@ TEST(SchrijfTekst, ALineBreakInATextEndsTheLineAndTheNextStartsAtTheMargin) {
     const char* naam;
     std::vector<Call> calls;  // "|" a break
     std::string verwacht;
-    bool html = false;  // the texts escaped for HTML first
+    bool html = false;  // an HTML page, the texts escaped for it
   };
   const Geval gevallen[] = {
       {"in mid-line, the line after it wrapped from the margin",
@@ -177,13 +177,26 @@ TEST(SchrijfTekst, ALineBreakInATextEndsTheLineAndTheNextStartsAtTheMargin) {
       {"two breaks make an empty line",
        {{"1.", F, F, {}}, {"Getuigen: Jan.||Uit", T, F, marge}},
        "1.  Getuigen: Jan.\r\n\r\n    Uit\r\n"},
-      {"blanks around a break are left out",
-       {{"1.", F, F, {}}, {"Getuigen: Jan.  |  Uit", T, F, marge}},
-       "1.  Getuigen: Jan.\r\n    Uit\r\n"},
+      {"blanks before a break are left out, those after it indent the line",
+       {{"1.", F, F, {}}, {"Getuigen: Jan.  |  Uit de krant van 1907", T, F, marge}},
+       "1.  Getuigen: Jan.\r\n      Uit de krant\r\n    van 1907\r\n"},
+      {"an indent given as a text of its own after a break",
+       {{"1.", F, F, {}}, {"Kinderen:|", F, F, marge}, {"  Jan", F, F, {}}, {"en Piet", T, F, {}}},
+       "1.  Kinderen:\r\n      Jan en Piet\r\n"},
+      {"an indent whose word does not fit beside it is left out",
+       {{"1.", F, F, {}}, {"Kinderen:|            Hendrikus", T, F, marge}},
+       "1.  Kinderen:\r\n    Hendrikus\r\n"},
+      {"blanks alone after a break indent nothing",
+       {{"1.", F, F, {}}, {"Kinderen:|   ", F, F, marge}, {"", T, F, {}}},
+       "1.  Kinderen:\r\n"},
       {"a line that holds nothing yet has nothing to end", {{"|Getuigen", T, F, marge}}, "    Getuigen\r\n"},
       {"in HTML a break",
        {{"1.", F, F, {}}, {"Getuigen & Jan.|Uit de krant", T, F, marge}},
        "1.  Getuigen &amp;\r\n    Jan.<BR>\r\n    Uit de krant\r\n",
+       true},
+      {"in HTML an indent the browser keeps",
+       {{"1.", F, F, {}}, {"Kinderen:|  Jan", T, F, marge}},
+       "1.  Kinderen:<BR>\r\n    &nbsp;&nbsp;Jan\r\n",
        true},
   };
   for (const std::string& breuk : kBreuken) {
@@ -193,6 +206,7 @@ TEST(SchrijfTekst, ALineBreakInATextEndsTheLineAndTheNextStartsAtTheMargin) {
         call.tekst = metBreuk(call.tekst, breuk);
         if (geval.html) call.tekst = HtmlTekst(call.tekst);
       }
+      if (geval.html) calls.front().before = [] { HM().HtmlRegels = true; };
       EXPECT_EQ(run(dir, 20, calls), geval.verwacht) << geval.naam << ", break "
                                                      << (breuk.size() == 2 ? "CR LF"
                                                          : breuk == "\r"   ? "CR"

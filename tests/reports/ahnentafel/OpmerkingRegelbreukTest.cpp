@@ -193,9 +193,8 @@ TEST_F(OpmerkingRegelbreuk, WhatIsTypedAfterALineBreakComesBackFromEveryReader) 
       {"an indented list, an item beginning a stored line",
        "Kinderen:\r\n  Hendrikus, ged. 3 mei 1850\r\n  Johanna, ged. 12 juni 1852\r\n  Willemijn, ged. 8 "
        "januari 1855\r\n  Maria, ged. 20 maart 1858",
-       // The text writer starts every line after a break at the margin.
-       {"Kinderen:", "Hendrikus, ged. 3 mei 1850", "Johanna, ged. 12 juni 1852", "Willemijn, ged. 8 januari 1855",
-        "Maria, ged. 20 maart 1858"},
+       {"Kinderen:", "  Hendrikus, ged. 3 mei 1850", "  Johanna, ged. 12 juni 1852", "  Willemijn, ged. 8 januari 1855",
+        "  Maria, ged. 20 maart 1858"},
        {"1 NOTE Kinderen:", "2 CONT   Hendrikus, ged. 3 mei 1850", "2 CONT   Johanna, ged. 12 juni 1852",
         "2 CONT   Willemijn, ged. 8 januari 1855", "2 CONT   Maria, ged. 20 maart 1858"},
        {"Kinderen:   Hendrikus, ged. 3 mei 1850   Johanna, ged. 12 juni 1852",
@@ -204,7 +203,7 @@ TEST_F(OpmerkingRegelbreuk, WhatIsTypedAfterALineBreakComesBackFromEveryReader) 
        "  Willemijn, ged. 8 januari 1855"},
       {"an indented item whose break begins a stored line",
        std::string(79, 'c') + "\r\n  Hendrikus",
-       {std::string(79, 'c'), "Hendrikus"},
+       {std::string(79, 'c'), "  Hendrikus"},
        {"1 NOTE " + std::string(79, 'c'), "2 CONT   Hendrikus"},
        {std::string(79, 'c'), "  Hendrikus"},
        "Hendrikus",
@@ -248,6 +247,15 @@ TEST_F(OpmerkingRegelbreuk, WhatIsTypedAfterALineBreakComesBackFromEveryReader) 
     size_t breuken = 0;
     for (size_t p = lijst.find("<BR>"); p != std::string_view::npos; p = lijst.find("<BR>", p + 1)) ++breuken;
     EXPECT_EQ(breuken, geval.rapport.size() - 1) << htmlRapport;
+    // A browser collapses blanks: the indent is written as blanks it keeps.
+    for (const std::string& regel : geval.rapport) {
+      const size_t inspringing = regel.find_first_not_of(' ');
+      if (inspringing == 0 || inspringing == std::string::npos) continue;
+      std::string getoond;
+      for (size_t i = 0; i < inspringing; ++i) getoond += "&nbsp;";
+      getoond += regel.substr(inspringing, regel.find(' ', inspringing) - inspringing);
+      EXPECT_NE(lijst.find(getoond), std::string_view::npos) << htmlRapport;
+    }
     HM().HtmlUitvoer = 0;
 
     const std::string selectie = Selectie(geval.gezocht);
