@@ -241,30 +241,25 @@ void PersoonOpslaan::SchrijfPersoon() {
   Hoofdmodule& hm = HM();
   PersoonMV77 persoon;
   hm.PersNr = persoonNr_;
-  if (!hm.BestaandPers) {
+  const bool nieuw = !hm.BestaandPers;
+  if (nieuw) {
     if (!persoon.Nieuw(persoonNr_)) return MeldFout("Fout bij het schrijven van het Persoonsrecord");
     hm.BestaandPers = Waar;
   }
   bool gelezen = persoon.Lees(persoonNr_);
   if (gelezen) {
+    // A sex the DOS program left blank shows as "O" (unknown) and stays
+    // blank when it is passed: the file tells the two apart.
+    if (nieuw || v_.Geslacht.Text() != persoon.Geslacht()) persoon.Zet("Geslacht", v_.Geslacht.Text());
     const std::pair<const char*, std::string> velden[] = {
-        {"Geslacht", v_.Geslacht.Text()},
-        {"Voornaam", v_.VoorNm.Text()},
-        {"Achternaam", v_.AchterNm.Text()},
-        {"GebCorr", v_.GebCorr.Text()},
-        {"GebDatum", v_.GebDatum.Text()},
-        {"GebPlaats", v_.GebPltsNr.Caption()},
-        {"DoopDatum", v_.DoopDatum.Text()},
-        {"DoopPlaats", v_.DoopPltsNr.Caption()},
-        {"DoopReligie", v_.ReligieCode.Text()},
-        {"OvlCorr", v_.OvlCorr.Text()},
-        {"OvlDatum", v_.OvlDatum.Text()},
-        {"OvlPlaats", v_.OvlPltsNr.Caption()},
-        {"BegrCrem", v_.BegrLabel.Caption() == "Begraven" ? "0" : "1"},
-        {"BegrDatum", v_.BegrDatum.Text()},
-        {"BegrPlaats", v_.BegrPltsNr.Caption()},
-        {"Beroep", v_.BeroepTekst.Text()},
-        {"Ouders", v_.RelNrOuders.Text()},
+        {"Voornaam", v_.VoorNm.Text()},          {"Achternaam", v_.AchterNm.Text()},
+        {"GebCorr", v_.GebCorr.Text()},          {"GebDatum", v_.GebDatum.Text()},
+        {"GebPlaats", v_.GebPltsNr.Caption()},   {"DoopDatum", v_.DoopDatum.Text()},
+        {"DoopPlaats", v_.DoopPltsNr.Caption()}, {"DoopReligie", v_.ReligieCode.Text()},
+        {"OvlCorr", v_.OvlCorr.Text()},          {"OvlDatum", v_.OvlDatum.Text()},
+        {"OvlPlaats", v_.OvlPltsNr.Caption()},   {"BegrCrem", v_.BegrLabel.Caption() == "Begraven" ? "0" : "1"},
+        {"BegrDatum", v_.BegrDatum.Text()},      {"BegrPlaats", v_.BegrPltsNr.Caption()},
+        {"Beroep", v_.BeroepTekst.Text()},       {"Ouders", v_.RelNrOuders.Text()},
     };
     for (const auto& [sleutel, waarde] : velden) persoon.Zet(sleutel, waarde);
     hm.PersNr = persoonNr_;

@@ -36,6 +36,13 @@ char vlagLetter(const VeldSleutel& sleutel, std::string_view waarde) {
   return sleutel.letters[2];
 }
 
+// What a flag's byte reads as: 1 and 2 for their letters, 0 for any other
+// byte (the DOS program may have left one there).
+int vlagGetal(const VeldSleutel& sleutel, char letter) {
+  if (letter == sleutel.letters[1]) return 1;
+  return letter == sleutel.letters[2] ? 2 : 0;
+}
+
 }  // namespace
 
 void MeldOnbekendVeld(const std::string& veld) {
@@ -87,7 +94,12 @@ void ZetVeld(std::span<const VeldSleutel> sleutels, char* buffer, const std::str
       case VeldSoort::Datum:
         if (!zetDatum(plek, buffer + sleutel.extra, waarde)) MeldBuitenBereik(veld, waarde);
         return;
-      case VeldSoort::Vlag: *plek = vlagLetter(sleutel, waarde); return;
+      case VeldSoort::Vlag: {
+        // A value that reads as the byte reads now leaves the byte as it is.
+        const char letter = vlagLetter(sleutel, waarde);
+        if (vlagGetal(sleutel, letter) != vlagGetal(sleutel, *plek)) *plek = letter;
+        return;
+      }
     }
   }
   MeldOnbekendVeld(veld);

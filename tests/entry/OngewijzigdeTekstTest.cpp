@@ -48,7 +48,9 @@ const std::map<int, std::pair<const char*, size_t>> kBestanden = {{kPersonen, {"
 
 // Field positions in the records.
 constexpr size_t kAchterNaam = 0, kVoorNaam = 25, kReligie = 81, kBeroep = 92;
-constexpr size_t kHuwSoort = 55, kRelReligie = 23, kHuwSwPs = 62;
+constexpr size_t kGeslacht = 83, kBegrCrem = 126;
+constexpr size_t kHuwSoort = 55, kRelReligie = 23, kKHuwSch = 61, kHuwSwPs = 62;
+constexpr int16_t kVermoedelijk = 10000, kOnzeker = 20000;
 constexpr size_t kProv = 0, kPlaatsNaam = 2;
 constexpr size_t kBijProg = 4, kTekstregel = 10;
 
@@ -138,26 +140,41 @@ class OngewijzigdeTekst : public testsupport::ProgramTest {
   }
 
   // Persons whose surname and profession hold the bytes in turn, and whose
-  // religion codes hold the codes' bytes; their first names are plain.
+  // religion codes hold the codes' bytes; their first names are plain. The
+  // DOS program left their sex blank and a byte in the cremation flag that
+  // reads as a burial; they died in a presumed and were buried in an
+  // uncertain place.
   std::vector<int16_t> Personen(const std::string& bytes, const std::string& codes) {
     std::vector<int16_t> personen;
     for (Stukken namen(bytes), religies(codes); !namen.Op() || !religies.Op();) {
-      const int16_t nr = familie_.Persoon("Jan", "x", "M", {{"GebPlaats", rt::CStr(dosPlaats_)}});
+      const int16_t nr = familie_.Persoon("Jan", "x", "M",
+                                          {{"GebPlaats", rt::CStr(dosPlaats_)},
+                                           {"OvlPlaats", rt::CStr(kVermoedelijk + dosPlaats_)},
+                                           {"BegrPlaats", rt::CStr(kOnzeker + dosPlaats_)}});
       Plak(kPersonen, nr, kAchterNaam, namen.Neem(25));
       Plak(kPersonen, nr, kBeroep, namen.Neem(30));
       Plak(kPersonen, nr, kReligie, religies.Neem(2));
+      Plak(kPersonen, nr, kGeslacht, " ");
+      Plak(kPersonen, nr, kBegrCrem, "B");
       personen.push_back(nr);
     }
     return personen;
   }
   // Relations without partners whose union-kind and religion codes hold
-  // the codes' bytes in turn.
+  // the codes' bytes in turn, with a presumed place of the banns and an
+  // uncertain one of the church marriage, and bytes in the flags of the
+  // kind of union and of a divorce that read as a marriage.
   std::vector<int16_t> Relaties(const std::string& codes) {
     std::vector<int16_t> relaties;
     for (Stukken stukken(codes); !stukken.Op();) {
-      const int16_t nr = familie_.Relatie(0, 0, {{"WHuwPlaats", rt::CStr(dosPlaats_)}});
+      const int16_t nr = familie_.Relatie(0, 0,
+                                          {{"WHuwPlaats", rt::CStr(dosPlaats_)},
+                                           {"OtrPlaats", rt::CStr(kVermoedelijk + dosPlaats_)},
+                                           {"KHuwPlaats", rt::CStr(kOnzeker + dosPlaats_)}});
       Plak(kRelaties, nr, kHuwSoort, stukken.Neem(2));
       Plak(kRelaties, nr, kRelReligie, stukken.Neem(2));
+      Plak(kRelaties, nr, kHuwSwPs, "x");
+      Plak(kRelaties, nr, kKHuwSch, "x");
       relaties.push_back(nr);
     }
     return relaties;
@@ -175,7 +192,8 @@ class OngewijzigdeTekst : public testsupport::ProgramTest {
     return plaatsen;
   }
   // A page of the person's profession remark: a separator of 40 box lines
-  // (205), then the bytes as words of up to eight, then a line of words.
+  // (205), then the bytes as words of up to eight, then a line of words and
+  // an indented separator.
   // Answers the records of its lines.
   std::vector<int16_t> Opmerking(int16_t persoon, const std::string& bytes) {
     std::vector<std::string> regels{kStreep};
@@ -187,6 +205,9 @@ class OngewijzigdeTekst : public testsupport::ProgramTest {
     }
     regels.push_back(regel);
     regels.push_back("en daarna gewone woorden");
+    // A line the DOS program began with blanks: they read as nothing where
+    // no line break comes before them.
+    regels.push_back("   " + kStreep);
     return Opmerking(persoon, regels);
   }
   // The page of these lines as the DOS program wrote them.
