@@ -35,13 +35,16 @@ using namespace headless;
 
 constexpr int16_t kAlgemeen = 4096;
 
-// The words of a text, split at blanks, line breaks and HTML tags.
+// The words of a text, split at blanks (a no-break space of HTML too),
+// line breaks and HTML tags.
 std::vector<std::string> Woorden(std::string_view tekst) {
   std::vector<std::string> woorden;
   std::string woord;
   for (size_t i = 0; i <= tekst.size(); ++i) {
     if (i < tekst.size() && tekst[i] == '<') i = std::min(tekst.find('>', i), tekst.size());
-    if (i == tekst.size() || tekst[i] == '>' || tekst[i] == ' ' || rt::LineBreakAt(tekst, i) > 0) {
+    const bool nbsp = tekst.substr(std::min(i, tekst.size())).starts_with("&nbsp;");
+    if (nbsp) i += 5;
+    if (nbsp || i == tekst.size() || tekst[i] == '>' || tekst[i] == ' ' || rt::LineBreakAt(tekst, i) > 0) {
       if (!woord.empty()) woorden.push_back(std::exchange(woord, ""));
     } else {
       woord += tekst[i];
@@ -138,6 +141,10 @@ TEST_F(OpmerkingRegelbreuk, ReadsBackAsTypedAndComesWholeInEveryOutput) {
       {"a break at the 80th character", std::string(20, 'a') + " " + std::string(57, 'b') + "\r\nnieuwe regel", "",
        "nieuwe"},
       {"a break as the last character of the page", "Alleen deze zin.\r\n", "", "deze"},
+      {"a paragraph, a link of 70 on its own line, an indented list and a paragraph",
+       "Gevonden in het doopboek van de parochie, zie:\r\n" + link +
+           "\r\nKinderen:\r\n  Hendrikus, ged. 3 mei 1850\r\n  Johanna, ged. 12 juni 1852\r\nVerder niets bekend.",
+       "", "Verder"},
       {"a word longer than a line, saved after the question", "Zie " + lang + " voor de akte.",
        "Zie " + lang.substr(0, 80) + " " + lang.substr(80) + " voor de akte.", "akte"},
   };
