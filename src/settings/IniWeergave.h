@@ -1,8 +1,10 @@
 #pragma once
 // What a dialog shows of the settings, as its OK stores it. A dialog may
 // show a setting otherwise than the settings hold it: an item of a list for
-// an empty or unknown value, an example text for an empty one; OK then
-// stores what it showed. Stored so, for the value the settings file held
+// an empty or unknown value, an example text for an empty one. OK on a
+// dialog left wholly as it showed the settings stores nothing, so the file
+// stays as it was. Where the user changed a field, OK stores what every
+// field shows; stored as shown, for the value the settings file held
 // when this program last read or wrote it, that is no change of this
 // program's own: the next rewrite keeps what another copy of the program,
 // or a hand edit of the file, put there meanwhile
@@ -23,8 +25,9 @@ class IniWeergave {
   // Called when the dialog has shown the settings in its fields: notes
   // what zet stores of them as they show them. No setting changes.
   void Getoond();
-  // OK's storing: zet, and each value stored as the dialog showed it is
-  // noted as such.
+  // OK's storing: nothing when every field is as the dialog showed it;
+  // else zet, and each value stored as the dialog showed it is noted as
+  // such.
   void Zet() const;
 
  private:

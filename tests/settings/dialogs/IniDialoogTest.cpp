@@ -7,6 +7,7 @@
 
 #include "IniDialoogFixture.h"
 #include "fields/InvoerToetsen.h"
+#include "platform/runtime/Text.h"
 #include "settings/dialogs/IniFunctie.h"
 #include "settings/dialogs/IniGebruiker.h"
 #include "settings/dialogs/IniGezindte.h"
@@ -171,9 +172,9 @@ TEST_F(IniDialogen, TerugAndEscapeChangeNothing) {
   }
 }
 
-// What a stored value shows in its list, and what OK without a change writes
-// back for it.
-TEST_F(IniDialogen, ListsShowStoredValuesAndWriteTheirOwnValueBack) {
+// What a stored value shows in its list; OK without a change keeps the value
+// the file holds, also one the list shows as another item.
+TEST_F(IniDialogen, ListsShowStoredValuesAndOkWithoutAChangeKeepsThem) {
   struct Case {
     ToonDialoog toon;
     const char* sectie;
@@ -181,31 +182,32 @@ TEST_F(IniDialogen, ListsShowStoredValuesAndWriteTheirOwnValueBack) {
     const char* opgeslagen;
     const char* lijst;
     const char* getoond;
-    const char* geschreven;
+    // What the file holds afterwards, when a reading of the file gives the
+    // value otherwise (null: the value as stored).
+    const char* gelezen = nullptr;
   } cases[] = {
-      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "M", "GeslachtBox", "Man", "M"},
-      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "V", "GeslachtBox", "Vrouw", "V"},
-      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "", "GeslachtBox", "Vereniging e.d.", ""},
-      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "m", "GeslachtBox", "Vereniging e.d.", ""},
-      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "X", "GeslachtBox", "Vereniging e.d.", ""},
-      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", "5", "NaamCapsBox", "Nee", "1"},
-      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", "", "NaamCapsBox", "Nee", "1"},
-      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", "2", "NaamCapsBox", "Alleen ACHTERNAAM", "2"},
-      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", " 3x", "NaamCapsBox", "VOORNAAM en ACHTERNAAM", "3"},
-      {Toon<IniVoorkeur>, "Genealogie", "FamNaamWeerg", "1", "FamNaamUitvoerBox", "Altijd", "1"},
-      {Toon<IniVoorkeur>, "Genealogie", "FamNaamWeerg", "", "FamNaamUitvoerBox", "Alleen bij afwijkende naam", "0"},
-      {Toon<IniVoorkeur>, "Genealogie", "FamNaamWeerg", "J", "FamNaamUitvoerBox", "Alleen bij afwijkende naam", "0"},
-      {Toon<IniVoorkeur>, "Genealogie", "DatumForm", "0", "DatumSeparatorBox", "Minteken (01-01-2001)", "0"},
+      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "M", "GeslachtBox", "Man"},
+      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "V", "GeslachtBox", "Vrouw"},
+      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "", "GeslachtBox", "Vereniging e.d."},
+      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "m", "GeslachtBox", "Vereniging e.d."},
+      {Toon<IniGebruiker>, "Gebruiker", "Geslacht", "X", "GeslachtBox", "Vereniging e.d."},
+      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", "5", "NaamCapsBox", "Nee"},
+      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", "", "NaamCapsBox", "Nee"},
+      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", "2", "NaamCapsBox", "Alleen ACHTERNAAM"},
+      {Toon<IniVoorkeur>, "Genealogie", "Hoofdletters", " 3x", "NaamCapsBox", "VOORNAAM en ACHTERNAAM"},
+      {Toon<IniVoorkeur>, "Genealogie", "FamNaamWeerg", "1", "FamNaamUitvoerBox", "Altijd"},
+      {Toon<IniVoorkeur>, "Genealogie", "FamNaamWeerg", "", "FamNaamUitvoerBox", "Alleen bij afwijkende naam"},
+      {Toon<IniVoorkeur>, "Genealogie", "FamNaamWeerg", "J", "FamNaamUitvoerBox", "Alleen bij afwijkende naam"},
+      {Toon<IniVoorkeur>, "Genealogie", "DatumForm", "0", "DatumSeparatorBox", "Minteken (01-01-2001)"},
       {Toon<IniVoorkeur>, "Genealogie", "DatumForm", "2", "DatumSeparatorBox", "Punt (01.01.2001)", "1"},
-      {Toon<IniVoorkeur>, "Genealogie", "HuwData", "", "HuwInkortenBox", "Kerk. Huw.  weglaten: otr./huw.(wet)", "0"},
-      {Toon<IniVoorkeur>, "Genealogie", "HuwData", "1", "HuwInkortenBox", "Ondertrouw weglaten: huw. (wet)/huw.(kerk)",
-       "1"},
-      {Toon<IniVoorkeur>, "Genealogie", "HuwData", "7", "HuwInkortenBox", "Nee: otr., huw(wet)/huw. (kerk)", "2"},
-      {Toon<IniVoorkeur>, "Genealogie", "Onderscheid", "J", "CapsZoekenBox", "Ja", "J"},
-      {Toon<IniVoorkeur>, "Genealogie", "Onderscheid", "j", "CapsZoekenBox", "Nee", "N"},
-      {Toon<IniSysteem>, "Systeem", "OpslaanVelden", "J", "OpslaanParamsBox", "Ja", "J"},
-      {Toon<IniSysteem>, "Systeem", "OpslaanVelden", "j", "OpslaanParamsBox", "Nee", "N"},
-      {Toon<IniSysteem>, "Systeem", "OpslaanVelden", "", "OpslaanParamsBox", "Nee", "N"},
+      {Toon<IniVoorkeur>, "Genealogie", "HuwData", "", "HuwInkortenBox", "Kerk. Huw.  weglaten: otr./huw.(wet)"},
+      {Toon<IniVoorkeur>, "Genealogie", "HuwData", "1", "HuwInkortenBox", "Ondertrouw weglaten: huw. (wet)/huw.(kerk)"},
+      {Toon<IniVoorkeur>, "Genealogie", "HuwData", "7", "HuwInkortenBox", "Nee: otr., huw(wet)/huw. (kerk)"},
+      {Toon<IniVoorkeur>, "Genealogie", "Onderscheid", "J", "CapsZoekenBox", "Ja"},
+      {Toon<IniVoorkeur>, "Genealogie", "Onderscheid", "j", "CapsZoekenBox", "Nee"},
+      {Toon<IniSysteem>, "Systeem", "OpslaanVelden", "J", "OpslaanParamsBox", "Ja"},
+      {Toon<IniSysteem>, "Systeem", "OpslaanVelden", "j", "OpslaanParamsBox", "Nee"},
+      {Toon<IniSysteem>, "Systeem", "OpslaanVelden", "", "OpslaanParamsBox", "Nee"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sleutel) + "=" + c.opgeslagen);
@@ -215,7 +217,8 @@ TEST_F(IniDialogen, ListsShowStoredValuesAndWriteTheirOwnValueBack) {
     Speel(c.toon,
           {Check("list", [&] { getoond = dynamic_cast<forms::ComboBox&>(Find(c.lijst)).Text(); }), Click("OKButton")});
     EXPECT_EQ(getoond, c.getoond);
-    EXPECT_EQ((LeesInhoud(dir.read("MORIVANT.INI"))[{c.sectie, c.sleutel}]), c.geschreven);
+    EXPECT_EQ((LeesInhoud(dir.read("MORIVANT.INI"))[{c.sectie, c.sleutel}]),
+              c.gelezen ? c.gelezen : rt::Trim(c.opgeslagen));
     forms::UnloadAll();
   }
 }
