@@ -176,7 +176,7 @@ std::vector<AnderTeken> WijzigOpm::AndereTekens(const OpmTekstRegels& regels, co
     if (regels[k].empty()) continue;
     const auto oud = std::find_if(pagina_.regels.begin(), pagina_.regels.end(),
                                   [&](const PaginaRegel& regel) { return regel.record == records[k]; });
-    if (oud != pagina_.regels.end() && HoudtBytes(oud->dos, rt::RTrimView(regels[k]))) {
+    if (oud != pagina_.regels.end() && RegelHoudtBytes(oud->dos, k > 0 ? regels[k - 1] : "", regels[k])) {
       blijft[static_cast<size_t>(oud - pagina_.regels.begin())] = true;
       continue;
     }

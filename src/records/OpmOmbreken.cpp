@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CodePage.h"
+#include "base/Tekenset.h"
 #include "platform/runtime/LineBreak.h"
 #include "platform/runtime/Text.h"
 
@@ -96,6 +97,11 @@ bool BegintNaRegelbreuk(std::string_view vorige) { return rt::EndsWithLineBreak(
 std::string_view GelezenRegel(bool naRegelbreuk, std::string_view metInspringing) {
   if (naRegelbreuk) return metInspringing;
   return metInspringing.substr(std::min(metInspringing.find_first_not_of(' '), metInspringing.size()));
+}
+
+bool RegelHoudtBytes(std::string_view dos, std::string_view vorige, std::string_view nieuw) {
+  const bool naRegelbreuk = BegintNaRegelbreuk(rt::RTrimView(vorige));
+  return HoudtBytes(GelezenRegel(naRegelbreuk, dos), GelezenRegel(naRegelbreuk, rt::RTrimView(nieuw)));
 }
 
 bool RegelsRakenBijBreuk(std::string_view vorige, std::string_view volgende) {

@@ -40,6 +40,13 @@ bool BegintNaRegelbreuk(std::string_view vorige);
 // break, without them elsewhere.
 std::string_view GelezenRegel(bool naRegelbreuk, std::string_view metInspringing);
 
+// Whether a page's new line `nieuw`, written after `vorige`, keeps the bytes
+// of the record it goes to, whose line holds `dos` (with the blanks at its
+// start): it reads there as that record's line would read in its place.
+// Blanks the DOS program put at the start of a line read as nothing where
+// no break comes before them, and stay.
+bool RegelHoudtBytes(std::string_view dos, std::string_view vorige, std::string_view nieuw);
+
 // Whether two stored lines of a remark meet at a line break (the first ends
 // with one, or the next begins with one) rather than at a blank that the
 // save took out.

@@ -27,6 +27,7 @@
 #include "records/AllesOfNiets.h"
 #include "records/OpmKetting.h"
 #include "records/OpmMV77.h"
+#include "records/OpmOmbreken.h"
 #include "records/OpmVelden.h"
 #include "records/PersoonMV77.h"
 #include "records/RelatieMV77.h"
@@ -284,7 +285,9 @@ class OpmSchrijver {
     // A line that reads as its record reads now keeps the record's bytes:
     // the DOS program may have written bytes there that no text of ours
     // writes.
-    if (!HoudtBytes(opm_.TekstregelDos(), rt::RTrimView(tekst_[k]))) zetTekst(tekst_[k]);
+    if (!RegelHoudtBytes(opm_.TekstregelDos(), k > 0 ? tekst_[k - 1] : std::string(), tekst_[k])) {
+      zetTekst(tekst_[k]);
+    }
     tekst_[k].resize(veld::TekstBreedte, ' ');
     zet(veld::BijProg, prog_);
     if (volgende) zet(veld::VolgRegel, *volgende);

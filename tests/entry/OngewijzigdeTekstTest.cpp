@@ -454,7 +454,12 @@ TEST_F(OngewijzigdeTekst, AChangedTextHoldingSuchCharactersIsSavedAfterTheQuesti
       << getoond[0].first;
   EXPECT_NE(getoond[0].first.find("\"\xCD\" (DOS-teken 205) wordt \"'I\""), std::string::npos) << getoond[0].first;
   EXPECT_EQ(veld(kOpmerkingen, regels.front(), kTekstregel, 80), kStreep + std::string(40, ' '));
-  EXPECT_EQ(Pagina(personen.front()), DosNaarWindows(kStreep) + " " + AlsOpgeslagen(tekst.substr(kStreep.size() + 1)));
+  // The indented separator at the page's end, a line of its own again, keeps
+  // its bytes too; "erbij" goes to a line after it.
+  const std::string staart = " " + DosNaarWindows(kStreep) + " erbij";
+  ASSERT_TRUE(tekst.ends_with(staart));
+  const std::string midden = tekst.substr(kStreep.size() + 1, tekst.size() - kStreep.size() - 1 - staart.size());
+  EXPECT_EQ(Pagina(personen.front()), DosNaarWindows(kStreep) + " " + AlsOpgeslagen(midden) + staart);
 
   // Where only lines without such characters change, nothing is asked.
   const std::vector<int16_t> gewoon = Opmerking(smid, {kStreep, "gewone woorden"});

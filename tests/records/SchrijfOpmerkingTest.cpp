@@ -119,6 +119,37 @@ TEST_F(OpmSchrijverTest, NothingIsWrittenForAnEmptyPageAndSpacesAreALine) {
   EXPECT_EQ(persoon().opmCode, 4);
 }
 
+// A line keeps the bytes the DOS program wrote where it reads in its place
+// as it read before: blanks at its start read as nothing unless a line
+// break comes before them, where they are typed text.
+TEST_F(OpmSchrijverTest, ALineKeepsItsBytesWhereItReadsInItsPlaceAsBefore) {
+  const std::string streep = "   \xCD\xCD\xCD";  // box lines, as read "\xCD" each
+  const struct {
+    const char* naam;
+    std::string eerste;  // the first line written over "eerst"
+    std::string tweede;  // the second line written over the stored `streep`
+    bool blijft;
+  } gevallen[] = {
+      {"another line changed", "anders", "\xCD\xCD\xCD", true},
+      {"a break now before it, the blanks would read as an indent", "anders\r\n", "\xCD\xCD\xCD", false},
+      {"after a break, with its indent", "anders\r\n", "   \xCD\xCD\xCD", true},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    schrijf(4, {"eerst", "x"});
+    const size_t tweede = 96 * static_cast<size_t>(laatsteRecords[1] - 1);
+    std::string inhoud = bytes(kOpm);
+    inhoud.replace(tweede + 10, streep.size(), streep);
+    files::CloseAll();
+    dir.write(kOpm, inhoud);
+    openBestanden();
+    schrijf(4, {g.eerste, g.tweede});
+    EXPECT_EQ(bytes(kOpm).substr(tweede + 10, streep.size()) == streep, g.blijft);
+    schrijf(4, {});
+  }
+  EXPECT_TRUE(meldingen().empty());
+}
+
 TEST_F(OpmSchrijverTest, AccentedLettersAreStoredInCodePage437) {
   schrijf(4, {"geboren te Li\xe8ge (Belgi\xeb), gedoopt \xe7"
               "a"});
