@@ -79,7 +79,7 @@ TEST_F(ExpTRXCorrTest, TheFilterTakesTheTypedTextAsItReadsOnceStored) {
 TEST_F(ExpTRXCorrTest, ACountryTypedWithACurlyApostropheIsKnownAndShownAsTheServiceNamesIt) {
   corrigeer({headless::Type("FilterLand", "Cote d\x92Ivoire"), headless::Click("FilterProv"),
              headless::Check("the country",
-                             [this] {
+                             [] {
                                EXPECT_EQ(forms::get<ExpTRXCorr>().FilterLandAfk.Caption(), "CI");
                                EXPECT_EQ(forms::get<ExpTRXCorr>().FilterLand.Text(), "Cote d'Ivoire");
                              }),
